@@ -1,0 +1,84 @@
+#include "common/SimulationFrame.h"
+
+#include "common/Links.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QStyle>
+
+namespace {
+QPointer<QWidget> g_mainForm;
+} // namespace
+
+void SimulationFrame::setMainForm(QWidget* form) { g_mainForm = form; }
+QWidget* SimulationFrame::mainForm() { return g_mainForm; }
+
+bool SimulationFrame::setShellTitle(const QString& text) {
+    if (!g_mainForm) return false;
+    // Frames have labels called "Label1" of their own: look only at the
+    // tool bar's direct children.
+    auto* toolBar = g_mainForm->findChild<QWidget*>(QStringLiteral("ToolBar1"), Qt::FindDirectChildrenOnly);
+    if (!toolBar) return false;
+    auto* label = toolBar->findChild<QLabel*>(QStringLiteral("Label1"), Qt::FindDirectChildrenOnly);
+    if (!label) return false;
+    label->setText(text);
+    return true;
+}
+
+SimulationFrame::SimulationFrame(QWidget* owner, const QString& explanationPath)
+    : QWidget(owner), m_explanationPath(explanationPath) {
+    SpeedButton1 = new QToolButton(this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setFixedSize(48, 48);
+    SpeedButton1->setAutoRaise(true);
+    SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    SpeedButton1->setIconSize(QSize(28, 28));
+    SpeedButton1->setToolTip(QStringLiteral("Explanation of how this simulation works (pdf)"));
+    connect(SpeedButton1, &QToolButton::clicked, this, &SimulationFrame::SpeedButton1Click);
+    placeInfoButton();
+}
+
+SimulationFrame::~SimulationFrame() {
+    // The shell may have moved the button into its tool bar; it is still ours.
+    if (SpeedButton1 && SpeedButton1->parent() != this) delete SpeedButton1;
+}
+
+void SimulationFrame::SpeedButton1Click() { Links::open(m_explanationPath); }
+
+void SimulationFrame::dispose() {
+    m_closing = true;
+    if (m_busy > 0) {
+        hide();
+        if (SpeedButton1) SpeedButton1->hide();
+        return;
+    }
+    delete this;
+}
+
+bool SimulationFrame::processPendingMessages() {
+    if (m_closing) return false;
+    QPointer<SimulationFrame> self(this);
+    QCoreApplication::processEvents();
+    return self && !m_closing;
+}
+
+SimulationFrame::BusyScope::BusyScope(SimulationFrame* frame) : m_frame(frame) {
+    if (m_frame) ++m_frame->m_busy;
+}
+
+SimulationFrame::BusyScope::~BusyScope() {
+    if (!m_frame) return;
+    if (--m_frame->m_busy == 0 && m_frame->m_closing) m_frame->deleteLater();
+}
+
+void SimulationFrame::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeInfoButton();
+    FrameResized();
+}
+
+void SimulationFrame::placeInfoButton() {
+    // Anchored to the top-right corner, 45 units above the frame's top edge.
+    if (SpeedButton1 && SpeedButton1->parent() == this) SpeedButton1->move(width() - 48, -45);
+}

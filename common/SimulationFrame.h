@@ -1,0 +1,73 @@
+#pragma once
+// Base of every simulation screen. A frame is created by the shell with the
+// main form as owner, then placed into the shell's host panel and resized to
+// fill it. It carries its own information button (SpeedButton1), which the
+// shell shows at the right end of its tool bar while the frame is on screen.
+//
+// Handlers that let Qt process pending events (long runs, resize handlers)
+// hold a BusyScope: a back-button click that arrives meanwhile asks the frame
+// to close, and the frame is only freed after the last such handler returned.
+
+#include <QPointer>
+#include <QToolButton>
+#include <QWidget>
+
+class SimulationFrame : public QWidget {
+    Q_OBJECT
+public:
+    SimulationFrame(QWidget* owner, const QString& explanationPath);
+    ~SimulationFrame() override;
+
+    /// The information button (48 × 48, hint "Explanation of how this
+    /// simulation works (pdf)"); the frame owns it wherever it is shown.
+    QToolButton* SpeedButton1 = nullptr;
+
+    QString explanationPath() const { return m_explanationPath; }
+
+    /// The application's main form, registered by the shell (none in a
+    /// test that creates a frame alone).
+    static void setMainForm(QWidget* form);
+    static QWidget* mainForm();
+    /// Writes the shell's title line: the label "Label1" among the direct
+    /// children of the main form's tool bar "ToolBar1". Returns false, and
+    /// does nothing, when there is no shell.
+    static bool setShellTitle(const QString& text);
+
+    /// Frees the frame now, or once the last running BusyScope of it ends.
+    /// The frame is hidden at once and its handlers see isClosing().
+    void dispose();
+    bool isClosing() const { return m_closing; }
+    bool isBusy() const { return m_busy > 0; }
+
+    /// Lets Qt process pending events inside a handler that holds a
+    /// BusyScope. Returns false when the frame is closing, so the handler
+    /// must stop and touch no control any more.
+    bool processPendingMessages();
+
+    class BusyScope {
+    public:
+        explicit BusyScope(SimulationFrame* frame);
+        ~BusyScope();
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+
+    private:
+        QPointer<SimulationFrame> m_frame;
+    };
+
+public slots:
+    /// Opens the frame's explanation document.
+    void SpeedButton1Click();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    /// The frame's own layout pass, run whenever its size changes.
+    virtual void FrameResized() {}
+
+private:
+    void placeInfoButton();
+
+    QString m_explanationPath;
+    int m_busy = 0;
+    bool m_closing = false;
+};

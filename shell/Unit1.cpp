@@ -1,0 +1,293 @@
+#include "shell/Unit1.h"
+
+#include "common/Links.h"
+#include "common/Messages.h"
+#include "common/SimulationFrame.h"
+
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <exception>
+
+namespace {
+
+const QString kCrimson = QStringLiteral("#DC143C");
+const QString kOlive = QStringLiteral("#556B2F");
+
+QToolButton* makeToolButton(QWidget* parent, const char* name, const QString& text, const QString& hint) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(text);
+    b->setToolTip(hint);
+    b->setAutoRaise(true);
+    return b;
+}
+
+} // namespace
+
+const std::vector<TForm1::MenuEntry>& TForm1::menuEntries() {
+    static const std::vector<MenuEntry> entries = {
+        {"ListBoxItem23", "   Blackbody radiation", "Veltrano -  Blackbody radiation", nullptr},
+        {"ListBoxItem24", "   Photoelectric effect", "Veltrano - Quantum Mechanics - Photoelectric effect", nullptr},
+        {"ListBoxItem31", "   Bohr\u00B4s Model of the Hydrogen Atom, including De Broglie matter waves",
+         "Veltrano -  Bohr\u00B4s Model of the Hydrogen Atom, including De Broglie matter waves", nullptr},
+        {"ListBoxItem8", "   Interference and diffraction of electromagnetic waves with slits",
+         "Veltrano -  Interference and diffraction of electromagnetic radiation (EMS) through one or more slits",
+         nullptr},
+        {"ListBoxItem26", "   Schr\u00F6dinger equation - Particle in a box in one dimension",
+         "Veltrano -  Schr\u00F6dinger equation - The particle in a box in one dimension", nullptr},
+        {"ListBoxItem1", "   Schr\u00F6dinger equation - Particle in a box in two dimensions",
+         "Veltrano -  Schr\u00F6dinger equation - The particle in a box in two dimensions", nullptr},
+        {"ListBoxItem27", "   Schr\u00F6dinger equation - Quantum harmonic oscillator",
+         "Veltrano -  Schr\u00F6dinger equation - The harmonic oscillator in one dimension", nullptr},
+        {"ListBoxItem28", "   Schr\u00F6dinger equation - Quantum tunneling",
+         "Veltrano -  Schr\u00F6dinger equation - Quantum tunneling in one dimension", nullptr},
+        {"ListBoxItem29", "   Schr\u00F6dinger equation - The Hydrogen Atom with quantum numbers",
+         "Veltrano -  Schr\u00F6dinger equation - The Hydrogen Atom", nullptr},
+        {"ListBoxItem32", "   Nuclear and particle physics, the Periodic Table and Elementary Particles",
+         "Veltrano -  Nuclear Phyiscs, the Periodic Table and Elementary Particles ", nullptr},
+        {"ListBoxItem2", "   Basic distributions (Uniform-, Poisson-, Exponential-, Normal/Gaussian-distribution)",
+         "Veltrano - Statistical Physics - Basic Distributions", nullptr},
+        {"ListBoxItem9",
+         "   Classical Statistical Mechanics & Quantum Statistics:  Maxwell-Boltzmann, Fermi-Dirac and Bose-Einstein",
+         "Veltrano - Statistical Physics - Statistical Mechanics and Quantum Statistics", nullptr},
+        {"ListBoxItem6", "   Stochastic processes, randomness in motion: The Random Walk",
+         "Veltrano - Stochastic Processes, randomness in motion: The Random Walk", nullptr},
+        {"ListBoxItem3", "   Stochastic processes, randomness in motion: The Brownian Motion or Wiener Process",
+         nullptr, nullptr},
+    };
+    return entries;
+}
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Veltrano - Quantum Mechanics"));
+    setMinimumSize(1280, 800);
+    SimulationFrame::setMainForm(this);
+    buildToolBar();
+    buildMainScreen();
+    buildAboutPanel();
+    FormCreate();
+}
+
+TForm1::~TForm1() {
+    if (m_currentFrame) delete m_currentFrame.data();
+}
+
+void TForm1::buildToolBar() {
+    ToolBar1 = new QWidget(this);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setFixedHeight(48);
+    ToolBar1->setAutoFillBackground(true);
+
+    SpeedButton2 = makeToolButton(ToolBar1, "SpeedButton2", {}, QStringLiteral("Back to mainscreen"));
+    SpeedButton2->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+    SpeedButton2->setIconSize(QSize(28, 28));
+    SpeedButton2->setFixedSize(48, 48);
+    SpeedButton2->setEnabled(false);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
+
+    SpeedButton1 = makeToolButton(ToolBar1, "SpeedButton1", {}, {});
+    SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    SpeedButton1->setIconSize(QSize(28, 28));
+    SpeedButton1->setFixedSize(48, 48);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
+
+    Label1 = new QLabel(QStringLiteral("Veltrano - Quantum Mechanics - Main screen"), ToolBar1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setStyleSheet(QStringLiteral("color: %1;").arg(kOlive));
+}
+
+void TForm1::buildMainScreen() {
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+
+    Viewport3D1 = new QWidget(Panel1);
+    Viewport3D1->setObjectName(QStringLiteral("Viewport3D1"));
+    Viewport3D1->setFixedSize(305, 229);
+
+    Label11 = new QLabel(QStringLiteral("Simulations and models to choose "), Panel1);
+    Label11->setObjectName(QStringLiteral("Label11"));
+    Label11->resize(393, 17);
+    Label11->move(0, 32);
+
+    ListBox2 = new QListWidget(Panel1);
+    ListBox2->setObjectName(QStringLiteral("ListBox2"));
+    ListBox2->resize(ListBox2->width(), 296);
+    ListBox2->setAlternatingRowColors(true);
+    ListBox2->setFocusPolicy(Qt::NoFocus);
+
+    auto* header = new QListWidgetItem(QStringLiteral("Quantum mechanics"), ListBox2);
+    header->setFlags(Qt::NoItemFlags);
+    header->setTextAlignment(Qt::AlignCenter);
+    header->setForeground(QColor(kOlive));
+
+    for (const MenuEntry& e : menuEntries()) {
+        auto* item = new QListWidgetItem(ListBox2);
+        item->setData(Qt::UserRole, QString::fromLatin1(e.component));
+        item->setSizeHint(QSize(0, 19));
+        auto* label = new QLabel(QString::fromUtf8(e.caption));
+        label->setObjectName(QString::fromLatin1(e.component));
+        if (e.title) label->setStyleSheet(QStringLiteral("color: %1;").arg(kCrimson));
+        ListBox2->setItemWidget(item, label);
+        // Entry 6 runs its action but is never marked as selected.
+        if (qstrcmp(e.component, "ListBoxItem1") == 0) item->setFlags(Qt::ItemIsEnabled);
+    }
+    connect(ListBox2, &QListWidget::itemClicked, this, &TForm1::onListClicked);
+
+    Panel3 = new QWidget(this);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    auto* hostLayout = new QVBoxLayout(Panel3);
+    hostLayout->setContentsMargins(0, 0, 0, 0);
+    Panel3->hide();
+}
+
+void TForm1::buildAboutPanel() {
+    Panel2 = new QWidget(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setGeometry(144, 229, 430, 469);
+    Panel2->setAutoFillBackground(true);
+
+    auto* memo = new QPlainTextEdit(Panel2);
+    memo->setObjectName(QStringLiteral("Memo1"));
+    memo->setGeometry(0, 0, 353, 469);
+    memo->setReadOnly(true);
+    memo->setEnabled(false);
+
+    SpeedButton13 = makeToolButton(Panel2, "SpeedButton13", QStringLiteral("Dutch"), QStringLiteral("PDF in Dutch"));
+    SpeedButton13->setGeometry(352, 238, 78, 30);
+    SpeedButton4 = makeToolButton(Panel2, "SpeedButton4", QStringLiteral("Englisch"), QStringLiteral("PDF in Englisch"));
+    SpeedButton4->setGeometry(352, 276, 78, 30);
+    SpeedButton5 = makeToolButton(Panel2, "SpeedButton5", QStringLiteral("Contact"), QStringLiteral("Contact form"));
+    SpeedButton5->setGeometry(352, 374, 78, 44);
+    SpeedButton3 = makeToolButton(Panel2, "SpeedButton3", {}, QStringLiteral("Close window"));
+    SpeedButton3->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    SpeedButton3->setGeometry(366, 412, 48, 48);
+    for (QToolButton* b : {SpeedButton13, SpeedButton4, SpeedButton5})
+        b->setStyleSheet(QStringLiteral("color: %1;").arg(kCrimson));
+
+    connect(SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
+    connect(SpeedButton13, &QToolButton::clicked, this, &TForm1::SpeedButton13Click);
+    connect(SpeedButton4, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
+    connect(SpeedButton5, &QToolButton::clicked, this, &TForm1::SpeedButton5Click);
+    Panel2->hide();
+}
+
+void TForm1::FormCreate() {
+    // The number texts are locale-independent by construction (common/
+    // NumberFormat): "." as decimal separator and never a group separator.
+    resize(1280, 800);
+    ListBox2->resize(600, ListBox2->height());
+}
+
+void TForm1::FormResize() {
+    Viewport3D1->move(0, 0);
+    Label11->move(Viewport3D1->width() + 20, Label11->y());
+    ListBox2->move(Label11->x(), Label11->y() + 30);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layoutPanels();
+    FormResize();
+}
+
+void TForm1::layoutPanels() {
+    ToolBar1->setGeometry(0, 0, width(), 48);
+    SpeedButton2->move(0, 0);
+    SpeedButton1->move(width() - 48, 0);
+    Label1->setGeometry((width() - 599) / 2, (48 - 23) / 2, 599, 23);
+    const QRect client(0, 48, width(), height() - 48);
+    Panel1->setGeometry(client);
+    Panel3->setGeometry(client);
+    if (m_currentFrame && m_currentFrame->SpeedButton1->parent() == ToolBar1) {
+        m_currentFrame->SpeedButton1->move(width() - 48, 0);
+        m_currentFrame->SpeedButton1->raise();
+    }
+}
+
+void TForm1::onListClicked(QListWidgetItem* item) {
+    const QString component = item->data(Qt::UserRole).toString();
+    if (component.isEmpty()) return;
+    const QByteArray slot = (component + QStringLiteral("Click")).toLatin1();
+    if (metaObject()->indexOfSlot((slot + "()").constData()) >= 0)
+        QMetaObject::invokeMethod(this, slot.constData(), Qt::DirectConnection);
+}
+
+void TForm1::openEntry(const char* component) {
+    const MenuEntry* entry = nullptr;
+    for (const MenuEntry& e : menuEntries())
+        if (qstrcmp(e.component, component) == 0) entry = &e;
+    // Entries whose simulation is not available open nothing.
+    if (!entry || !entry->title || !entry->create) return;
+
+    Label1->setText(QString::fromUtf8(entry->title));
+    SpeedButton2->setEnabled(true);
+    SpeedButton1->hide();
+    Panel1->hide();
+
+    SimulationFrame* frame = nullptr;
+    try {
+        frame = entry->create(this);
+    } catch (const std::exception& e) {
+        Messages::showMessage(QString::fromLocal8Bit(e.what()));
+        return;
+    }
+    if (!frame) return;
+    Panel3->layout()->addWidget(frame);
+    // The frame's information button stands where the about button stood.
+    frame->SpeedButton1->setParent(ToolBar1);
+    frame->SpeedButton1->move(width() - 48, 0);
+    frame->SpeedButton1->show();
+    frame->SpeedButton1->raise();
+    m_currentFrame = frame;
+    Panel3->show();
+}
+
+void TForm1::ListBoxItem23Click() { openEntry("ListBoxItem23"); }
+void TForm1::ListBoxItem24Click() { openEntry("ListBoxItem24"); }
+void TForm1::ListBoxItem31Click() { openEntry("ListBoxItem31"); }
+void TForm1::ListBoxItem8Click() { openEntry("ListBoxItem8"); }
+void TForm1::ListBoxItem26Click() { openEntry("ListBoxItem26"); }
+void TForm1::ListBoxItem1Click() { openEntry("ListBoxItem1"); }
+void TForm1::ListBoxItem27Click() { openEntry("ListBoxItem27"); }
+void TForm1::ListBoxItem28Click() { openEntry("ListBoxItem28"); }
+void TForm1::ListBoxItem29Click() { openEntry("ListBoxItem29"); }
+void TForm1::ListBoxItem32Click() { openEntry("ListBoxItem32"); }
+void TForm1::ListBoxItem2Click() { openEntry("ListBoxItem2"); }
+void TForm1::ListBoxItem9Click() { openEntry("ListBoxItem9"); }
+void TForm1::ListBoxItem6Click() { openEntry("ListBoxItem6"); }
+
+void TForm1::SpeedButton2Click() {
+    if (SimulationFrame* frame = m_currentFrame) {
+        m_currentFrame = nullptr;
+        frame->dispose();
+    }
+    Label1->setText(QStringLiteral("Veltrano - Home"));
+    SpeedButton1->show();
+    SpeedButton1->setEnabled(true);
+    SpeedButton2->setEnabled(false);
+    Panel1->show();
+    Panel3->hide();
+}
+
+void TForm1::SpeedButton1Click() {
+    if (!Panel1->isVisibleTo(this)) return;
+    ListBox2->setEnabled(false);
+    Panel2->show();
+    Panel2->raise();
+}
+
+void TForm1::SpeedButton3Click() {
+    ListBox2->show();
+    ListBox2->setEnabled(true);
+    Label11->show();
+    Panel2->hide();
+}
+
+void TForm1::SpeedButton13Click() { Links::open(QStringLiteral("/wp-content/uploads/2026/04/QMQuantumMechanicsNed.pdf")); }
+void TForm1::SpeedButton4Click() { Links::open(QStringLiteral("/wp-content/uploads/2026/04/QMQuantumMechanicsEng.pdf")); }
+void TForm1::SpeedButton5Click() { Links::open(QStringLiteral("/contact/")); }

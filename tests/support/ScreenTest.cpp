@@ -1,0 +1,40 @@
+#include "support/ScreenTest.h"
+
+#include "common/Links.h"
+
+#include <QCoreApplication>
+
+void ScreenTest::SetUp() {
+    messages = new Messages::Recorder();
+    Links::setSink([this](const QString& address) { links << address; });
+}
+
+void ScreenTest::TearDown() {
+    Links::setSink({});
+    delete messages;
+    messages = nullptr;
+}
+
+void ScreenTest::type(QLineEdit* edit, const QString& text) {
+    ASSERT_NE(edit, nullptr);
+    edit->selectAll();
+    edit->insert(text);
+    EXPECT_EQ(edit->text(), text);
+}
+
+void ScreenTest::click(QAbstractButton* button) {
+    ASSERT_NE(button, nullptr);
+    button->click();
+}
+
+void ScreenTest::invoke(QObject* target, const char* handler) {
+    ASSERT_NE(target, nullptr);
+    EXPECT_TRUE(QMetaObject::invokeMethod(target, handler, Qt::DirectConnection)) << "no handler " << handler;
+}
+
+QString ScreenTest::text(QObject* root, const char* name) {
+    if (auto* e = root->findChild<QLineEdit*>(QString::fromLatin1(name))) return e->text();
+    if (auto* w = root->findChild<QObject*>(QString::fromLatin1(name))) return w->property("text").toString();
+    ADD_FAILURE() << "no component " << name;
+    return {};
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Helpers for screen tests: find components by name, type into edits, click,
+// and record every message box and opened link instead of showing them.
+
+#include "common/Messages.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QStringList>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+class ScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Component `name` of type T below `root`; fails the test when missing.
+    template <typename T>
+    T* find(QObject* root, const char* name) {
+        T* w = root->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << "no component " << name;
+        return w;
+    }
+
+    /// Replaces the edit's text as a user would (select all, type).
+    static void type(QLineEdit* edit, const QString& text);
+    /// Clicks the button with the mouse (press and release at its centre).
+    static void click(QAbstractButton* button);
+    /// Calls a parameterless handler slot by name.
+    static void invoke(QObject* target, const char* handler);
+    static QString text(QObject* root, const char* name);
+
+    Messages::Recorder* messages = nullptr;
+    QStringList links;
+};
