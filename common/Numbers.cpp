@@ -1,6 +1,9 @@
 #include "common/Numbers.h"
 
+#include "common/Messages.h"
 #include "common/NumberFormat.h"
+
+#include <QLineEdit>
 
 namespace num {
 namespace {
@@ -16,5 +19,23 @@ QString pattern(const QString& p, double v) { return q(numfmt::formatPattern(p.t
 
 std::optional<double> toFloat(const QString& text) { return numfmt::parseFloat(text.toStdString()); }
 std::optional<int> toInt(const QString& text) { return numfmt::parseInt(text.toStdString()); }
+
+std::optional<double> readFloat(const QLineEdit* edit, const QString& message) {
+    const auto v = toFloat(edit->text());
+    if (!v) {
+        if (message.isEmpty()) Messages::conversionError(edit->text());
+        else Messages::showMessage(message);
+    }
+    return v;
+}
+
+std::optional<int> readInt(const QLineEdit* edit, const QString& message) {
+    const auto v = toInt(edit->text());
+    if (!v) {
+        if (message.isEmpty()) Messages::intConversionError(edit->text());
+        else Messages::showMessage(message);
+    }
+    return v;
+}
 
 } // namespace num

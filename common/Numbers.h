@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+class QLineEdit;
+
 namespace num {
 
 QString fixed(double v, int precision, int digits);
@@ -15,5 +17,12 @@ QString pattern(const QString& pattern, double v);
 
 std::optional<double> toFloat(const QString& text);
 std::optional<int> toInt(const QString& text);
+
+/// Reads the edit as a floating-point number. On failure shows `message`
+/// (or, when it is empty, the platform's conversion message) once and
+/// returns no value, so the handler can stop.
+std::optional<double> readFloat(const QLineEdit* edit, const QString& message = QString());
+/// The same for a 32-bit integer.
+std::optional<int> readInt(const QLineEdit* edit, const QString& message = QString());
 
 } // namespace num

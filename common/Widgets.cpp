@@ -1,0 +1,77 @@
+#include "common/Widgets.h"
+
+namespace ui {
+
+void setTextColor(QWidget* widget, const QColor& color) {
+    if (auto* g = qobject_cast<QGroupBox*>(widget)) {
+        g->setStyleSheet(QStringLiteral("QGroupBox::title { color: %1; }").arg(color.name()));
+        return;
+    }
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::WindowText, color);
+    pal.setColor(QPalette::Text, color);
+    pal.setColor(QPalette::ButtonText, color);
+    pal.setColor(QPalette::Disabled, QPalette::Text, color);
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, color);
+    widget->setPalette(pal);
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& geometry, const QColor& color) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(geometry);
+    setTextColor(l, color);
+    return l;
+}
+
+TEdit* inputEdit(QWidget* parent, const char* name, const QRect& geometry, const QColor& color) {
+    auto* e = new TEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setGeometry(geometry);
+    setTextColor(e, color);
+    return e;
+}
+
+QLineEdit* readOut(QWidget* parent, const char* name, const QRect& geometry, const QColor& color) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setGeometry(geometry);
+    e->setReadOnly(true);
+    e->setEnabled(false);
+    setTextColor(e, color);
+    return e;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
+                    const QColor& color) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(geometry);
+    b->setFocusPolicy(Qt::StrongFocus);
+    setTextColor(b, color);
+    return b;
+}
+
+QGroupBox* groupBox(QWidget* parent, const char* name, const QString& title, const QRect& geometry,
+                    const QColor& titleColor) {
+    auto* g = new QGroupBox(title, parent);
+    g->setObjectName(QString::fromLatin1(name));
+    g->setGeometry(geometry);
+    setTextColor(g, titleColor);
+    return g;
+}
+
+QWidget* panel(QWidget* parent, const char* name, const QRect& geometry, const QColor& background) {
+    auto* w = new QWidget(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(geometry);
+    if (background.isValid()) {
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Window, background);
+        w->setPalette(pal);
+        w->setAutoFillBackground(true);
+    }
+    return w;
+}
+
+} // namespace ui

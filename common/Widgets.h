@@ -1,0 +1,51 @@
+#pragma once
+// Small builders for the designed screens: named, placed controls in the
+// program's colours, so every frame builds its component tree the same way.
+
+#include "common/Controls.h"
+
+#include <QColor>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRect>
+#include <QString>
+
+namespace ui {
+
+namespace colors {
+inline const QColor crimson{0xDC, 0x14, 0x3C};
+inline const QColor darkOliveGreen{0x55, 0x6B, 0x2F};
+inline const QColor darkViolet{0x94, 0x00, 0xD3};
+inline const QColor orange{0xFF, 0xA5, 0x00};
+inline const QColor royalBlue{0x41, 0x69, 0xE1};
+inline const QColor darkBlue{0x00, 0x00, 0x8B};
+} // namespace colors
+
+/// A label with its component name, text, place and text colour.
+QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
+              const QColor& color = colors::darkOliveGreen);
+
+/// An input edit (text in `color`).
+TEdit* inputEdit(QWidget* parent, const char* name, const QRect& geometry, const QColor& color = colors::crimson);
+
+/// A read-out: a disabled edit, so it cannot be typed into.
+QLineEdit* readOut(QWidget* parent, const char* name, const QRect& geometry,
+                   const QColor& color = colors::darkOliveGreen);
+
+/// A push button (takes the focus on click, so the exit handler of the edit
+/// that had it runs first).
+QPushButton* button(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
+                    const QColor& color = colors::crimson);
+
+/// A group box whose caption is drawn in `titleColor`.
+QGroupBox* groupBox(QWidget* parent, const char* name, const QString& title, const QRect& geometry,
+                    const QColor& titleColor = colors::darkOliveGreen);
+
+/// A plain container widget with a name and, when valid, a background.
+QWidget* panel(QWidget* parent, const char* name, const QRect& geometry, const QColor& background = QColor());
+
+/// Sets the text colour of a label, edit, button or group-box caption.
+void setTextColor(QWidget* widget, const QColor& color);
+
+} // namespace ui
