@@ -1,0 +1,280 @@
+#include "common/Scene3DPrivate.h"
+
+#include <QVector4D>
+#include <Qt3DRender/QBlendEquation>
+#include <Qt3DRender/QBlendEquationArguments>
+#include <Qt3DRender/QCullFace>
+#include <Qt3DRender/QDepthTest>
+#include <Qt3DRender/QEffect>
+#include <Qt3DRender/QFilterKey>
+#include <Qt3DRender/QGraphicsApiFilter>
+#include <Qt3DRender/QNoDepthMask>
+#include <Qt3DRender/QParameter>
+#include <Qt3DRender/QRenderPass>
+#include <Qt3DRender/QShaderProgram>
+#include <Qt3DRender/QTechnique>
+#include <Qt3DRender/QTexture>
+#include <Qt3DRender/QTextureImageDataGenerator>
+
+namespace scene3d_detail {
+
+namespace {
+
+// One vertex shader for ordinary objects, one for instanced points (each
+// instance adds its offset to a unit sphere scaled to the point size).
+const char* kVertexShader = R"(#version 330 core
+in vec3 vertexPosition;
+in vec3 vertexNormal;
+in vec2 vertexTexCoord;
+out vec3 worldNormal;
+out vec3 worldPosition;
+out vec2 texCoord;
+uniform mat4 modelMatrix;
+uniform mat3 modelNormalMatrix;
+uniform mat4 modelViewProjection;
+void main()
+{
+    worldNormal = modelNormalMatrix * vertexNormal;
+    worldPosition = vec3(modelMatrix * vec4(vertexPosition, 1.0));
+    texCoord = vertexTexCoord;
+    gl_Position = modelViewProjection * vec4(vertexPosition, 1.0);
+}
+)";
+
+const char* kInstancedVertexShader = R"(#version 330 core
+in vec3 vertexPosition;
+in vec3 vertexNormal;
+in vec3 instanceOffset;
+out vec3 worldNormal;
+out vec3 worldPosition;
+out vec2 texCoord;
+uniform mat4 modelMatrix;
+uniform mat3 modelNormalMatrix;
+uniform mat4 modelViewProjection;
+uniform float pointSize;
+void main()
+{
+    vec4 p = vec4(vertexPosition * pointSize + instanceOffset, 1.0);
+    worldNormal = modelNormalMatrix * vertexNormal;
+    worldPosition = vec3(modelMatrix * p);
+    texCoord = vec2(0.0);
+    gl_Position = modelViewProjection * p;
+}
+)";
+
+// Colour and texture materials are unlit; light materials add ambient,
+// diffuse and specular terms of one directional light. Two-sided surfaces
+// light their back faces with the reversed normal.
+const char* kFragmentShader = R"(#version 330 core
+in vec3 worldNormal;
+in vec3 worldPosition;
+in vec2 texCoord;
+out vec4 fragColor;
+uniform vec4 baseColor;
+uniform vec4 ambientColor;
+uniform vec4 specularColor;
+uniform vec4 emissiveColor;
+uniform float shininess;
+uniform float lit;
+uniform float useTexture;
+uniform float opacity;
+uniform sampler2D diffuseTexture;
+uniform vec3 lightDirection;
+uniform vec3 eyePosition;
+void main()
+{
+    vec4 base = baseColor;
+    if (useTexture > 0.5)
+        base = texture(diffuseTexture, texCoord);
+    vec3 color = base.rgb;
+    if (lit > 0.5 && dot(worldNormal, worldNormal) > 1e-12) {
+        vec3 n = normalize(worldNormal);
+        if (!gl_FrontFacing)
+            n = -n;
+        vec3 l = normalize(-lightDirection);
+        float diffuse = max(dot(n, l), 0.0);
+        vec3 v = normalize(eyePosition - worldPosition);
+        vec3 r = reflect(-l, n);
+        float specular = diffuse > 0.0 ? pow(max(dot(r, v), 0.0), shininess) : 0.0;
+        color = ambientColor.rgb + base.rgb * diffuse + specularColor.rgb * specular + emissiveColor.rgb;
+    }
+    fragColor = vec4(color, base.a * opacity);
+}
+)";
+
+} // namespace
+
+Qt3DRender::QEffect* makeSurfaceEffect(bool transparent, bool instanced, Qt3DCore::QNode* parent) {
+    using namespace Qt3DRender;
+    auto* effect = new QEffect(parent);
+    auto* technique = new QTechnique(effect);
+    technique->graphicsApiFilter()->setApi(QGraphicsApiFilter::OpenGL);
+    technique->graphicsApiFilter()->setProfile(QGraphicsApiFilter::CoreProfile);
+    technique->graphicsApiFilter()->setMajorVersion(3);
+    technique->graphicsApiFilter()->setMinorVersion(3);
+
+    auto* pass = new QRenderPass(technique);
+    auto* key = new QFilterKey(pass);
+    key->setName(QStringLiteral("pass"));
+    key->setValue(transparent ? QStringLiteral("transparent") : QStringLiteral("opaque"));
+    pass->addFilterKey(key);
+
+    auto* program = new QShaderProgram(pass);
+    program->setVertexShaderCode(instanced ? kInstancedVertexShader : kVertexShader);
+    program->setFragmentShaderCode(kFragmentShader);
+    pass->setShaderProgram(program);
+
+    auto* depth = new QDepthTest(pass);
+    depth->setDepthFunction(QDepthTest::LessOrEqual);
+    pass->addRenderState(depth);
+    // Culling is left to the geometry: open surfaces show both faces, and
+    // closed bodies hide their back faces behind their front faces anyway.
+    auto* cull = new QCullFace(pass);
+    cull->setMode(QCullFace::NoCulling);
+    pass->addRenderState(cull);
+    if (transparent) {
+        pass->addRenderState(new QNoDepthMask(pass));
+        auto* args = new QBlendEquationArguments(pass);
+        args->setSourceRgb(QBlendEquationArguments::SourceAlpha);
+        args->setDestinationRgb(QBlendEquationArguments::OneMinusSourceAlpha);
+        args->setSourceAlpha(QBlendEquationArguments::One);
+        args->setDestinationAlpha(QBlendEquationArguments::OneMinusSourceAlpha);
+        pass->addRenderState(args);
+        auto* eq = new QBlendEquation(pass);
+        eq->setBlendFunction(QBlendEquation::Add);
+        pass->addRenderState(eq);
+    }
+    technique->addRenderPass(pass);
+    effect->addTechnique(technique);
+    return effect;
+}
+
+QMatrix4x4 toQt(const scene3d::Mat4& m) {
+    float values[16];
+    for (int i = 0; i < 16; ++i)
+        values[i] = static_cast<float>(m.m[i]);
+    return QMatrix4x4(values).transposed(); // QMatrix4x4(const float*) reads row-major
+}
+
+QVector3D toQt(scene3d::Vec3 v) {
+    return QVector3D(static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z));
+}
+
+QVector4D toVec4(const QColor& c) {
+    return QVector4D(static_cast<float>(c.redF()), static_cast<float>(c.greenF()), static_cast<float>(c.blueF()),
+                     static_cast<float>(c.alphaF()));
+}
+
+} // namespace scene3d_detail
+
+namespace {
+
+// Texture data made from a QImage held in memory (no file, no resource).
+class ImageTextureGenerator : public Qt3DRender::QTextureImageDataGenerator {
+public:
+    ImageTextureGenerator(const QImage& image, qint64 key) : m_image(image), m_key(key) {}
+    Qt3DRender::QTextureImageDataPtr operator()() override {
+        auto data = Qt3DRender::QTextureImageDataPtr::create();
+        // Qt 3D's image upload flips rows unless told not to; texture
+        // coordinate v = 0 is meant to be the picture's top row.
+        data->setImage(m_image.convertToFormat(QImage::Format_RGBA8888).mirrored());
+        return data;
+    }
+    bool operator==(const Qt3DRender::QTextureImageDataGenerator& other) const override {
+        const auto* o = functor_cast<ImageTextureGenerator>(&other);
+        return o && o->m_key == m_key;
+    }
+    QT3D_FUNCTOR(ImageTextureGenerator)
+
+private:
+    QImage m_image;
+    qint64 m_key;
+};
+
+class ImageTexture : public Qt3DRender::QAbstractTextureImage {
+public:
+    ImageTexture(const QImage& image, qint64 key, Qt3DCore::QNode* parent)
+        : Qt3DRender::QAbstractTextureImage(parent), m_generator(new ImageTextureGenerator(image, key)) {}
+
+protected:
+    Qt3DRender::QTextureImageDataGeneratorPtr dataGenerator() const override { return m_generator; }
+
+private:
+    Qt3DRender::QTextureImageDataGeneratorPtr m_generator;
+};
+
+} // namespace
+
+SceneMaterial::SceneMaterial(Viewport3D* viewport, bool instanced, Qt3DCore::QNode* parent)
+    : Qt3DRender::QMaterial(parent), m_viewport(viewport), m_instanced(instanced) {
+    using Qt3DRender::QParameter;
+    m_base = new QParameter(QStringLiteral("baseColor"), QVector4D(0.8f, 0.8f, 0.8f, 1.0f), this);
+    m_ambient = new QParameter(QStringLiteral("ambientColor"), QVector4D(0.13f, 0.13f, 0.13f, 1.0f), this);
+    m_specular = new QParameter(QStringLiteral("specularColor"), QVector4D(0.38f, 0.38f, 0.38f, 1.0f), this);
+    m_emissive = new QParameter(QStringLiteral("emissiveColor"), QVector4D(0, 0, 0, 1), this);
+    m_shininess = new QParameter(QStringLiteral("shininess"), 30.0f, this);
+    m_lit = new QParameter(QStringLiteral("lit"), 1.0f, this);
+    m_useTexture = new QParameter(QStringLiteral("useTexture"), 0.0f, this);
+    m_opacityParameter = new QParameter(QStringLiteral("opacity"), 1.0f, this);
+    m_pointSize = new QParameter(QStringLiteral("pointSize"), 0.05f, this);
+    for (QParameter* p :
+         {m_base, m_ambient, m_specular, m_emissive, m_shininess, m_lit, m_useTexture, m_opacityParameter, m_pointSize})
+        addParameter(p);
+    apply();
+}
+
+void SceneMaterial::setSource(MaterialSource* source) {
+    if (m_source == source) return;
+    disconnect(m_sourceConnection);
+    m_source = source;
+    if (source) m_sourceConnection = connect(source, &MaterialSource::changed, this, &SceneMaterial::apply);
+    apply();
+}
+
+void SceneMaterial::setOpacity(double opacity) {
+    m_opacity = opacity;
+    apply();
+}
+
+void SceneMaterial::setPointSize(double size) { m_pointSize->setValue(static_cast<float>(size)); }
+
+void SceneMaterial::apply() {
+    using scene3d_detail::toVec4;
+    MaterialSource* s = m_source;
+    const auto kind = s ? s->kind() : MaterialSource::Kind::Light;
+    QColor base = s ? s->colorValue() : QColor(0xC8, 0xC8, 0xC8);
+    m_base->setValue(toVec4(base));
+    m_lit->setValue(kind == MaterialSource::Kind::Light ? 1.0f : 0.0f);
+    if (s && kind == MaterialSource::Kind::Light) {
+        m_ambient->setValue(toVec4(s->ambient()));
+        m_specular->setValue(toVec4(s->specular()));
+        m_emissive->setValue(toVec4(s->emissive()));
+        m_shininess->setValue(static_cast<float>(s->shininess()));
+    }
+    const bool textured = s && kind == MaterialSource::Kind::Texture && !s->image().isNull();
+    m_useTexture->setValue(textured ? 1.0f : 0.0f);
+    if (textured && m_textureKey != s->image().cacheKey()) {
+        Qt3DRender::QTexture2D* old = m_texture;
+        m_texture = new Qt3DRender::QTexture2D(this);
+        m_texture->setMinificationFilter(Qt3DRender::QAbstractTexture::Nearest);
+        m_texture->setMagnificationFilter(Qt3DRender::QAbstractTexture::Nearest);
+        Qt3DRender::QTextureWrapMode wrap(Qt3DRender::QTextureWrapMode::ClampToEdge);
+        m_texture->setWrapMode(wrap);
+        m_texture->addTextureImage(new ImageTexture(s->image(), s->image().cacheKey(), m_texture));
+        m_textureKey = s->image().cacheKey();
+        auto* texture = static_cast<Qt3DRender::QAbstractTexture*>(m_texture);
+        if (!m_textureParameter) {
+            m_textureParameter = new Qt3DRender::QParameter(QStringLiteral("diffuseTexture"), texture, this);
+            addParameter(m_textureParameter);
+        } else {
+            m_textureParameter->setValue(QVariant::fromValue(texture));
+        }
+        delete old;
+    }
+    m_opacityParameter->setValue(static_cast<float>(m_opacity));
+    const bool transparent = m_opacity < 1.0 || base.alphaF() < 1.0;
+    Qt3DRender::QEffect* effect = m_instanced   ? m_viewport->m_instancedEffect
+                                  : transparent ? m_viewport->m_transparentEffect
+                                                : m_viewport->m_opaqueEffect;
+    if (this->effect() != effect) setEffect(effect);
+}

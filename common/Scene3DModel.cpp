@@ -1,0 +1,173 @@
+#include "common/Scene3DModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace scene3d {
+
+namespace {
+constexpr double kPi = 3.141592653589793;
+double radians(double degrees) { return degrees * kPi / 180.0; }
+} // namespace
+
+double dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Vec3 cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+double length(Vec3 a) { return std::sqrt(dot(a, a)); }
+Vec3 normalized(Vec3 a) {
+    const double l = length(a);
+    return l > 0.0 ? a * (1.0 / l) : Vec3{};
+}
+
+Mat4 Mat4::identity() {
+    Mat4 r;
+    r.m[0] = r.m[5] = r.m[10] = r.m[15] = 1.0;
+    return r;
+}
+
+Mat4 Mat4::translation(Vec3 t) {
+    Mat4 r = identity();
+    r.m[12] = t.x;
+    r.m[13] = t.y;
+    r.m[14] = t.z;
+    return r;
+}
+
+Mat4 Mat4::scaling(Vec3 s) {
+    Mat4 r = identity();
+    r.m[0] = s.x;
+    r.m[5] = s.y;
+    r.m[10] = s.z;
+    return r;
+}
+
+Mat4 Mat4::rotationX(double degrees) {
+    const double c = std::cos(radians(degrees)), s = std::sin(radians(degrees));
+    Mat4 r = identity();
+    r.m[5] = c;  // (1,1)
+    r.m[6] = s;  // (2,1)
+    r.m[9] = -s; // (1,2)
+    r.m[10] = c; // (2,2)
+    return r;
+}
+
+Mat4 Mat4::rotationY(double degrees) {
+    const double c = std::cos(radians(degrees)), s = std::sin(radians(degrees));
+    Mat4 r = identity();
+    r.m[0] = c;  // (0,0)
+    r.m[2] = -s; // (2,0)
+    r.m[8] = s;  // (0,2)
+    r.m[10] = c; // (2,2)
+    return r;
+}
+
+Mat4 Mat4::rotationZ(double degrees) {
+    const double c = std::cos(radians(degrees)), s = std::sin(radians(degrees));
+    Mat4 r = identity();
+    r.m[0] = c;  // (0,0)
+    r.m[1] = s;  // (1,0)
+    r.m[4] = -s; // (0,1)
+    r.m[5] = c;  // (1,1)
+    return r;
+}
+
+Vec3 Mat4::apply(Vec3 p) const {
+    return {at(0, 0) * p.x + at(0, 1) * p.y + at(0, 2) * p.z + at(0, 3),
+            at(1, 0) * p.x + at(1, 1) * p.y + at(1, 2) * p.z + at(1, 3),
+            at(2, 0) * p.x + at(2, 1) * p.y + at(2, 2) * p.z + at(2, 3)};
+}
+
+Vec3 Mat4::applyVector(Vec3 v) const {
+    return {at(0, 0) * v.x + at(0, 1) * v.y + at(0, 2) * v.z, at(1, 0) * v.x + at(1, 1) * v.y + at(1, 2) * v.z,
+            at(2, 0) * v.x + at(2, 1) * v.y + at(2, 2) * v.z};
+}
+
+Mat4 operator*(const Mat4& a, const Mat4& b) {
+    Mat4 r;
+    for (int col = 0; col < 4; ++col)
+        for (int row = 0; row < 4; ++row) {
+            double sum = 0.0;
+            for (int k = 0; k < 4; ++k)
+                sum += a.at(row, k) * b.at(k, col);
+            r.m[col * 4 + row] = sum;
+        }
+    return r;
+}
+
+Mat4 eulerRotation(Vec3 a) { return Mat4::rotationY(a.y) * Mat4::rotationX(a.x) * Mat4::rotationZ(a.z); }
+
+Mat4 objectTransform(Vec3 position, Vec3 angles, Vec3 scale, Vec3 pivot) {
+    return Mat4::translation(position) * Mat4::translation(pivot) * eulerRotation(angles) * Mat4::scaling(scale) *
+           Mat4::translation(pivot * -1.0);
+}
+
+Mat4 boxFit(Vec3 dataMin, Vec3 dataMax, Vec3 size) {
+    auto axis = [](double lo, double hi, double extent, double& scale, double& offset) {
+        const double span = hi - lo;
+        // A flat axis (a surface of height 0) would divide by zero.
+        scale = std::abs(span) > 1e-12 && std::isfinite(span) ? extent / span : 1.0;
+        offset = -0.5 * (lo + hi) * scale;
+        if (!std::isfinite(offset)) offset = 0.0;
+    };
+    Vec3 s, o;
+    axis(dataMin.x, dataMax.x, size.x, s.x, o.x);
+    axis(dataMin.y, dataMax.y, size.y, s.y, o.y);
+    axis(dataMin.z, dataMax.z, size.z, s.z, o.z);
+    return Mat4::translation(o) * Mat4::scaling(s);
+}
+
+Mat4 sceneToYUp() { return Mat4::rotationX(180.0); }
+
+Vec3 dragRotation(Vec3 angles, RotationAxis axis, double dx, double dy, const DragRule& rule) {
+    auto delta = [&](DragRule::Source source) {
+        return (source == DragRule::Source::Horizontal ? dx : dy) * rule.degreesPerUnit;
+    };
+    switch (axis) {
+    case RotationAxis::X:
+        angles.x += delta(rule.xFrom);
+        break;
+    case RotationAxis::Y:
+        angles.y += delta(rule.yFrom);
+        break;
+    case RotationAxis::Z:
+        angles.z += delta(rule.zFrom);
+        break;
+    case RotationAxis::None:
+        break;
+    }
+    return angles;
+}
+
+double wheelScale(double scale, double wheelDelta, double lo, double hi) {
+    if (!std::isfinite(scale)) scale = 1.0;
+    const double s = scale * (1.0 + wheelDelta / 1200.0);
+    if (!std::isfinite(s)) return std::clamp(scale, lo, hi);
+    return std::clamp(s, lo, hi);
+}
+
+Ray pickRay(const Camera& camera, double width, double height, double px, double py) {
+    const Vec3 forward = normalized(camera.target - camera.position);
+    // Screen right and screen up as seen by the camera.
+    const Vec3 right = normalized(cross(forward, camera.up));
+    const Vec3 up = cross(right, forward);
+    const double h = height > 0 ? height : 1.0;
+    const double w = width > 0 ? width : 1.0;
+    const double tanHalf = std::tan(radians(camera.fieldOfViewDegrees) / 2.0);
+    const double nx = (2.0 * px / w - 1.0) * tanHalf * (w / h);
+    const double ny = (1.0 - 2.0 * py / h) * tanHalf;
+    return {camera.position, normalized(forward + right * nx + up * ny)};
+}
+
+double raySphereHit(const Ray& ray, Vec3 centre, double radius) {
+    const Vec3 oc = ray.origin - centre;
+    const double b = dot(oc, ray.direction);
+    const double c = dot(oc, oc) - radius * radius;
+    const double disc = b * b - c;
+    if (disc < 0.0) return -1.0;
+    const double root = std::sqrt(disc);
+    const double t0 = -b - root;
+    if (t0 >= 0.0) return t0;
+    const double t1 = -b + root;
+    return t1 >= 0.0 ? t1 : -1.0;
+}
+
+} // namespace scene3d

@@ -1,0 +1,124 @@
+#pragma once
+// Plain geometry of the 3-D scenes: vectors, 4 × 4 transforms, the rotation
+// order of scene objects, the view controls (drag rotation, wheel zoom) and
+// the pick ray of a camera. No Qt here, so that tests check the scene's state
+// without a GPU; common/Scene3D.h puts these numbers into Qt 3D.
+//
+// Scene coordinates: x grows to the right, y grows DOWNWARDS and z grows away
+// from the viewer (into the screen), as the screens place their objects. This
+// is a rotation of 180° about x away from a y-up, z-towards-viewer system, so
+// nothing is ever mirrored: a text that reads left to right in the scene reads
+// left to right on screen.
+//
+// Angles are in degrees. A rotation by a positive angle about an axis turns
+// by the right-hand rule in scene coordinates.
+
+#include <array>
+
+namespace scene3d {
+
+struct Vec3 {
+    double x = 0.0, y = 0.0, z = 0.0;
+};
+
+inline Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+inline Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+inline Vec3 operator*(Vec3 a, double s) { return {a.x * s, a.y * s, a.z * s}; }
+double dot(Vec3 a, Vec3 b);
+Vec3 cross(Vec3 a, Vec3 b);
+double length(Vec3 a);
+/// a / |a|; the zero vector stays zero.
+Vec3 normalized(Vec3 a);
+
+/// A 4 × 4 affine transform, column-major (m[col * 4 + row]) as OpenGL and
+/// QMatrix4x4's data() store it.
+struct Mat4 {
+    std::array<double, 16> m{};
+
+    static Mat4 identity();
+    static Mat4 translation(Vec3 t);
+    static Mat4 scaling(Vec3 s);
+    static Mat4 rotationX(double degrees);
+    static Mat4 rotationY(double degrees);
+    static Mat4 rotationZ(double degrees);
+
+    double at(int row, int col) const { return m[col * 4 + row]; }
+    Vec3 apply(Vec3 p) const;       ///< point (w = 1)
+    Vec3 applyVector(Vec3 v) const; ///< direction (w = 0)
+};
+Mat4 operator*(const Mat4& a, const Mat4& b);
+
+/// The rotation of an object with the rotation angles (ax, ay, az) about its
+/// own x, y and z axes: R = Ry(ay) · Rx(ax) · Rz(az). Applied to a point, the
+/// turn about z comes first, then about x, then about y, so the angle about y
+/// always turns about the parent's vertical axis: a scene turned about y
+/// stays upright whatever its other angles.
+Mat4 eulerRotation(Vec3 anglesDegrees);
+
+/// Local transform of an object placed at `position` (its centre, in the
+/// parent's coordinates) and turned by `angles` about `pivot` (in its own
+/// coordinates) and scaled by `scale` about the same pivot:
+/// T(position) · T(pivot) · R · S · T(−pivot).
+Mat4 objectTransform(Vec3 position, Vec3 angles, Vec3 scale = {1, 1, 1}, Vec3 pivot = {});
+
+/// The transform that fits the part [dataMin, dataMax] of a mesh's data
+/// coordinates into a box of `size` centred on the origin. An axis on which
+/// dataMin and dataMax (nearly) coincide is not stretched: the value there
+/// lands on the box's centre plane.
+Mat4 boxFit(Vec3 dataMin, Vec3 dataMax, Vec3 size);
+
+/// The 180° turn about x from scene coordinates to a y-up, z-towards-viewer
+/// system (its own inverse).
+Mat4 sceneToYUp();
+
+/// The axis that a drag turns.
+enum class RotationAxis { None, X, Y, Z };
+
+/// Which pointer movement turns which axis, and by how much per pointer unit.
+struct DragRule {
+    enum class Source { Horizontal, Vertical };
+    Source xFrom = Source::Horizontal;
+    Source yFrom = Source::Vertical;
+    Source zFrom = Source::Horizontal;
+    double degreesPerUnit = 1.0;
+};
+
+/// The rotation pads of the box and hydrogen screens: the angle about x grows
+/// with horizontal movement, about y with vertical movement, about z with
+/// horizontal movement, 0.3° per unit.
+constexpr DragRule kRotationPadRule{DragRule::Source::Horizontal, DragRule::Source::Vertical,
+                                    DragRule::Source::Horizontal, 0.3};
+/// Dragging on the random walk's viewport: x follows vertical movement, y and
+/// z horizontal movement, 1° per unit.
+constexpr DragRule kViewportDragRule{DragRule::Source::Vertical, DragRule::Source::Horizontal,
+                                     DragRule::Source::Horizontal, 1.0};
+
+/// The angles after a pointer movement (dx, dy) with `axis` selected.
+Vec3 dragRotation(Vec3 angles, RotationAxis axis, double dx, double dy, const DragRule& rule);
+
+/// Wheel zoom: scale · (1 + delta / 1200), kept within [lo, hi]. A
+/// non-finite scale restarts from 1.
+double wheelScale(double scale, double wheelDelta, double lo, double hi);
+
+/// A perspective camera in scene coordinates.
+struct Camera {
+    Vec3 position{0, 0, -20};
+    Vec3 target{0, 0, 0};
+    Vec3 up{0, -1, 0};                ///< scene y grows downwards, so "up" is −y
+    double fieldOfViewDegrees = 45.0; ///< vertical
+};
+
+struct Ray {
+    Vec3 origin;
+    Vec3 direction; ///< unit length
+};
+
+/// The ray through the pixel (px, py) of a viewport of width × height pixels
+/// (origin top left).
+Ray pickRay(const Camera& camera, double width, double height, double px, double py);
+
+/// Distance along the ray to the first hit of the sphere, or a negative
+/// value when the ray misses it.
+double raySphereHit(const Ray& ray, Vec3 centre, double radius);
+
+} // namespace scene3d

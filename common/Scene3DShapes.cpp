@@ -1,0 +1,383 @@
+// The drawing objects of the 3-D layer: spheres, cubes, grids, text, meshes
+// filled from code and instanced clouds.
+#include "common/Scene3D.h"
+
+#include "common/Scene3DPrivate.h"
+
+#include <QFont>
+#include <QRawFont>
+#include <Qt3DCore/QAttribute>
+#include <Qt3DCore/QBuffer>
+#include <Qt3DCore/QGeometry>
+#include <Qt3DCore/QTransform>
+#include <Qt3DExtras/QCuboidMesh>
+#include <Qt3DExtras/QExtrudedTextGeometry>
+#include <Qt3DExtras/QExtrudedTextMesh>
+#include <Qt3DExtras/QSphereGeometry>
+#include <Qt3DExtras/QSphereMesh>
+#include <Qt3DRender/QGeometryRenderer>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+using scene3d::Mat4;
+using scene3d::Vec3;
+using scene3d_detail::toQt;
+
+namespace {
+
+QByteArray bytesOf(const void* data, std::size_t size) {
+    return QByteArray(static_cast<const char*>(data), static_cast<qsizetype>(size));
+}
+
+Qt3DCore::QAttribute* floatAttribute(const QString& name, Qt3DCore::QBuffer* buffer, uint size, uint stride,
+                                     uint offset, Qt3DCore::QNode* parent) {
+    auto* a = new Qt3DCore::QAttribute(parent);
+    a->setName(name);
+    a->setAttributeType(Qt3DCore::QAttribute::VertexAttribute);
+    a->setVertexBaseType(Qt3DCore::QAttribute::Float);
+    a->setVertexSize(size);
+    a->setByteStride(stride);
+    a->setByteOffset(offset);
+    a->setBuffer(buffer);
+    return a;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Shape3D
+
+Shape3D::Shape3D(Object3D* parent, bool instanced) : Object3D(parent) {
+    m_body = new Qt3DCore::QEntity(this);
+    m_bodyTransform = new Qt3DCore::QTransform(m_body);
+    m_body->addComponent(m_bodyTransform);
+    m_material = new SceneMaterial(viewport(), instanced, m_body);
+    m_body->addComponent(m_material);
+    updateBody();
+}
+
+void Shape3D::setRenderer(Qt3DRender::QGeometryRenderer* renderer) { m_body->addComponent(renderer); }
+
+void Shape3D::setSize(double w, double h, double d) {
+    m_size = {w, h, d};
+    sizeChanged();
+    updateBody();
+}
+
+void Shape3D::setMaterialSource(MaterialSource* source) {
+    m_source = source;
+    m_material->setSource(source);
+}
+
+void Shape3D::setOpacity(double opacity) {
+    m_opacity = std::clamp(std::isfinite(opacity) ? opacity : 1.0, 0.0, 1.0);
+    m_material->setOpacity(m_opacity);
+}
+
+void Shape3D::setTwoSided(bool on) {
+    m_twoSided = on;
+    m_material->setTwoSided(on);
+}
+
+Mat4 Shape3D::bodyMatrix() const { return Mat4::scaling(m_size); }
+
+void Shape3D::updateBody() { m_bodyTransform->setMatrix(toQt(bodyMatrix())); }
+
+// ---------------------------------------------------------------------------
+// Sphere3D, Cube3D
+
+Sphere3D::Sphere3D(Object3D* parent) : Shape3D(parent) {
+    auto* mesh = new Qt3DExtras::QSphereMesh(m_body);
+    mesh->setRadius(0.5f);
+    mesh->setRings(24);
+    mesh->setSlices(32);
+    setRenderer(mesh);
+}
+
+Cube3D::Cube3D(Object3D* parent) : Shape3D(parent) {
+    auto* mesh = new Qt3DExtras::QCuboidMesh(m_body);
+    setRenderer(mesh);
+}
+
+// ---------------------------------------------------------------------------
+// Grid3D
+
+Grid3D::Grid3D(Object3D* parent) : Shape3D(parent) {
+    m_renderer = new Qt3DRender::QGeometryRenderer(m_body);
+    m_renderer->setPrimitiveType(Qt3DRender::QGeometryRenderer::Lines);
+    m_geometry = new Qt3DCore::QGeometry(m_renderer);
+    m_buffer = new Qt3DCore::QBuffer(m_geometry);
+    auto* pos = floatAttribute(Qt3DCore::QAttribute::defaultPositionAttributeName(), m_buffer, 3, 12, 0, m_geometry);
+    m_geometry->addAttribute(pos);
+    m_renderer->setGeometry(m_geometry);
+    setRenderer(m_renderer);
+    rebuild();
+}
+
+void Grid3D::setLineSpacing(double spacing) {
+    m_spacing = spacing;
+    rebuild();
+}
+
+Mat4 Grid3D::bodyMatrix() const { return Mat4::identity(); }
+
+std::vector<double> Grid3D::lines() const {
+    std::vector<double> out;
+    const double hw = width() / 2.0, hh = height() / 2.0;
+    if (!(hw > 0.0) || !(hh > 0.0) || !std::isfinite(hw) || !std::isfinite(hh)) return out;
+    const double s = m_spacing;
+    auto positions = [s](double half) {
+        std::vector<double> p;
+        // Lines at every multiple of the spacing from the centre, plus the
+        // two edges; at most 1000 per direction.
+        if (s > 0.0 && std::isfinite(s) && half / s < 500.0) {
+            const int n = static_cast<int>(std::floor(half / s + 1e-9));
+            for (int i = -n; i <= n; ++i)
+                p.push_back(i * s);
+        }
+        if (p.empty() || p.front() > -half + 1e-9) p.insert(p.begin(), -half);
+        if (p.back() < half - 1e-9) p.push_back(half);
+        return p;
+    };
+    for (double x : positions(hw))
+        out.insert(out.end(), {x, -hh, x, hh});
+    for (double y : positions(hh))
+        out.insert(out.end(), {-hw, y, hw, y});
+    return out;
+}
+
+void Grid3D::rebuild() {
+    if (!m_buffer) return;
+    const std::vector<double> l = lines();
+    std::vector<float> v;
+    v.reserve(l.size() / 4 * 6);
+    for (std::size_t i = 0; i + 3 < l.size(); i += 4)
+        v.insert(v.end(), {static_cast<float>(l[i]), static_cast<float>(l[i + 1]), 0.0f, static_cast<float>(l[i + 2]),
+                           static_cast<float>(l[i + 3]), 0.0f});
+    m_buffer->setData(bytesOf(v.data(), v.size() * sizeof(float)));
+    const auto attributes = m_geometry->attributes();
+    for (Qt3DCore::QAttribute* a : attributes)
+        a->setCount(static_cast<uint>(v.size() / 3));
+    m_renderer->setVertexCount(static_cast<int>(v.size() / 3));
+    m_body->setEnabled(!v.empty());
+}
+
+// ---------------------------------------------------------------------------
+// Text3D
+
+namespace {
+// Qt's extruded text is built at this point size and comes out in units of
+// the font's pixel size divided by it; a larger size only smooths curves.
+constexpr int kTextPointSize = 24;
+} // namespace
+
+Text3D::Text3D(Object3D* parent) : Shape3D(parent) {
+    m_mesh = new Qt3DExtras::QExtrudedTextMesh(m_body);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(kTextPointSize);
+    m_mesh->setFont(font);
+    m_mesh->setDepth(1.0f);
+    setRenderer(m_mesh);
+    // No box until one is set: the text keeps its font size.
+    setSize(0.0, 0.0, 0.1);
+    rebuild();
+}
+
+void Text3D::setText(const QString& text) {
+    if (text == m_text) return;
+    m_text = text;
+    m_mesh->setText(text);
+    rebuild();
+}
+
+void Text3D::setFontSize(double size) {
+    m_fontSize = size;
+    updateBody();
+}
+
+void Text3D::rebuild() {
+    // Bounds of the built glyphs, read back from the geometry (x to the
+    // right, y up, per em).
+    m_boundsLeft = m_boundsTop = m_boundsWidth = m_boundsHeight = 0.0;
+    const QRawFont raw = QRawFont::fromFont(m_mesh->font());
+    const double unitsPerEm = raw.isValid() && raw.pixelSize() > 0 ? raw.pixelSize() / kTextPointSize : 1.0;
+    auto* geometry = qobject_cast<Qt3DExtras::QExtrudedTextGeometry*>(m_mesh->geometry());
+    Qt3DCore::QAttribute* pos = geometry ? geometry->positionAttribute() : nullptr;
+    if (pos && pos->buffer() && pos->count() > 0) {
+        const QByteArray data = pos->buffer()->data();
+        const uint stride = pos->byteStride() ? pos->byteStride() : 12;
+        double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
+        for (uint i = 0; i < pos->count(); ++i) {
+            const qsizetype at = static_cast<qsizetype>(pos->byteOffset() + i * stride);
+            if (at + 8 > data.size()) break;
+            float xy[2];
+            std::memcpy(xy, data.constData() + at, sizeof xy);
+            minX = std::min(minX, double(xy[0]));
+            maxX = std::max(maxX, double(xy[0]));
+            minY = std::min(minY, double(xy[1]));
+            maxY = std::max(maxY, double(xy[1]));
+        }
+        if (minX <= maxX) {
+            m_boundsLeft = minX / unitsPerEm;
+            m_boundsWidth = (maxX - minX) / unitsPerEm;
+            m_boundsTop = maxY / unitsPerEm;
+            m_boundsHeight = (maxY - minY) / unitsPerEm;
+        }
+    }
+    updateBody();
+}
+
+namespace {
+double fitFactor(double emSize, double textW, double textH, double boxW, double boxH) {
+    double k = emSize;
+    if (boxW > 0 && textW * k > boxW) k = boxW / textW;
+    if (boxH > 0 && textH * k > boxH) k = boxH / textH;
+    return k;
+}
+} // namespace
+
+double Text3D::textWidth() const {
+    return m_boundsWidth * fitFactor(m_fontSize, m_boundsWidth, m_boundsHeight, width(), height());
+}
+
+double Text3D::textHeight() const {
+    return m_boundsHeight * fitFactor(m_fontSize, m_boundsWidth, m_boundsHeight, width(), height());
+}
+
+Mat4 Text3D::bodyMatrix() const {
+    if (!m_mesh) return Mat4::identity();
+    const QRawFont raw = QRawFont::fromFont(m_mesh->font());
+    const double unitsPerEm = raw.isValid() && raw.pixelSize() > 0 ? raw.pixelSize() / kTextPointSize : 1.0;
+    const double k = fitFactor(m_fontSize, m_boundsWidth, m_boundsHeight, width(), height()) / unitsPerEm;
+    const double cx = (m_boundsLeft + m_boundsWidth / 2.0) * unitsPerEm;
+    const double cy = (m_boundsTop - m_boundsHeight / 2.0) * unitsPerEm;
+    const double d = depth() > 0 ? depth() : 0.001;
+    // Centre the glyphs, scale them, then turn them from Qt's y-up glyph
+    // axes into scene axes (y down, front face towards the viewer).
+    return Mat4::rotationX(180.0) * Mat4::scaling({k, k, d}) * Mat4::translation({-cx, -cy, -0.5});
+}
+
+// ---------------------------------------------------------------------------
+// Mesh3D
+
+Mesh3D::Mesh3D(Object3D* parent) : Shape3D(parent) {
+    m_renderer = new Qt3DRender::QGeometryRenderer(m_body);
+    m_renderer->setPrimitiveType(Qt3DRender::QGeometryRenderer::Triangles);
+    m_geometry = new Qt3DCore::QGeometry(m_renderer);
+    m_vertexBuffer = new Qt3DCore::QBuffer(m_geometry);
+    m_indexBuffer = new Qt3DCore::QBuffer(m_geometry);
+    m_geometry->addAttribute(
+        floatAttribute(Qt3DCore::QAttribute::defaultPositionAttributeName(), m_vertexBuffer, 3, 20, 0, m_geometry));
+    m_geometry->addAttribute(floatAttribute(Qt3DCore::QAttribute::defaultTextureCoordinateAttributeName(),
+                                            m_vertexBuffer, 2, 20, 12, m_geometry));
+    auto* index = new Qt3DCore::QAttribute(m_geometry);
+    index->setAttributeType(Qt3DCore::QAttribute::IndexAttribute);
+    index->setVertexBaseType(Qt3DCore::QAttribute::UnsignedInt);
+    index->setBuffer(m_indexBuffer);
+    m_geometry->addAttribute(index);
+    m_renderer->setGeometry(m_geometry);
+    setRenderer(m_renderer);
+    m_body->setEnabled(false);
+}
+
+void Mesh3D::setData(std::vector<float> vertices, std::vector<std::uint32_t> indices) {
+    m_vertices = std::move(vertices);
+    m_indices = std::move(indices);
+    m_dirty = true;
+    if (!isUpdating()) flush();
+}
+
+void Mesh3D::flush() {
+    if (!m_dirty) return;
+    m_dirty = false;
+    const uint count = static_cast<uint>(m_vertices.size() / 5);
+    // Indices that point past the vertices are dropped with their triangle.
+    std::vector<std::uint32_t> safe;
+    safe.reserve(m_indices.size());
+    for (std::size_t i = 0; i + 2 < m_indices.size(); i += 3)
+        if (m_indices[i] < count && m_indices[i + 1] < count && m_indices[i + 2] < count)
+            safe.insert(safe.end(), {m_indices[i], m_indices[i + 1], m_indices[i + 2]});
+    m_vertexBuffer->setData(bytesOf(m_vertices.data(), count * 5 * sizeof(float)));
+    m_indexBuffer->setData(bytesOf(safe.data(), safe.size() * sizeof(std::uint32_t)));
+    for (Qt3DCore::QAttribute* a : m_geometry->attributes())
+        a->setCount(a->attributeType() == Qt3DCore::QAttribute::IndexAttribute ? static_cast<uint>(safe.size())
+                                                                               : count);
+    m_renderer->setVertexCount(static_cast<int>(safe.size()));
+    m_body->setEnabled(!safe.empty());
+}
+
+void Mesh3D::setDataBox(Vec3 dataMin, Vec3 dataMax) {
+    m_dataMin = dataMin;
+    m_dataMax = dataMax;
+    updateBody();
+}
+
+Mat4 Mesh3D::bodyMatrix() const { return scene3d::boxFit(m_dataMin, m_dataMax, size()); }
+
+// ---------------------------------------------------------------------------
+// InstancedCloud3D
+
+InstancedCloud3D::InstancedCloud3D(Object3D* parent) : Shape3D(parent, true) {
+    m_renderer = new Qt3DRender::QGeometryRenderer(m_body);
+    auto* sphere = new Qt3DExtras::QSphereGeometry(m_renderer);
+    sphere->setRadius(0.5f);
+    sphere->setRings(8);
+    sphere->setSlices(12);
+    m_instanceBuffer = new Qt3DCore::QBuffer(sphere);
+    auto* offset = floatAttribute(QStringLiteral("instanceOffset"), m_instanceBuffer, 3, 12, 0, sphere);
+    offset->setDivisor(1);
+    sphere->addAttribute(offset);
+    m_renderer->setGeometry(sphere);
+    m_renderer->setPrimitiveType(Qt3DRender::QGeometryRenderer::Triangles);
+    setRenderer(m_renderer);
+    m_material->setPointSize(m_pointSize);
+    m_body->setEnabled(false);
+}
+
+void InstancedCloud3D::addPoint(Vec3 p) {
+    m_points.insert(m_points.end(), {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)});
+    scheduleFlush();
+}
+
+void InstancedCloud3D::setPoints(std::vector<float> xyz) {
+    xyz.resize(xyz.size() / 3 * 3);
+    m_points = std::move(xyz);
+    scheduleFlush();
+}
+
+Vec3 InstancedCloud3D::point(int i) const {
+    if (i < 0 || i >= pointCount()) return {};
+    const std::size_t k = static_cast<std::size_t>(i) * 3;
+    return {m_points[k], m_points[k + 1], m_points[k + 2]};
+}
+
+void InstancedCloud3D::setPointSize(double d) {
+    m_pointSize = d;
+    m_material->setPointSize(d);
+}
+
+void InstancedCloud3D::scheduleFlush() {
+    m_dirty = true;
+    if (isUpdating() || m_flushQueued) return;
+    // Points added one by one inside a handler are sent once, after it.
+    m_flushQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_flushQueued = false;
+            if (!isUpdating()) flush();
+        },
+        Qt::QueuedConnection);
+}
+
+void InstancedCloud3D::flush() {
+    if (!m_dirty) return;
+    m_dirty = false;
+    m_instanceBuffer->setData(bytesOf(m_points.data(), m_points.size() * sizeof(float)));
+    const int n = pointCount();
+    for (Qt3DCore::QAttribute* a : m_renderer->geometry()->attributes())
+        if (a->name() == QLatin1String("instanceOffset")) a->setCount(static_cast<uint>(n));
+    m_renderer->setInstanceCount(std::max(1, n));
+    m_body->setEnabled(n > 0);
+}

@@ -1,0 +1,93 @@
+// Plain scene geometry: rotation order, pivots, fitting data into a box, the
+// view controls and the pick ray, checked against hand-worked values.
+#include "common/Scene3DModel.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace scene3d;
+
+namespace {
+void expectNear(Vec3 a, Vec3 b, double tol = 1e-12) {
+    EXPECT_NEAR(a.x, b.x, tol);
+    EXPECT_NEAR(a.y, b.y, tol);
+    EXPECT_NEAR(a.z, b.z, tol);
+}
+} // namespace
+
+TEST(Scene3DModelTest, SingleTurnsFollowTheRightHandRule) {
+    // Scene axes: x right, y down, z into the screen.
+    expectNear(Mat4::rotationX(90).apply({0, 1, 0}), {0, 0, 1});
+    expectNear(Mat4::rotationY(90).apply({0, 0, 1}), {1, 0, 0});
+    expectNear(Mat4::rotationZ(90).apply({1, 0, 0}), {0, 1, 0});
+}
+
+TEST(Scene3DModelTest, EulerOrderIsZThenXThenY) {
+    // (1,0,0): z by 90° gives (0,1,0); x by 90° gives (0,0,1); y by 90°
+    // gives (1,0,0). Any other order ends elsewhere.
+    expectNear(eulerRotation({90, 90, 90}).apply({1, 0, 0}), {1, 0, 0});
+    // (0,0,1) under x = 90° alone goes to (0,−1,0); y then leaves it there,
+    // so the vertical angle never tips the y axis.
+    expectNear(eulerRotation({90, 37, 0}).apply({0, 0, 1}), {0, -1, 0});
+}
+
+TEST(Scene3DModelTest, PivotStaysInPlace) {
+    const Vec3 pivot{9, 8, 0};
+    const Mat4 m = objectTransform({0, 0, 0}, {30, 45, 10}, {2, 2, 2}, pivot);
+    expectNear(m.apply(pivot), pivot);
+    // 90° about y around (9, 8, 0): (9, 8, 9) goes to (18, 8, 0).
+    expectNear(objectTransform({}, {0, 90, 0}, {1, 1, 1}, pivot).apply({9, 8, 9}), {18, 8, 0});
+    // The position moves everything.
+    expectNear(objectTransform({1, 2, 3}, {}, {1, 1, 1}, pivot).apply({0, 0, 0}), {1, 2, 3});
+}
+
+TEST(Scene3DModelTest, BoxFitMapsDataOntoTheBoxAndGuardsFlatAxes) {
+    const Mat4 fit = boxFit({0, -30, 0}, {1, 30, 1}, {18, 9, 18});
+    expectNear(fit.apply({0, -30, 0}), {-9, -4.5, -9});
+    expectNear(fit.apply({1, 30, 1}), {9, 4.5, 9});
+    expectNear(fit.apply({0.5, 0, 0.5}), {0, 0, 0});
+    // A flat surface (all heights 0): no division by zero, the plane lands
+    // on the box's centre plane.
+    const Mat4 flat = boxFit({0, 0, 0}, {1, 0, 1}, {18, 9, 18});
+    for (double v : flat.m)
+        EXPECT_TRUE(std::isfinite(v));
+    expectNear(flat.apply({0.25, 0, 0.75}), {-4.5, 0, 4.5});
+}
+
+TEST(Scene3DModelTest, DragRulesTurnTheSelectedAxis) {
+    struct Case {
+        RotationAxis axis;
+        DragRule rule;
+        Vec3 expected;
+    };
+    // A drag of 100 units right and 20 units down from (0, 8, 0).
+    const Case cases[] = {
+        {RotationAxis::X, kRotationPadRule, {30, 8, 0}},   {RotationAxis::Y, kRotationPadRule, {0, 14, 0}},
+        {RotationAxis::Z, kRotationPadRule, {0, 8, 30}},   {RotationAxis::None, kRotationPadRule, {0, 8, 0}},
+        {RotationAxis::X, kViewportDragRule, {20, 8, 0}},  {RotationAxis::Y, kViewportDragRule, {0, 108, 0}},
+        {RotationAxis::Z, kViewportDragRule, {0, 8, 100}},
+    };
+    for (const Case& c : cases)
+        expectNear(dragRotation({0, 8, 0}, c.axis, 100, 20, c.rule), c.expected, 1e-9);
+}
+
+TEST(Scene3DModelTest, WheelScaleStaysInItsLimits) {
+    EXPECT_DOUBLE_EQ(wheelScale(1.0, 120, 0.0001, 10), 1.1);
+    EXPECT_DOUBLE_EQ(wheelScale(1.0, -120, 0.0001, 10), 0.9);
+    EXPECT_DOUBLE_EQ(wheelScale(9.5, 1200, 0.0001, 10), 10.0);
+    EXPECT_DOUBLE_EQ(wheelScale(0.0001, -2400, 0.0001, 10), 0.0001);
+    EXPECT_DOUBLE_EQ(wheelScale(std::nan(""), 120, 0.0001, 10), 1.1);
+}
+
+TEST(Scene3DModelTest, PickRayGoesThroughThePixel) {
+    Camera cam; // at (0, 0, −20) looking at the origin, 45° vertically
+    const Ray centre = pickRay(cam, 400, 300, 200, 150);
+    expectNear(centre.direction, {0, 0, 1}, 1e-12);
+    EXPECT_NEAR(raySphereHit(centre, {0, 0, 0}, 4), 16.0, 1e-12);
+    // The top edge of the picture is 22.5° above the axis; scene "up" is −y.
+    const Ray top = pickRay(cam, 400, 300, 200, 0);
+    EXPECT_NEAR(std::atan2(-top.direction.y, top.direction.z) * 180 / 3.141592653589793, 22.5, 1e-9);
+    // The right edge is to the right (+x).
+    EXPECT_GT(pickRay(cam, 400, 300, 400, 150).direction.x, 0.0);
+    EXPECT_LT(raySphereHit(top, {0, 0, 0}, 4), 0.0);
+}

@@ -1,0 +1,173 @@
+// The 3-D layer on a real display (xvfb-run): scene state, transforms, the
+// container that removes what is under it, the instanced cloud, and frames
+// with 3-D scenes opened and closed many times.
+#include "common/Scene3D.h"
+#include "support/ScreenTest.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QTest>
+#include <cmath>
+
+class Scene3DTest : public ScreenTest {};
+
+namespace {
+
+void expectNear(scene3d::Vec3 a, scene3d::Vec3 b, double tol = 1e-9) {
+    EXPECT_NEAR(a.x, b.x, tol);
+    EXPECT_NEAR(a.y, b.y, tol);
+    EXPECT_NEAR(a.z, b.z, tol);
+}
+
+// Lets Qt 3D start and draw a few frames.
+void settle(int ms = 150) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+} // namespace
+
+TEST_F(Scene3DTest, ObjectsKeepTheirStateAndComposeTransforms) {
+    Viewport3D view;
+    view.resize(400, 300);
+    auto* layout = new Layout3D(view.scene());
+    layout->setPivot({9, 8, 0});
+    layout->setRotationAngle({0, 90, 0});
+    auto* sphere = new Sphere3D(layout);
+    sphere->setPosition(9, 8, 9);
+    sphere->setSize(0.2, 0.2, 0.2);
+
+    // A turn of 90° about y around the pivot carries +z onto +x.
+    expectNear(sphere->sceneMatrix().apply({0, 0, 0}), {18, 8, 0}, 1e-9);
+    expectNear(sphere->position(), {9, 8, 9});
+    EXPECT_EQ(sphere->parentObject(), layout);
+    EXPECT_EQ(layout->childObjects().size(), 1);
+
+    // The size of a shape is not passed on to its children.
+    auto* child = new Dummy3D(sphere);
+    child->setPosition(1, 0, 0);
+    sphere->setSize(8, 8, 8);
+    expectNear(child->sceneMatrix().apply({0, 0, 0}), sphere->sceneMatrix().apply({1, 0, 0}));
+}
+
+TEST_F(Scene3DTest, ContainerRemovesEverythingUnderIt) {
+    Viewport3D view;
+    auto* layout = new Layout3D(view.scene());
+    auto* container = new Ellipse3D(layout);
+    auto* grid = new Grid3D(layout);
+    QPointer<Object3D> inner = new Sphere3D(container);
+    QPointer<Object3D> deeper = new Text3D(new Dummy3D(container));
+    auto* cloud = new InstancedCloud3D(container);
+    cloud->addPoint({1, 2, 3});
+
+    container->clearChildren();
+    EXPECT_TRUE(inner.isNull());
+    EXPECT_TRUE(deeper.isNull());
+    EXPECT_TRUE(container->childObjects().isEmpty());
+    // Its siblings stay.
+    EXPECT_EQ(layout->childObjects().size(), 2);
+    EXPECT_EQ(grid->parentObject(), layout);
+}
+
+TEST_F(Scene3DTest, GridLinesFollowSizeAndSpacing) {
+    Viewport3D view;
+    auto* grid = new Grid3D(view.scene());
+    grid->setSize(18, 18, 0.001);
+    grid->setLineSpacing(1.0);
+    // 19 lines each way, from −9 to 9.
+    EXPECT_EQ(grid->lines().size(), 2u * 19u * 4u);
+    grid->setLineSpacing(4.0);
+    // −9, −8, −4, 0, 4, 8, 9 each way.
+    EXPECT_EQ(grid->lines().size(), 2u * 7u * 4u);
+    grid->setLineSpacing(0.0);
+    EXPECT_EQ(grid->lines().size(), 2u * 2u * 4u); // only the edges
+    grid->setSize(std::nan(""), 18, 0);
+    EXPECT_TRUE(grid->lines().empty());
+}
+
+TEST_F(Scene3DTest, TextIsCentredAndFittedIntoItsBox) {
+    Viewport3D view;
+    auto* text = new Text3D(view.scene());
+    text->setFontSize(2.0);
+    text->setText(QStringLiteral("Veltrano"));
+    const double w = text->textWidth(), h = text->textHeight();
+    EXPECT_GT(w, 2.0 * 3.0); // eight letters of an em of 2
+    EXPECT_LT(w, 2.0 * 8.0);
+    EXPECT_GT(h, 1.0);
+    text->setSize(3.0, 10.0, 0.1);
+    EXPECT_NEAR(text->textWidth(), 3.0, 1e-6);
+    EXPECT_NEAR(text->textHeight() / text->textWidth(), h / w, 1e-6);
+    text->setText(QStringLiteral("Y = |\u0471(x,z)|\u00B2"));
+    EXPECT_NEAR(text->textWidth(), 3.0, 1e-6);
+}
+
+TEST_F(Scene3DTest, MeshKeepsItsDataAndDropsBadIndices) {
+    Viewport3D view;
+    auto* mesh = new Mesh3D(view.scene());
+    mesh->setSize(18, 9, 18);
+    mesh->setDataBox({0, -30, 0}, {1, 30, 1});
+    mesh->setData({0, 0, 0, 0, 0.5f, 1, 30, 0, 0, 1, 1, -30, 1, 0, 0}, {0, 1, 2, 2, 1, 7});
+    EXPECT_EQ(mesh->vertexCount(), 3);
+    EXPECT_EQ(mesh->indices().size(), 6u);
+    // Data (1, 30, 1) is the far bottom corner of the box.
+    const scene3d::Mat4 fit = scene3d::boxFit(mesh->dataMin(), mesh->dataMax(), mesh->size());
+    expectNear(fit.apply({1, 30, 1}), {9, 4.5, 9});
+}
+
+TEST_F(Scene3DTest, InstancedCloudCollectsPointsAndSendsThemOnce) {
+    Viewport3D view;
+    auto* layout = new Layout3D(view.scene());
+    auto* cloud = new InstancedCloud3D(layout);
+    cloud->setPointSize(0.05);
+    layout->beginUpdate();
+    for (int i = 0; i < 30000; ++i)
+        cloud->addPoint({i * 1e-3, 0, 0});
+    layout->endUpdate();
+    EXPECT_EQ(cloud->pointCount(), 30000);
+    expectNear(cloud->point(29999), {29.999, 0, 0}, 1e-5);
+    expectNear(cloud->point(30000), {0, 0, 0});
+    cloud->clearPoints();
+    EXPECT_EQ(cloud->pointCount(), 0);
+}
+
+TEST_F(Scene3DTest, ViewportReportsDragAndWheel) {
+    Viewport3D view;
+    view.resize(300, 200);
+    view.show();
+    settle(100);
+    QList<QPointF> downs, moves;
+    double wheel = 0;
+    QObject::connect(&view, &Viewport3D::mouseDown, [&](QPointF p, Qt::MouseButton, Qt::MouseButtons) { downs << p; });
+    QObject::connect(&view, &Viewport3D::mouseMove, [&](QPointF p, Qt::MouseButtons) { moves << p; });
+    QObject::connect(&view, &Viewport3D::wheel, [&](double d) { wheel += d; });
+    QWindow* w = view.renderWindow();
+    ASSERT_NE(w, nullptr);
+    QTest::mousePress(w, Qt::LeftButton, {}, QPoint(10, 20));
+    QTest::mouseMove(w, QPoint(60, 25));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(60, 25));
+    ASSERT_EQ(downs.size(), 1);
+    EXPECT_EQ(downs[0], QPointF(10, 20));
+    ASSERT_FALSE(moves.isEmpty());
+    EXPECT_EQ(moves.last(), QPointF(60, 25));
+    QWheelEvent e(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
+    EXPECT_EQ(wheel, 120);
+}
+
+TEST_F(Scene3DTest, PickRayHitsWhatTheCameraLooksAt) {
+    Viewport3D view;
+    view.resize(305, 229);
+    view.show();
+    settle(50);
+    scene3d::Camera cam;
+    cam.position = {0, 0, -20};
+    view.setCamera(cam);
+    const QSize s = view.size();
+    const scene3d::Ray centre = view.rayAt(QPointF(s.width() / 2.0, s.height() / 2.0));
+    EXPECT_NEAR(scene3d::raySphereHit(centre, {0, 0, 0}, 4.0), 16.0, 1e-6);
+    EXPECT_LT(scene3d::raySphereHit(view.rayAt(QPointF(1, 1)), {0, 0, 0}, 4.0), 0.0);
+}
