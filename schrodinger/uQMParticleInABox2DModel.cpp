@@ -1,0 +1,136 @@
+#include "schrodinger/uQMParticleInABox2DModel.h"
+
+#include <cmath>
+#include <limits>
+
+namespace box2d {
+
+double surfaceHeight(SurfaceKind kind, long long nx, long long nz, double x, double z) {
+    const double psi = std::sin(static_cast<double>(nx) * kPi * x) * std::sin(static_cast<double>(nz) * kPi * z);
+    return kind == SurfaceKind::WaveFunction ? -30.0 * psi : -30.0 * psi * psi;
+}
+
+void buildSurfaceMesh(SurfaceKind kind, long long nx, long long nz, SurfaceMesh& mesh) {
+    mesh.vertices.resize(static_cast<std::size_t>(SurfaceMesh::kVertexCount) * SurfaceMesh::kFloatsPerVertex);
+    mesh.indices.resize(SurfaceMesh::kIndexCount);
+    float* v = mesh.vertices.data();
+    std::uint32_t* idx = mesh.indices.data();
+    auto put = [&](double xd, double zd) {
+        // Positions are singles; each height is computed from its own
+        // vertex's single-precision coordinates.
+        const float xf = static_cast<float>(xd), zf = static_cast<float>(zd);
+        const double h = surfaceHeight(kind, nx, nz, xf, zf);
+        *v++ = xf;
+        *v++ = static_cast<float>(h);
+        *v++ = zf;
+        *v++ = 0.0f;
+        *v++ = static_cast<float>((h + 35.0) / 45.0);
+    };
+    std::uint32_t k = 0;
+    // The coordinates grow by adding 0.01 to a double, 100 steps each way.
+    double x = 0.0;
+    for (int i = 0; i < SurfaceMesh::kQuadsPerSide; ++i, x += 0.01) {
+        double z = 0.0;
+        for (int j = 0; j < SurfaceMesh::kQuadsPerSide; ++j, z += 0.01) {
+            put(x, z);
+            put(x + 0.01, z);
+            put(x + 0.01, z + 0.01);
+            put(x, z + 0.01);
+            *idx++ = k + 1;
+            *idx++ = k + 2;
+            *idx++ = k + 3;
+            *idx++ = k + 3;
+            *idx++ = k;
+            *idx++ = k + 1;
+            k += 4;
+        }
+    }
+}
+
+scene3d::Vec3 dataBoxMin(SurfaceKind) { return {0.0, -30.0, 0.0}; }
+
+scene3d::Vec3 dataBoxMax(SurfaceKind kind) { return {1.0, kind == SurfaceKind::WaveFunction ? 30.0 : 0.0, 1.0}; }
+
+const std::array<std::uint32_t, kRampRows>& colourRamp() {
+    static const std::array<std::uint32_t, kRampRows> ramp = [] {
+        constexpr std::uint32_t kBlue = 0xFF0000FF, kYellow = 0xFFFFFF00;
+        std::array<std::uint32_t, kRampRows> r{};
+        r.fill(kBlue);
+        r[16] = 0xFFA192A6;
+        r[18] = 0xFF5656DA;
+        r[19] = r[20] = kYellow;
+        r[21] = 0xFF5C5CD6;
+        r[26] = 0xFF2626F5;
+        r[148] = 0xFFB3B38C;
+        for (int row = 149; row < kRampRows; ++row)
+            r[row] = kYellow;
+        return r;
+    }();
+    return ramp;
+}
+
+std::uint32_t rampColourAt(double v) {
+    if (std::isnan(v)) return colourRamp()[0];
+    const double row = std::floor(v * kRampRows);
+    if (row < 0) return colourRamp()[0];
+    if (row >= kRampRows) return colourRamp()[kRampRows - 1];
+    return colourRamp()[static_cast<std::size_t>(row)];
+}
+
+Readouts computeReadouts(SurfaceKind kind, double mass, double length, long long nx, long long nz) {
+    Readouts r;
+    r.amplitude = kind == SurfaceKind::WaveFunction ? 2.0 / length : 4.0 / (length * length);
+    r.groundJoule = kPlanckSquared / (4.0 * mass * length * length);
+    r.groundMeV = (r.groundJoule / kElementaryCharge) / 1e6;
+    r.groundEV = r.groundJoule / kElementaryCharge;
+    const long long squares = nx * nx + nz * nz; // nx, nz are at most 20
+    r.energyJoule = static_cast<double>(squares) * r.groundJoule / 2.0;
+    r.energyMeV = r.energyJoule / kJoulePerMeV;
+    r.energyEV = r.energyJoule / kElementaryCharge;
+    r.speed = std::sqrt(2.0 * r.energyJoule / mass);
+    return r;
+}
+
+SceneArrangement sceneArrangement(SurfaceKind kind) {
+    if (kind == SurfaceKind::WaveFunction) return {{9, 8, 0}, {17, 12.4, 12}, {9.4, 2, 0}, {8, 10, 20}};
+    return {{9, 12, 0}, {16, 12.4, 0}, {9.4, 2, 0}, {9.2, 12, 9}};
+}
+
+std::optional<long long> parseInt64(std::string_view text) {
+    std::size_t i = 0, n = text.size();
+    while (i < n && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    while (n > i && (text[n - 1] == ' ' || text[n - 1] == '\t'))
+        --n;
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i >= n) return std::nullopt;
+    unsigned long long value = 0;
+    const unsigned long long limit = negative
+                                         ? static_cast<unsigned long long>(std::numeric_limits<long long>::max()) + 1ULL
+                                         : static_cast<unsigned long long>(std::numeric_limits<long long>::max());
+    for (; i < n; ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') return std::nullopt;
+        const unsigned digit = static_cast<unsigned>(c - '0');
+        if (value > (limit - digit) / 10ULL) return std::nullopt;
+        value = value * 10ULL + digit;
+    }
+    if (negative) return value == limit ? std::numeric_limits<long long>::min() : -static_cast<long long>(value);
+    return static_cast<long long>(value);
+}
+
+QuantumNumbers checkQuantumNumbers(std::string_view nxText, std::string_view nzText) {
+    QuantumNumbers q;
+    const auto nx = parseInt64(nxText);
+    if (!nx) return {QuantumCheck::NotInteger, 0, 0};
+    if (*nx < 0 || *nx > kMaxQuantumNumber) return {QuantumCheck::NxOutOfRange, *nx, 0};
+    const auto nz = parseInt64(nzText);
+    if (!nz) return {QuantumCheck::NotInteger, *nx, 0};
+    if (*nz < 0 || *nz > kMaxQuantumNumber) return {QuantumCheck::NzOutOfRange, *nx, *nz};
+    q.nx = *nx;
+    q.nz = *nz;
+    return q;
+}
+
+} // namespace box2d
