@@ -4,11 +4,21 @@
 
 namespace blackbody {
 
+namespace {
+// exp() overflows for every argument above ln(DBL_MAX) ≈ 709.7827; from
+// 710 on the shortcut below cannot differ from calling it.
+constexpr double kExpOverflow = 710.0;
+} // namespace
+
 double PlanckIntensity(double wavelength, double temperature) {
     // λ⁵ as a real power; exp() overflowing to infinity makes the second
     // factor 0, which is the right limit for short wavelengths.
     const double prefactor = kTwoPi * kPlanck * kSpeedOfLight * kSpeedOfLight / std::pow(wavelength, 5.0);
     const double exponent = kPlanck * kSpeedOfLight / (wavelength * kBoltzmann * temperature);
+    // Above this exp() overflows; its overflow path (errno, exception flag)
+    // is slow, and most points of the short-wavelength tails land there.
+    // The result is the same: the prefactor times 0.
+    if (exponent > kExpOverflow) return prefactor * 0.0;
     return prefactor * (1.0 / (std::exp(exponent) - 1.0));
 }
 

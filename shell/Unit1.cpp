@@ -3,6 +3,7 @@
 #include "common/Links.h"
 #include "common/Messages.h"
 #include "common/SimulationFrame.h"
+#include "quantum_phenomena/uQMBlackbodyradiation.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -29,7 +30,8 @@ QToolButton* makeToolButton(QWidget* parent, const char* name, const QString& te
 
 const std::vector<TForm1::MenuEntry>& TForm1::menuEntries() {
     static const std::vector<MenuEntry> entries = {
-        {"ListBoxItem23", "   Blackbody radiation", "Veltrano -  Blackbody radiation", nullptr},
+        {"ListBoxItem23", "   Blackbody radiation", "Veltrano -  Blackbody radiation",
+         [](QWidget* o) -> SimulationFrame* { return new TFrameBlackbodyradiation(o); }},
         {"ListBoxItem24", "   Photoelectric effect", "Veltrano - Quantum Mechanics - Photoelectric effect", nullptr},
         {"ListBoxItem31", "   Bohr\u00B4s Model of the Hydrogen Atom, including De Broglie matter waves",
          "Veltrano -  Bohr\u00B4s Model of the Hydrogen Atom, including De Broglie matter waves", nullptr},

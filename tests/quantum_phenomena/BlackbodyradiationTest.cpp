@@ -1,0 +1,422 @@
+// Screen tests of the blackbody-radiation frame. Expected read-outs were
+// computed independently in Python 3 from λmax = 0.002898/T, f = c/λmax,
+// I = 2πhc²/λ⁵/(exp(hc/(λkT)) − 1), A = 4πr², P = σAT⁴ (constants as in the
+// model header) and then written in the screen's number formats by hand.
+#include "common/Chart.h"
+#include "common/Controls.h"
+#include "quantum_phenomena/uQMBlackbodyradiation.h"
+#include "quantum_phenomena/uQMSpectrumBands.h"
+#include "shell/Unit1.h"
+#include "support/ScreenTest.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const char* const kReadOuts[] = {"Edit11", "Edit5", "Edit12", "Edit15", "Edit6",
+                                 "Edit10", "Edit7", "Edit2",  "Edit4",  "Edit13"};
+const char* const kCharts[] = {"Chart1", "Chart2", "Chart3", "Chart4", "Chart5", "Chart6"};
+const QString kTitle = QStringLiteral("Veltrano - QM - Blackbody radiation - Planck\u00B4s radiation law - "
+                                      "Temperature range: ");
+
+} // namespace
+
+class BlackbodyradiationTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        frame = std::make_unique<TFrameBlackbodyradiation>(nullptr);
+        frame->resize(1280, 752);
+        frame->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        frame.reset();
+        ScreenTest::TearDown();
+    }
+
+    QStringList readOuts() {
+        QStringList texts;
+        for (const char* name : kReadOuts)
+            texts << text(frame.get(), name);
+        return texts;
+    }
+    QString visibleCharts() {
+        QString shown;
+        for (const char* name : kCharts)
+            if (!find<Chart>(frame.get(), name)->isHidden()) shown += QString::fromLatin1(name);
+        return shown;
+    }
+    void okTemperature(const QString& t) {
+        type(frame->Edit8, t);
+        click(frame->Button1);
+    }
+
+    std::unique_ptr<TFrameBlackbodyradiation> frame;
+};
+
+TEST_F(BlackbodyradiationTest, OpensOnTheThousandToSixThousandKelvinRange) {
+    TFrameBlackbodyradiation* f = frame.get();
+    EXPECT_EQ(visibleCharts(), "Chart4");
+    EXPECT_EQ(text(f, "Edit8"), "5000");
+    EXPECT_EQ(text(f, "ListBoxItem16"), "   1000 - 6000 Kelvin");
+    EXPECT_EQ(f->ListBox2->height(), 44);
+    // T = 5000 K, r = 6.9634e8 m.
+    EXPECT_EQ(text(f, "Edit11"), "5.7960E-07");
+    EXPECT_EQ(text(f, "Edit5"), "579.60");
+    EXPECT_EQ(text(f, "Edit12"), "517.24");
+    EXPECT_EQ(text(f, "Edit15"), "4.0209E+13");
+    EXPECT_EQ(text(f, "Edit6"), "3.4273E-19");
+    EXPECT_EQ(text(f, "Edit10"), "2.1391E+00");
+    EXPECT_EQ(text(f, "Edit1"), "6.9634E+08");
+    EXPECT_EQ(text(f, "Edit7"), "6.0933E+18");
+    EXPECT_EQ(text(f, "Edit2"), "2.1595E+26");
+    // The converter starts from 0 and shows infinity.
+    EXPECT_EQ(text(f, "Edit4"), "INF");
+    EXPECT_EQ(text(f, "Edit13"), "INF");
+    // Used constants.
+    EXPECT_EQ(text(f, "Edit14"), "2.9979E+08");
+    EXPECT_EQ(text(f, "Edit24"), "6.6261E-34");
+    EXPECT_EQ(text(f, "Edit28"), "4.1357E-15");
+    EXPECT_EQ(text(f, "Edit29"), "1.3806E-23");
+    EXPECT_EQ(text(f, "Edit32"), "2.8980E-03");
+    EXPECT_EQ(text(f, "Edit33"), "5.6704E-08");
+    EXPECT_TRUE(messages->messages.isEmpty());
+
+    // The Wien loci and the curves drawn at opening.
+    const ChartSeries* loci[] = {f->Wienchart1,   f->LineSeries9,  f->LineSeries14,
+                                 f->LineSeries19, f->LineSeries24, f->LineSeries29};
+    const int counts[] = {420, 295, 46, 113, 501, 40001};
+    int total = 0;
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(loci[i]->count(), counts[i]) << "chart " << i + 1;
+        total += loci[i]->count();
+    }
+    for (const ChartSeries* s : {f->LineSeries1, f->LineSeries2, f->LineSeries5, f->LineSeries6, f->LineSeries10,
+                                 f->LineSeries11, f->LineSeries15, f->LineSeries16, f->LineSeries20, f->LineSeries21,
+                                 f->LineSeries25, f->LineSeries26, f->LineSeries17}) {
+        EXPECT_EQ(s->count(), 1000);
+        total += s->count();
+    }
+    EXPECT_EQ(total, 54376);
+    EXPECT_EQ(f->LineSeries3->count(), 0);
+    EXPECT_DOUBLE_EQ(f->LineSeries17->x(999), 3e-6);
+    // The λmax drop line ends at the peak as printed.
+    ASSERT_EQ(f->LineSeries18->count(), 2);
+    EXPECT_DOUBLE_EQ(f->LineSeries18->x(0), 5.796e-7);
+    EXPECT_DOUBLE_EQ(f->LineSeries18->y(0), 0.01);
+    EXPECT_DOUBLE_EQ(f->LineSeries18->y(1), 4.0209e13);
+    EXPECT_EQ(f->Chart4->leftAxis().maximum(), 9e13);
+    EXPECT_EQ(f->Chart4->bottomAxis().maximum(), 3e-6);
+}
+
+TEST_F(BlackbodyradiationTest, RangeChoices) {
+    struct Case {
+        const char* handler;
+        const char* chart;
+        const char* entry;
+        double emittanceMax;
+        const char* temperature;
+        const char* nanometres; // fixed 5/2 of λmax in nm
+        const char* lambdaMax;
+    };
+    const Case cases[] = {
+        {"ListBoxItem17Click", "Chart2", " 0 - 50 Kelvin", 2, "7", "4.14E05", "4.1400E-04"},
+        {"ListBoxItem18Click", "Chart1", " 50 - 400 Kelvin", 1e8, "300", "9660.00", "9.6600E-06"},
+        {"ListBoxItem19Click", "Chart3", " 400 - 1000 Kelvin", 9e9, "700", "4140.00", "4.1400E-06"},
+        {"ListBoxItem21Click", "Chart5", " 6000 - 30.000 Kelvin", 2e17, "21000", "138.00", "1.3800E-07"},
+        {"ListBoxItem22Click", "Chart6", "300E6 - 400E6 Kelvin", 1.4e38, "350000000", "0.01", "8.2800E-12"},
+        {"ListBoxItem20Click", "Chart4", " 1000 - 6000 Kelvin", 9e13, "5000", "579.60", "5.7960E-07"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.handler);
+        invoke(frame.get(), "KopListbox2Click");
+        EXPECT_EQ(frame->ListBox2->height(), 180);
+        invoke(frame.get(), c.handler);
+        EXPECT_EQ(visibleCharts(), c.chart);
+        EXPECT_EQ(text(frame.get(), "ListBoxItem16"), QStringLiteral("  ") + c.entry);
+        EXPECT_EQ(text(frame.get(), "Edit8"), c.temperature);
+        EXPECT_EQ(text(frame.get(), "Edit5"), c.nanometres);
+        EXPECT_EQ(text(frame.get(), "Edit11"), c.lambdaMax);
+        EXPECT_EQ(frame->ListBox2->height(), 44);
+        EXPECT_EQ(find<Chart>(frame.get(), c.chart)->leftAxis().maximum(), c.emittanceMax);
+    }
+    // 21000 K: A·σ·T⁴ with the Sun's radius.
+    invoke(frame.get(), "ListBoxItem21Click");
+    EXPECT_EQ(text(frame.get(), "Edit2"), "6.7196E+28");
+    EXPECT_TRUE(messages->messages.isEmpty());
+}
+
+TEST_F(BlackbodyradiationTest, ChoosingTheShownRangeAgainChangesNothing) {
+    okTemperature("4000");
+    frame->TrackBar4->setValue(5000);
+    const QStringList before = readOuts();
+    invoke(frame.get(), "ListBoxItem20Click");
+    EXPECT_EQ(text(frame.get(), "Edit8"), "4000");
+    EXPECT_EQ(readOuts(), before);
+    EXPECT_EQ(frame->TrackBar4->value(), 5000);
+    EXPECT_DOUBLE_EQ(frame->Chart4->leftAxis().maximum(), 1.5 * 9e13);
+}
+
+TEST_F(BlackbodyradiationTest, ZoomTrackBarsAndTheirDefaultButtons) {
+    frame->TrackBar4->setValue(10000);
+    EXPECT_DOUBLE_EQ(frame->Chart4->leftAxis().maximum(), 1.8e14);
+    frame->TrackBar4->setValue(-10000);
+    EXPECT_EQ(frame->Chart4->leftAxis().maximum(), 0.0);
+    frame->Chart4->replotNow();
+    frame->TrackBar4->setValue(-5000);
+    EXPECT_DOUBLE_EQ(frame->Chart4->leftAxis().maximum(), 4.5e13);
+    click(frame->Button9);
+    EXPECT_EQ(frame->TrackBar4->value(), 0);
+    EXPECT_EQ(frame->Chart4->leftAxis().maximum(), 9e13);
+
+    // A chart left earlier keeps its zoom until its range is chosen again.
+    frame->TrackBar4->setValue(2000);
+    invoke(frame.get(), "ListBoxItem21Click");
+    EXPECT_EQ(frame->TrackBar4->value(), 2000);
+    frame->TrackBar5->setValue(-2000);
+    EXPECT_DOUBLE_EQ(frame->Chart5->leftAxis().maximum(), 0.8 * 2e17);
+    invoke(frame.get(), "ListBoxItem20Click");
+    EXPECT_EQ(frame->TrackBar4->value(), 0);
+    EXPECT_EQ(frame->Chart4->leftAxis().maximum(), 9e13);
+    EXPECT_EQ(frame->TrackBar5->value(), -2000);
+}
+
+TEST_F(BlackbodyradiationTest, TemperatureOkDrawsIntoTheSelectedChart) {
+    invoke(frame.get(), "ListBoxItem18Click");
+    okTemperature("5000");
+    EXPECT_EQ(visibleCharts(), "Chart1");
+    EXPECT_EQ(text(frame.get(), "Edit5"), "579.6000");
+    EXPECT_EQ(text(frame.get(), "Edit2"), "2.1595E+26");
+    EXPECT_EQ(frame->LineSeries3->count(), 1000);
+    EXPECT_DOUBLE_EQ(frame->LineSeries3->x(999), 5e-5);
+    // I(5e-5 m, 5000 K) = 2.0212351888514377e7 W/m³ (Python).
+    EXPECT_NEAR(frame->LineSeries3->y(999) / 2.0212351888514377e7, 1.0, 1e-12);
+    EXPECT_DOUBLE_EQ(frame->LineSeries4->x(1), 5.796e-7);
+    EXPECT_EQ(text(frame.get(), "ListBoxItem16"), "   50 - 400 Kelvin");
+}
+
+TEST_F(BlackbodyradiationTest, ZeroKelvinGivesTheFormulasValuesAndAFlatCurve) {
+    okTemperature("0");
+    EXPECT_TRUE(messages->messages.isEmpty());
+    EXPECT_EQ(text(frame.get(), "Edit11"), "INF");
+    EXPECT_EQ(text(frame.get(), "Edit5"), "INF");
+    EXPECT_EQ(text(frame.get(), "Edit12"), "0.00");
+    EXPECT_EQ(text(frame.get(), "Edit15"), "NAN");
+    EXPECT_EQ(text(frame.get(), "Edit2"), "0.0000E+00");
+    ASSERT_EQ(frame->LineSeries17->count(), 1000);
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_EQ(frame->LineSeries17->y(i), 0.0);
+    EXPECT_TRUE(std::isnan(frame->LineSeries18->y(1)));
+    frame->Chart4->replotNow();
+}
+
+TEST_F(BlackbodyradiationTest, BadInput) {
+    const QString notANumber = QStringLiteral("Invalid value! This must be a valid number (floating point)");
+    struct Case {
+        const char* edit;
+        const char* handler;
+        const char* input;
+        bool rejected;
+        QString message; // when rejected
+    };
+    const Case cases[] = {
+        {"Edit8", "Button1Click", "abc", true, notANumber},
+        {"Edit8", "Button1Click", "3,5", true, notANumber},
+        {"Edit8", "Button1Click", "", true, notANumber},
+        {"Edit8", "Button1Click", "INF", false, {}},
+        {"Edit8", "Button1Click", "NAN", false, {}},
+        {"Edit8", "Button1Click", "1e308", false, {}},
+        {"Edit8", "Button1Click", "-5000", false, {}},
+        {"Edit1", "Button4Click", "abc", true, "'abc' is not a valid floating point value"},
+        {"Edit1", "Button4Click", "3,5", true, "'3,5' is not a valid floating point value"},
+        {"Edit1", "Button4Click", "", true, "'' is not a valid floating point value"},
+        {"Edit1", "Button4Click", "INF", false, {}},
+        {"Edit1", "Button4Click", "NAN", false, {}},
+        {"Edit1", "Button4Click", "1e308", false, {}},
+        {"Edit1", "Button4Click", "-1", false, {}},
+        {"Edit3", "Button7Click", "abc", true, notANumber},
+        {"Edit3", "Button7Click", "3,5", true, notANumber},
+        {"Edit3", "Button7Click", "", true, notANumber},
+        {"Edit3", "Button7Click", "INF", false, {}},
+        {"Edit3", "Button7Click", "NAN", false, {}},
+        {"Edit3", "Button7Click", "1e308", false, {}},
+        {"Edit3", "Button7Click", "-500", false, {}},
+        {"Edit9", "Button2Click", "abc", true, notANumber},
+        {"Edit9", "Button2Click", "3,5", true, notANumber},
+        {"Edit9", "Button2Click", "", true, notANumber},
+        {"Edit9", "Button2Click", "INF", false, {}},
+        {"Edit9", "Button2Click", "NAN", false, {}},
+        {"Edit9", "Button2Click", "1e308", false, {}},
+        {"Edit9", "Button2Click", "-600", false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.edit) + " '" + c.input + "'");
+        frame = std::make_unique<TFrameBlackbodyradiation>(nullptr);
+        frame->resize(1280, 752);
+        frame->show();
+        messages->messages.clear();
+        const QStringList before = readOuts();
+        type(find<QLineEdit>(frame.get(), c.edit), QString::fromLatin1(c.input));
+        invoke(frame.get(), c.handler);
+        if (c.rejected) {
+            EXPECT_EQ(messages->messages, QStringList{c.message});
+            EXPECT_EQ(readOuts(), before);
+            // Nothing stored: a range choice still computes with the old values.
+            invoke(frame.get(), "ListBoxItem18Click");
+            invoke(frame.get(), "ListBoxItem20Click");
+            EXPECT_EQ(readOuts(), before);
+        } else {
+            EXPECT_TRUE(messages->messages.isEmpty());
+        }
+        EXPECT_EQ(messages->messages.size(), c.rejected ? 1 : 0);
+        EXPECT_EQ(frame->LineSeries17->count(), 1000);
+        frame->Chart4->replotNow();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(BlackbodyradiationTest, TemperatureOkWithABadRadiusChangesNothing) {
+    type(frame->Edit1, "abc");
+    const QStringList before = readOuts();
+    okTemperature("4000");
+    EXPECT_EQ(messages->messages, QStringList{"'abc' is not a valid floating point value"});
+    EXPECT_EQ(readOuts(), before);
+    EXPECT_EQ(frame->LineSeries18->x(0), 5.796e-7);
+    // Both wrong: the temperature is reported, once.
+    messages->messages.clear();
+    okTemperature("x");
+    EXPECT_EQ(messages->messages.size(), 1);
+    EXPECT_EQ(messages->messages.value(0), "Invalid value! This must be a valid number (floating point)");
+}
+
+TEST_F(BlackbodyradiationTest, RangeChoiceCompletesWithABadRadiusEdit) {
+    type(frame->Edit1, "abc");
+    invoke(frame.get(), "ListBoxItem21Click");
+    EXPECT_TRUE(messages->messages.isEmpty());
+    EXPECT_EQ(text(frame.get(), "Edit8"), "21000");
+    EXPECT_EQ(text(frame.get(), "Edit2"), "6.7196E+28"); // the stored radius, 6.9634e8 m
+    EXPECT_EQ(frame->LineSeries22->count(), 1000);
+    EXPECT_EQ(frame->ListBox2->height(), 44);
+}
+
+TEST_F(BlackbodyradiationTest, RadiusOkAndDefault) {
+    type(frame->Edit1, "0");
+    click(frame->Button4);
+    EXPECT_EQ(text(frame.get(), "Edit7"), "0.0000E+00");
+    EXPECT_EQ(text(frame.get(), "Edit2"), "0.0000E+00");
+    // r = 1 m at 5000 K: A = 4π = 1.2566E+01 m², P = σ·4π·5000⁴ = 4.4535E+08 W.
+    type(frame->Edit1, "1");
+    click(frame->Button4);
+    EXPECT_EQ(text(frame.get(), "Edit7"), "1.2566E+01");
+    EXPECT_EQ(text(frame.get(), "Edit2"), "4.4535E+08");
+    click(frame->Button5);
+    EXPECT_EQ(text(frame.get(), "Edit1"), "6.9634E+08");
+    EXPECT_EQ(text(frame.get(), "Edit2"), "2.1595E+26");
+}
+
+TEST_F(BlackbodyradiationTest, Converter) {
+    type(frame->Edit3, "500");
+    click(frame->Button7);
+    EXPECT_EQ(text(frame.get(), "Edit4"), "599.58"); // c / 500 nm = 599.584916 THz
+    type(frame->Edit9, "600");
+    click(frame->Button2);
+    EXPECT_EQ(text(frame.get(), "Edit13"), "499.65"); // c / 600 THz = 499.654… nm
+}
+
+TEST_F(BlackbodyradiationTest, RangeListDropDown) {
+    QListWidget* list = frame->ListBox2;
+    EXPECT_EQ(list->geometry(), QRect(8, 33, 324, 44));
+    invoke(frame.get(), "KopListbox2Click");
+    EXPECT_EQ(list->height(), 180);
+    invoke(frame.get(), "KopListbox2Click");
+    EXPECT_EQ(list->height(), 44);
+    list->resize(324, 100);
+    invoke(frame.get(), "KopListbox2Click");
+    EXPECT_EQ(list->height(), 44);
+    // The entries in the list, ascending in temperature.
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        names << list->itemWidget(list->item(i))->objectName();
+    EXPECT_EQ(names, QStringList({"KopListbox2", "ListBoxItem16", "ListBoxItem17", "ListBoxItem18", "ListBoxItem19",
+                                  "ListBoxItem20", "ListBoxItem21", "ListBoxItem22"}));
+    // Clicks on the rows run the handlers of their components.
+    emit list->itemClicked(list->item(0));
+    EXPECT_EQ(list->height(), 180);
+    emit list->itemClicked(list->item(1));
+    EXPECT_EQ(list->height(), 180);
+    emit list->itemClicked(list->item(4));
+    EXPECT_EQ(list->height(), 44);
+    EXPECT_EQ(visibleCharts(), "Chart3");
+}
+
+TEST_F(BlackbodyradiationTest, LayoutAndUsedConstantsPanel) {
+    EXPECT_EQ(frame->ToolBar4->geometry(), QRect(0, 704, 1280, 48));
+    EXPECT_EQ(frame->Panel11->geometry(), QRect(0, 0, 340, 704));
+    EXPECT_EQ(frame->Panel3->geometry(), QRect(340, 0, 940, 704));
+    EXPECT_EQ(frame->GroupBox3->y(), frame->GroupBox1->y() + frame->GroupBox1->height() + 30);
+    EXPECT_EQ(frame->Panel2->y(), 704 - 153 - 8);
+    EXPECT_FALSE(frame->Panel2->isHidden());
+    // Too low a frame: the panel would cover the converter and hides.
+    frame->resize(1280, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(frame->Panel2->y(), 552 - 153 - 8);
+    EXPECT_TRUE(frame->Panel2->isHidden());
+    frame->resize(1280, 752);
+    QApplication::processEvents();
+    EXPECT_FALSE(frame->Panel2->isHidden());
+}
+
+TEST_F(BlackbodyradiationTest, BandStripAndDefaultButtonFollowTheRedraw) {
+    frame->Chart4->replotNow();
+    QApplication::processEvents();
+    const ChartAxis& axis = frame->Chart4->bottomAxis();
+    const double x0 = std::round(axis.valueToPixel(0));
+    const double x1 = std::round(axis.valueToPixel(3e-6));
+    spectrum::BandStrip* strip = frame->bandStrip(4);
+    ASSERT_NE(strip, nullptr);
+    ASSERT_EQ(strip->count(), 3);
+    EXPECT_EQ(strip->band(0)->objectName(), "Rectangle10");
+    EXPECT_NEAR(strip->band(0)->x(), x0, 1);
+    EXPECT_NEAR(strip->band(0)->width(), (x1 - x0) / 10, 1);
+    EXPECT_NEAR(strip->band(2)->geometry().right() + 1, x1, 1);
+    EXPECT_EQ(strip->band(0)->y(), 704 - 25 - 20);
+    EXPECT_EQ(frame->Button9->pos(), QPoint(2, frame->TrackBar4->y() + 240 + 12));
+    EXPECT_EQ(frame->TrackBar4->size(), QSize(19, 240));
+}
+
+TEST_F(BlackbodyradiationTest, ExplanationLink) {
+    click(frame->SpeedButton1);
+    ASSERT_EQ(links.size(), 1);
+    EXPECT_TRUE(links[0].endsWith("/wp-content/uploads/2026/04/QMBlackbodyRadiationEng.pdf")) << links[0].toStdString();
+}
+
+TEST_F(BlackbodyradiationTest, WritesTheShellTitleOnlyInTheShell) {
+    frame.reset();
+    TForm1 form;
+    form.show();
+    invoke(&form, "ListBoxItem23Click");
+    auto* bb = qobject_cast<TFrameBlackbodyradiation*>(form.CurrentFrame());
+    ASSERT_NE(bb, nullptr);
+    EXPECT_EQ(form.Label1->text(), kTitle + "1000 - 6000 Kelvin");
+    // The frame's own Label1 keeps its caption.
+    EXPECT_EQ(bb->Label1->text(), "Temperature in Kelvin :");
+    invoke(bb, "ListBoxItem22Click");
+    EXPECT_EQ(form.Label1->text(), kTitle + "300E6 - 400E6 Kelvin");
+    bb->TrackBar6->setValue(3000);
+
+    // Back and reopen: chart 4 again, all zooms reset.
+    invoke(&form, "SpeedButton2Click");
+    QApplication::processEvents();
+    EXPECT_EQ(form.Label1->text(), "Veltrano - Home");
+    invoke(&form, "ListBoxItem23Click");
+    bb = qobject_cast<TFrameBlackbodyradiation*>(form.CurrentFrame());
+    ASSERT_NE(bb, nullptr);
+    EXPECT_EQ(form.Label1->text(), kTitle + "1000 - 6000 Kelvin");
+    EXPECT_EQ(bb->TrackBar6->value(), 0);
+    EXPECT_FALSE(bb->Chart4->isHidden());
+}
