@@ -91,9 +91,10 @@ void TFrameBlackbodyradiation::buildSettingsPanel() {
     Edit10 = ui::readOut(GroupBox1, "Edit10", rowRect(6, fieldX, fieldWidth));
     Label23 =
         ui::label(GroupBox1, "Label23", QStringLiteral("Radius of the blackbody (meter) :"), rowRect(7, 8, labelWidth));
-    Edit1 = ui::inputEdit(GroupBox1, "Edit1", rowRect(7, fieldX, 72));
-    Button4 = ui::button(GroupBox1, "Button4", QStringLiteral("Ok"), QRect(262, 21 + 7 * kRow, 30, 24));
-    Button5 = ui::button(GroupBox1, "Button5", QStringLiteral("D"), QRect(294, 21 + 7 * kRow, 22, 24));
+    Label23->resize(186, Label23->height());
+    Edit1 = ui::inputEdit(GroupBox1, "Edit1", rowRect(7, 196, 72));
+    Button4 = ui::button(GroupBox1, "Button4", QStringLiteral("Ok"), QRect(270, 21 + 7 * kRow, 26, 24));
+    Button5 = ui::button(GroupBox1, "Button5", QStringLiteral("D"), QRect(298, 21 + 7 * kRow, 20, 24));
     Label19 =
         ui::label(GroupBox1, "Label19", QStringLiteral("Surface blackbody A (m\u00B2) :"), rowRect(8, 8, labelWidth));
     Edit7 = ui::readOut(GroupBox1, "Edit7", rowRect(8, fieldX, fieldWidth));

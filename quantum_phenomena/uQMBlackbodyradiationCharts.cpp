@@ -292,6 +292,10 @@ void TFrameBlackbodyradiation::setUpChart(int chart) {
     c->setLegendFont(sizedFont(18));
     c->setBackgroundColor(Qt::white);
     c->topAxis().setVisible(false);
+    // Blank foot lines keep the wavelength axis above the band strip, which
+    // lies 20 to 45 units above the chart's foot.
+    c->setFootFont(sizedFont(12));
+    c->setFootLines({QStringLiteral(" "), QStringLiteral(" ")});
 
     ChartAxis& bottom = c->bottomAxis();
     bottom.setTitle(QStringLiteral("Wavelength radiation (meter)"));
