@@ -1,0 +1,87 @@
+// Filling and redrawing a chart of the size the heaviest screens draw:
+// about 54,000 points over 20 series.
+#include "common/Chart.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr int kSeries = 20;
+constexpr int kPointsPerSeries = 2700;
+
+struct Curves {
+    std::vector<std::vector<double>> xs, ys;
+    Curves() {
+        for (int s = 0; s < kSeries; ++s) {
+            std::vector<double> x(kPointsPerSeries), y(kPointsPerSeries);
+            for (int i = 0; i < kPointsPerSeries; ++i) {
+                x[size_t(i)] = i * 1e-3;
+                y[size_t(i)] = std::sin(x[size_t(i)] * (s + 1)) * (s + 1);
+            }
+            xs.push_back(std::move(x));
+            ys.push_back(std::move(y));
+        }
+    }
+};
+
+const Curves& curves() {
+    static const Curves c;
+    return c;
+}
+
+void fill(Chart& chart, SeriesKind kind) {
+    for (int s = 0; s < kSeries; ++s) {
+        ChartSeries* series = chart.addSeries(kind, QStringLiteral("Series %1").arg(s + 1));
+        series->addPoints(curves().xs[size_t(s)], curves().ys[size_t(s)]);
+    }
+}
+
+/// A shown chart, filled and redrawn, as a handler does it.
+void BM_ChartFillAndReplot(benchmark::State& state) {
+    const auto kind = SeriesKind(state.range(0));
+    Chart chart;
+    chart.resize(800, 600);
+    chart.setLegendCheckBoxes(true);
+    chart.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        while (chart.seriesCount() > 0)
+            chart.removeSeries(chart.series(0));
+        fill(chart, kind);
+        chart.replotNow();
+        QApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * kSeries * kPointsPerSeries);
+}
+BENCHMARK(BM_ChartFillAndReplot)
+    ->Arg(int(SeriesKind::Line))
+    ->Arg(int(SeriesKind::FastLine))
+    ->Arg(int(SeriesKind::Point))
+    ->Unit(benchmark::kMillisecond);
+
+/// Point by point with its own colour, as the point charts are filled.
+void BM_ChartFillPointByPoint(benchmark::State& state) {
+    Chart chart;
+    chart.resize(800, 600);
+    chart.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        while (chart.seriesCount() > 0)
+            chart.removeSeries(chart.series(0));
+        for (int s = 0; s < kSeries; ++s) {
+            ChartSeries* series = chart.addSeries(SeriesKind::Point);
+            for (int i = 0; i < kPointsPerSeries; ++i)
+                series->addXY(curves().xs[size_t(s)][size_t(i)], curves().ys[size_t(s)][size_t(i)],
+                              i % 2 ? QColor(Qt::red) : QColor(Qt::blue));
+        }
+        chart.replotNow();
+        QApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * kSeries * kPointsPerSeries);
+}
+BENCHMARK(BM_ChartFillPointByPoint)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,213 @@
+#pragma once
+// Charts of every simulation: a thin layer over QCustomPlot with the notions
+// the screens are written in (line, fast-line, point and bar series; axes
+// with explicit minimum, maximum and increment and value-format patterns;
+// multi-line titles and foot lines; a legend with a check box per series;
+// per-point mark texts; axis-label, mark-text, after-draw and legend-click
+// callbacks). No frame calls QCustomPlot directly.
+//
+// Points are joined in the order they were added (a line may go back in x).
+// Non-finite values never crash a chart: a point with a NaN or infinite
+// coordinate is a gap in its line and is not drawn as a point or bar.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QCustomPlot;
+class Chart;
+
+enum class ChartAxisId { Left, Bottom, Right, Top };
+
+class ChartAxis {
+public:
+    /// Explicit range; turns automatic scaling off.
+    void setRange(double minimum, double maximum);
+    void setMinimum(double minimum);
+    void setMaximum(double maximum);
+    double minimum() const;
+    double maximum() const;
+    /// Automatic scaling to the visible series' data (on by default for all
+    /// axes until a range is set).
+    void setAutomatic(bool on);
+    bool automatic() const;
+    /// Distance between labelled ticks; 0 lets the chart choose. Labels are
+    /// thinned (every 2nd, 3rd, … tick) when they would overlap.
+    void setIncrement(double increment);
+    double increment() const;
+    void setVisible(bool on);
+    bool visible() const;
+    void setInverted(bool on);
+    void setLogarithmic(bool on);
+    void setGridVisible(bool on);
+
+    void setTitle(const QString& text);
+    QString title() const;
+    void setTitleFont(const QFont& font);
+    void setTitleColor(const QColor& color);
+    void setLabelFont(const QFont& font);
+    void setLabelColor(const QColor& color);
+    /// Pattern for the labels (see numfmt::formatPattern), e.g. "0.00E-0";
+    /// empty means the shortest general form.
+    void setValueFormat(const QString& pattern);
+    QString valueFormat() const;
+    /// The label texts of the ticks as currently drawn (after thinning and
+    /// the axis-label callback); for tests and read-outs.
+    QStringList labelTexts() const;
+
+    /// Pixel position of `value` along this axis in chart widget coordinates
+    /// (x for horizontal axes, y for vertical ones), and back.
+    double valueToPixel(double value) const;
+    double pixelToValue(double pixel) const;
+
+private:
+    friend class Chart;
+    ChartAxis(Chart* chart, ChartAxisId id) : m_chart(chart), m_id(id) {}
+    Chart* m_chart;
+    ChartAxisId m_id;
+};
+
+enum class SeriesKind { Line, FastLine, Point, Bar };
+enum class PointerStyle { Circle, Diamond, Square, Triangle, Cross, None };
+
+class ChartSeries {
+public:
+    SeriesKind kind() const { return m_kind; }
+    Chart* chart() const { return m_chart; }
+
+    void clear();
+    /// Adds a point; `color` invalid means the series' colour; `markText`
+    /// empty means the value as text (used when marks are visible).
+    void addXY(double x, double y, const QColor& color = QColor(), const QString& markText = QString());
+    void addPoints(const std::vector<double>& xs, const std::vector<double>& ys);
+    int count() const;
+    double x(int index) const;
+    double y(int index) const;
+
+    /// Legend text.
+    void setTitle(const QString& text);
+    QString title() const;
+    void setShowInLegend(bool on);
+    bool showInLegend() const;
+    /// Shown or hidden (the legend check box toggles this).
+    void setActive(bool on);
+    bool active() const;
+
+    void setColor(const QColor& color);
+    QColor color() const;
+    void setPenStyle(Qt::PenStyle style); ///< Qt::DashLine, Qt::DotLine, …
+    void setLineWidth(double width);
+    /// Draws a line series as stairs (horizontal, then vertical).
+    void setStairs(bool on);
+
+    /// Point series (and line series that show their points).
+    void setPointer(PointerStyle style, double size = 6);
+
+    /// Bar series: width in units of the bottom axis; outline colour.
+    void setBarWidth(double width);
+    void setBarOutlineColor(const QColor& color);
+
+    /// Marks: a text above each point or bar.
+    void setMarksVisible(bool on);
+    bool marksVisible() const;
+    /// The mark text of point `index` as drawn (after the mark-text callback).
+    QString markText(int index) const;
+
+    void setVerticalAxis(ChartAxisId axis);   ///< Left (default) or Right
+    void setHorizontalAxis(ChartAxisId axis); ///< Bottom (default) or Top
+
+private:
+    friend class Chart;
+    struct Impl;
+    ChartSeries(Chart* chart, SeriesKind kind);
+    ~ChartSeries();
+    Chart* m_chart;
+    SeriesKind m_kind;
+    std::unique_ptr<Impl> d;
+};
+
+enum class LegendPosition { Top, Right, Bottom, Left };
+
+class Chart : public QWidget {
+    Q_OBJECT
+public:
+    explicit Chart(QWidget* parent = nullptr);
+    ~Chart() override;
+
+    ChartAxis& leftAxis() { return m_left; }
+    ChartAxis& bottomAxis() { return m_bottom; }
+    ChartAxis& rightAxis() { return m_right; }
+    ChartAxis& topAxis() { return m_top; }
+    ChartAxis& axis(ChartAxisId id);
+
+    ChartSeries* addSeries(SeriesKind kind, const QString& title = QString());
+    void removeSeries(ChartSeries* series);
+    int seriesCount() const;
+    ChartSeries* series(int index) const;
+
+    /// Title: one text line per entry; lines can be set one by one.
+    void setTitleLines(const QStringList& lines);
+    void setTitleLine(int index, const QString& text); ///< grows the list as needed
+    QStringList titleLines() const;
+    void setTitleFont(const QFont& font);
+    void setTitleColor(const QColor& color);
+    void setTitleVisible(bool on);
+
+    /// Foot lines under the chart, the same way.
+    void setFootLines(const QStringList& lines);
+    void setFootLine(int index, const QString& text);
+    QStringList footLines() const;
+    void setFootFont(const QFont& font);
+    void setFootColor(const QColor& color);
+
+    void setLegendVisible(bool on);
+    bool legendVisible() const;
+    void setLegendPosition(LegendPosition position);
+    /// A check box in front of each legend entry that shows and hides its series.
+    void setLegendCheckBoxes(bool on);
+    void setLegendFont(const QFont& font);
+
+    void setBackgroundColor(const QColor& color);
+
+    /// Called with the axis, the tick value and the default text; returns
+    /// the text to draw.
+    std::function<QString(ChartAxisId axis, double value, const QString& text)> onGetAxisLabel;
+    /// Called with the series, the point index and the default mark text.
+    std::function<QString(ChartSeries* series, int index, const QString& text)> onGetMarkText;
+    /// Called after every redraw (axes, series or size changed), when the
+    /// pixel conversions hold for what is on screen.
+    std::function<void()> onAfterDraw;
+    /// Called after a click on the legend (after a check box has toggled
+    /// its series).
+    std::function<void(ChartSeries* clicked)> onLegendClick;
+
+    /// Redraws now (otherwise changes are drawn once, after the current event).
+    void replotNow();
+    /// Queues one redraw after the current event (changes call this).
+    void scheduleReplot();
+
+    /// The rectangle of the plot area in widget coordinates.
+    QRect plotRect() const;
+
+    /// For the layer's own tests only.
+    QCustomPlot* customPlot() const { return m_plot; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    friend class ChartAxis;
+    friend class ChartSeries;
+    struct Impl;
+    QCustomPlot* m_plot;
+    ChartAxis m_left{this, ChartAxisId::Left};
+    ChartAxis m_bottom{this, ChartAxisId::Bottom};
+    ChartAxis m_right{this, ChartAxisId::Right};
+    ChartAxis m_top{this, ChartAxisId::Top};
+    std::unique_ptr<Impl> d;
+};

@@ -1,0 +1,435 @@
+// The chart layer: ranges and pixel mapping, non-finite data, tick labels
+// (formats, callback, thinning), legend check boxes, titles and foot lines,
+// marks, and the redraw callbacks.
+#include "common/Chart.h"
+#include "common/Numbers.h"
+#include "support/ScreenTest.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QTest>
+#include <cmath>
+#include <limits>
+#include <qcustomplot.h>
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+class ChartTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        chart = std::make_unique<Chart>();
+        chart->resize(800, 600);
+        chart->setBackgroundColor(Qt::white);
+        chart->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(chart.get()));
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        chart.reset();
+        ScreenTest::TearDown();
+    }
+
+    /// The chart as drawn, in widget coordinates.
+    QImage picture() {
+        chart->replotNow();
+        QApplication::processEvents();
+        return chart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    /// Colour at the point (x, y) of the bottom and left axes.
+    QColor at(const QImage& image, double x, double y) {
+        const int px = int(std::lround(chart->bottomAxis().valueToPixel(x)));
+        const int py = int(std::lround(chart->leftAxis().valueToPixel(y)));
+        return image.pixelColor(px, py);
+    }
+
+    static bool isRed(const QColor& c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; }
+    static bool isWhite(const QColor& c) { return c.red() > 240 && c.green() > 240 && c.blue() > 240; }
+
+    std::unique_ptr<Chart> chart;
+};
+
+TEST_F(ChartTest, FixedRangeMapsEndsToPlotRectEdges) {
+    chart->bottomAxis().setRange(0.0, 100.0);
+    chart->leftAxis().setRange(-5.0, 5.0);
+    chart->replotNow();
+    EXPECT_FALSE(chart->bottomAxis().automatic());
+    EXPECT_EQ(chart->bottomAxis().minimum(), 0.0);
+    EXPECT_EQ(chart->bottomAxis().maximum(), 100.0);
+
+    const QRect r = chart->plotRect();
+    ASSERT_GT(r.width(), 400);
+    ASSERT_GT(r.height(), 300);
+    EXPECT_DOUBLE_EQ(chart->bottomAxis().valueToPixel(0.0), r.left());
+    EXPECT_DOUBLE_EQ(chart->bottomAxis().valueToPixel(100.0), r.left() + r.width());
+    EXPECT_DOUBLE_EQ(chart->bottomAxis().valueToPixel(50.0), r.left() + r.width() / 2.0);
+    // Vertical axes grow upwards, the minimum on the bottom row of the rectangle
+    // and the maximum just above its top row (the plot's pixel convention).
+    EXPECT_DOUBLE_EQ(chart->leftAxis().valueToPixel(-5.0), r.bottom());
+    EXPECT_DOUBLE_EQ(chart->leftAxis().valueToPixel(5.0), r.top() - 1);
+    EXPECT_NEAR(chart->bottomAxis().pixelToValue(r.left() + r.width() / 4.0), 25.0, 1e-9);
+    EXPECT_NEAR(chart->leftAxis().pixelToValue(r.bottom() - r.height() / 2.0), 0.0, 1e-9);
+
+    chart->bottomAxis().setInverted(true);
+    chart->replotNow();
+    EXPECT_DOUBLE_EQ(chart->bottomAxis().valueToPixel(0.0), chart->plotRect().left() + chart->plotRect().width());
+
+    // A reversed or empty range never reaches the plot as such.
+    chart->leftAxis().setRange(3.0, 3.0);
+    chart->replotNow();
+    EXPECT_LT(chart->leftAxis().valueToPixel(3.5), chart->leftAxis().valueToPixel(2.5));
+}
+
+TEST_F(ChartTest, AutomaticRangeFollowsFiniteDataOfActiveSeriesOnly) {
+    ChartSeries* line = chart->addSeries(SeriesKind::Line, "line");
+    line->addPoints({-2.0, 1.0, kNaN, 3.0, 4.0, kInf}, {1.0, kInf, 50.0, -kInf, 7.0, 2.0});
+    line->addXY(kNaN, kNaN);
+    ChartSeries* hidden = chart->addSeries(SeriesKind::Point, "hidden");
+    hidden->addXY(1000.0, 1000.0);
+    hidden->setActive(false);
+    chart->replotNow();
+
+    // Finite points: (-2, 1) and (4, 7); every other point has a non-finite coordinate.
+    EXPECT_TRUE(chart->bottomAxis().automatic());
+    EXPECT_DOUBLE_EQ(chart->bottomAxis().minimum(), -2.0);
+    EXPECT_DOUBLE_EQ(chart->bottomAxis().maximum(), 4.0);
+    EXPECT_DOUBLE_EQ(chart->leftAxis().minimum(), 1.0);
+    EXPECT_DOUBLE_EQ(chart->leftAxis().maximum(), 7.0);
+    EXPECT_EQ(line->count(), 7);
+    EXPECT_TRUE(std::isinf(line->y(1)));
+
+    // Bars stand on zero and are as wide as set.
+    ChartSeries* bars = chart->addSeries(SeriesKind::Bar);
+    bars->addPoints({10.0, 11.0}, {3.0, kNaN});
+    bars->setBarWidth(0.5);
+    line->setActive(false);
+    chart->replotNow();
+    EXPECT_DOUBLE_EQ(chart->bottomAxis().minimum(), 9.75);
+    EXPECT_DOUBLE_EQ(chart->bottomAxis().maximum(), 10.25);
+    EXPECT_DOUBLE_EQ(chart->leftAxis().minimum(), 0.0);
+    EXPECT_DOUBLE_EQ(chart->leftAxis().maximum(), 3.0);
+}
+
+TEST_F(ChartTest, LinesJoinPointsInInsertionOrderWithGapsAtNonFinitePoints) {
+    chart->bottomAxis().setRange(0.0, 10.0);
+    chart->leftAxis().setRange(0.0, 4.0);
+    chart->leftAxis().setGridVisible(false);
+    chart->bottomAxis().setGridVisible(false);
+
+    // y = 1 from 0 to 10 with a NaN at x = 5: two pieces, nothing between 4 and 6.
+    ChartSeries* gap = chart->addSeries(SeriesKind::FastLine);
+    gap->setColor(Qt::red);
+    gap->setLineWidth(3);
+    gap->addPoints({0.0, 4.0, 5.0, 6.0, 10.0}, {1.0, 1.0, kNaN, 1.0, 1.0});
+    // A vertical line (two points at one x) and a line that goes back in x.
+    ChartSeries* vertical = chart->addSeries(SeriesKind::FastLine);
+    vertical->setColor(Qt::red);
+    vertical->setLineWidth(3);
+    vertical->addXY(8.0, 1.5);
+    vertical->addXY(8.0, 3.5);
+    ChartSeries* back = chart->addSeries(SeriesKind::FastLine);
+    back->setColor(Qt::red);
+    back->setLineWidth(3);
+    back->addPoints({2.0, 6.0, 2.0}, {2.0, 2.0, 3.0});
+    // Points with an infinite coordinate are not drawn, the others are.
+    ChartSeries* points = chart->addSeries(SeriesKind::Point);
+    points->setPointer(PointerStyle::Square, 9);
+    points->addXY(1.0, 3.5, Qt::red);
+    points->addXY(kInf, 3.5, Qt::red);
+    points->addXY(3.0, kNaN, Qt::red);
+
+    const QImage image = picture();
+    EXPECT_TRUE(isRed(at(image, 2.0, 1.0)));
+    EXPECT_TRUE(isRed(at(image, 8.0, 1.0)));
+    EXPECT_TRUE(isWhite(at(image, 5.0, 1.0))) << "no line across the NaN";
+    EXPECT_TRUE(isRed(at(image, 8.0, 2.5))) << "vertical line";
+    EXPECT_TRUE(isRed(at(image, 4.0, 2.5))) << "segment from (6, 2) back to (2, 3)";
+    EXPECT_TRUE(isWhite(at(image, 4.0, 3.0))) << "no sorting by x";
+    EXPECT_TRUE(isRed(at(image, 1.0, 3.5)));
+}
+
+TEST_F(ChartTest, StairsAndPerPointColours) {
+    chart->bottomAxis().setRange(0.0, 10.0);
+    chart->leftAxis().setRange(0.0, 10.0);
+    chart->leftAxis().setGridVisible(false);
+    chart->bottomAxis().setGridVisible(false);
+    ChartSeries* stairs = chart->addSeries(SeriesKind::Line);
+    stairs->setColor(Qt::red);
+    stairs->setLineWidth(3);
+    stairs->setStairs(true);
+    stairs->addPoints({1.0, 5.0}, {2.0, 6.0});
+    ChartSeries* bars = chart->addSeries(SeriesKind::Bar);
+    bars->setColor(Qt::blue);
+    bars->setBarWidth(1.0);
+    bars->addXY(7.0, 8.0, Qt::red);
+    bars->addXY(9.0, 8.0);
+
+    const QImage image = picture();
+    // Horizontal first, then vertical: through (3, 2) and (5, 4), not through (3, 4).
+    EXPECT_TRUE(isRed(at(image, 3.0, 2.0)));
+    EXPECT_TRUE(isRed(at(image, 5.0, 4.0)));
+    EXPECT_TRUE(isWhite(at(image, 3.0, 4.0)));
+    EXPECT_TRUE(isRed(at(image, 7.0, 4.0))) << "bar with its own colour";
+    EXPECT_EQ(at(image, 9.0, 4.0), QColor(Qt::blue)) << "bar without colour takes the series colour";
+    EXPECT_TRUE(isWhite(at(image, 8.0, 4.0)));
+}
+
+TEST_F(ChartTest, LabelsUseValueFormatAndCallback) {
+    chart->bottomAxis().setRange(0.0, 3000.0);
+    chart->bottomAxis().setIncrement(500.0);
+    chart->bottomAxis().setValueFormat("00E-0");
+    chart->leftAxis().setRange(0.0, 1.0);
+    chart->leftAxis().setIncrement(0.1);
+    chart->replotNow();
+    // Two mantissa digits: 500 = 50·10¹, 1500 = 15·10², 0 = 00·10⁰.
+    EXPECT_EQ(chart->bottomAxis().labelTexts(), QStringList({"00E0", "50E1", "10E2", "15E2", "20E2", "25E2", "30E2"}));
+    // Empty pattern: shortest form (3 × 0.1 prints "0.3").
+    EXPECT_EQ(chart->leftAxis().labelTexts(),
+              QStringList({"0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1"}));
+
+    QList<double> seen;
+    chart->onGetAxisLabel = [&](ChartAxisId axis, double value, const QString& text) {
+        if (axis != ChartAxisId::Bottom) return text;
+        seen << value;
+        return value == 1000.0 ? QString("one thousand") : text + " m";
+    };
+    chart->scheduleReplot();
+    chart->replotNow();
+    EXPECT_EQ(chart->bottomAxis().labelTexts(),
+              QStringList({"00E0 m", "50E1 m", "one thousand", "15E2 m", "20E2 m", "25E2 m", "30E2 m"}));
+    EXPECT_TRUE(seen.contains(2500.0));
+    EXPECT_TRUE(chart->rightAxis().labelTexts().isEmpty()) << "unused right axis is not drawn";
+}
+
+TEST_F(ChartTest, LabelsAreThinnedWhenTheyWouldOverlap) {
+    struct Case {
+        double maximum, increment;
+    } cases[] = {{1000.0, 1.0}, {1.0, 1e-9}, {1e6, 1e-300}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.increment);
+        chart->bottomAxis().setRange(0.0, c.maximum);
+        chart->bottomAxis().setIncrement(c.increment);
+        chart->replotNow();
+        const QStringList labels = chart->bottomAxis().labelTexts();
+        ASSERT_GE(labels.size(), 2);
+        ASSERT_LE(labels.size(), 50);
+        EXPECT_EQ(labels.first(), "0");
+        // Every k-th multiple of the increment, evenly spaced and far enough apart.
+        const double step = num::toFloat(labels[1]).value();
+        const double k = step / c.increment;
+        EXPECT_NEAR(k, std::round(k), 1e-6 * k);
+        const QFontMetrics metrics(chart->customPlot()->xAxis->tickLabelFont());
+        int widest = 0;
+        for (int i = 0; i < labels.size(); ++i) {
+            EXPECT_NEAR(num::toFloat(labels[i]).value(), i * step, 1e-9 * c.maximum);
+            widest = std::max(widest, metrics.horizontalAdvance(labels[i]));
+        }
+        const double spacing = chart->bottomAxis().valueToPixel(step) - chart->bottomAxis().valueToPixel(0.0);
+        EXPECT_GT(spacing, widest);
+    }
+}
+
+TEST_F(ChartTest, LogarithmicAxisLabelsDecadesAndRangesOverPositiveData) {
+    ChartSeries* s = chart->addSeries(SeriesKind::Line);
+    s->addPoints({1.0, 2.0, 3.0, 4.0, 5.0}, {-3.0, 0.0, 10.0, 1e5, 2e3});
+    chart->leftAxis().setLogarithmic(true);
+    chart->replotNow();
+    // Non-positive values cannot be shown on a logarithmic axis.
+    EXPECT_DOUBLE_EQ(chart->leftAxis().minimum(), 10.0);
+    EXPECT_DOUBLE_EQ(chart->leftAxis().maximum(), 1e5);
+    EXPECT_EQ(chart->leftAxis().labelTexts(), QStringList({"10", "100", "1000", "10000", "100000"}));
+    // Equal ratios take equal distances.
+    const double decade = chart->leftAxis().valueToPixel(100.0) - chart->leftAxis().valueToPixel(10.0);
+    EXPECT_NEAR(chart->leftAxis().valueToPixel(1e5) - chart->leftAxis().valueToPixel(1e4), decade, 1e-6);
+}
+
+TEST_F(ChartTest, ExtremeValuesRangesAndSizesNeverBreakDrawing) {
+    ChartSeries* line = chart->addSeries(SeriesKind::Line);
+    line->addPoints({0.0, 1e-300, 1.0, 2.0, 3.0}, {1e308, -1e308, 0.0, kNaN, 1.0});
+    ChartSeries* bars = chart->addSeries(SeriesKind::Bar);
+    bars->addPoints({kInf, 1.0, 2.0}, {1.0, -kInf, 1e300});
+    bars->setMarksVisible(true);
+    ChartSeries* points = chart->addSeries(SeriesKind::Point);
+    points->addPoints({0.5, kNaN}, {kNaN, 0.5});
+    points->setMarksVisible(true);
+    chart->setLegendCheckBoxes(true);
+    chart->replotNow();
+    EXPECT_TRUE(std::isfinite(chart->leftAxis().minimum()));
+    EXPECT_TRUE(std::isfinite(chart->leftAxis().maximum()));
+
+    // Ranges a plot axis cannot take are repaired or refused, never stored as drawn.
+    const double ranges[][2] = {{kNaN, 1.0}, {0.0, kInf}, {-1e300, 1e300}, {5.0, 1.0}, {1e-320, 2e-320}};
+    for (const auto& r : ranges) {
+        chart->bottomAxis().setRange(r[0], r[1]);
+        chart->leftAxis().setRange(r[0], r[1]);
+        chart->bottomAxis().setIncrement(1e-300);
+        chart->replotNow();
+        const double lo = chart->customPlot()->xAxis->range().lower, hi = chart->customPlot()->xAxis->range().upper;
+        EXPECT_TRUE(std::isfinite(lo) && std::isfinite(hi) && lo < hi);
+        EXPECT_LE(chart->bottomAxis().labelTexts().size(), 100);
+    }
+    EXPECT_DOUBLE_EQ(chart->customPlot()->xAxis->range().upper, 5.0) << "reversed ends swapped";
+
+    for (const QSize size : {QSize(0, 0), QSize(3, 3), QSize(40, 2000)}) {
+        chart->resize(size);
+        chart->replotNow();
+        QApplication::processEvents();
+    }
+    chart->resize(800, 600);
+    chart->replotNow();
+    EXPECT_GT(chart->plotRect().width(), 400);
+}
+
+TEST_F(ChartTest, LegendCheckBoxTogglesSeriesAndReportsTheClick) {
+    ChartSeries* a = chart->addSeries(SeriesKind::Line, "first");
+    ChartSeries* b = chart->addSeries(SeriesKind::Line, "second");
+    ChartSeries* c = chart->addSeries(SeriesKind::Line, "not listed");
+    c->setShowInLegend(false);
+    a->addPoints({0, 1}, {0, 1});
+    b->addPoints({0, 1}, {1, 0});
+    chart->setLegendCheckBoxes(true);
+    QList<std::pair<ChartSeries*, bool>> clicks;
+    chart->onLegendClick = [&](ChartSeries* s) { clicks << std::make_pair(s, s->active()); };
+    chart->replotNow();
+
+    QCPLegend* legend = chart->customPlot()->legend;
+    ASSERT_EQ(legend->itemCount(), 2) << "series left out of the legend";
+    auto clickEntry = [&](int index) {
+        chart->replotNow();
+        const QPoint centre = legend->item(index)->rect().center();
+        QTest::mouseClick(chart->customPlot(), Qt::LeftButton, Qt::NoModifier, centre);
+    };
+
+    clickEntry(1);
+    EXPECT_FALSE(b->active());
+    EXPECT_TRUE(a->active());
+    ASSERT_EQ(clicks.size(), 1);
+    EXPECT_EQ(clicks[0].first, b);
+    EXPECT_FALSE(clicks[0].second) << "callback runs after the toggle";
+    chart->replotNow();
+    EXPECT_EQ(legend->itemCount(), 2) << "a hidden series stays in the legend";
+    EXPECT_FALSE(chart->customPlot()->plottable(1)->visible());
+
+    clickEntry(1);
+    EXPECT_TRUE(b->active());
+
+    // Without check boxes a click only reports.
+    chart->setLegendCheckBoxes(false);
+    clickEntry(0);
+    EXPECT_TRUE(a->active());
+    ASSERT_EQ(clicks.size(), 3);
+    EXPECT_EQ(clicks[2].first, a);
+
+    // Legend at the left, outside the plot area; hidden legend takes no room.
+    chart->setLegendPosition(LegendPosition::Left);
+    chart->replotNow();
+    EXPECT_LT(legend->outerRect().right(), chart->plotRect().left());
+    const int withLegend = chart->plotRect().width();
+    chart->setLegendVisible(false);
+    chart->replotNow();
+    EXPECT_GT(chart->plotRect().width(), withLegend);
+}
+
+TEST_F(ChartTest, TitleAndFootLinesAreSetOneByOne) {
+    chart->replotNow();
+    const QRect bare = chart->plotRect();
+
+    chart->setTitleLine(2, "third");
+    chart->setTitleLine(0, "first");
+    EXPECT_EQ(chart->titleLines(), QStringList({"first", "", "third"}));
+    chart->setFootLine(1, "Temperatuur (K)");
+    chart->setFootLine(0, " ");
+    EXPECT_EQ(chart->footLines(), QStringList({" ", "Temperatuur (K)"}));
+    chart->replotNow();
+    const QRect titled = chart->plotRect();
+    const int lineHeight = QFontMetrics(chart->font()).height();
+    EXPECT_GT(titled.top(), bare.top() + 3 * lineHeight - 2) << "three title lines";
+    EXPECT_LT(titled.bottom(), bare.bottom() - 2 * lineHeight + 2) << "two foot lines";
+
+    // A blank title still takes a row; a hidden title takes none.
+    chart->setTitleLines({" "});
+    chart->replotNow();
+    EXPECT_GT(chart->plotRect().top(), bare.top());
+    chart->setTitleVisible(false);
+    chart->replotNow();
+    EXPECT_EQ(chart->plotRect().top(), bare.top());
+    chart->setFootLines({});
+    chart->replotNow();
+    EXPECT_EQ(chart->plotRect().bottom(), bare.bottom());
+}
+
+TEST_F(ChartTest, MarkTextsComeFromValueOrTextThenCallback) {
+    ChartSeries* bars = chart->addSeries(SeriesKind::Bar);
+    bars->addXY(1.0, 5.0);
+    bars->addXY(2.0, 7.25, QColor(), "seven");
+    bars->addPoints({3.0}, {0.1});
+    bars->setMarksVisible(true);
+    EXPECT_EQ(bars->markText(0), "5");
+    EXPECT_EQ(bars->markText(1), "seven");
+    EXPECT_EQ(bars->markText(2), "0.1");
+    EXPECT_EQ(bars->markText(3), "");
+
+    int calls = 0;
+    chart->onGetMarkText = [&](ChartSeries* s, int index, const QString& text) {
+        ++calls;
+        EXPECT_EQ(s, bars);
+        return index == 0 ? text + " counts" : text;
+    };
+    EXPECT_EQ(bars->markText(0), "5 counts");
+    EXPECT_EQ(bars->markText(1), "seven");
+    calls = 0;
+    chart->replotNow();
+    EXPECT_EQ(calls, 3) << "one call per drawn mark";
+    bars->setMarksVisible(false);
+    calls = 0;
+    chart->replotNow();
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(ChartTest, AfterDrawRunsAfterEachRedrawWithValidConversions) {
+    chart->bottomAxis().setRange(0.0, 10.0);
+    int draws = 0;
+    double leftEdge = -1.0;
+    chart->onAfterDraw = [&] {
+        ++draws;
+        leftEdge = chart->bottomAxis().valueToPixel(0.0);
+    };
+    chart->replotNow();
+    EXPECT_EQ(draws, 1);
+    EXPECT_DOUBLE_EQ(leftEdge, chart->plotRect().left());
+
+    // Many changes in one event: one queued redraw.
+    ChartSeries* s = chart->addSeries(SeriesKind::Line);
+    for (int i = 0; i < 100; ++i)
+        s->addXY(i, i);
+    chart->leftAxis().setTitle("y");
+    EXPECT_EQ(draws, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(draws, 2);
+
+    // Resizing redraws.
+    const int before = chart->plotRect().width();
+    chart->resize(600, 400);
+    QApplication::processEvents();
+    EXPECT_GT(draws, 2);
+    EXPECT_LT(chart->plotRect().width(), before);
+    EXPECT_DOUBLE_EQ(leftEdge, chart->plotRect().left());
+
+    // A drawing handler that changes the chart every time does not redraw forever.
+    chart->onAfterDraw = [&] {
+        ++draws;
+        chart->leftAxis().setTitle(QString::number(draws));
+    };
+    draws = 0;
+    chart->replotNow();
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents();
+    EXPECT_LE(draws, 4);
+}
+
+} // namespace
