@@ -175,9 +175,8 @@ public:
     ImageTextureGenerator(const QImage& image, qint64 key) : m_image(image), m_key(key) {}
     Qt3DRender::QTextureImageDataPtr operator()() override {
         auto data = Qt3DRender::QTextureImageDataPtr::create();
-        // Qt 3D's image upload flips rows unless told not to; texture
-        // coordinate v = 0 is meant to be the picture's top row.
-        data->setImage(m_image.convertToFormat(QImage::Format_RGBA8888).mirrored());
+        // The first row uploaded is v = 0: the picture's top row.
+        data->setImage(m_image.convertToFormat(QImage::Format_RGBA8888));
         return data;
     }
     bool operator==(const Qt3DRender::QTextureImageDataGenerator& other) const override {

@@ -1,0 +1,371 @@
+#include "schrodinger/uQMParticleInABox2D.h"
+
+#include "common/Controls.h"
+#include "common/Messages.h"
+#include "common/Numbers.h"
+#include "common/Widgets.h"
+#include "schrodinger/uQMParticleInABox2DModel.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Module values: they outlive the frame and are set again by the next plot.
+double g_mass = 9.1093837015e-31; // kg
+double g_length = 1.0e-10;        // m
+long long g_nx = 2, g_nz = 2;
+box2d::Readouts g_readouts;
+double g_lastX = 0.0, g_lastY = 0.0; // last mouse position on the rotation pad
+
+constexpr double kElectronMass = 9.1093837015e-31; // kg
+constexpr int kToolBarHeight = 48;
+constexpr int kLeftWidth = 193;
+constexpr int kRightWidth = 180;
+const scene3d::Vec3 kDefaultRotation{0, 8, 0};
+
+const QColor kDarkMagenta(0x8B, 0x00, 0x8B);
+const QColor kChartreuse(0x7F, 0xFF, 0x00);
+const QColor kCoral(0xFF, 0x7F, 0x50);
+
+/// The colour ramp of the wave-function surface as a picture one pixel wide.
+QImage rampImage() {
+    QImage img(1, box2d::kRampRows, QImage::Format_ARGB32);
+    for (int row = 0; row < box2d::kRampRows; ++row)
+        img.setPixel(0, row, box2d::colourRamp()[row]);
+    return img;
+}
+
+TEdit* centredInput(QWidget* parent, const char* name, const QRect& r) {
+    TEdit* e = ui::inputEdit(parent, name, r);
+    e->setAlignment(Qt::AlignCenter);
+    return e;
+}
+
+QLineEdit* centredReadOut(QWidget* parent, const char* name, const QRect& r) {
+    QLineEdit* e = ui::readOut(parent, name, r, kDarkMagenta);
+    e->setAlignment(Qt::AlignCenter);
+    return e;
+}
+
+TRadioButton* radio(QWidget* parent, const char* name, const QString& text, const QRect& r) {
+    auto* b = new TRadioButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(r);
+    return b;
+}
+
+QString unit(double v, const char* unitText) { return num::exponent(v, 5, 2) + QString::fromUtf8(unitText); }
+
+} // namespace
+
+TFrameParticleInABox2D::TFrameParticleInABox2D(QWidget* owner)
+    : SimulationFrame(owner, QStringLiteral("/wp-content/uploads/2026/04/QMParticleInABox2DEng.pdf")) {
+    setObjectName(QStringLiteral("FrameParticleInABox2D"));
+    ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 100, kToolBarHeight));
+    buildSettings();
+    buildScene();
+    buildReadouts();
+    SpeedButton1->raise();
+    InitializeFrame();
+}
+
+void TFrameParticleInABox2D::buildSettings() {
+    Panel4 = ui::panel(this, "Panel4", QRect(0, 0, kLeftWidth, 600));
+    GroupBox7 = ui::groupBox(Panel4, "GroupBox7", QStringLiteral("Settings"), QRect(6, 8, kLeftWidth - 12, 372));
+    QWidget* g = GroupBox7;
+    Label3 = ui::label(g, "Label3", QStringLiteral("Mass object (kg) :"), QRect(8, 26, 160, 20));
+    Edit3 = centredInput(g, "Edit3", QRect(8, 48, 165, 26));
+    Label5 = ui::label(g, "Label5", QStringLiteral("Square XZ plane"), QRect(8, 84, 160, 20));
+    Label4 = ui::label(g, "Label4", QStringLiteral("L = Lx  = Lz (m) :"), QRect(8, 106, 160, 20));
+    Edit4 = centredInput(g, "Edit4", QRect(8, 128, 165, 26));
+    Label6 = ui::label(g, "Label6", QStringLiteral("Quantum numnbers Nx and Nz"), QRect(4, 166, 176, 20));
+    Label7 = ui::label(g, "Label7", QStringLiteral("Nx :"), QRect(8, 192, 34, 20));
+    Edit6 = centredInput(g, "Edit6", QRect(44, 189, 70, 26));
+    Label8 = ui::label(g, "Label8", QStringLiteral("Nz :"), QRect(8, 224, 34, 20));
+    Edit7 = centredInput(g, "Edit7", QRect(44, 221, 70, 26));
+    RadioButton13 = radio(g, "RadioButton13", QStringLiteral("Wave function Psi"), QRect(8, 258, 165, 22));
+    RadioButton16 = radio(g, "RadioButton16", QStringLiteral("Probability "), QRect(8, 282, 165, 22));
+    RadioButton13->setChecked(true);
+    Button7 = ui::button(g, "Button7", QStringLiteral("Plot Wave Function"), QRect(4, 314, kLeftWidth - 20, 44));
+    // 16 pixels, or as large as lets the longer caption fit the button.
+    QFont big = Button7->font();
+    for (int px = 16; px >= 10; --px) {
+        big.setPixelSize(px);
+        if (QFontMetrics(big).horizontalAdvance(QStringLiteral("Plot Probability Function")) <= Button7->width() - 8)
+            break;
+    }
+    Button7->setFont(big);
+
+    connect(Button7, &QPushButton::clicked, this, &TFrameParticleInABox2D::Button7Click);
+    connect(RadioButton13, &TRadioButton::Click, this, &TFrameParticleInABox2D::RadioButton13Click);
+    connect(RadioButton16, &TRadioButton::Click, this, &TFrameParticleInABox2D::RadioButton16Click);
+}
+
+void TFrameParticleInABox2D::buildScene() {
+    Panel1 = ui::panel(this, "Panel1", QRect(kLeftWidth, 0, 400, 400));
+    Viewport3D1 = new Viewport3D(Panel1);
+    Viewport3D1->setObjectName(QStringLiteral("Viewport3D1"));
+    Viewport3D1->setClearColor(Qt::black);
+
+    ColorMaterialSource2 = MaterialSource::color(kChartreuse, this);
+    ColorMaterialSource2->setObjectName(QStringLiteral("ColorMaterialSource2"));
+    TextureMaterialSource2 = MaterialSource::texture(rampImage(), this);
+    TextureMaterialSource2->setObjectName(QStringLiteral("TextureMaterialSource2"));
+    ColorMaterialSource1 = MaterialSource::color(kCoral, this);
+    ColorMaterialSource1->setObjectName(QStringLiteral("ColorMaterialSource1"));
+
+    Layout3D1 = new Layout3D(Viewport3D1->scene());
+    Layout3D1->setObjectName(QStringLiteral("Layout3D1"));
+    Layout3D1->setSize(18, 18, 0.001);
+    Layout3D1->setRotationAngle(kDefaultRotation);
+
+    auto grid = [this](const char* name, scene3d::Vec3 angles) {
+        auto* g = new Grid3D(Layout3D1);
+        g->setObjectName(QString::fromLatin1(name));
+        g->setSize(18, 18, 0.001);
+        // One line per unit: 18 squares a side, fine enough to read the
+        // surface's height against, open enough to see it through.
+        g->setLineSpacing(1.0);
+        g->setMaterialSource(ColorMaterialSource2);
+        g->setRotationAngle(angles);
+        g->setHitTest(false);
+        return g;
+    };
+    GridXY = grid("GridXY", {0, 0, 0});
+    GridXZ = grid("GridXZ", {90, 0, 0});
+    GridYZ = grid("GridYZ", {0, 90, 0});
+
+    Sphere1 = new Sphere3D(Layout3D1);
+    Sphere1->setObjectName(QStringLiteral("Sphere1"));
+    Sphere1->setSize(0.2, 0.2, 0.2);
+
+    auto text = [this](const char* name, const QString& value, double fontSize) {
+        auto* t = new Text3D(Layout3D1);
+        t->setObjectName(QString::fromLatin1(name));
+        t->setFontSize(fontSize);
+        t->setSize(0, 0, 0.001);
+        t->setText(value);
+        t->setMaterialSource(ColorMaterialSource2);
+        t->setHitTest(false);
+        return t;
+    };
+    // Font sizes are the designed 8 and 9 at 0.2 scene units per point.
+    Text3D1 = text("Text3D1", QStringLiteral("X"), 1.6);
+    Text3D2 = text("Text3D2", QString(), 1.6);
+    Text3D3 = text("Text3D3", QStringLiteral("Z"), 1.8);
+
+    Mesh1 = new Mesh3D(Layout3D1);
+    Mesh1->setObjectName(QStringLiteral("Mesh1"));
+    Mesh1->setPosition(9, 8, 0);
+    Mesh1->setSize(18, 9, 18);
+    Mesh1->setOpacity(0.4);
+    Mesh1->setTwoSided(true);
+
+    Ellipse3D1 = new Ellipse3D(Layout3D1);
+    Ellipse3D1->setObjectName(QStringLiteral("Ellipse3D1"));
+}
+
+void TFrameParticleInABox2D::buildReadouts() {
+    Panel3 = ui::panel(this, "Panel3", QRect(0, 0, kRightWidth, 600));
+    GroupBox8 = ui::groupBox(Panel3, "GroupBox8", QStringLiteral("Calculated values"), QRect(6, 8, 168, 336));
+    QWidget* g = GroupBox8;
+    const int w = 152;
+    Label1 = ui::label(g, "Label1", QString(), QRect(8, 24, w, 20));
+    Edit48 = centredReadOut(g, "Edit48", QRect(8, 44, w, 24));
+    Edit43 = centredReadOut(g, "Edit43", QRect(8, 70, w, 24));
+    Edit2 = centredReadOut(g, "Edit2", QRect(8, 96, w, 24));
+    Label34 = ui::label(g, "Label34", QString(), QRect(8, 128, w, 20));
+    Edit13 = centredReadOut(g, "Edit13", QRect(8, 148, w, 24));
+    Edit14 = centredReadOut(g, "Edit14", QRect(8, 174, w, 24));
+    Edit1 = centredReadOut(g, "Edit1", QRect(8, 200, w, 24));
+    Label35 = ui::label(g, "Label35", QStringLiteral("Velocity"), QRect(8, 232, w, 20));
+    Edit15 = centredReadOut(g, "Edit15", QRect(8, 252, w, 24));
+    Label36 = ui::label(g, "Label36", QStringLiteral("Amplitude (m) : "), QRect(8, 282, w, 20));
+    Edit8 = centredReadOut(g, "Edit8", QRect(8, 302, w, 24));
+
+    GroupBox28 = ui::groupBox(Panel3, "GroupBox28", QStringLiteral("Rotation axis"), QRect(6, 352, 168, 74));
+    RadioButton40 = radio(GroupBox28, "RadioButton40", QStringLiteral("Default"), QRect(8, 22, 76, 22));
+    RadioButton37 = radio(GroupBox28, "RadioButton37", QStringLiteral("X"), QRect(90, 22, 70, 22));
+    RadioButton38 = radio(GroupBox28, "RadioButton38", QStringLiteral("Y"), QRect(8, 46, 76, 22));
+    RadioButton39 = radio(GroupBox28, "RadioButton39", QStringLiteral("Z"), QRect(90, 46, 70, 22));
+    RadioButton38->setChecked(true);
+    connect(RadioButton40, &TRadioButton::Click, this, &TFrameParticleInABox2D::RadioButton40Click);
+
+    Panel2 = new MousePanel(Panel3);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setGeometry(6, 434, 168, 120);
+    Panel2->setFrameShape(QFrame::StyledPanel);
+    Panel2->setCursor(Qt::SizeAllCursor);
+    Label37 = ui::label(Panel2, "Label37", QStringLiteral("Rotate axes "), QRect(0, 0, 168, 120));
+    Label37->setAlignment(Qt::AlignCenter);
+    Label37->setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(Panel2, &MousePanel::mouseDown, this,
+            [this](QPointF p, Qt::MouseButton, Qt::MouseButtons) { Panel2MouseDown(p.x(), p.y()); });
+    connect(Panel2, &MousePanel::mouseMove, this, [this](QPointF p, Qt::MouseButtons buttons) {
+        Panel2MouseMove(p.x(), p.y(), buttons.testFlag(Qt::LeftButton));
+    });
+}
+
+void TFrameParticleInABox2D::InitializeFrame() {
+    Label1->setText(QStringLiteral("E\u2081\u2081 , = ground state"));
+    Edit3->setText(num::exponent(kElectronMass, 3, 2));
+    Edit4->setText(QStringLiteral("1.0e-10"));
+    Edit6->setText(QStringLiteral("2"));
+    Edit7->setText(QStringLiteral("2"));
+    Button7Click();
+}
+
+void TFrameParticleInABox2D::Button7Click() {
+    const box2d::QuantumNumbers q =
+        box2d::checkQuantumNumbers(Edit6->text().toStdString(), Edit7->text().toStdString());
+    switch (q.check) {
+    case box2d::QuantumCheck::NxOutOfRange:
+        Messages::showMessage(QStringLiteral("Invalid value! Nx must be a valid integer between 0 and 20. "));
+        return;
+    case box2d::QuantumCheck::NzOutOfRange:
+        Messages::showMessage(QStringLiteral("Invalid value! Nz must be a valid integer between 0 and 20. "));
+        return;
+    case box2d::QuantumCheck::NotInteger:
+        Messages::showMessage(QStringLiteral("Invalid value! Nx and Nz must be a valid integer between 0 and 20."));
+        return;
+    case box2d::QuantumCheck::Ok:
+        break;
+    }
+    const bool wave = RadioButton13->isChecked();
+    Text3D2->setText(wave ? QStringLiteral("Y = \u0471(x,z)") : QStringLiteral("Y = |\u0471(x,z)|\u00B2"));
+    Mesh1->setMaterialSource(wave ? TextureMaterialSource2 : ColorMaterialSource1);
+    arrangeScene(wave);
+    if (wave)
+        ShowWaveFunction2D();
+    else
+        ShowProbability2D();
+}
+
+void TFrameParticleInABox2D::arrangeScene(bool waveFunction) {
+    const box2d::SceneArrangement a =
+        box2d::sceneArrangement(waveFunction ? box2d::SurfaceKind::WaveFunction : box2d::SurfaceKind::Probability);
+    for (Object3D* o : {static_cast<Object3D*>(GridXY), static_cast<Object3D*>(GridXZ), static_cast<Object3D*>(GridYZ),
+                        static_cast<Object3D*>(Sphere1)})
+        o->setPosition(a.grids);
+    Text3D1->setPosition(a.xLabel);
+    Text3D2->setPosition(a.functionName);
+    Text3D3->setPosition(a.zLabel);
+
+    // The scene turns about the grids' common centre, and the camera looks
+    // at it from in front and above, so the surface shows as a surface and
+    // the vertical axis stays upright.
+    Layout3D1->setPivot(a.grids);
+    scene3d::Camera camera;
+    camera.target = a.grids;
+    const double elevation = 22.0 * box2d::kPi / 180.0, distance = 34.0;
+    camera.position = a.grids + scene3d::Vec3{0, -std::sin(elevation) * distance, -std::cos(elevation) * distance};
+    camera.fieldOfViewDegrees = 45.0;
+    Viewport3D1->setCamera(camera);
+}
+
+void TFrameParticleInABox2D::showSurface(bool waveFunction) {
+    const auto mass = num::readFloat(Edit3);
+    if (!mass) return;
+    const auto length = num::readFloat(Edit4);
+    if (!length) return;
+    const auto nx = box2d::parseInt64(Edit6->text().toStdString());
+    if (!nx) {
+        Messages::intConversionError(Edit6->text());
+        return;
+    }
+    const auto nz = box2d::parseInt64(Edit7->text().toStdString());
+    if (!nz) {
+        Messages::intConversionError(Edit7->text());
+        return;
+    }
+    g_mass = *mass;
+    g_length = *length;
+    g_nx = *nx;
+    g_nz = *nz;
+    const auto kind = waveFunction ? box2d::SurfaceKind::WaveFunction : box2d::SurfaceKind::Probability;
+    g_readouts = box2d::computeReadouts(kind, g_mass, g_length, g_nx, g_nz);
+
+    Edit8->setText(num::exponent(g_readouts.amplitude, 5, 2));
+
+    Mesh1->setVisible(false);
+    if (waveFunction)
+        BuildWaveFunctionMesh();
+    else
+        BuildProbabilityMesh();
+    Mesh1->setVisible(true);
+
+    Edit48->setText(unit(g_readouts.groundJoule, "   Joule"));
+    Edit43->setText(unit(g_readouts.groundMeV, "   MeV"));
+    Edit2->setText(unit(g_readouts.groundEV, "   eV"));
+    Label34->setText(waveFunction ? QStringLiteral("E : Nx = %1 and Nz = %2").arg(g_nx).arg(g_nz)
+                                  : QStringLiteral("E met Nx = %1 en Nz = %2").arg(g_nx).arg(g_nz));
+    Edit13->setText(unit(g_readouts.energyJoule, "   Joule"));
+    Edit14->setText(unit(g_readouts.energyMeV, "   MeV"));
+    Edit1->setText(unit(g_readouts.energyEV, "   eV"));
+    Edit15->setText(unit(g_readouts.speed, "   m/s"));
+}
+
+void TFrameParticleInABox2D::ShowWaveFunction2D() { showSurface(true); }
+
+void TFrameParticleInABox2D::ShowProbability2D() { showSurface(false); }
+
+void TFrameParticleInABox2D::BuildWaveFunctionMesh() {
+    box2d::SurfaceMesh mesh;
+    box2d::buildSurfaceMesh(box2d::SurfaceKind::WaveFunction, g_nx, g_nz, mesh);
+    Mesh1->setDataBox(box2d::dataBoxMin(box2d::SurfaceKind::WaveFunction),
+                      box2d::dataBoxMax(box2d::SurfaceKind::WaveFunction));
+    Mesh1->setData(std::move(mesh.vertices), std::move(mesh.indices));
+}
+
+void TFrameParticleInABox2D::BuildProbabilityMesh() {
+    box2d::SurfaceMesh mesh;
+    box2d::buildSurfaceMesh(box2d::SurfaceKind::Probability, g_nx, g_nz, mesh);
+    Mesh1->setDataBox(box2d::dataBoxMin(box2d::SurfaceKind::Probability),
+                      box2d::dataBoxMax(box2d::SurfaceKind::Probability));
+    Mesh1->setData(std::move(mesh.vertices), std::move(mesh.indices));
+}
+
+void TFrameParticleInABox2D::RadioButton13Click() {
+    if (!RadioButton13->isChecked()) Button7->setText(QStringLiteral("Plot Wave Function"));
+}
+
+void TFrameParticleInABox2D::RadioButton16Click() {
+    if (!RadioButton16->isChecked()) Button7->setText(QStringLiteral("Plot Probability Function"));
+}
+
+void TFrameParticleInABox2D::RadioButton40Click() { Layout3D1->setRotationAngle(kDefaultRotation); }
+
+void TFrameParticleInABox2D::Panel2MouseDown(double x, double y) {
+    g_lastX = x;
+    g_lastY = y;
+}
+
+void TFrameParticleInABox2D::Panel2MouseMove(double x, double y, bool leftButton) {
+    if (!leftButton) return;
+    if (RadioButton40->isChecked()) {
+        Layout3D1->setRotationAngle(kDefaultRotation);
+    } else {
+        const scene3d::RotationAxis axis = RadioButton37->isChecked()   ? scene3d::RotationAxis::X
+                                           : RadioButton38->isChecked() ? scene3d::RotationAxis::Y
+                                           : RadioButton39->isChecked() ? scene3d::RotationAxis::Z
+                                                                        : scene3d::RotationAxis::None;
+        Layout3D1->setRotationAngle(scene3d::dragRotation(Layout3D1->rotationAngle(), axis, x - g_lastX, y - g_lastY,
+                                                          scene3d::kRotationPadRule));
+    }
+    g_lastX = x;
+    g_lastY = y;
+}
+
+void TFrameParticleInABox2D::FrameResized() {
+    const int toolBarY = height() - kToolBarHeight;
+    ToolBar4->setGeometry(0, toolBarY, width(), kToolBarHeight);
+    Panel4->setGeometry(0, 0, kLeftWidth, std::max(0, toolBarY));
+    Panel4->move(0, toolBarY - Panel4->height());
+    Panel3->setGeometry(width() - kRightWidth, Panel4->y(), kRightWidth, Panel4->height());
+    Panel1->setGeometry(kLeftWidth, Panel4->y(), std::max(0, width() - kLeftWidth - kRightWidth), Panel4->height());
+    Viewport3D1->setGeometry(Panel1->rect());
+}

@@ -1,0 +1,244 @@
+// The two-dimensional box screen: opening state, the plot button's checks,
+// the probability plot, the kind buttons, the rotation pad and degenerate
+// mass and length. Energies: python3 with h = 6.62607015e-34,
+// e = 1.602176634e-19, E₁₁ = h²/(4 m L²), E = (Nx² + Nz²) E₁₁/2, v = √(2E/m).
+#include "common/Controls.h"
+#include "schrodinger/uQMParticleInABox2D.h"
+#include "support/ScreenTest.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+
+class ParticleInABox2DTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        frame = new TFrameParticleInABox2D(nullptr);
+        frame->resize(1100, 700);
+    }
+    void TearDown() override {
+        delete frame;
+        ScreenTest::TearDown();
+    }
+    QString t(const char* name) { return text(frame, name); }
+    void plot() { click(frame->Button7); }
+
+    TFrameParticleInABox2D* frame = nullptr;
+};
+
+namespace {
+void expectPosition(Object3D* o, double x, double y, double z) {
+    EXPECT_DOUBLE_EQ(o->position().x, x) << o->objectName().toStdString();
+    EXPECT_DOUBLE_EQ(o->position().y, y) << o->objectName().toStdString();
+    EXPECT_DOUBLE_EQ(o->position().z, z) << o->objectName().toStdString();
+}
+} // namespace
+
+TEST_F(ParticleInABox2DTest, OpensWithTheWaveFunctionOfState22) {
+    EXPECT_EQ(t("Label1"), QStringLiteral("E\u2081\u2081 , = ground state"));
+    EXPECT_EQ(t("Edit3"), "9.11E-31");
+    EXPECT_EQ(t("Edit4"), "1.0e-10");
+    // The mass read back is 9.11e-31 as shown: E₁₁ = 1.2048519657717074e-17 J
+    // = 75.20094 eV; E = 4 E₁₁ = 4.81941e-17 J; v = 1.0286145e7 m/s.
+    EXPECT_EQ(t("Edit48"), "1.2049E-17   Joule");
+    EXPECT_EQ(t("Edit43"), "7.5201E-05   MeV");
+    EXPECT_EQ(t("Edit2"), "7.5201E+01   eV");
+    EXPECT_EQ(t("Edit13"), "4.8194E-17   Joule");
+    EXPECT_EQ(t("Edit14"), "3.0080E-04   MeV");
+    EXPECT_EQ(t("Edit1"), "3.0080E+02   eV");
+    EXPECT_EQ(t("Edit15"), "1.0286E+07   m/s");
+    EXPECT_EQ(t("Edit8"), "2.0000E+10");
+    EXPECT_EQ(t("Label34"), "E : Nx = 2 and Nz = 2");
+    EXPECT_EQ(frame->Text3D2->text(), QStringLiteral("Y = \u0471(x,z)"));
+    EXPECT_EQ(frame->Mesh1->materialSource(), frame->TextureMaterialSource2);
+    EXPECT_EQ(frame->Mesh1->vertexCount(), 40000);
+    EXPECT_EQ(frame->Mesh1->indices().size(), 60000u);
+    EXPECT_TRUE(frame->Mesh1->isVisible());
+    EXPECT_DOUBLE_EQ(frame->Mesh1->opacity(), 0.4);
+    EXPECT_TRUE(frame->Mesh1->twoSided());
+    for (Object3D* o : {static_cast<Object3D*>(frame->GridXY), static_cast<Object3D*>(frame->GridXZ),
+                        static_cast<Object3D*>(frame->GridYZ), static_cast<Object3D*>(frame->Sphere1)})
+        expectPosition(o, 9, 8, 0);
+    expectPosition(frame->Text3D1, 17, 12.4, 12);
+    expectPosition(frame->Text3D3, 8, 10, 20);
+    EXPECT_DOUBLE_EQ(frame->GridXZ->rotationAngle().x, 90);
+    EXPECT_DOUBLE_EQ(frame->GridYZ->rotationAngle().y, 90);
+    expectPosition(frame->Layout3D1, 0, 0, 0);
+    EXPECT_DOUBLE_EQ(frame->Layout3D1->rotationAngle().y, 8);
+    EXPECT_TRUE(frame->RadioButton38->isChecked());
+    EXPECT_TRUE(frame->RadioButton13->isChecked());
+    EXPECT_EQ(frame->Button7->text(), "Plot Wave Function");
+    EXPECT_TRUE(messages->messages.isEmpty());
+    frame->SpeedButton1Click();
+    ASSERT_EQ(links.size(), 1);
+    EXPECT_TRUE(links[0].endsWith("/wp-content/uploads/2026/04/QMParticleInABox2DEng.pdf"));
+}
+
+TEST_F(ParticleInABox2DTest, RefusedQuantumNumbersChangeNothing) {
+    // Go to the probability first, so that a refused wave-function plot
+    // would show in the text, the material and the surface.
+    frame->RadioButton16->click();
+    plot();
+    const std::vector<float> before = frame->Mesh1->vertices();
+    frame->RadioButton13->click();
+    struct Case {
+        const char* nx;
+        const char* nz;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"21", "2", "Invalid value! Nx must be a valid integer between 0 and 20. "},
+        {"-1", "2", "Invalid value! Nx must be a valid integer between 0 and 20. "},
+        {"2", "21", "Invalid value! Nz must be a valid integer between 0 and 20. "},
+        {"2.5", "2", "Invalid value! Nx and Nz must be a valid integer between 0 and 20."},
+        {"2", "x", "Invalid value! Nx and Nz must be a valid integer between 0 and 20."},
+        {"INF", "2", "Invalid value! Nx and Nz must be a valid integer between 0 and 20."},
+    };
+    for (const Case& c : cases) {
+        messages->messages.clear();
+        type(frame->Edit6, QString::fromLatin1(c.nx));
+        type(frame->Edit7, QString::fromLatin1(c.nz));
+        plot();
+        ASSERT_EQ(messages->messages.size(), 1) << c.nx << " " << c.nz;
+        EXPECT_EQ(messages->messages[0], QString::fromLatin1(c.message));
+        EXPECT_EQ(frame->Text3D2->text(), QStringLiteral("Y = |\u0471(x,z)|\u00B2"));
+        EXPECT_EQ(frame->Mesh1->materialSource(), frame->ColorMaterialSource1);
+        EXPECT_EQ(frame->Mesh1->vertices(), before);
+        EXPECT_EQ(t("Label34"), "E met Nx = 2 en Nz = 2");
+        EXPECT_DOUBLE_EQ(frame->GridXY->position().y, 12);
+    }
+}
+
+TEST_F(ParticleInABox2DTest, ProbabilityPlot) {
+    frame->RadioButton16->click();
+    EXPECT_EQ(frame->Button7->text(), "Plot Probability Function");
+    // Choosing the kind does not plot.
+    EXPECT_EQ(frame->Text3D2->text(), QStringLiteral("Y = \u0471(x,z)"));
+    plot();
+    EXPECT_EQ(frame->Text3D2->text(), QStringLiteral("Y = |\u0471(x,z)|\u00B2"));
+    EXPECT_EQ(t("Label34"), "E met Nx = 2 en Nz = 2");
+    EXPECT_EQ(frame->Mesh1->materialSource(), frame->ColorMaterialSource1);
+    EXPECT_EQ(frame->ColorMaterialSource1->colorValue(), QColor(0xFF, 0x7F, 0x50));
+    EXPECT_EQ(t("Edit8"), "4.0000E+20");
+    EXPECT_EQ(t("Edit13"), "4.8194E-17   Joule");
+    for (Object3D* o : {static_cast<Object3D*>(frame->GridXY), static_cast<Object3D*>(frame->Sphere1)})
+        expectPosition(o, 9, 12, 0);
+    expectPosition(frame->Text3D1, 16, 12.4, 0);
+    expectPosition(frame->Text3D2, 9.4, 2, 0);
+    expectPosition(frame->Text3D3, 9.2, 12, 9);
+    // Every height is −30·ψ̂² ≤ 0.
+    const auto& v = frame->Mesh1->vertices();
+    float highest = -1;
+    for (std::size_t i = 1; i < v.size(); i += 5)
+        highest = std::max(highest, v[i]);
+    EXPECT_LE(highest, 0.0f);
+
+    // Clicking the selected kind keeps the caption; the other kind's button
+    // puts its own back.
+    frame->RadioButton16->click();
+    EXPECT_EQ(frame->Button7->text(), "Plot Probability Function");
+    frame->RadioButton13->click();
+    EXPECT_EQ(frame->Button7->text(), "Plot Wave Function");
+    frame->RadioButton13->click();
+    EXPECT_EQ(frame->Button7->text(), "Plot Wave Function");
+}
+
+TEST_F(ParticleInABox2DTest, FlatStateAndChangedMassKeepTheSurfaceRules) {
+    type(frame->Edit6, "0");
+    plot();
+    for (std::size_t i = 1; i < frame->Mesh1->vertices().size(); i += 5)
+        ASSERT_EQ(frame->Mesh1->vertices()[i], 0.0f);
+    // E = (0 + 4)·E₁₁/2 = 2·E₁₁ = 2.40970e-17 J.
+    EXPECT_EQ(t("Edit13"), "2.4097E-17   Joule");
+    EXPECT_EQ(t("Label34"), "E : Nx = 0 and Nz = 2");
+
+    type(frame->Edit6, "2");
+    plot();
+    const std::vector<float> surface = frame->Mesh1->vertices();
+    type(frame->Edit3, "1.67E-27");
+    type(frame->Edit4, "2.0e-9");
+    plot();
+    EXPECT_EQ(frame->Mesh1->vertices(), surface);
+    // E₁₁ = h²/(4·1.67e-27·4e-18) = 1.64314e-23 J.
+    EXPECT_EQ(t("Edit48"), "1.6431E-23   Joule");
+}
+
+TEST_F(ParticleInABox2DTest, MassAndLengthAreUsedAsTyped) {
+    struct Case {
+        const char* edit;
+        const char* value;
+        const char* message; ///< nullptr: no message
+        const char* ground;  ///< Edit48 afterwards
+        const char* speed;   ///< Edit15 afterwards
+    };
+    const Case cases[] = {
+        {"Edit3", "abc", "'abc' is not a valid floating point value", "1.2049E-17   Joule", "1.0286E+07   m/s"},
+        {"Edit4", "1,0e-10", "'1,0e-10' is not a valid floating point value", "1.2049E-17   Joule", "1.0286E+07   m/s"},
+        {"Edit3", "0", nullptr, "INF   Joule", "INF   m/s"},
+        {"Edit3", "INF", nullptr, "0.0000E+00   Joule", "0.0000E+00   m/s"},
+        {"Edit3", "NAN", nullptr, "NAN   Joule", "NAN   m/s"},
+        // A negative mass makes E negative too: the speed stays real.
+        {"Edit3", "-9.11E-31", nullptr, "-1.2049E-17   Joule", "1.0286E+07   m/s"},
+        {"Edit4", "0", nullptr, "INF   Joule", "INF   m/s"},
+        {"Edit4", "-1.0e-10", nullptr, "1.2049E-17   Joule", "1.0286E+07   m/s"},
+    };
+    for (const Case& c : cases) {
+        type(find<QLineEdit>(frame, "Edit3"), "9.11E-31");
+        type(find<QLineEdit>(frame, "Edit4"), "1.0e-10");
+        plot();
+        messages->messages.clear();
+        type(find<QLineEdit>(frame, c.edit), QString::fromLatin1(c.value));
+        plot();
+        if (c.message) {
+            ASSERT_EQ(messages->messages.size(), 1) << c.value;
+            EXPECT_EQ(messages->messages[0], QString::fromLatin1(c.message));
+        } else {
+            EXPECT_TRUE(messages->messages.isEmpty()) << c.value;
+        }
+        EXPECT_EQ(t("Edit48"), QString::fromLatin1(c.ground)) << c.edit << " " << c.value;
+        EXPECT_EQ(t("Edit15"), QString::fromLatin1(c.speed)) << c.edit << " " << c.value;
+        EXPECT_EQ(frame->Mesh1->vertexCount(), 40000);
+    }
+}
+
+TEST_F(ParticleInABox2DTest, RotationPadTurnsTheSelectedAxis) {
+    Layout3D* layout = frame->Layout3D1;
+    frame->RadioButton37->click(); // X
+    frame->Panel2MouseDown(10, 10);
+    frame->Panel2MouseMove(110, 10, true);
+    EXPECT_NEAR(layout->rotationAngle().x, 30.0, 1e-9);
+    // Without the left button nothing changes, not even the last position.
+    frame->Panel2MouseMove(500, 500, false);
+    frame->Panel2MouseMove(120, 10, true);
+    EXPECT_NEAR(layout->rotationAngle().x, 33.0, 1e-9);
+
+    frame->RadioButton38->click(); // Y follows vertical movement
+    frame->Panel2MouseMove(120, 30, true);
+    EXPECT_NEAR(layout->rotationAngle().y, 8.0 + 6.0, 1e-9);
+    frame->RadioButton39->click(); // Z follows horizontal movement
+    frame->Panel2MouseMove(100, 30, true);
+    EXPECT_NEAR(layout->rotationAngle().z, -6.0, 1e-9);
+
+    // The rotation survives a plot; "Default" snaps back at once and on
+    // every drag.
+    plot();
+    EXPECT_NEAR(layout->rotationAngle().x, 33.0, 1e-9);
+    frame->RadioButton40->click();
+    EXPECT_NEAR(layout->rotationAngle().x, 0.0, 1e-12);
+    EXPECT_NEAR(layout->rotationAngle().y, 8.0, 1e-12);
+    EXPECT_NEAR(layout->rotationAngle().z, 0.0, 1e-12);
+    frame->Panel2MouseMove(400, 400, true);
+    EXPECT_NEAR(layout->rotationAngle().y, 8.0, 1e-12);
+
+    // The pad reports real mouse drags.
+    frame->RadioButton37->click();
+    frame->show();
+    QTest::mousePress(frame->Panel2, Qt::LeftButton, {}, QPoint(20, 50));
+    QMouseEvent move(QEvent::MouseMove, QPointF(70, 50), frame->Panel2->mapToGlobal(QPointF(70, 50)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame->Panel2, &move);
+    QTest::mouseRelease(frame->Panel2, Qt::LeftButton, {}, QPoint(70, 50));
+    EXPECT_NEAR(layout->rotationAngle().x, 15.0, 1e-9);
+}
