@@ -3,6 +3,7 @@
 #include "common/Links.h"
 #include "common/Messages.h"
 #include "common/SimulationFrame.h"
+#include "schrodinger/uQMParticleInABox2D.h"
 #include "quantum_phenomena/uQMBlackbodyradiation.h"
 
 #include <QHBoxLayout>
@@ -41,7 +42,8 @@ const std::vector<TForm1::MenuEntry>& TForm1::menuEntries() {
         {"ListBoxItem26", "   Schr\u00F6dinger equation - Particle in a box in one dimension",
          "Veltrano -  Schr\u00F6dinger equation - The particle in a box in one dimension", nullptr},
         {"ListBoxItem1", "   Schr\u00F6dinger equation - Particle in a box in two dimensions",
-         "Veltrano -  Schr\u00F6dinger equation - The particle in a box in two dimensions", nullptr},
+         "Veltrano -  Schr\u00F6dinger equation - The particle in a box in two dimensions",
+         [](QWidget* o) -> SimulationFrame* { return new TFrameParticleInABox2D(o); }},
         {"ListBoxItem27", "   Schr\u00F6dinger equation - Quantum harmonic oscillator",
          "Veltrano -  Schr\u00F6dinger equation - The harmonic oscillator in one dimension", nullptr},
         {"ListBoxItem28", "   Schr\u00F6dinger equation - Quantum tunneling",
