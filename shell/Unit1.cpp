@@ -5,6 +5,7 @@
 #include "common/SimulationFrame.h"
 #include "schrodinger/uQMParticleInABox2D.h"
 #include "quantum_phenomena/uQMBlackbodyradiation.h"
+#include "quantum_phenomena/uQMPhotoElectricEffect.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -33,7 +34,8 @@ const std::vector<TForm1::MenuEntry>& TForm1::menuEntries() {
     static const std::vector<MenuEntry> entries = {
         {"ListBoxItem23", "   Blackbody radiation", "Veltrano -  Blackbody radiation",
          [](QWidget* o) -> SimulationFrame* { return new TFrameBlackbodyradiation(o); }},
-        {"ListBoxItem24", "   Photoelectric effect", "Veltrano - Quantum Mechanics - Photoelectric effect", nullptr},
+        {"ListBoxItem24", "   Photoelectric effect", "Veltrano - Quantum Mechanics - Photoelectric effect",
+         [](QWidget* o) -> SimulationFrame* { return new TFramePhotoElectricEffect(o); }},
         {"ListBoxItem31", "   Bohr\u00B4s Model of the Hydrogen Atom, including De Broglie matter waves",
          "Veltrano -  Bohr\u00B4s Model of the Hydrogen Atom, including De Broglie matter waves", nullptr},
         {"ListBoxItem8", "   Interference and diffraction of electromagnetic waves with slits",
@@ -74,6 +76,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     buildMainScreen();
     buildAboutPanel();
     FormCreate();
+    layoutPanels();
+    FormResize();
 }
 
 TForm1::~TForm1() {

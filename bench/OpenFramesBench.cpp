@@ -1,0 +1,34 @@
+// Opening every simulation from the menu until its screen is filled and
+// drawn, then going back: one benchmark per menu entry that has a frame.
+#include "shell/Unit1.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void openFrame(benchmark::State& state, const char* component) {
+    TForm1 form;
+    form.show();
+    QApplication::processEvents();
+    const QByteArray click = QByteArray(component) + "Click";
+    for (auto _ : state) {
+        QMetaObject::invokeMethod(&form, click.constData(), Qt::DirectConnection);
+        QApplication::processEvents(); // the queued redraws
+        state.PauseTiming();
+        QMetaObject::invokeMethod(&form, "SpeedButton2Click", Qt::DirectConnection);
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+const bool registered = [] {
+    for (const TForm1::MenuEntry& e : TForm1::menuEntries()) {
+        if (!e.create) continue;
+        benchmark::RegisterBenchmark((std::string("BM_OpenFrame/") + e.component).c_str(), openFrame, e.component)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
+
+} // namespace

@@ -1,0 +1,88 @@
+// Event order of the controls the screens rely on.
+#include "common/Controls.h"
+#include "support/ScreenTest.h"
+
+#include <QButtonGroup>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QVBoxLayout>
+
+class ControlsTest : public ScreenTest {};
+
+TEST_F(ControlsTest, RadioClickRunsBeforeTheCheckAndAlsoWhenChecked) {
+    QWidget w;
+    auto* a = new TRadioButton(QStringLiteral("A"), &w);
+    auto* b = new TRadioButton(QStringLiteral("B"), &w);
+    a->setChecked(true);
+    QStringList log;
+    QObject::connect(a, &TRadioButton::Click, [&] { log << QStringLiteral("A click, A checked=%1").arg(a->isChecked()); });
+    QObject::connect(b, &TRadioButton::Click, [&] { log << QStringLiteral("B click, B checked=%1").arg(b->isChecked()); });
+    QObject::connect(a, &QRadioButton::toggled, [&](bool on) {
+        log << QStringLiteral("A toggled %1, B checked=%2").arg(on).arg(b->isChecked());
+    });
+    QObject::connect(b, &QRadioButton::toggled, [&](bool on) {
+        log << QStringLiteral("B toggled %1, B checked=%2").arg(on).arg(b->isChecked());
+    });
+
+    b->click();
+    // The click sees the old state; the loser's change handler runs first,
+    // and both change handlers see the new selection.
+    EXPECT_EQ(log, QStringList({"B click, B checked=0", "A toggled 0, B checked=1", "B toggled 1, B checked=1"}));
+
+    log.clear();
+    b->click(); // already checked: the click handler still runs, nothing toggles
+    EXPECT_EQ(log, QStringList({"B click, B checked=1"}));
+
+    log.clear();
+    a->setChecked(true); // from code: change handlers run, no click
+    EXPECT_EQ(log, QStringList({"B toggled 0, B checked=0", "A toggled 1, B checked=0"}));
+}
+
+TEST_F(ControlsTest, TrackBarTracksEveryChangeAndNothingElse) {
+    TTrackBar bar;
+    bar.setRange(0, 10);
+    int tracked = 0;
+    QObject::connect(&bar, &TTrackBar::tracking, [&] { ++tracked; });
+
+    bar.setValue(2.5);
+    EXPECT_EQ(tracked, 1);
+    EXPECT_DOUBLE_EQ(bar.value(), 2.5); // floating-point valued
+    bar.setValue(2.5);
+    bar.setMaximum(10);
+    bar.setMinimum(0);
+    EXPECT_EQ(tracked, 1); // nothing changed: no event
+
+    bar.setMaximum(2); // range changes and clamps the value: one event
+    EXPECT_EQ(tracked, 2);
+    EXPECT_DOUBLE_EQ(bar.value(), 2.0);
+    bar.setMinimum(-1);
+    EXPECT_EQ(tracked, 3);
+    bar.setValue(NAN); // ignored
+    EXPECT_EQ(tracked, 3);
+
+    bar.slider()->setValue(bar.slider()->minimum()); // the user drags to the start
+    EXPECT_EQ(tracked, 4);
+    EXPECT_DOUBLE_EQ(bar.value(), -1.0);
+}
+
+TEST_F(ControlsTest, EditExitRunsBeforeTheButtonClick) {
+    QWidget w;
+    auto* layout = new QVBoxLayout(&w);
+    auto* edit = new TEdit(&w);
+    auto* button = new QPushButton(QStringLiteral("Ok"), &w);
+    layout->addWidget(edit);
+    layout->addWidget(button);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    edit->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(edit->hasFocus());
+
+    QStringList log;
+    QObject::connect(edit, &TEdit::exited, [&] { log << QStringLiteral("exit"); });
+    QObject::connect(button, &QPushButton::clicked, [&] { log << QStringLiteral("click"); });
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(log, QStringList({"exit", "click"}));
+}
