@@ -3,6 +3,7 @@
 #include "common/Scene3DPrivate.h"
 
 #include <QMouseEvent>
+#include <QRegion>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <Qt3DCore/QTransform>
@@ -225,6 +226,12 @@ Viewport3D::~Viewport3D() {
 }
 
 QWindow* Viewport3D::renderWindow() const { return m_window; }
+
+void Viewport3D::setCoveredRegion(const QRegion& covered) {
+    const QPoint offset = m_container->pos();
+    const QRegion whole(QRect(QPoint(0, 0), m_container->size()));
+    m_window->setMask(covered.isEmpty() ? QRegion() : whole.subtracted(covered.translated(-offset)));
+}
 
 void Viewport3D::setClearColor(const QColor& color) {
     m_clearColor = color;

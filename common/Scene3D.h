@@ -416,6 +416,11 @@ public:
     /// The window Qt 3D renders into (for screenshots).
     QWindow* renderWindow() const;
 
+    /// Widgets drawn over the viewport would be hidden by its window; the
+    /// window shows only what is left after cutting out `covered` (widget
+    /// coordinates). An empty region shows all.
+    void setCoveredRegion(const QRegion& covered);
+
 signals:
     void mouseDown(QPointF pos, Qt::MouseButton button, Qt::MouseButtons buttons);
     void mouseMove(QPointF pos, Qt::MouseButtons buttons);

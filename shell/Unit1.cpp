@@ -2,8 +2,10 @@
 
 #include "common/Links.h"
 #include "common/Messages.h"
+#include "common/Scene3D.h"
 #include "common/SimulationFrame.h"
 #include "schrodinger/uQMParticleInABox2D.h"
+#include "shell/MainScreen.h"
 #include "quantum_phenomena/uQMBlackbodyradiation.h"
 #include "quantum_phenomena/uQMPhotoElectricEffect.h"
 
@@ -12,6 +14,7 @@
 #include <QResizeEvent>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -113,14 +116,27 @@ void TForm1::buildMainScreen() {
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
 
-    Viewport3D1 = new QWidget(Panel1);
+    auto* rectangle = new mainscreen::RoundedPanel(Panel1);
+    Rectangle1 = rectangle;
+    Rectangle1->setObjectName(QStringLiteral("Rectangle1"));
+    auto* fill = new QVBoxLayout(Panel1);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(Rectangle1);
+
+    // The logo's viewport stands inside the rectangle's border; its
+    // background is the rectangle's fill, as the scene has none of its own.
+    Viewport3D1 = new Viewport3D(Rectangle1);
     Viewport3D1->setObjectName(QStringLiteral("Viewport3D1"));
     Viewport3D1->setFixedSize(305, 229);
+    Viewport3D1->setContentsMargins(5, 5, 0, 0);
+    Viewport3D1->setClearColor(rectangle->fillOver(Panel1->palette().color(QPalette::Window)));
+    Logo1 = new mainscreen::Logo(Viewport3D1, this);
 
     Label11 = new QLabel(QStringLiteral("Simulations and models to choose "), Panel1);
     Label11->setObjectName(QStringLiteral("Label11"));
     Label11->resize(393, 17);
     Label11->move(0, 32);
+    Label11->setStyleSheet(QStringLiteral("color: #F0FFFF;"));
 
     ListBox2 = new QListWidget(Panel1);
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
@@ -159,11 +175,27 @@ void TForm1::buildAboutPanel() {
     Panel2->setGeometry(144, 229, 430, 469);
     Panel2->setAutoFillBackground(true);
 
-    auto* memo = new QPlainTextEdit(Panel2);
-    memo->setObjectName(QStringLiteral("Memo1"));
-    memo->setGeometry(0, 0, 353, 469);
-    memo->setReadOnly(true);
-    memo->setEnabled(false);
+    Memo1 = new QPlainTextEdit(Panel2);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(0, 0, 353, 469);
+    Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The largest font (up to 12 pixels) whose longest line fits the memo.
+    QFont memoFont = Memo1->font();
+    for (int px = 12; px >= 9; --px) {
+        memoFont.setPixelSize(px);
+        const QFontMetrics fm(memoFont);
+        int widest = 0;
+        for (const QString& line : mainscreen::aboutLines()) widest = std::max(widest, fm.horizontalAdvance(line));
+        if (widest <= Memo1->width() - 30) break;
+    }
+    Memo1->setFont(memoFont);
+    Memo1->setPlainText(mainscreen::aboutLines().join(QLatin1Char('\n')));
+    QPalette memoPalette = Memo1->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        memoPalette.setColor(group, QPalette::Text, QColor(kOlive));
+    Memo1->setPalette(memoPalette);
+    Memo1->setEnabled(false);
 
     SpeedButton13 = makeToolButton(Panel2, "SpeedButton13", QStringLiteral("Dutch"), QStringLiteral("PDF in Dutch"));
     SpeedButton13->setGeometry(352, 238, 78, 30);
@@ -182,6 +214,8 @@ void TForm1::buildAboutPanel() {
     connect(SpeedButton4, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
     connect(SpeedButton5, &QToolButton::clicked, this, &TForm1::SpeedButton5Click);
     Panel2->hide();
+    // The about panel floats over the logo, whose 3-D window would cover it.
+    Logo1->keepUncovered(Panel2);
 }
 
 void TForm1::FormCreate() {

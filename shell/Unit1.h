@@ -12,6 +12,12 @@
 
 #include "common/SimulationFrame.h"
 
+class QPlainTextEdit;
+class Viewport3D;
+namespace mainscreen {
+class Logo;
+}
+
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -27,7 +33,10 @@ public:
     QWidget* Panel2 = nullptr;           ///< about panel
     QLabel* Label11 = nullptr;
     QListWidget* ListBox2 = nullptr;
-    QWidget* Viewport3D1 = nullptr; ///< the logo's place
+    QWidget* Rectangle1 = nullptr;       ///< rounded, shadowed background of the main screen
+    Viewport3D* Viewport3D1 = nullptr;   ///< the 3-D logo
+    mainscreen::Logo* Logo1 = nullptr;   ///< the logo's scene and animations
+    QPlainTextEdit* Memo1 = nullptr;     ///< the about text
     QToolButton* SpeedButton3 = nullptr;
     QToolButton* SpeedButton13 = nullptr;
     QToolButton* SpeedButton4 = nullptr;

@@ -2,6 +2,8 @@
 // container that removes what is under it, the instanced cloud, and frames
 // with 3-D scenes opened and closed many times.
 #include "common/Scene3D.h"
+#include "schrodinger/uQMParticleInABox2D.h"
+#include "shell/Unit1.h"
 #include "support/ScreenTest.h"
 
 #include <QApplication>
@@ -170,4 +172,32 @@ TEST_F(Scene3DTest, PickRayHitsWhatTheCameraLooksAt) {
     const scene3d::Ray centre = view.rayAt(QPointF(s.width() / 2.0, s.height() / 2.0));
     EXPECT_NEAR(scene3d::raySphereHit(centre, {0, 0, 0}, 4.0), 16.0, 1e-6);
     EXPECT_LT(scene3d::raySphereHit(view.rayAt(QPointF(1, 1)), {0, 0, 0}, 4.0), 0.0);
+}
+
+TEST_F(Scene3DTest, ScreensWithScenesOpenAndCloseTwentyTimes) {
+    // The main screen with its logo, opening the two-dimensional box from
+    // the menu and going back, each time drawing a few frames.
+    TForm1 form;
+    form.show();
+    settle(100);
+    for (int i = 0; i < 20; ++i) {
+        form.ListBoxItem1Click();
+        ASSERT_NE(form.CurrentFrame(), nullptr);
+        auto* box = qobject_cast<TFrameParticleInABox2D*>(form.CurrentFrame());
+        ASSERT_NE(box, nullptr);
+        settle(40);
+        EXPECT_EQ(box->Mesh1->vertexCount(), 40000);
+        form.SpeedButton2Click();
+        settle(20);
+        EXPECT_EQ(form.CurrentFrame(), nullptr);
+    }
+    // The box alone, as its own window.
+    for (int i = 0; i < 20; ++i) {
+        auto* frame = new TFrameParticleInABox2D(nullptr);
+        frame->resize(900, 600);
+        frame->show();
+        settle(30);
+        delete frame;
+    }
+    EXPECT_TRUE(messages->messages.isEmpty());
 }

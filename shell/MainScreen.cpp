@@ -1,0 +1,206 @@
+#include "shell/MainScreen.h"
+
+#include "common/Links.h"
+#include "common/Scene3D.h"
+
+#include <QEasingCurve>
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPropertyAnimation>
+#include <QSequentialAnimationGroup>
+#include <QVariantAnimation>
+#include <cmath>
+
+namespace mainscreen {
+
+QStringList aboutLines() {
+    return {
+        QStringLiteral("About these Simulations"),
+        QStringLiteral("This menu provides access to several interactive simulations"),
+        QStringLiteral("designed to bring the laws of physics to life. "),
+        QStringLiteral("While the controls are designed to be intuitive and "),
+        QStringLiteral("self-explanatory, a brief explanation of the specific "),
+        QStringLiteral("mechanics is available within each individual simulation."),
+        QString(),
+        QStringLiteral("Supporting theory"),
+        QStringLiteral("While extensive information on these topics is widely "),
+        QStringLiteral("available online or through AI, I have summarized the"),
+        QStringLiteral("key principles with a specific focus on these interactive"),
+        QStringLiteral("models. "),
+        QStringLiteral("This summary serves as a practical starting point or a "),
+        QStringLiteral("concise supplement, helping you to quickly grasp the "),
+        QStringLiteral("essential concepts behind the simulations."),
+        QString(),
+        QStringLiteral("You can view this concise theory here by clicking "),
+        QStringLiteral("a link for the Dutch or English version (pdf).  "),
+        QString(),
+        QStringLiteral("Your feedback is highly valued. If you encounter"),
+        QStringLiteral("any bugs, have suggestions for new features, or wish"),
+        QStringLiteral("to share a general comment, please let me know. "),
+        QStringLiteral("You can reach out directly via the contact page on my "),
+        QStringLiteral("website (%1), ").arg(Links::address(QStringLiteral("/contact/"))),
+        QStringLiteral("clicking contact on the right. "),
+        QString(),
+        QStringLiteral("Veltrano - Marten Velt"),
+    };
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+constexpr double kBorder = 3.0;         // white stroke width
+constexpr double kRadius = 9.0;         // corner radius
+constexpr double kShadowDistance = 3.0; // towards the lower right (45°)
+constexpr int kShadowRoom = 6;          // kept free for the shadow
+constexpr double kElevation = 20.0 * 3.141592653589793 / 180.0;
+} // namespace
+
+RoundedPanel::RoundedPanel(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents); // not hit-testable
+}
+
+QColor RoundedPanel::fillOver(const QColor& background) const {
+    const double a = m_fill.alphaF();
+    auto mix = [a](int fg, int bg) { return static_cast<int>(std::lround(a * fg + (1.0 - a) * bg)); };
+    return QColor(mix(m_fill.red(), background.red()), mix(m_fill.green(), background.green()),
+                  mix(m_fill.blue(), background.blue()));
+}
+
+void RoundedPanel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF body = QRectF(rect()).adjusted(kBorder / 2, kBorder / 2, -kShadowRoom, -kShadowRoom);
+    // A soft black shadow (opacity 0.6) shifted 3 units at 45°: a few
+    // widening, fading outlines.
+    const double d = kShadowDistance * 0.7071067811865476;
+    p.setPen(Qt::NoPen);
+    for (int i = 3; i >= 0; --i) {
+        QPainterPath shadow;
+        shadow.addRoundedRect(body.translated(d, d).adjusted(-i, -i, i, i), kRadius + i, kRadius + i);
+        p.setBrush(QColor(0, 0, 0, static_cast<int>(0.6 * 255 / (i + 2))));
+        p.drawPath(shadow);
+    }
+    // The fill replaces what is under it (the shadow), as the panel's own
+    // colour over the background.
+    QPainterPath outline;
+    outline.addRoundedRect(body, kRadius, kRadius);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillPath(outline, fillOver(palette().color(QPalette::Window)));
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setPen(QPen(Qt::white, kBorder));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(outline);
+}
+
+// ---------------------------------------------------------------------------
+
+Logo::Logo(Viewport3D* viewport, QObject* owner) : QObject(owner), m_viewport(viewport) {
+    // The camera looks at the sphere's centre from 16 units away, a little
+    // from above, so the sphere fills most of the viewport's height and the
+    // text on its upper front faces the viewer.
+    scene3d::Camera camera;
+    camera.position = {0, -16 * std::sin(kElevation), -16 * std::cos(kElevation)};
+    viewport->setCamera(camera);
+    // A white light from the upper right, in front.
+    viewport->setLightDirection(
+        scene3d::Mat4::rotationZ(22.27).applyVector(scene3d::Mat4::rotationX(-24.66).applyVector({0, 0, 1})));
+
+    const QColor ambient(0x20, 0x20, 0x20), specular(0x60, 0x60, 0x60);
+    GouraudMaterialSource1 = MaterialSource::light(QColor(0xFF, 0x63, 0x47), ambient, specular, 30, Qt::black, this);
+    GouraudMaterialSource1->setObjectName(QStringLiteral("GouraudMaterialSource1"));
+    GouraudMaterialSource2 = MaterialSource::light(QColor(0x40, 0xE0, 0xD0), ambient, specular, 30, Qt::black, this);
+    GouraudMaterialSource2->setObjectName(QStringLiteral("GouraudMaterialSource2"));
+
+    Sphere1 = new Sphere3D(viewport->scene());
+    Sphere1->setObjectName(QStringLiteral("Sphere1"));
+    Sphere1->setSize(8, 8, 8);
+    Sphere1->setMaterialSource(GouraudMaterialSource1);
+
+    Text3D1 = new Text3D(Sphere1);
+    Text3D1->setObjectName(QStringLiteral("Text3D1"));
+    Text3D1->setFontSize(2);
+    Text3D1->setSize(15.72, 3.00, 1.00);
+    Text3D1->setText(QStringLiteral("Veltrano"));
+    Text3D1->setPosition(-0.2195, -2.2226, -3.2309);
+    // Leaning back by 45° onto the sphere's upper front (a positive angle
+    // about x would tip the text's top towards the viewer).
+    Text3D1->setRotationAngle({-45, 0, 0});
+    Text3D1->setMaterialSource(GouraudMaterialSource2);
+    Text3D1->setHitTest(false);
+
+    auto swing = [this](double from, double to) {
+        auto* a = new QPropertyAnimation(Sphere1, "rotationY", this);
+        a->setStartValue(from);
+        a->setEndValue(to);
+        a->setDuration(10000);
+        a->setEasingCurve(QEasingCurve::InOutBack);
+        return a;
+    };
+    FloatAnimation1 = swing(0.0, 360.0);
+    FloatAnimation1->setObjectName(QStringLiteral("FloatAnimation1"));
+    FloatAnimation1Back = swing(360.0, 0.0);
+    FloatAnimation1Loop = new QSequentialAnimationGroup(this);
+    FloatAnimation1Loop->addAnimation(FloatAnimation1);
+    FloatAnimation1Loop->addAnimation(FloatAnimation1Back);
+    FloatAnimation1Loop->setLoopCount(-1);
+    FloatAnimation1Loop->start();
+
+    ColorAnimation1 = new QVariantAnimation(this);
+    ColorAnimation1->setObjectName(QStringLiteral("ColorAnimation1"));
+    ColorAnimation1->setStartValue(QColor(0xD4, 0x9B, 0x0B));
+    ColorAnimation1->setEndValue(QColor(0xFF, 0x00, 0x00));
+    ColorAnimation1->setDuration(10000);
+    connect(ColorAnimation1, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& v) { GouraudMaterialSource1->setColor(v.value<QColor>()); });
+
+    connect(viewport, &Viewport3D::mouseMove, this, [this](QPointF pos, Qt::MouseButtons) { onMouseMove(pos); });
+    connect(viewport, &Viewport3D::mouseLeave, this, [this] { setMouseOver(false); });
+}
+
+void Logo::onMouseMove(QPointF pos) {
+    const scene3d::Vec3 centre = Sphere1->sceneMatrix().apply({0, 0, 0});
+    setMouseOver(scene3d::raySphereHit(m_viewport->rayAt(pos), centre, Sphere1->width() / 2.0) >= 0.0);
+}
+
+void Logo::setMouseOver(bool over) {
+    if (over == m_mouseOver) return;
+    m_mouseOver = over;
+    // Turning round while running continues from the colour reached; a
+    // stopped animation starts again from its start (or its end, backwards).
+    ColorAnimation1->setDirection(over ? QAbstractAnimation::Forward : QAbstractAnimation::Backward);
+    if (ColorAnimation1->state() != QAbstractAnimation::Running) ColorAnimation1->start();
+}
+
+void Logo::keepUncovered(QWidget* panel) {
+    m_cover = panel;
+    panel->installEventFilter(this);
+    m_viewport->installEventFilter(this);
+    updateCovered();
+}
+
+bool Logo::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (watched == m_cover || watched == m_viewport) updateCovered();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Logo::updateCovered() {
+    if (!m_cover || !m_cover->parentWidget()) return;
+    if (!m_cover->isVisibleTo(m_cover->parentWidget())) {
+        m_viewport->setCoveredRegion({});
+        return;
+    }
+    const QPoint topLeft = m_viewport->mapFrom(m_cover->parentWidget(), m_cover->pos());
+    m_viewport->setCoveredRegion(QRegion(QRect(topLeft, m_cover->size())));
+}
+
+} // namespace mainscreen

@@ -1,0 +1,85 @@
+#pragma once
+// The designed parts of the main screen: the rounded, shadowed background,
+// the 3-D logo with its animations, and the about text.
+
+#include <QColor>
+#include <QObject>
+#include <QStringList>
+#include <QWidget>
+
+class QPropertyAnimation;
+class QSequentialAnimationGroup;
+class QVariantAnimation;
+class MaterialSource;
+class Sphere3D;
+class Text3D;
+class Viewport3D;
+
+namespace mainscreen {
+
+/// The about text, one memo line per entry (27 lines).
+QStringList aboutLines();
+
+/// A rounded rectangle with a translucent fill, a white border and a soft
+/// shadow to the lower right. It leaves room for the shadow inside its own
+/// rectangle.
+class RoundedPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit RoundedPanel(QWidget* parent = nullptr);
+
+    QColor fillColor() const { return m_fill; } ///< ARGB: alpha 0xDC over #065B79
+    /// The fill as it shows over `background`.
+    QColor fillOver(const QColor& background) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor m_fill{0x06, 0x5B, 0x79, 0xDC};
+};
+
+/// The animated logo in a viewport: a sphere that swings one turn about its
+/// vertical axis and back for ever, with the text "Veltrano" riding on it,
+/// and whose colour runs towards red while the mouse is over it and back
+/// when it leaves.
+class Logo : public QObject {
+    Q_OBJECT
+public:
+    Logo(Viewport3D* viewport, QObject* owner);
+
+    Sphere3D* Sphere1 = nullptr;
+    Text3D* Text3D1 = nullptr;
+    MaterialSource* GouraudMaterialSource1 = nullptr; ///< tomato, the sphere
+    MaterialSource* GouraudMaterialSource2 = nullptr; ///< turquoise, the text
+    /// The swing: 0° to 360° about y in 10 s, easing in and out with
+    /// overshoot ("back"), then the same way back; looping.
+    QPropertyAnimation* FloatAnimation1 = nullptr;
+    QPropertyAnimation* FloatAnimation1Back = nullptr;
+    QSequentialAnimationGroup* FloatAnimation1Loop = nullptr;
+    /// The sphere's colour from #D49B0B to red in 10 s, forwards while the
+    /// mouse is over the sphere, backwards when it leaves.
+    QVariantAnimation* ColorAnimation1 = nullptr;
+
+    bool isMouseOver() const { return m_mouseOver; }
+    /// Sets the mouse-over state, starting or turning the colour animation.
+    void setMouseOver(bool over);
+
+    /// Keeps `panel`, a widget that may float over the viewport, visible:
+    /// while it shows, the viewport leaves out the part it covers.
+    void keepUncovered(QWidget* panel);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void onMouseMove(QPointF pos);
+
+    void updateCovered();
+
+    Viewport3D* m_viewport;
+    QWidget* m_cover = nullptr;
+    bool m_mouseOver = false;
+};
+
+} // namespace mainscreen

@@ -1,0 +1,166 @@
+// The main screen's designed content: the about text, the logo's
+// animations and mouse-over colour, the menu's styling and the about panel
+// floating over the logo.
+#include "shell/MainScreen.h"
+#include "common/Links.h"
+#include "common/Scene3D.h"
+#include "shell/Unit1.h"
+#include "support/ScreenTest.h"
+
+#include <QApplication>
+#include <QEasingCurve>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPropertyAnimation>
+#include <QSequentialAnimationGroup>
+#include <QTextBlock>
+#include <QVariantAnimation>
+#include <QWindow>
+
+class MainScreenTest : public ScreenTest {};
+
+TEST_F(MainScreenTest, AboutTextHasItsTwentySevenLines) {
+    TForm1 form;
+    QPlainTextEdit* memo = find<QPlainTextEdit>(&form, "Memo1");
+    ASSERT_NE(memo, nullptr);
+    const QTextDocument* doc = memo->document();
+    ASSERT_EQ(doc->blockCount(), 27);
+    auto line = [doc](int n) { return doc->findBlockByNumber(n - 1).text(); };
+    EXPECT_EQ(line(1), "About these Simulations");
+    EXPECT_EQ(line(3), "designed to bring the laws of physics to life. ");
+    EXPECT_EQ(line(18), "a link for the Dutch or English version (pdf).  ");
+    EXPECT_EQ(line(24), "website (" + Links::address("/contact/") + "), ");
+    EXPECT_EQ(line(25), "clicking contact on the right. ");
+    EXPECT_EQ(line(27), "Veltrano - Marten Velt");
+    for (int empty : {7, 16, 19, 26})
+        EXPECT_TRUE(line(empty).isEmpty()) << empty;
+    EXPECT_FALSE(memo->isEnabled());
+    EXPECT_EQ(memo->palette().color(QPalette::Disabled, QPalette::Text), QColor(0x55, 0x6B, 0x2F));
+    EXPECT_EQ(memo->geometry(), QRect(0, 0, 353, 469));
+}
+
+TEST_F(MainScreenTest, LogoSwingsOneTurnAndBackForEver) {
+    TForm1 form;
+    mainscreen::Logo* logo = form.Logo1;
+    ASSERT_NE(logo, nullptr);
+    QPropertyAnimation* forward = logo->FloatAnimation1;
+    QPropertyAnimation* back = logo->FloatAnimation1Back;
+    for (QPropertyAnimation* a : {forward, back}) {
+        EXPECT_EQ(a->targetObject(), logo->Sphere1);
+        EXPECT_EQ(a->propertyName(), "rotationY");
+        EXPECT_EQ(a->duration(), 10000);
+        EXPECT_EQ(a->easingCurve().type(), QEasingCurve::InOutBack);
+    }
+    EXPECT_EQ(forward->startValue().toDouble(), 0.0);
+    EXPECT_EQ(forward->endValue().toDouble(), 360.0);
+    EXPECT_EQ(back->startValue().toDouble(), 360.0);
+    EXPECT_EQ(back->endValue().toDouble(), 0.0);
+    EXPECT_EQ(logo->FloatAnimation1Loop->loopCount(), -1);
+    EXPECT_EQ(logo->FloatAnimation1Loop->state(), QAbstractAnimation::Running);
+
+    // Half way: half a turn. Near the start it overshoots below 0°, near
+    // the end above 360°; on the way back the same, mirrored.
+    QSequentialAnimationGroup* loop = logo->FloatAnimation1Loop;
+    loop->setCurrentTime(5000);
+    EXPECT_NEAR(logo->Sphere1->rotationY(), 180.0, 1e-6);
+    loop->setCurrentTime(800);
+    EXPECT_LT(logo->Sphere1->rotationY(), 0.0);
+    loop->setCurrentTime(9200);
+    EXPECT_GT(logo->Sphere1->rotationY(), 360.0);
+    loop->setCurrentTime(10800);
+    EXPECT_GT(logo->Sphere1->rotationY(), 360.0);
+    loop->setCurrentTime(15000);
+    EXPECT_NEAR(logo->Sphere1->rotationY(), 180.0, 1e-6);
+    loop->setCurrentTime(19200);
+    EXPECT_LT(logo->Sphere1->rotationY(), 0.0);
+    // The text rides on the sphere.
+    EXPECT_EQ(logo->Text3D1->parentObject(), logo->Sphere1);
+    EXPECT_EQ(logo->Text3D1->text(), "Veltrano");
+    EXPECT_FALSE(logo->Text3D1->hitTest());
+}
+
+TEST_F(MainScreenTest, ColourFollowsTheMouseOverTheSphere) {
+    TForm1 form;
+    form.show();
+    QApplication::processEvents();
+    mainscreen::Logo* logo = form.Logo1;
+    QVariantAnimation* colour = logo->ColorAnimation1;
+    EXPECT_EQ(colour->startValue().value<QColor>(), QColor(0xD4, 0x9B, 0x0B));
+    EXPECT_EQ(colour->endValue().value<QColor>(), QColor(0xFF, 0x00, 0x00));
+    EXPECT_EQ(colour->duration(), 10000);
+    EXPECT_EQ(logo->GouraudMaterialSource1->colorValue(), QColor(0xFF, 0x63, 0x47));
+    EXPECT_EQ(logo->GouraudMaterialSource2->colorValue(), QColor(0x40, 0xE0, 0xD0));
+
+    // A move over the middle of the viewport is over the sphere.
+    QWindow* window = form.Viewport3D1->renderWindow();
+    const QPointF middle(window->width() / 2.0, window->height() / 2.0);
+    QMouseEvent over(QEvent::MouseMove, middle, window->mapToGlobal(middle), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(window, &over);
+    EXPECT_TRUE(logo->isMouseOver());
+    EXPECT_EQ(colour->state(), QAbstractAnimation::Running);
+    EXPECT_EQ(colour->direction(), QAbstractAnimation::Forward);
+    colour->setCurrentTime(10000);
+    EXPECT_EQ(logo->GouraudMaterialSource1->colorValue(), QColor(0xFF, 0x00, 0x00));
+
+    // Leaving the sphere (a corner of the viewport) runs it back.
+    const QPointF corner(2, 2);
+    QMouseEvent away(QEvent::MouseMove, corner, window->mapToGlobal(corner), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(window, &away);
+    EXPECT_FALSE(logo->isMouseOver());
+    EXPECT_EQ(colour->state(), QAbstractAnimation::Running);
+    EXPECT_EQ(colour->direction(), QAbstractAnimation::Backward);
+    colour->setCurrentTime(0);
+    EXPECT_EQ(logo->GouraudMaterialSource1->colorValue(), QColor(0xD4, 0x9B, 0x0B));
+}
+
+TEST_F(MainScreenTest, MenuListAndCaptionAreStyled) {
+    TForm1 form;
+    form.show();
+    QApplication::processEvents();
+    QLabel* caption = find<QLabel>(&form, "Label11");
+    EXPECT_EQ(caption->text(), "Simulations and models to choose ");
+    EXPECT_TRUE(caption->styleSheet().contains("#F0FFFF", Qt::CaseInsensitive));
+    EXPECT_EQ(caption->geometry(), QRect(325, 32, 393, 17));
+    QListWidget* list = form.ListBox2;
+    EXPECT_EQ(list->pos(), QPoint(325, 62));
+    EXPECT_EQ(list->width(), 600);
+    EXPECT_TRUE(list->alternatingRowColors());
+    ASSERT_EQ(list->count(), 15);
+    QListWidgetItem* header = list->item(0);
+    EXPECT_EQ(header->text(), "Quantum mechanics");
+    EXPECT_EQ(header->foreground().color(), QColor(0x55, 0x6B, 0x2F));
+    EXPECT_FALSE(header->flags() & Qt::ItemIsSelectable);
+    for (int row = 1; row <= 14; ++row) {
+        QListWidgetItem* item = list->item(row);
+        EXPECT_EQ(item->sizeHint().height(), 19);
+        auto* label = qobject_cast<QLabel*>(list->itemWidget(item));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->styleSheet().contains("#DC143C", Qt::CaseInsensitive), row <= 13) << row;
+        EXPECT_EQ(bool(item->flags() & Qt::ItemIsSelectable), label->objectName() != "ListBoxItem1") << row;
+    }
+    // The logo's viewport and the rounded background.
+    EXPECT_EQ(form.Viewport3D1->size(), QSize(305, 229));
+    EXPECT_EQ(form.Viewport3D1->pos(), QPoint(0, 0));
+    EXPECT_EQ(form.Rectangle1->parentWidget(), form.Panel1);
+    EXPECT_EQ(form.Viewport3D1->parentWidget(), form.Rectangle1);
+}
+
+TEST_F(MainScreenTest, AboutPanelFloatsOverTheLogo) {
+    TForm1 form;
+    form.show();
+    QApplication::processEvents();
+    QWindow* window = form.Viewport3D1->renderWindow();
+    EXPECT_TRUE(window->mask().isEmpty());
+    form.SpeedButton1Click();
+    EXPECT_TRUE(form.Panel2->isVisible());
+    EXPECT_FALSE(form.ListBox2->isEnabled());
+    // The logo's window leaves out the panel's corner that lies over it.
+    const QPoint inPanel = window->mapFromGlobal(form.Panel2->mapToGlobal(QPoint(5, 5)));
+    EXPECT_FALSE(window->mask().isEmpty());
+    EXPECT_FALSE(window->mask().contains(inPanel));
+    EXPECT_TRUE(window->mask().contains(QPoint(5, 5)));
+    form.SpeedButton3Click();
+    EXPECT_TRUE(window->mask().isEmpty());
+}
