@@ -17,10 +17,13 @@ static void BM_Box2DSurfaceMesh(benchmark::State& state) {
 }
 BENCHMARK(BM_Box2DSurfaceMesh)->Unit(benchmark::kMillisecond);
 
+// Construction, then showing it and letting Qt (and Qt 3D's start) run.
 static void BM_Box2DOpenFrame(benchmark::State& state) {
     for (auto _ : state) {
         TFrameParticleInABox2D frame(nullptr);
         frame.resize(907, 704);
+        frame.show();
+        QApplication::processEvents();
         benchmark::DoNotOptimize(&frame);
     }
 }

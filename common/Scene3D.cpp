@@ -4,10 +4,12 @@
 
 #include <QMouseEvent>
 #include <QRegion>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <Qt3DCore/QAspectEngine>
+#include <Qt3DCore/QCoreAspect>
 #include <Qt3DCore/QTransform>
-#include <Qt3DExtras/Qt3DWindow>
 #include <Qt3DRender/QCamera>
 #include <Qt3DRender/QCameraLens>
 #include <Qt3DRender/QCameraSelector>
@@ -15,6 +17,7 @@
 #include <Qt3DRender/QFilterKey>
 #include <Qt3DRender/QNoDraw>
 #include <Qt3DRender/QParameter>
+#include <Qt3DRender/QRenderAspect>
 #include <Qt3DRender/QRenderPassFilter>
 #include <Qt3DRender/QRenderSettings>
 #include <Qt3DRender/QRenderSurfaceSelector>
@@ -163,11 +166,55 @@ void Object3D::updateTransform() {
 }
 
 // ---------------------------------------------------------------------------
+// SceneWindow
+
+SceneWindow::SceneWindow() {
+    setSurfaceType(QSurface::OpenGLSurface);
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setVersion(4, 3);
+    format.setProfile(QSurfaceFormat::CoreProfile);
+    format.setDepthBufferSize(24);
+    format.setStencilBufferSize(8);
+    format.setSamples(4);
+    setFormat(format);
+    m_engine = new Qt3DCore::QAspectEngine();
+    m_engine->registerAspect(new Qt3DCore::QCoreAspect);
+    m_engine->registerAspect(new Qt3DRender::QRenderAspect);
+    m_root = new Qt3DCore::QEntity();
+    m_settings = new Qt3DRender::QRenderSettings(m_root);
+    m_root->addComponent(m_settings);
+}
+
+SceneWindow::~SceneWindow() {
+    // A started engine owns the root and deletes it with itself.
+    if (!m_started) delete m_root;
+    delete m_engine;
+}
+
+void SceneWindow::showEvent(QShowEvent* e) {
+    if (!m_started) {
+        m_started = true;
+        m_engine->setRootEntity(Qt3DCore::QEntityPtr(m_root));
+    }
+    QWindow::showEvent(e);
+}
+
+bool SceneWindow::event(QEvent* e) {
+    if (e->type() == QEvent::Expose || e->type() == QEvent::UpdateRequest) requestFrame();
+    return QWindow::event(e);
+}
+
+void SceneWindow::requestFrame() {
+    if (m_stamp) m_stamp->setValue(++m_frame);
+}
+
+// ---------------------------------------------------------------------------
 // Viewport3D
 
 Viewport3D::Viewport3D(QWidget* parent) : QWidget(parent) {
     using namespace Qt3DRender;
-    m_window = new Qt3DExtras::Qt3DWindow();
+    m_window = new SceneWindow();
     m_window->installEventFilter(this);
     m_container = QWidget::createWindowContainer(m_window, this);
     m_container->setFocusPolicy(Qt::NoFocus);
@@ -175,7 +222,7 @@ Viewport3D::Viewport3D(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_container);
 
-    m_root = new Qt3DCore::QEntity();
+    m_root = new Qt3DCore::QEntity(m_window->root());
     // Effects first: they outlive every material that points at them.
     m_opaqueEffect = scene3d_detail::makeSurfaceEffect(false, false, m_root);
     m_transparentEffect = scene3d_detail::makeSurfaceEffect(true, false, m_root);
@@ -201,6 +248,9 @@ Viewport3D::Viewport3D(QWidget* parent) : QWidget(parent) {
     opaqueKey->setValue(QStringLiteral("opaque"));
     opaque->addMatch(opaqueKey);
     opaque->addParameter(m_lightParameter);
+    auto* stamp = new QParameter(QStringLiteral("frameStamp"), 0.0f, surface);
+    opaque->addParameter(stamp);
+    m_window->setFrameStamp(stamp);
 
     auto* sort = new QSortPolicy(cameraSelector);
     sort->setSortTypes(QList<QSortPolicy::SortType>{QSortPolicy::BackToFront});
@@ -211,10 +261,9 @@ Viewport3D::Viewport3D(QWidget* parent) : QWidget(parent) {
     transparent->addMatch(transparentKey);
     transparent->addParameter(m_lightParameter);
 
-    m_window->setActiveFrameGraph(surface);
+    m_window->renderSettings()->setActiveFrameGraph(surface);
     // Draw only when something changed: a still scene costs nothing.
     m_window->renderSettings()->setRenderPolicy(QRenderSettings::OnDemand);
-    m_window->setRootEntity(m_root);
     applyCamera();
     setLightDirection(m_lightDirection);
 }

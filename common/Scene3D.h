@@ -48,12 +48,12 @@ class QEffect;
 class QAbstractTexture;
 } // namespace Qt3DRender
 namespace Qt3DExtras {
-class Qt3DWindow;
 class QExtrudedTextMesh;
 } // namespace Qt3DExtras
 
 class Viewport3D;
 class SceneMaterial;
+class SceneWindow;
 
 /// Appearance shared by any number of objects. Changing it changes every
 /// object that uses it.
@@ -437,7 +437,7 @@ private:
     friend class SceneMaterial;
     void applyCamera();
 
-    Qt3DExtras::Qt3DWindow* m_window = nullptr;
+    SceneWindow* m_window = nullptr;
     QWidget* m_container = nullptr;
     Qt3DCore::QEntity* m_root = nullptr;
     Object3D* m_scene = nullptr;

@@ -5,10 +5,15 @@
 #include "common/Scene3D.h"
 
 #include <QMatrix4x4>
+#include <QWindow>
 #include <Qt3DRender/QMaterial>
 
+namespace Qt3DCore {
+class QAspectEngine;
+}
 namespace Qt3DRender {
 class QParameter;
+class QRenderSettings;
 class QTexture2D;
 } // namespace Qt3DRender
 
@@ -25,6 +30,37 @@ QVector3D toQt(scene3d::Vec3 v);
 QVector4D toVec4(const QColor& c);
 
 } // namespace scene3d_detail
+
+/// The window Qt 3D draws into: an OpenGL 4.3 core surface with its own
+/// aspect engine (core and render aspects only; the screens read the mouse
+/// from the window's events). The engine starts when the window is first
+/// shown.
+class SceneWindow : public QWindow {
+    Q_OBJECT
+public:
+    SceneWindow();
+    ~SceneWindow() override;
+
+    /// The root of everything the engine sees; it carries the render
+    /// settings.
+    Qt3DCore::QEntity* root() const { return m_root; }
+    Qt3DRender::QRenderSettings* renderSettings() const { return m_settings; }
+    /// A parameter whose change makes an on-demand renderer draw again.
+    void setFrameStamp(Qt3DRender::QParameter* stamp) { m_stamp = stamp; }
+    void requestFrame();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool event(QEvent* e) override;
+
+private:
+    Qt3DCore::QAspectEngine* m_engine = nullptr;
+    Qt3DCore::QEntity* m_root = nullptr;
+    Qt3DRender::QRenderSettings* m_settings = nullptr;
+    Qt3DRender::QParameter* m_stamp = nullptr;
+    bool m_started = false;
+    float m_frame = 0.0f;
+};
 
 class SceneMaterial : public Qt3DRender::QMaterial {
     Q_OBJECT
