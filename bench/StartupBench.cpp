@@ -1,7 +1,9 @@
-// Start-up of the main window, and a scalar model loop measured with the
-// application object alive (guards against the vector-state penalty).
+// Start-up of the main window, and model loops measured with the
+// application object alive and widgets built, as the program runs them
+// (see common/VectorState.h for why that matters).
 #include "common/Random.h"
-#include "common/Startup.h"
+#include "common/VectorState.h"
+#include "quantum_phenomena/uQMBlackbodyradiationModel.h"
 #include "shell/Unit1.h"
 
 #include <QApplication>
@@ -18,9 +20,14 @@ static void BM_MainWindowStartUp(benchmark::State& state) {
 }
 BENCHMARK(BM_MainWindowStartUp)->Unit(benchmark::kMillisecond);
 
-// A Metropolis-like step: two uniform draws and one exp.
-static void BM_ScalarLoopWithApplication(benchmark::State& state) {
-    Startup::clearVectorState();
+// A Metropolis-like step (two uniform draws and one exp) after the main
+// window has been built and painted; about 20 ns when the vector state is
+// clean, several times more when it is not.
+static void BM_MetropolisStepAfterWidgets(benchmark::State& state) {
+    TForm1 form;
+    form.show();
+    QApplication::processEvents();
+    cpu::clearUpperVectorState();
     double x = 0.0;
     for (auto _ : state) {
         const double trial = x + rng::uniform() - 0.5;
@@ -28,4 +35,20 @@ static void BM_ScalarLoopWithApplication(benchmark::State& state) {
         benchmark::DoNotOptimize(x);
     }
 }
-BENCHMARK(BM_ScalarLoopWithApplication);
+BENCHMARK(BM_MetropolisStepAfterWidgets);
+
+// A model function as a handler calls it, right after building widgets:
+// it must clear the vector state itself.
+static void BM_PlanckCurveAfterWidgets(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            TForm1 form;
+            form.show();
+            QApplication::processEvents();
+        }
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(blackbody::planckCurve(3e-9, 5000));
+    }
+}
+BENCHMARK(BM_PlanckCurveAfterWidgets)->Unit(benchmark::kMicrosecond);

@@ -3,7 +3,6 @@
 #include "common/Chart.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
-#include "common/Startup.h"
 #include "common/Widgets.h"
 #include "quantum_phenomena/uQMBlackbodyradiationCharts.h"
 #include "quantum_phenomena/uQMBlackbodyradiationModel.h"
@@ -273,7 +272,6 @@ void TFrameBlackbodyradiation::drawChosenCurve(int chart) {
     const RangeChart& rc = rangeCharts()[static_cast<size_t>(chart - 1)];
     const TemperatureRange& range = temperatureRanges()[static_cast<size_t>(chart - 1)];
     ChartSeries* curve = this->*rc.chosenCurve;
-    Startup::clearVectorState(); // see setUpChart
     const Curve c = planckCurve(range.curveStep, ChosenTemperature);
     curve->clear();
     curve->addPoints(c.x, c.y);

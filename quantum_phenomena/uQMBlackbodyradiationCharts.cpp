@@ -5,7 +5,6 @@
 
 #include "common/Chart.h"
 #include "common/Controls.h"
-#include "common/Startup.h"
 #include "common/Widgets.h"
 #include "quantum_phenomena/uQMBlackbodyradiationModel.h"
 
@@ -328,9 +327,6 @@ void TFrameBlackbodyradiation::setUpChart(int chart) {
     wien->setColor(kWienOrange);
     wien->setTitle(QStringLiteral(" Wien's law"));
 
-    // Building widgets leaves the upper vector registers dirty, which makes
-    // the scalar maths of the curves many times slower; clear them first.
-    Startup::clearVectorState();
     const Curve curve1 = planckCurve(r.curveStep, r.fixedTemperature1);
     fixed1->clear();
     fixed1->addPoints(curve1.x, curve1.y);

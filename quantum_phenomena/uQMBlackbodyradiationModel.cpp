@@ -1,5 +1,7 @@
 #include "quantum_phenomena/uQMBlackbodyradiationModel.h"
 
+#include "common/VectorState.h"
+
 #include <cmath>
 
 namespace blackbody {
@@ -44,6 +46,7 @@ double wavelengthNmToFrequencyTHz(double wavelengthNm) { return kSpeedOfLight / 
 double frequencyTHzToWavelengthNm(double frequencyTHz) { return kSpeedOfLight / (frequencyTHz * 1e12) / 1e-9; }
 
 Curve planckCurve(double step, double temperature) {
+    cpu::clearUpperVectorState();
     Curve c;
     c.x.resize(kCurvePoints);
     c.y.resize(kCurvePoints);
@@ -56,6 +59,7 @@ Curve planckCurve(double step, double temperature) {
 }
 
 Curve wienLocus(double from, double to, double step, int maxPoints) {
+    cpu::clearUpperVectorState();
     Curve c;
     if (!(step > 0.0 && std::isfinite(step)) || !std::isfinite(from)) return c;
     // The temperature is accumulated, not computed as from + i·step: the

@@ -35,9 +35,9 @@ const QString kTooLow = QStringLiteral("0 - frequency to low");
 const QString kExplanation = QStringLiteral("/wp-content/uploads/2026/04/QMPhotoElectricEffectEng.pdf");
 
 constexpr int kPanelWidth = 340;
-constexpr int kLabelWidth = 232;
-constexpr int kFieldX = 240;
-constexpr int kFieldWidth = 88;
+constexpr int kLabelWidth = 248;
+constexpr int kFieldX = 252;
+constexpr int kFieldWidth = 78;
 constexpr int kRow = 24;
 
 QFont sizedFont(int pointSize) {
@@ -62,6 +62,9 @@ TFramePhotoElectricEffect::~TFramePhotoElectricEffect() = default;
 
 void TFramePhotoElectricEffect::buildSettingsPanel() {
     Panel11 = ui::panel(this, "Panel11", QRect(0, 0, kPanelWidth, 600));
+    QFont compact = Panel11->font();
+    compact.setPointSizeF(compact.pointSizeF() * 0.9);
+    Panel11->setFont(compact);
     Label100 = ui::label(Panel11, "Label100", QStringLiteral("Settings "), QRect(8, 2, 320, 22));
     QFont heading = Label100->font();
     heading.setBold(true);
@@ -71,9 +74,9 @@ void TFramePhotoElectricEffect::buildSettingsPanel() {
     // Work function of material Xx.
     GroupBox2 = ui::groupBox(Panel11, "GroupBox2", QString(), QRect(4, 26, 332, 96));
     Label37 = ui::label(GroupBox2, "Label37", QString(), QRect(8, 22, 120, 22));
-    Edit42 = ui::inputEdit(GroupBox2, "Edit42", QRect(130, 22, 100, 22));
-    Button5 = ui::button(GroupBox2, "Button5", QStringLiteral("Ok"), QRect(kFieldX, 21, 44, 24));
-    Button4 = ui::button(GroupBox2, "Button4", QStringLiteral("D"), QRect(kFieldX + 48, 21, 40, 24));
+    Edit42 = ui::inputEdit(GroupBox2, "Edit42", QRect(126, 22, 100, 22));
+    Button5 = ui::button(GroupBox2, "Button5", QStringLiteral("Ok"), QRect(232, 21, 44, 24));
+    Button4 = ui::button(GroupBox2, "Button4", QStringLiteral("D"), QRect(280, 21, 40, 24));
     Label34 = ui::label(GroupBox2, "Label34", QStringLiteral("fc - cut-off frequentie Xx (Terahertz) : "),
                         QRect(8, 22 + kRow, kLabelWidth, 22));
     Edit28 = ui::readOut(GroupBox2, "Edit28", QRect(kFieldX, 22 + kRow, kFieldWidth, 22));
@@ -82,24 +85,23 @@ void TFramePhotoElectricEffect::buildSettingsPanel() {
 
     // Frequency of the incident radiation.
     GroupBox3 = ui::groupBox(Panel11, "GroupBox3", QStringLiteral("Change the frequency of the incident radiation"),
-                             QRect(4, 126, 332, 120));
+                             QRect(4, 126, 332, 142));
     Label33 = ui::label(GroupBox3, "Label33", QStringLiteral("f - frequency incident radiation (Terahertz) : "),
-                        QRect(8, 22, 120, 22));
-    Label33->setWordWrap(true);
-    Edit1 = ui::inputEdit(GroupBox3, "Edit1", QRect(130, 22, 100, 22), ui::colors::darkViolet);
-    Button2 = ui::button(GroupBox3, "Button2", QStringLiteral("Ok"), QRect(kFieldX, 21, 44, 24));
-    Button3 = ui::button(GroupBox3, "Button3", QStringLiteral("D"), QRect(kFieldX + 48, 21, 40, 24));
-    Label1 = ui::label(GroupBox3, "Label1", QString(), QRect(8, 22 + kRow, kLabelWidth, 22));
-    Edit2 = ui::readOut(GroupBox3, "Edit2", QRect(kFieldX, 22 + kRow, kFieldWidth, 22));
+                        QRect(8, 20, 316, 20));
+    Edit1 = ui::inputEdit(GroupBox3, "Edit1", QRect(126, 20 + 22, 100, 22), ui::colors::darkViolet);
+    Button2 = ui::button(GroupBox3, "Button2", QStringLiteral("Ok"), QRect(232, 19 + 22, 44, 24));
+    Button3 = ui::button(GroupBox3, "Button3", QStringLiteral("D"), QRect(280, 19 + 22, 40, 24));
+    Label1 = ui::label(GroupBox3, "Label1", QString(), QRect(8, 44 + kRow, kLabelWidth, 22));
+    Edit2 = ui::readOut(GroupBox3, "Edit2", QRect(kFieldX, 44 + kRow, kFieldWidth, 22));
     Label4 = ui::label(GroupBox3, "Label4", QStringLiteral("Ef - energy photon (h*f in Joule) : "),
-                       QRect(8, 22 + 2 * kRow, kLabelWidth, 22));
-    Edit3 = ui::readOut(GroupBox3, "Edit3", QRect(kFieldX, 22 + 2 * kRow, kFieldWidth, 22));
+                       QRect(8, 44 + 2 * kRow, kLabelWidth, 22));
+    Edit3 = ui::readOut(GroupBox3, "Edit3", QRect(kFieldX, 44 + 2 * kRow, kFieldWidth, 22));
     Label5 = ui::label(GroupBox3, "Label5", QStringLiteral("Ef - energy photon (h*f in eV) : "),
-                       QRect(8, 22 + 3 * kRow, kLabelWidth, 22));
-    Edit10 = ui::readOut(GroupBox3, "Edit10", QRect(kFieldX, 22 + 3 * kRow, kFieldWidth, 22));
+                       QRect(8, 44 + 3 * kRow, kLabelWidth, 22));
+    Edit10 = ui::readOut(GroupBox3, "Edit10", QRect(kFieldX, 44 + 3 * kRow, kFieldWidth, 22));
 
     // Results: Kf-max and Vstop for the three materials.
-    GroupBox1 = ui::groupBox(Panel11, "GroupBox1", QString(), QRect(4, 250, 332, 170));
+    GroupBox1 = ui::groupBox(Panel11, "GroupBox1", QString(), QRect(4, 272, 332, 170));
     struct Row {
         QGroupBox** box;
         const char* boxName;
@@ -133,7 +135,7 @@ void TFramePhotoElectricEffect::buildSettingsPanel() {
 
     // Converter.
     GroupBox6 = ui::groupBox(Panel11, "GroupBox6", QStringLiteral("Convert wave length to frequency and vice versa."),
-                             QRect(4, 424, 332, 120));
+                             QRect(4, 446, 332, 120));
     Label42 = ui::label(GroupBox6, "Label42", QStringLiteral("Wavelength (Nanometer) :"), QRect(8, 22, 150, 22));
     Edit45 = ui::inputEdit(GroupBox6, "Edit45", QRect(160, 22, 100, 22));
     Button7 = ui::button(GroupBox6, "Button7", QStringLiteral("Ok"), QRect(266, 21, 44, 24));
@@ -245,6 +247,9 @@ void TFramePhotoElectricEffect::InitializeFrame() {
     left.setTitleFont(sizedFont(12));
     left.setTitleColor(darkOliveGreen);
     Chart2->topAxis().setVisible(false);
+    // Blank foot lines keep the frequency axis and its title clear of the
+    // band strip along the chart's foot.
+    Chart2->setFootLines({QStringLiteral(" "), QStringLiteral(" ")});
     Chart2->setLegendVisible(true);
 
     Series1->setColor(crimson);
