@@ -3,14 +3,27 @@
 #include "shell/Unit1.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
 namespace {
 
+// One main window for all runs, as in the program: its own start-up (the
+// logo's first frames) is not part of opening a simulation.
+TForm1& mainWindow() {
+    static TForm1* form = [] {
+        auto* f = new TForm1;
+        f->show();
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 500) QApplication::processEvents(QEventLoop::AllEvents, 20);
+        return f;
+    }();
+    return *form;
+}
+
 void openFrame(benchmark::State& state, const char* component) {
-    TForm1 form;
-    form.show();
-    QApplication::processEvents();
+    TForm1& form = mainWindow();
     const QByteArray click = QByteArray(component) + "Click";
     for (auto _ : state) {
         QMetaObject::invokeMethod(&form, click.constData(), Qt::DirectConnection);

@@ -10,6 +10,9 @@
 #include <benchmark/benchmark.h>
 #include <cmath>
 
+// Every run makes a new OpenGL context for the logo; under Mesa's software
+// renderer that compiles the logo's shaders again each time, which the
+// program pays once, at start-up.
 static void BM_MainWindowStartUp(benchmark::State& state) {
     for (auto _ : state) {
         TForm1 form;
