@@ -2,6 +2,13 @@
 
 namespace ui {
 
+QFont pointFont(int pointSize, bool bold) {
+    QFont f;
+    f.setPointSize(pointSize);
+    f.setBold(bold);
+    return f;
+}
+
 void setTextColor(QWidget* widget, const QColor& color) {
     if (auto* g = qobject_cast<QGroupBox*>(widget)) {
         g->setStyleSheet(QStringLiteral("QGroupBox::title { color: %1; }").arg(color.name()));

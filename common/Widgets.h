@@ -5,6 +5,7 @@
 #include "common/Controls.h"
 
 #include <QColor>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -44,6 +45,9 @@ QGroupBox* groupBox(QWidget* parent, const char* name, const QString& title, con
 
 /// A plain container widget with a name and, when valid, a background.
 QWidget* panel(QWidget* parent, const char* name, const QRect& geometry, const QColor& background = QColor());
+
+/// The application font at `pointSize` points.
+QFont pointFont(int pointSize, bool bold = false);
 
 /// Sets the text colour of a label, edit, button or group-box caption.
 void setTextColor(QWidget* widget, const QColor& color);

@@ -61,12 +61,6 @@ constexpr int kTrackBarWidth = 19;
 constexpr int kTrackBarHeight = 240;
 constexpr double kTrackBarLimit = 10000;
 
-QFont sizedFont(int pointSize) {
-    QFont f;
-    f.setPointSize(pointSize);
-    return f;
-}
-
 std::array<RangeChart, 6> makeRangeCharts() {
     const QString infrared = QStringLiteral("Infrared");
     const QString roentgen = QStringLiteral("R\u00F6ntgen");
@@ -285,29 +279,29 @@ void TFrameBlackbodyradiation::setUpChart(int chart) {
     Chart* c = this->*rc.chart;
 
     c->setTitleLines({QStringLiteral("Intensity per wavelength for a black body radiator")});
-    c->setTitleFont(sizedFont(20));
+    c->setTitleFont(ui::pointFont(20));
     c->setTitleColor(ui::colors::crimson);
     c->setLegendVisible(true);
-    c->setLegendFont(sizedFont(18));
+    c->setLegendFont(ui::pointFont(18));
     c->setBackgroundColor(Qt::white);
     c->topAxis().setVisible(false);
     // Blank foot lines keep the wavelength axis above the band strip, which
     // lies 20 to 45 units above the chart's foot.
-    c->setFootFont(sizedFont(12));
+    c->setFootFont(ui::pointFont(12));
     c->setFootLines({QStringLiteral(" "), QStringLiteral(" ")});
 
     ChartAxis& bottom = c->bottomAxis();
     bottom.setTitle(QStringLiteral("Wavelength radiation (meter)"));
-    bottom.setTitleFont(sizedFont(12));
+    bottom.setTitleFont(ui::pointFont(12));
     bottom.setTitleColor(ui::colors::crimson);
-    bottom.setLabelFont(sizedFont(11));
+    bottom.setLabelFont(ui::pointFont(11));
     bottom.setLabelColor(ui::colors::darkOliveGreen);
     bottom.setValueFormat(QStringLiteral("0.00E-0"));
     bottom.setRange(0, r.wavelengthMax);
 
     ChartAxis& left = c->leftAxis();
     left.setTitle(QStringLiteral("Spectral radial emittance (W/m\u00B3)"));
-    left.setTitleFont(sizedFont(12));
+    left.setTitleFont(ui::pointFont(12));
     left.setTitleColor(ui::colors::crimson);
     left.setValueFormat(QStringLiteral("0.00E-0"));
     left.setRange(0, r.emittanceMax);
