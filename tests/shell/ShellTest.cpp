@@ -112,6 +112,15 @@ TEST_F(ShellTest, BrownianMotionEntryOnlySelects) {
     expectHome(form, "Veltrano - Quantum Mechanics - Main screen");
 }
 
+TEST_F(ShellTest, EntriesWithoutASimulationChangeNothing) {
+    TForm1 form;
+    for (const TForm1::MenuEntry& e : TForm1::menuEntries()) {
+        if (e.create || !e.title) continue;
+        invoke(&form, (QByteArray(e.component) + "Click").constData());
+        expectHome(form, "Veltrano - Quantum Mechanics - Main screen");
+    }
+}
+
 TEST_F(ShellTest, BackWithoutAFrameOnlyResetsHome) {
     TForm1 form;
     invoke(&form, "SpeedButton2Click");
