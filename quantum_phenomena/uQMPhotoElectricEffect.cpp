@@ -182,6 +182,7 @@ void TFramePhotoElectricEffect::buildChart() {
     spectrum::BandSpec ultraviolet{"Rectangle10", QStringLiteral("Ultraviolet"), {}, QColor(0x660099)};
     ultraviolet.sides = spectrum::SideTop | spectrum::SideBottom | spectrum::SideRight;
     ultraviolet.width = {0.0, true};
+    for (spectrum::BandSpec* b : {&infrared, &visible, &ultraviolet}) b->outline = QColor(0x80, 0x80, 0x80);
     m_bands = std::make_unique<spectrum::BandStrip>(Chart2, Panel1, std::vector{infrared, visible, ultraviolet}, 18.0,
                                                     4.0, 3.0);
     Chart2->onAfterDraw = [this] { Chart2AfterDraw(); };
