@@ -4,15 +4,13 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QMouseEvent>
 
 namespace Messages {
 namespace {
 Sink* g_sink = nullptr;
-} // namespace
 
-void setSink(Sink* sink) { g_sink = sink; }
-
-void showMessage(const QString& text) {
+void deliver(const QString& text) {
     if (g_sink) {
         g_sink->message(text);
         return;
@@ -20,6 +18,62 @@ void showMessage(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
+}
+
+// Messages asked for while a mouse button is down. A modal box opened then
+// would take the release, and the click that caused the message (a button
+// pressed while an edit's exit handler refuses its text) would be lost; so
+// they wait until the release has been delivered.
+QStringList& pending() {
+    static QStringList list;
+    return list;
+}
+
+void flushPending() {
+    while (!pending().isEmpty()) deliver(pending().takeFirst());
+}
+
+class ReleaseWatcher : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease && !pending().isEmpty() && !m_flushQueued) {
+            m_flushQueued = true;
+            // Queued: runs after the release, and the click it completes.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_flushQueued = false;
+                    if (QGuiApplication::mouseButtons() == Qt::NoButton) flushPending();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    bool m_flushQueued = false;
+};
+
+void watchReleases() {
+    static ReleaseWatcher* watcher = nullptr;
+    if (watcher || !qApp) return;
+    watcher = new ReleaseWatcher;
+    watcher->setParent(qApp);
+    qApp->installEventFilter(watcher);
+}
+} // namespace
+
+void setSink(Sink* sink) { g_sink = sink; }
+
+void showMessage(const QString& text) {
+    if (qApp && QGuiApplication::mouseButtons() != Qt::NoButton) {
+        if (!pending().contains(text)) pending() << text;
+        watchReleases();
+        return;
+    }
+    // A deferred copy of this message is shown now, not twice.
+    pending().removeAll(text);
+    deliver(text);
 }
 
 void askYesNo(const QString& text, const std::function<void(bool)>& onResult) {

@@ -23,7 +23,11 @@ public:
 /// Installs (or with nullptr removes) the sink. Not owned.
 void setSink(Sink* sink);
 
-/// Shows a modal message box with an OK button.
+/// Shows a modal message box with an OK button. Asked for while a mouse
+/// button is down (an edit's exit handler refusing its text because a
+/// button was pressed), the box waits until the release and the click it
+/// completes have been handled; the same text asked for again meanwhile is
+/// shown once.
 void showMessage(const QString& text);
 
 /// Asks a modal Yes/No question and passes the answer to `onResult`.

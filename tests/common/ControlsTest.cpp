@@ -1,5 +1,6 @@
 // Event order of the controls the screens rely on.
 #include "common/Controls.h"
+#include "common/Messages.h"
 #include "support/ScreenTest.h"
 
 #include <QButtonGroup>
@@ -85,4 +86,38 @@ TEST_F(ControlsTest, EditExitRunsBeforeTheButtonClick) {
     QObject::connect(button, &QPushButton::clicked, [&] { log << QStringLiteral("click"); });
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(log, QStringList({"exit", "click"}));
+}
+
+// An exit handler that refuses its text while a button is being pressed:
+// the message waits for the release, the click still happens, and a click
+// handler that reports the same fault does not double the message.
+TEST_F(ControlsTest, RefusalOnExitKeepsTheClickAndShowsOneMessage) {
+    QWidget w;
+    auto* layout = new QVBoxLayout(&w);
+    auto* edit = new TEdit(&w);
+    auto* button = new QPushButton(QStringLiteral("Ok"), &w);
+    layout->addWidget(edit);
+    layout->addWidget(button);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    edit->setText(QStringLiteral("abc"));
+    edit->setFocus();
+    QCoreApplication::processEvents();
+
+    QStringList log;
+    QObject::connect(edit, &TEdit::exited, [&] {
+        log << QStringLiteral("exit");
+        Messages::showMessage(QStringLiteral("Invalid value!"));
+    });
+    QObject::connect(button, &QPushButton::clicked, [&] {
+        log << QStringLiteral("click");
+        Messages::showMessage(QStringLiteral("Invalid value!"));
+    });
+    QTest::mousePress(button, Qt::LeftButton);
+    EXPECT_TRUE(messages->messages.isEmpty()); // not while the button is down
+    QTest::mouseRelease(button, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(log, QStringList({"exit", "click"}));
+    EXPECT_EQ(messages->messages, QStringList{"Invalid value!"});
 }
