@@ -10,8 +10,10 @@
 #include "support/ScreenTest.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -333,6 +335,11 @@ TEST_F(BlackbodyradiationTest, RangeListDropDown) {
     EXPECT_EQ(list->geometry(), QRect(8, 33, 324, 44));
     invoke(frame.get(), "KopListbox2Click");
     EXPECT_EQ(list->height(), 180);
+    // Open, it lies in front of the temperature group.
+    const QPoint overGroup(frame->GroupBox1->x() + 100, frame->GroupBox1->y() + 60);
+    ASSERT_TRUE(list->geometry().contains(overGroup));
+    const QWidget* top = frame->Panel11->childAt(overGroup);
+    EXPECT_TRUE(top == list || list->isAncestorOf(top));
     invoke(frame.get(), "KopListbox2Click");
     EXPECT_EQ(list->height(), 44);
     list->resize(324, 100);
@@ -366,8 +373,17 @@ TEST_F(BlackbodyradiationTest, LayoutAndUsedConstantsPanel) {
     QApplication::processEvents();
     EXPECT_EQ(frame->Panel2->y(), 552 - 153 - 8);
     EXPECT_TRUE(frame->Panel2->isHidden());
-    frame->resize(1280, 752);
+    // At the edge: the panel's top on the converter's last row hides it, one
+    // row lower shows it.
+    const int converterBottom = frame->GroupBox3->y() + frame->GroupBox3->height();
+    const int heightAtEdge = converterBottom + 153 + 8 + 48;
+    frame->resize(1280, heightAtEdge - 1);
     QApplication::processEvents();
+    EXPECT_EQ(frame->Panel2->y(), converterBottom - 1);
+    EXPECT_TRUE(frame->Panel2->isHidden());
+    frame->resize(1280, heightAtEdge);
+    QApplication::processEvents();
+    EXPECT_EQ(frame->Panel2->y(), converterBottom);
     EXPECT_FALSE(frame->Panel2->isHidden());
 }
 
@@ -387,6 +403,31 @@ TEST_F(BlackbodyradiationTest, BandStripAndDefaultButtonFollowTheRedraw) {
     EXPECT_EQ(strip->band(0)->y(), 704 - 25 - 20);
     EXPECT_EQ(frame->Button9->pos(), QPoint(2, frame->TrackBar4->y() + 240 + 12));
     EXPECT_EQ(frame->TrackBar4->size(), QSize(19, 240));
+}
+
+TEST_F(BlackbodyradiationTest, ZoomBarLeavesTheEmittanceAxisTitleClear) {
+    // Along the zoom bar's height the emittance-axis title is the only
+    // crimson text left of the plot area: it must be drawn, and clear of the bar.
+    for (const char* name : kCharts) {
+        SCOPED_TRACE(name);
+        Chart* chart = find<Chart>(frame.get(), name);
+        chart->show();
+        chart->replotNow();
+        TTrackBar* bar = chart->findChild<TTrackBar*>();
+        ASSERT_NE(bar, nullptr);
+        bar->hide();
+        const QImage image = chart->grab().toImage();
+        bar->show();
+        int titleLeft = image.width();
+        for (int y = bar->y(); y < bar->y() + bar->height(); ++y)
+            for (int x = 0; x < chart->plotRect().left(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() > 150 && c.red() - c.green() > 80 && c.red() - c.blue() > 60)
+                    titleLeft = std::min(titleLeft, x);
+            }
+        EXPECT_LT(titleLeft, chart->plotRect().left());
+        EXPECT_GT(titleLeft, bar->geometry().right() + 2);
+    }
 }
 
 TEST_F(BlackbodyradiationTest, ExplanationLink) {
