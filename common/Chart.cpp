@@ -1439,6 +1439,17 @@ void Chart::setLegendFont(const QFont& font) {
 
 void Chart::setBackgroundColor(const QColor& color) {
     m_plot->setBackground(QBrush(color));
+    // The margins show the chart's own background.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, color);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    scheduleReplot();
+}
+
+void Chart::setMargins(const QMargins& margins) {
+    m_margins = margins;
+    m_plot->setGeometry(rect().marginsRemoved(m_margins));
     scheduleReplot();
 }
 
@@ -1447,7 +1458,8 @@ void Chart::replotNow() {
         scheduleReplot();
         return;
     }
-    if (m_plot->geometry() != rect()) m_plot->setGeometry(rect());
+    const QRect area = rect().marginsRemoved(m_margins);
+    if (m_plot->geometry() != area) m_plot->setGeometry(area);
     if (m_plot->rect().isEmpty()) return; // stays dirty until it has a size
     m_plot->setViewport(m_plot->rect());
     m_plot->replot(QCustomPlot::rpQueuedRefresh);
@@ -1478,5 +1490,5 @@ QRect Chart::plotRect() const {
 
 void Chart::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    m_plot->setGeometry(rect());
+    m_plot->setGeometry(rect().marginsRemoved(m_margins));
 }

@@ -12,6 +12,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMargins>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -174,6 +175,11 @@ public:
 
     void setBackgroundColor(const QColor& color);
 
+    /// Blank space, in pixels, between the chart's edges and everything it
+    /// draws (room for controls that stand over the chart's border).
+    void setMargins(const QMargins& margins);
+    QMargins margins() const { return m_margins; }
+
     /// Called with the axis, the tick value and the default text; returns
     /// the text to draw.
     std::function<QString(ChartAxisId axis, double value, const QString& text)> onGetAxisLabel;
@@ -205,6 +211,7 @@ private:
     friend class ChartSeries;
     struct Impl;
     QCustomPlot* m_plot;
+    QMargins m_margins;
     ChartAxis m_left{this, ChartAxisId::Left};
     ChartAxis m_bottom{this, ChartAxisId::Bottom};
     ChartAxis m_right{this, ChartAxisId::Right};

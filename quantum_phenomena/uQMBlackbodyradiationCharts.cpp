@@ -300,9 +300,9 @@ void TFrameBlackbodyradiation::setUpChart(int chart) {
     bottom.setRange(0, r.wavelengthMax);
 
     ChartAxis& left = c->leftAxis();
-    // A blank first line widens the axis margin by one line, so the rotated
-    // title stands clear of the zoom bar at the chart's left edge.
-    left.setTitle(QStringLiteral("\nSpectral radial emittance (W/m\u00B3)"));
+    // The zoom bar stands at the chart's left edge: keep the axis clear of it.
+    c->setMargins(QMargins(kTrackBarWidth + 2, 0, 0, 0));
+    left.setTitle(QStringLiteral("Spectral radial emittance (W/m\u00B3)"));
     left.setTitleFont(ui::pointFont(12));
     left.setTitleColor(ui::colors::crimson);
     left.setValueFormat(QStringLiteral("0.00E-0"));

@@ -433,3 +433,20 @@ TEST_F(ChartTest, AfterDrawRunsAfterEachRedrawWithValidConversions) {
 }
 
 } // namespace
+
+// Margins move everything the chart draws inwards, and the pixel
+// conversions follow.
+TEST_F(ChartTest, MarginsKeepTheDrawingClearOfTheEdges) {
+    Chart chart;
+    chart.resize(400, 300);
+    chart.bottomAxis().setRange(0, 10);
+    chart.leftAxis().setRange(0, 1);
+    chart.show();
+    chart.replotNow();
+    const double before = chart.bottomAxis().valueToPixel(0);
+    chart.setMargins(QMargins(30, 0, 0, 0));
+    chart.replotNow();
+    EXPECT_NEAR(chart.bottomAxis().valueToPixel(0), before + 30, 1.0);
+    EXPECT_GE(chart.plotRect().left(), 30);
+    EXPECT_EQ(chart.customPlot()->geometry(), QRect(30, 0, 370, 300));
+}
