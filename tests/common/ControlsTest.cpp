@@ -67,19 +67,32 @@ TEST_F(ControlsTest, TrackBarTracksEveryChangeAndNothingElse) {
     EXPECT_DOUBLE_EQ(bar.value(), -1.0);
 }
 
+namespace {
+// An active window with an edit that has the focus and a button.
+struct EditAndButton {
+    QWidget window;
+    TEdit* edit = new TEdit(&window);
+    QPushButton* button = new QPushButton(QStringLiteral("Ok"), &window);
+
+    bool focusEdit() {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(edit);
+        layout->addWidget(button);
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window)) return false;
+        edit->setFocus();
+        QCoreApplication::processEvents();
+        return edit->hasFocus();
+    }
+};
+} // namespace
+
 TEST_F(ControlsTest, EditExitRunsBeforeTheButtonClick) {
-    QWidget w;
-    auto* layout = new QVBoxLayout(&w);
-    auto* edit = new TEdit(&w);
-    auto* button = new QPushButton(QStringLiteral("Ok"), &w);
-    layout->addWidget(edit);
-    layout->addWidget(button);
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    edit->setFocus();
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(edit->hasFocus());
+    EditAndButton ui;
+    ASSERT_TRUE(ui.focusEdit());
+    TEdit* edit = ui.edit;
+    QPushButton* button = ui.button;
 
     QStringList log;
     QObject::connect(edit, &TEdit::exited, [&] { log << QStringLiteral("exit"); });
@@ -92,18 +105,10 @@ TEST_F(ControlsTest, EditExitRunsBeforeTheButtonClick) {
 // the message waits for the release, the click still happens, and a click
 // handler that reports the same fault does not double the message.
 TEST_F(ControlsTest, RefusalOnExitKeepsTheClickAndShowsOneMessage) {
-    QWidget w;
-    auto* layout = new QVBoxLayout(&w);
-    auto* edit = new TEdit(&w);
-    auto* button = new QPushButton(QStringLiteral("Ok"), &w);
-    layout->addWidget(edit);
-    layout->addWidget(button);
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    edit->setText(QStringLiteral("abc"));
-    edit->setFocus();
-    QCoreApplication::processEvents();
+    EditAndButton ui;
+    ASSERT_TRUE(ui.focusEdit());
+    TEdit* edit = ui.edit;
+    QPushButton* button = ui.button;
 
     QStringList log;
     QObject::connect(edit, &TEdit::exited, [&] {
