@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QRegion>
 #include <QShowEvent>
+#include <QSurfaceFormat>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <Qt3DCore/QAspectEngine>
@@ -176,8 +177,19 @@ SceneWindow::SceneWindow() {
     format.setProfile(QSurfaceFormat::CoreProfile);
     format.setDepthBufferSize(24);
     format.setStencilBufferSize(8);
-    format.setSamples(4);
+    // No multisampling: with software rendering (Mesa's llvmpipe) it
+    // doubles the cost of every frame, and the logo draws 60 frames a
+    // second for as long as it shows.
     setFormat(format);
+    // Qt 3D's OpenGL renderer creates its context from the default format,
+    // not from the window's: without a depth buffer there, every triangle
+    // drawn later covers the ones before it, whatever their depth.
+    QSurfaceFormat shared = QSurfaceFormat::defaultFormat();
+    if (shared.depthBufferSize() < 24 || shared.stencilBufferSize() < 8) {
+        shared.setDepthBufferSize(std::max(24, shared.depthBufferSize()));
+        shared.setStencilBufferSize(std::max(8, shared.stencilBufferSize()));
+        QSurfaceFormat::setDefaultFormat(shared);
+    }
     m_engine = new Qt3DCore::QAspectEngine();
     m_engine->registerAspect(new Qt3DCore::QCoreAspect);
     m_engine->registerAspect(new Qt3DRender::QRenderAspect);

@@ -303,8 +303,10 @@ private:
 /// Solid text, centred on the object's position, facing the viewer (−z).
 /// The font size is the height of one em in scene units; the text is
 /// shrunk, keeping its shape, to fit width × height when it is larger (a
-/// width or height of 0 sets no limit; both are 0 at first). The depth is
-/// the thickness.
+/// width or height of 0 sets no limit; both are 0 at first). A stretched
+/// text instead fills its box: it is made as large as fits both width and
+/// height, keeping its shape, whatever the font size. The depth is the
+/// thickness.
 class Text3D : public Shape3D {
     Q_OBJECT
 public:
@@ -313,6 +315,8 @@ public:
     void setText(const QString& text);
     double fontSize() const { return m_fontSize; }
     void setFontSize(double size);
+    bool stretch() const { return m_stretch; }
+    void setStretch(bool on);
     /// The size of the drawn text in scene units (after fitting).
     double textWidth() const;
     double textHeight() const;
@@ -323,7 +327,9 @@ protected:
 private:
     void rebuild();
     QString m_text;
+    double fitFactor() const;
     double m_fontSize = 1.0;
+    bool m_stretch = false;
     double m_boundsLeft = 0, m_boundsTop = 0, m_boundsWidth = 0, m_boundsHeight = 0; ///< per em
     Qt3DExtras::QExtrudedTextMesh* m_mesh = nullptr;
 };

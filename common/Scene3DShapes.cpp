@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 using scene3d::Mat4;
 using scene3d::Vec3;
@@ -228,28 +229,30 @@ void Text3D::rebuild() {
     updateBody();
 }
 
-namespace {
-double fitFactor(double emSize, double textW, double textH, double boxW, double boxH) {
-    double k = emSize;
-    if (boxW > 0 && textW * k > boxW) k = boxW / textW;
-    if (boxH > 0 && textH * k > boxH) k = boxH / textH;
-    return k;
-}
-} // namespace
-
-double Text3D::textWidth() const {
-    return m_boundsWidth * fitFactor(m_fontSize, m_boundsWidth, m_boundsHeight, width(), height());
+void Text3D::setStretch(bool on) {
+    m_stretch = on;
+    updateBody();
 }
 
-double Text3D::textHeight() const {
-    return m_boundsHeight * fitFactor(m_fontSize, m_boundsWidth, m_boundsHeight, width(), height());
+double Text3D::fitFactor() const {
+    // Scene units per em.
+    const double textW = m_boundsWidth, textH = m_boundsHeight, boxW = width(), boxH = height();
+    double k = m_fontSize;
+    if (m_stretch && (boxW > 0 || boxH > 0)) k = std::numeric_limits<double>::infinity();
+    if (boxW > 0 && textW > 0 && textW * k > boxW) k = boxW / textW;
+    if (boxH > 0 && textH > 0 && textH * k > boxH) k = boxH / textH;
+    return std::isfinite(k) ? k : m_fontSize;
 }
+
+double Text3D::textWidth() const { return m_boundsWidth * fitFactor(); }
+
+double Text3D::textHeight() const { return m_boundsHeight * fitFactor(); }
 
 Mat4 Text3D::bodyMatrix() const {
     if (!m_mesh) return Mat4::identity();
     const QRawFont raw = QRawFont::fromFont(m_mesh->font());
     const double unitsPerEm = raw.isValid() && raw.pixelSize() > 0 ? raw.pixelSize() / kTextPointSize : 1.0;
-    const double k = fitFactor(m_fontSize, m_boundsWidth, m_boundsHeight, width(), height()) / unitsPerEm;
+    const double k = fitFactor() / unitsPerEm;
     const double cx = (m_boundsLeft + m_boundsWidth / 2.0) * unitsPerEm;
     const double cy = (m_boundsTop - m_boundsHeight / 2.0) * unitsPerEm;
     const double d = depth() > 0 ? depth() : 0.001;

@@ -104,6 +104,14 @@ TEST_F(Scene3DTest, TextIsCentredAndFittedIntoItsBox) {
     EXPECT_NEAR(text->textHeight() / text->textWidth(), h / w, 1e-6);
     text->setText(QStringLiteral("Y = |\u0471(x,z)|\u00B2"));
     EXPECT_NEAR(text->textWidth(), 3.0, 1e-6);
+    // A stretched text grows to fill its box, as far as both sides allow.
+    text->setText(QStringLiteral("Veltrano"));
+    text->setStretch(true);
+    text->setSize(40.0, 3.0, 1.0);
+    EXPECT_NEAR(text->textHeight(), 3.0, 1e-6);
+    EXPECT_NEAR(text->textWidth() / text->textHeight(), w / h, 1e-6);
+    text->setSize(15.0, 30.0, 1.0);
+    EXPECT_NEAR(text->textWidth(), 15.0, 1e-6);
 }
 
 TEST_F(Scene3DTest, MeshKeepsItsDataAndDropsBadIndices) {
@@ -172,6 +180,31 @@ TEST_F(Scene3DTest, PickRayHitsWhatTheCameraLooksAt) {
     const scene3d::Ray centre = view.rayAt(QPointF(s.width() / 2.0, s.height() / 2.0));
     EXPECT_NEAR(scene3d::raySphereHit(centre, {0, 0, 0}, 4.0), 16.0, 1e-6);
     EXPECT_LT(scene3d::raySphereHit(view.rayAt(QPointF(1, 1)), {0, 0, 0}, 4.0), 0.0);
+}
+
+TEST_F(Scene3DTest, NearerSurfacesHideFartherOnes) {
+    // A small red sphere in front of a large blue one that is drawn after
+    // it: the red one must show in the middle, the blue one around it.
+    Viewport3D view;
+    view.resize(300, 200);
+    view.setClearColor(Qt::black);
+    auto* red = new Sphere3D(view.scene());
+    red->setSize(6, 6, 6);
+    red->setMaterialSource(MaterialSource::color(Qt::red, &view));
+    auto* blue = new Sphere3D(view.scene());
+    blue->setPosition(0, 0, 10);
+    blue->setSize(16, 16, 16);
+    blue->setMaterialSource(MaterialSource::color(Qt::blue, &view));
+    view.show();
+    settle(400);
+    QWindow* w = view.renderWindow();
+    const QImage shot = w->screen()->grabWindow(w->winId()).toImage();
+    ASSERT_EQ(shot.size(), w->size() * w->devicePixelRatio());
+    const QPoint centre(shot.width() / 2, shot.height() / 2);
+    EXPECT_EQ(shot.pixelColor(centre).name(), "#ff0000");
+    // With the default camera (20 units away, 45° high) the red sphere
+    // shows with a radius of about 37 pixels, the blue one of about 67.
+    EXPECT_EQ(shot.pixelColor(centre + QPoint(50, 0)).name(), "#0000ff");
 }
 
 TEST_F(Scene3DTest, ScreensWithScenesOpenAndCloseTwentyTimes) {
