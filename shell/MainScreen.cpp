@@ -5,6 +5,7 @@
 
 #include <QEasingCurve>
 #include <QEvent>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
@@ -53,7 +54,35 @@ constexpr double kBorder = 3.0;         // white stroke width
 constexpr double kRadius = 9.0;         // corner radius
 constexpr double kShadowDistance = 3.0; // towards the lower right (45°)
 constexpr int kShadowRoom = 6;          // kept free for the shadow
-constexpr double kElevation = 20.0 * 3.141592653589793 / 180.0;
+constexpr double kElevationDegrees = 20.0;
+constexpr double kElevation = kElevationDegrees * 3.141592653589793 / 180.0;
+constexpr double kCameraDistance = 21.0;
+constexpr double kSphereRadius = 4.0;
+// The glow: gold, opacity 0.9, from the sphere's outline fading out over
+// 0.8 units, about ten pixels. Seen from the camera, the outline lies a
+// little wider than the sphere's radius in the plane through its centre.
+const double kGlowInnerRadius =
+    kSphereRadius * kCameraDistance / std::sqrt(kCameraDistance * kCameraDistance - kSphereRadius * kSphereRadius);
+const double kGlowOuterRadius = kGlowInnerRadius + 0.8;
+
+/// A gold ring on a transparent square: clear inside the sphere's outline,
+/// fading from full gold at the outline to nothing at the square's inscribed
+/// circle.
+QImage glowImage() {
+    constexpr int n = 256;
+    QImage img(n, n, QImage::Format_ARGB32);
+    const double inner = kGlowInnerRadius / kGlowOuterRadius;
+    for (int row = 0; row < n; ++row)
+        for (int col = 0; col < n; ++col) {
+            const double x = (col + 0.5) / n * 2.0 - 1.0, y = (row + 0.5) / n * 2.0 - 1.0;
+            const double r = std::sqrt(x * x + y * y);
+            // Starting a little inside the outline leaves no gap at its edge.
+            const double t = (r - (inner - 0.02)) / (1.0 - inner + 0.02);
+            const double a = t < 0.0 || t > 1.0 ? 0.0 : (1.0 - t) * (1.0 - t);
+            img.setPixel(col, row, qRgba(0xFF, 0xD7, 0x00, static_cast<int>(std::lround(255.0 * a))));
+        }
+    return img;
+}
 } // namespace
 
 RoundedPanel::RoundedPanel(QWidget* parent) : QWidget(parent) {
@@ -96,11 +125,14 @@ void RoundedPanel::paintEvent(QPaintEvent*) {
 // ---------------------------------------------------------------------------
 
 Logo::Logo(Viewport3D* viewport, QObject* owner) : QObject(owner), m_viewport(viewport) {
-    // The camera looks at the sphere's centre from 16 units away, a little
-    // from above, so the sphere fills most of the viewport's height and the
-    // text on its upper front faces the viewer.
+    // The camera looks at the sphere's centre a little from above, so the
+    // text leaning back on the sphere's upper front faces the viewer. The
+    // text is nearly twice as wide as the sphere; from 21 units away it
+    // spans nine tenths of the viewport's width when it faces the viewer,
+    // and its ends stay inside the viewport all through the swing, where
+    // they come nearer to the camera.
     scene3d::Camera camera;
-    camera.position = {0, -16 * std::sin(kElevation), -16 * std::cos(kElevation)};
+    camera.position = {0, -kCameraDistance * std::sin(kElevation), -kCameraDistance * std::cos(kElevation)};
     viewport->setCamera(camera);
     // A white light from the upper right, in front.
     viewport->setLightDirection(
@@ -120,6 +152,8 @@ Logo::Logo(Viewport3D* viewport, QObject* owner) : QObject(owner), m_viewport(vi
     Text3D1 = new Text3D(Sphere1);
     Text3D1->setObjectName(QStringLiteral("Text3D1"));
     Text3D1->setFontSize(2);
+    // The text fills its 15.72 × 3 box, nearly twice as wide as the sphere.
+    Text3D1->setStretch(true);
     Text3D1->setSize(15.72, 3.00, 1.00);
     Text3D1->setText(QStringLiteral("Veltrano"));
     Text3D1->setPosition(-0.2195, -2.2226, -3.2309);
@@ -129,8 +163,20 @@ Logo::Logo(Viewport3D* viewport, QObject* owner) : QObject(owner), m_viewport(vi
     Text3D1->setMaterialSource(GouraudMaterialSource2);
     Text3D1->setHitTest(false);
 
+    GlowEffect1 = new Mesh3D(viewport->scene());
+    GlowEffect1->setObjectName(QStringLiteral("GlowEffect1"));
+    // Square, centred on the sphere, turned to face the camera.
+    const double glowSize = 2.0 * kGlowOuterRadius;
+    GlowEffect1->setSize(glowSize, glowSize, 0.0);
+    GlowEffect1->setRotationAngle({-kElevationDegrees, 0, 0});
+    GlowEffect1->setDataBox({-1, -1, 0}, {1, 1, 0});
+    GlowEffect1->setData({-1, -1, 0, 0, 0, 1, -1, 0, 1, 0, 1, 1, 0, 1, 1, -1, 1, 0, 0, 1}, {0, 1, 2, 2, 3, 0});
+    GlowEffect1->setMaterialSource(MaterialSource::texture(glowImage(), this));
+    GlowEffect1->setOpacity(0.9);
+    GlowEffect1->setHitTest(false);
+
     auto swing = [this](double from, double to) {
-        auto* a = new QPropertyAnimation(Sphere1, "rotationY", this);
+        auto* a = new QPropertyAnimation(this, "swingAngle", this);
         a->setStartValue(from);
         a->setEndValue(to);
         a->setDuration(10000);
@@ -156,6 +202,12 @@ Logo::Logo(Viewport3D* viewport, QObject* owner) : QObject(owner), m_viewport(vi
 
     connect(viewport, &Viewport3D::mouseMove, this, [this](QPointF pos, Qt::MouseButtons) { onMouseMove(pos); });
     connect(viewport, &Viewport3D::mouseLeave, this, [this] { setMouseOver(false); });
+    viewport->installEventFilter(this);
+}
+
+void Logo::setSwingAngle(double degrees) {
+    m_swing = degrees;
+    if (m_viewport->isVisible()) Sphere1->setRotationY(degrees);
 }
 
 void Logo::onMouseMove(QPointF pos) {
@@ -175,11 +227,11 @@ void Logo::setMouseOver(bool over) {
 void Logo::keepUncovered(QWidget* panel) {
     m_cover = panel;
     panel->installEventFilter(this);
-    m_viewport->installEventFilter(this);
     updateCovered();
 }
 
 bool Logo::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_viewport && event->type() == QEvent::Show) Sphere1->setRotationY(m_swing);
     switch (event->type()) {
     case QEvent::Show:
     case QEvent::Hide:

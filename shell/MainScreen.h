@@ -11,6 +11,7 @@ class QPropertyAnimation;
 class QSequentialAnimationGroup;
 class QVariantAnimation;
 class MaterialSource;
+class Mesh3D;
 class Sphere3D;
 class Text3D;
 class Viewport3D;
@@ -45,6 +46,10 @@ private:
 /// when it leaves.
 class Logo : public QObject {
     Q_OBJECT
+    /// The sphere's turn about its vertical axis in degrees. It runs on
+    /// while the logo is hidden; the scene takes it up only while the logo
+    /// shows, so a hidden logo costs no drawing.
+    Q_PROPERTY(double swingAngle READ swingAngle WRITE setSwingAngle)
 public:
     Logo(Viewport3D* viewport, QObject* owner);
 
@@ -52,6 +57,9 @@ public:
     Text3D* Text3D1 = nullptr;
     MaterialSource* GouraudMaterialSource1 = nullptr; ///< tomato, the sphere
     MaterialSource* GouraudMaterialSource2 = nullptr; ///< turquoise, the text
+    /// A soft gold glow around the sphere (GlowEffect1): a ring facing the
+    /// camera behind the sphere's outline.
+    Mesh3D* GlowEffect1 = nullptr;
     /// The swing: 0° to 360° about y in 10 s, easing in and out with
     /// overshoot ("back"), then the same way back; looping.
     QPropertyAnimation* FloatAnimation1 = nullptr;
@@ -60,6 +68,9 @@ public:
     /// The sphere's colour from #D49B0B to red in 10 s, forwards while the
     /// mouse is over the sphere, backwards when it leaves.
     QVariantAnimation* ColorAnimation1 = nullptr;
+
+    double swingAngle() const { return m_swing; }
+    void setSwingAngle(double degrees);
 
     bool isMouseOver() const { return m_mouseOver; }
     /// Sets the mouse-over state, starting or turning the colour animation.
@@ -78,6 +89,7 @@ private:
     void updateCovered();
 
     Viewport3D* m_viewport;
+    double m_swing = 0.0;
     QWidget* m_cover = nullptr;
     bool m_mouseOver = false;
 };

@@ -16,6 +16,7 @@
 #include <QTextBlock>
 #include <QVariantAnimation>
 #include <QWindow>
+#include <cmath>
 
 class MainScreenTest : public ScreenTest {};
 
@@ -41,13 +42,15 @@ TEST_F(MainScreenTest, AboutTextHasItsTwentySevenLines) {
 
 TEST_F(MainScreenTest, LogoSwingsOneTurnAndBackForEver) {
     TForm1 form;
+    form.show();
+    QApplication::processEvents();
     mainscreen::Logo* logo = form.Logo1;
     ASSERT_NE(logo, nullptr);
     QPropertyAnimation* forward = logo->FloatAnimation1;
     QPropertyAnimation* back = logo->FloatAnimation1Back;
     for (QPropertyAnimation* a : {forward, back}) {
-        EXPECT_EQ(a->targetObject(), logo->Sphere1);
-        EXPECT_EQ(a->propertyName(), "rotationY");
+        EXPECT_EQ(a->targetObject(), logo);
+        EXPECT_EQ(a->propertyName(), "swingAngle");
         EXPECT_EQ(a->duration(), 10000);
         EXPECT_EQ(a->easingCurve().type(), QEasingCurve::InOutBack);
     }
@@ -77,6 +80,68 @@ TEST_F(MainScreenTest, LogoSwingsOneTurnAndBackForEver) {
     EXPECT_EQ(logo->Text3D1->parentObject(), logo->Sphere1);
     EXPECT_EQ(logo->Text3D1->text(), "Veltrano");
     EXPECT_FALSE(logo->Text3D1->hitTest());
+
+    // While a simulation shows, the swing runs on but the hidden scene is
+    // left alone (nothing to draw); back on the main screen it shows the
+    // swing's current angle.
+    loop->setCurrentTime(5000);
+    form.ListBoxItem1Click();
+    ASSERT_FALSE(form.Viewport3D1->isVisible());
+    loop->setCurrentTime(2500);
+    EXPECT_NEAR(logo->Sphere1->rotationY(), 180.0, 1e-6);
+    EXPECT_LT(logo->swingAngle(), 90.0);
+    EXPECT_EQ(loop->state(), QAbstractAnimation::Running);
+    form.SpeedButton2Click();
+    EXPECT_DOUBLE_EQ(logo->Sphere1->rotationY(), logo->swingAngle());
+}
+
+TEST_F(MainScreenTest, LogoFillsItsViewport) {
+    // The text (15.72 × 3, leaning back 45° on the sphere's upper front)
+    // spans most of the viewport's width facing the viewer, and no corner of
+    // its box leaves the viewport at any angle of the swing, overshoot
+    // included.
+    TForm1 form;
+    mainscreen::Logo* logo = form.Logo1;
+    EXPECT_EQ(logo->Sphere1->size().x, 8.0);
+    EXPECT_EQ(logo->Text3D1->size().x, 15.72);
+    EXPECT_EQ(logo->Text3D1->size().y, 3.0);
+    EXPECT_EQ(logo->Text3D1->size().z, 1.0);
+    EXPECT_NEAR(logo->Text3D1->textWidth(), 15.72, 0.02);
+    const scene3d::Camera& camera = form.Viewport3D1->camera();
+    const double w = 305, h = 229;
+    auto toPixel = [&](scene3d::Vec3 p) {
+        // Screen position of a scene point, from the camera's frame.
+        const scene3d::Vec3 f = scene3d::normalized(camera.target - camera.position);
+        const scene3d::Vec3 r = scene3d::normalized(scene3d::cross(f, camera.up));
+        const scene3d::Vec3 u = scene3d::cross(r, f);
+        const scene3d::Vec3 d = p - camera.position;
+        const double t = std::tan(camera.fieldOfViewDegrees * 3.141592653589793 / 360.0);
+        return QPointF(w / 2 * (1 + scene3d::dot(d, r) / scene3d::dot(d, f) / t / (w / h)),
+                       h / 2 * (1 - scene3d::dot(d, u) / scene3d::dot(d, f) / t));
+    };
+    auto textCorners = [&](double swing) {
+        std::vector<QPointF> out;
+        logo->Sphere1->setRotationY(swing);
+        const scene3d::Mat4 m = logo->Text3D1->sceneMatrix();
+        for (double sx : {-1.0, 1.0})
+            for (double sy : {-1.0, 1.0})
+                for (double sz : {-1.0, 1.0})
+                    out.push_back(toPixel(m.apply({sx * 15.72 / 2, sy * 1.5, sz * 0.5})));
+        return out;
+    };
+    double left = w, right = 0;
+    for (const QPointF& p : textCorners(0)) {
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+    }
+    EXPECT_GT(right - left, 0.85 * w);
+    for (double swing = -20; swing <= 380; swing += 2)
+        for (const QPointF& p : textCorners(swing)) {
+            EXPECT_GT(p.x(), 0) << swing;
+            EXPECT_LT(p.x(), w) << swing;
+            EXPECT_GT(p.y(), 0) << swing;
+            EXPECT_LT(p.y(), h) << swing;
+        }
 }
 
 TEST_F(MainScreenTest, ColourFollowsTheMouseOverTheSphere) {
