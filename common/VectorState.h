@@ -1,12 +1,13 @@
 #pragma once
 // Guard for scalar floating-point hot loops on x86 CPUs with AVX.
 //
-// Parts of Qt and the libraries under it (start-up, widget and font set-up)
-// leave the upper halves of the vector registers dirty. From then on every
-// SSE instruction of ours and of libm pays a transition penalty: scalar
-// floating-point code ran 8 to 14 times slower on these machines. One
-// vzeroupper clears that state; it costs about a cycle, so every model loop
-// that does real work calls this on entry.
+// Qt's start-up leaves the upper halves of the vector registers dirty. From
+// then on every SSE instruction of ours and of libm pays a transition
+// penalty: an exp() measured 130-160 ns instead of 3.5 ns on these machines.
+// One vzeroupper clears that state. The program does it once after the
+// application object exists, and every model loop that does real work does
+// it again on entry (about a cycle), so that no library call between
+// start-up and a handler can bring the penalty back unseen.
 
 namespace cpu {
 
