@@ -24,8 +24,9 @@ static void BM_MainWindowStartUp(benchmark::State& state) {
 BENCHMARK(BM_MainWindowStartUp)->Unit(benchmark::kMillisecond);
 
 // A Metropolis-like step (two uniform draws and one exp) after the main
-// window has been built and painted; about 20 ns when the vector state is
-// clean, several times more when it is not.
+// window has been built and painted, entered as every model loop is entered:
+// about 15 ns. Without the clear it measured 140 ns here, after start-up
+// had cleared the state once.
 static void BM_MetropolisStepAfterWidgets(benchmark::State& state) {
     TForm1 form;
     form.show();
