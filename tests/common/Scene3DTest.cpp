@@ -196,11 +196,19 @@ TEST_F(Scene3DTest, NearerSurfacesHideFartherOnes) {
     blue->setSize(16, 16, 16);
     blue->setMaterialSource(MaterialSource::color(Qt::blue, &view));
     view.show();
-    settle(400);
+    // The first frame can take seconds under a busy software renderer
+    // (shaders are compiled first): wait until the centre shows the scene.
     QWindow* w = view.renderWindow();
-    const QImage shot = w->screen()->grabWindow(w->winId()).toImage();
+    QImage shot;
+    QPoint centre;
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        settle(100);
+        shot = w->screen()->grabWindow(w->winId()).toImage();
+        centre = QPoint(shot.width() / 2, shot.height() / 2);
+    } while (shot.pixelColor(centre) != QColor(Qt::red) && waited.elapsed() < 20000);
     ASSERT_EQ(shot.size(), w->size() * w->devicePixelRatio());
-    const QPoint centre(shot.width() / 2, shot.height() / 2);
     EXPECT_EQ(shot.pixelColor(centre).name(), "#ff0000");
     // With the default camera (20 units away, 45° high) the red sphere
     // shows with a radius of about 37 pixels, the blue one of about 67.
