@@ -4,7 +4,7 @@
 // spectrum bands. Internal to the blackbody screen's sources.
 
 #include "quantum_phenomena/uQMBlackbodyradiation.h"
-#include "quantum_phenomena/uQMSpectrumBands.h"
+#include "quantum_phenomena/uQMBandStrip.h"
 
 #include <array>
 #include <vector>

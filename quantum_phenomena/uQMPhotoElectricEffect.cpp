@@ -5,7 +5,7 @@
 #include "common/Numbers.h"
 #include "common/Widgets.h"
 #include "quantum_phenomena/uQMPhotoElectricEffectModel.h"
-#include "quantum_phenomena/uQMSpectrumBands.h"
+#include "quantum_phenomena/uQMBandStrip.h"
 
 using namespace photoelectric;
 using ui::colors::crimson;

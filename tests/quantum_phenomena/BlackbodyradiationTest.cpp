@@ -5,7 +5,7 @@
 #include "common/Chart.h"
 #include "common/Controls.h"
 #include "quantum_phenomena/uQMBlackbodyradiation.h"
-#include "quantum_phenomena/uQMSpectrumBands.h"
+#include "quantum_phenomena/uQMBandStrip.h"
 #include "shell/Unit1.h"
 #include "support/ScreenTest.h"
 

@@ -2,7 +2,7 @@
 // The spectrum-band strip drawn over a chart: coloured, outlined, labelled
 // rectangles (children of the chart widget) re-laid after every redraw.
 
-#include "quantum_phenomena/uQMSpectrumBandsModel.h"
+#include "quantum_phenomena/uQMBandStripModel.h"
 
 #include <QColor>
 #include <QString>

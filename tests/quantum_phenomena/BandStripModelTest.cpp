@@ -1,7 +1,7 @@
 // Layout of the spectrum-band strips; expected pixels worked out by hand
 // from the width rules (fractions of the axis span, 3-unit overlaps, the last
 // band taking the rest so the strip ends at the axis maximum).
-#include "quantum_phenomena/uQMSpectrumBandsModel.h"
+#include "quantum_phenomena/uQMBandStripModel.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ struct StripCase {
 };
 } // namespace
 
-TEST(SpectrumBandsModel, StripsEndAtTheAxisMaximum) {
+TEST(BandStripModel, StripsEndAtTheAxisMaximum) {
     const StripCase cases[] = {
         // Photoelectric chart 0..3000 THz drawn from pixel 50 to 650 (span 600):
         // infrared 600/12 = 50 wide (0 to 250 THz), visible 150 wide,

@@ -1,4 +1,4 @@
-#include "quantum_phenomena/uQMSpectrumBands.h"
+#include "quantum_phenomena/uQMBandStrip.h"
 
 #include "common/Chart.h"
 

@@ -1,4 +1,4 @@
-#include "quantum_phenomena/uQMSpectrumBandsModel.h"
+#include "quantum_phenomena/uQMBandStripModel.h"
 
 #include <cstddef>
 
