@@ -10,9 +10,8 @@
 #include <benchmark/benchmark.h>
 #include <cmath>
 
-// Every run makes a new OpenGL context for the logo; under Mesa's software
-// renderer that compiles the logo's shaders again each time, which the
-// program pays once, at start-up.
+// Build, show and paint the main window (the logo's OpenGL window follows
+// the first paint).
 static void BM_MainWindowStartUp(benchmark::State& state) {
     for (auto _ : state) {
         TForm1 form;

@@ -169,7 +169,7 @@ void Object3D::updateTransform() {
 // ---------------------------------------------------------------------------
 // SceneWindow
 
-SceneWindow::SceneWindow() {
+SceneWindow::SceneWindow(Qt3DCore::QEntity* root) : m_root(root) {
     setSurfaceType(QSurface::OpenGLSurface);
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();
     format.setRenderableType(QSurfaceFormat::OpenGL);
@@ -193,9 +193,6 @@ SceneWindow::SceneWindow() {
     m_engine = new Qt3DCore::QAspectEngine();
     m_engine->registerAspect(new Qt3DCore::QCoreAspect);
     m_engine->registerAspect(new Qt3DRender::QRenderAspect);
-    m_root = new Qt3DCore::QEntity();
-    m_settings = new Qt3DRender::QRenderSettings(m_root);
-    m_root->addComponent(m_settings);
 }
 
 SceneWindow::~SceneWindow() {
@@ -226,15 +223,13 @@ void SceneWindow::requestFrame() {
 
 Viewport3D::Viewport3D(QWidget* parent) : QWidget(parent) {
     using namespace Qt3DRender;
-    m_window = new SceneWindow();
-    m_window->installEventFilter(this);
-    m_container = QWidget::createWindowContainer(m_window, this);
-    m_container->setFocusPolicy(Qt::NoFocus);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_container);
 
-    m_root = new Qt3DCore::QEntity(m_window->root());
+    // The scene and its frame graph exist from the start; the native window
+    // that shows them comes with the first show (see ensureWindow).
+    m_engineRoot = new Qt3DCore::QEntity();
+    m_root = new Qt3DCore::QEntity(m_engineRoot);
     // Effects first: they outlive every material that points at them.
     m_opaqueEffect = scene3d_detail::makeSurfaceEffect(false, false, m_root);
     m_transparentEffect = scene3d_detail::makeSurfaceEffect(true, false, m_root);
@@ -243,9 +238,8 @@ Viewport3D::Viewport3D(QWidget* parent) : QWidget(parent) {
     m_scene = new Object3D(m_root, this);
     m_scene->setObjectName(QStringLiteral("SceneRoot"));
 
-    auto* surface = new QRenderSurfaceSelector();
-    surface->setSurface(m_window);
-    auto* viewport = new QViewport(surface);
+    m_surface = new QRenderSurfaceSelector();
+    auto* viewport = new QViewport(m_surface);
     auto* cameraSelector = new QCameraSelector(viewport);
     cameraSelector->setCamera(m_qcamera);
     m_clear = new QClearBuffers(cameraSelector);
@@ -253,16 +247,15 @@ Viewport3D::Viewport3D(QWidget* parent) : QWidget(parent) {
     m_clear->setClearColor(m_clearColor);
     new QNoDraw(m_clear);
 
-    m_lightParameter = new QParameter(QStringLiteral("lightDirection"), QVector3D(0, 0, -1), surface);
+    m_lightParameter = new QParameter(QStringLiteral("lightDirection"), QVector3D(0, 0, -1), m_surface);
     auto* opaque = new QRenderPassFilter(cameraSelector);
     auto* opaqueKey = new QFilterKey(opaque);
     opaqueKey->setName(QStringLiteral("pass"));
     opaqueKey->setValue(QStringLiteral("opaque"));
     opaque->addMatch(opaqueKey);
     opaque->addParameter(m_lightParameter);
-    auto* stamp = new QParameter(QStringLiteral("frameStamp"), 0.0f, surface);
-    opaque->addParameter(stamp);
-    m_window->setFrameStamp(stamp);
+    m_frameStamp = new QParameter(QStringLiteral("frameStamp"), 0.0f, m_surface);
+    opaque->addParameter(m_frameStamp);
 
     auto* sort = new QSortPolicy(cameraSelector);
     sort->setSortTypes(QList<QSortPolicy::SortType>{QSortPolicy::BackToFront});
@@ -273,25 +266,74 @@ Viewport3D::Viewport3D(QWidget* parent) : QWidget(parent) {
     transparent->addMatch(transparentKey);
     transparent->addParameter(m_lightParameter);
 
-    m_window->renderSettings()->setActiveFrameGraph(surface);
-    // Draw only when something changed: a still scene costs nothing.
-    m_window->renderSettings()->setRenderPolicy(QRenderSettings::OnDemand);
     applyCamera();
     setLightDirection(m_lightDirection);
 }
 
 Viewport3D::~Viewport3D() {
-    // The container owns the window, which owns the aspect engine and with
-    // it the scene; the frames' pointers into the scene die with it.
-    m_window->removeEventFilter(this);
+    if (m_window) {
+        // The container owns the window, which owns the aspect engine and
+        // with it the scene; the frames' pointers into the scene die with it.
+        m_window->removeEventFilter(this);
+    } else {
+        // Never shown: the scene and the frame graph are still ours.
+        delete m_engineRoot;
+        delete m_surface;
+    }
 }
 
-QWindow* Viewport3D::renderWindow() const { return m_window; }
+void Viewport3D::ensureWindow() {
+    if (m_window) return;
+    // Creating the native OpenGL window loads the graphics driver: tens of
+    // milliseconds the first time in a process.
+    // The render settings probe the OpenGL driver as they are made, so they
+    // come with the window too.
+    m_settings = new Qt3DRender::QRenderSettings(m_engineRoot);
+    m_engineRoot->addComponent(m_settings);
+    m_settings->setActiveFrameGraph(m_surface);
+    // Draw only when something changed: a still scene costs nothing.
+    m_settings->setRenderPolicy(Qt3DRender::QRenderSettings::OnDemand);
+    m_window = new SceneWindow(m_engineRoot);
+    m_window->installEventFilter(this);
+    m_window->setFrameStamp(m_frameStamp);
+    m_surface->setSurface(m_window);
+    m_container = QWidget::createWindowContainer(m_window, this);
+    m_container->setFocusPolicy(Qt::NoFocus);
+    layout()->addWidget(m_container);
+    m_container->show();
+    applyCamera();
+    applyCoveredRegion();
+}
+
+void Viewport3D::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!m_startDeferred) ensureWindow();
+}
+
+QWindow* Viewport3D::renderWindow() const {
+    const_cast<Viewport3D*>(this)->ensureWindow();
+    return m_window;
+}
+
+void Viewport3D::setStartDeferred(bool deferred) {
+    m_startDeferred = deferred;
+    if (!deferred && isVisible()) ensureWindow();
+}
 
 void Viewport3D::setCoveredRegion(const QRegion& covered) {
+    m_covered = covered;
+    applyCoveredRegion();
+}
+
+void Viewport3D::applyCoveredRegion() {
+    if (!m_window) return;
     const QPoint offset = m_container->pos();
     const QRegion whole(QRect(QPoint(0, 0), m_container->size()));
-    m_window->setMask(covered.isEmpty() ? QRegion() : whole.subtracted(covered.translated(-offset)));
+    m_window->setMask(m_covered.isEmpty() ? QRegion() : whole.subtracted(m_covered.translated(-offset)));
+}
+
+QRect Viewport3D::drawingRect() const {
+    return m_container ? m_container->geometry() : contentsRect();
 }
 
 void Viewport3D::setClearColor(const QColor& color) {
@@ -306,8 +348,9 @@ void Viewport3D::setCamera(const scene3d::Camera& camera) {
 
 void Viewport3D::applyCamera() {
     const scene3d::Mat4 f = scene3d::sceneToYUp();
-    const int w = std::max(1, m_container->width());
-    const int h = std::max(1, m_container->height());
+    const QRect area = drawingRect();
+    const int w = std::max(1, area.width());
+    const int h = std::max(1, area.height());
     m_qcamera->lens()->setPerspectiveProjection(static_cast<float>(m_camera.fieldOfViewDegrees),
                                                 static_cast<float>(w) / static_cast<float>(h), 0.1f, 1000.0f);
     m_qcamera->setPosition(toQt(f.apply(m_camera.position)));
@@ -321,8 +364,9 @@ void Viewport3D::setLightDirection(scene3d::Vec3 direction) {
 }
 
 scene3d::Ray Viewport3D::rayAt(QPointF widgetPos) const {
-    const QPointF p = widgetPos - QPointF(m_container->pos());
-    return scene3d::pickRay(m_camera, m_container->width(), m_container->height(), p.x(), p.y());
+    const QRect area = drawingRect();
+    const QPointF p = widgetPos - QPointF(area.topLeft());
+    return scene3d::pickRay(m_camera, area.width(), area.height(), p.x(), p.y());
 }
 
 bool Viewport3D::eventFilter(QObject* watched, QEvent* event) {

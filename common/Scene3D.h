@@ -26,6 +26,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QPointer>
+#include <QRegion>
 #include <QVector3D>
 #include <QWidget>
 #include <Qt3DCore/QEntity>
@@ -46,6 +47,8 @@ class QParameter;
 class QMaterial;
 class QEffect;
 class QAbstractTexture;
+class QRenderSettings;
+class QRenderSurfaceSelector;
 } // namespace Qt3DRender
 namespace Qt3DExtras {
 class QExtrudedTextMesh;
@@ -419,8 +422,14 @@ public:
     /// The ray under a point of the widget.
     scene3d::Ray rayAt(QPointF widgetPos) const;
 
-    /// The window Qt 3D renders into (for screenshots).
+    /// The window Qt 3D renders into (for screenshots); made now if the
+    /// viewport has not been shown yet.
     QWindow* renderWindow() const;
+
+    /// While deferred, the viewport makes no native window and draws
+    /// nothing, so that a window showing it at start-up can appear first;
+    /// switching it off shows the scene.
+    void setStartDeferred(bool deferred);
 
     /// Widgets drawn over the viewport would be hidden by its window; the
     /// window shows only what is left after cutting out `covered` (widget
@@ -437,14 +446,25 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     friend class Object3D;
     friend class SceneMaterial;
     void applyCamera();
+    void ensureWindow();
+    void applyCoveredRegion();
+    /// Where the scene is drawn, in widget coordinates.
+    QRect drawingRect() const;
 
     SceneWindow* m_window = nullptr;
     QWidget* m_container = nullptr;
+    Qt3DCore::QEntity* m_engineRoot = nullptr; ///< carries the render settings
+    Qt3DRender::QRenderSettings* m_settings = nullptr;
+    Qt3DRender::QRenderSurfaceSelector* m_surface = nullptr;
+    Qt3DRender::QParameter* m_frameStamp = nullptr;
+    QRegion m_covered;
+    bool m_startDeferred = false;
     Qt3DCore::QEntity* m_root = nullptr;
     Object3D* m_scene = nullptr;
     Qt3DRender::QCamera* m_qcamera = nullptr;

@@ -38,13 +38,11 @@ QVector4D toVec4(const QColor& c);
 class SceneWindow : public QWindow {
     Q_OBJECT
 public:
-    SceneWindow();
+    /// Renders the tree under `root`, which carries the render settings; the
+    /// window takes `root` over.
+    explicit SceneWindow(Qt3DCore::QEntity* root);
     ~SceneWindow() override;
 
-    /// The root of everything the engine sees; it carries the render
-    /// settings.
-    Qt3DCore::QEntity* root() const { return m_root; }
-    Qt3DRender::QRenderSettings* renderSettings() const { return m_settings; }
     /// A parameter whose change makes an on-demand renderer draw again.
     void setFrameStamp(Qt3DRender::QParameter* stamp) { m_stamp = stamp; }
     void requestFrame();
@@ -56,7 +54,6 @@ protected:
 private:
     Qt3DCore::QAspectEngine* m_engine = nullptr;
     Qt3DCore::QEntity* m_root = nullptr;
-    Qt3DRender::QRenderSettings* m_settings = nullptr;
     Qt3DRender::QParameter* m_stamp = nullptr;
     bool m_started = false;
     float m_frame = 0.0f;

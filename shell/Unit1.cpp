@@ -131,6 +131,9 @@ void TForm1::buildMainScreen() {
     Viewport3D1->setContentsMargins(5, 5, 0, 0);
     Viewport3D1->setClearColor(rectangle->fillOver(Panel1->palette().color(QPalette::Window)));
     Logo1 = new mainscreen::Logo(Viewport3D1, this);
+    // Starting the 3-D engine loads the OpenGL driver, the slowest step of
+    // start-up: the window appears first, the logo right after.
+    Viewport3D1->setStartDeferred(true);
 
     Label11 = new QLabel(QStringLiteral("Simulations and models to choose "), Panel1);
     Label11->setObjectName(QStringLiteral("Label11"));
@@ -235,6 +238,14 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     layoutPanels();
     FormResize();
+}
+
+void TForm1::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (m_painted) return;
+    m_painted = true;
+    QMetaObject::invokeMethod(
+        this, [this] { Viewport3D1->setStartDeferred(false); }, Qt::QueuedConnection);
 }
 
 void TForm1::layoutPanels() {

@@ -79,6 +79,7 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildToolBar();
@@ -89,4 +90,5 @@ private:
     void layoutPanels();
 
     QPointer<SimulationFrame> m_currentFrame;
+    bool m_painted = false;
 };

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QEasingCurve>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPropertyAnimation>
@@ -228,4 +229,25 @@ TEST_F(MainScreenTest, AboutPanelFloatsOverTheLogo) {
     EXPECT_TRUE(window->mask().contains(QPoint(5, 5)));
     form.SpeedButton3Click();
     EXPECT_TRUE(window->mask().isEmpty());
+}
+
+// Making the logo's OpenGL window loads the graphics driver, the slowest
+// step of start-up: the main window appears first, the logo's window comes
+// after the first paint.
+TEST_F(MainScreenTest, LogoWindowComesAfterTheFirstPaint) {
+    auto sceneWindows = [] {
+        int n = 0;
+        for (QWindow* w : QGuiApplication::allWindows())
+            if (w->surfaceType() == QSurface::OpenGLSurface) ++n;
+        return n;
+    };
+    const int before = sceneWindows();
+    TForm1 form;
+    EXPECT_EQ(sceneWindows(), before);
+    form.show();
+    EXPECT_EQ(sceneWindows(), before);
+    QElapsedTimer waited;
+    waited.start();
+    while (sceneWindows() == before && waited.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(sceneWindows(), before + 1);
 }
