@@ -2,7 +2,6 @@
 // it causes: opening the frame (about 54,000 curve points), a range choice,
 // a temperature Ok and a zoom track-bar move.
 #include "common/Controls.h"
-#include "common/Startup.h"
 #include "quantum_phenomena/uQMBlackbodyradiation.h"
 #include "quantum_phenomena/uQMBlackbodyradiationModel.h"
 
@@ -71,7 +70,6 @@ static void BM_BlackbodyTrackBarMove(benchmark::State& state) {
 BENCHMARK(BM_BlackbodyTrackBarMove)->Unit(benchmark::kMillisecond);
 
 static void BM_BlackbodyPlanckCurve(benchmark::State& state) {
-    Startup::clearVectorState(); // the frames built above leave the vector state dirty
     for (auto _ : state)
         benchmark::DoNotOptimize(blackbody::planckCurve(3e-9, 5000));
 }

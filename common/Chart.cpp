@@ -1357,11 +1357,18 @@ void Chart::setTitleLines(const QStringList& lines) {
     scheduleReplot();
 }
 
+namespace {
+// Sets line `index` of a title or foot, growing the list as needed.
+bool setLineAt(QStringList& lines, int index, const QString& text) {
+    if (index < 0 || index > 1000) return false;
+    while (lines.size() <= index) lines << QString();
+    lines[index] = text;
+    return true;
+}
+} // namespace
+
 void Chart::setTitleLine(int index, const QString& text) {
-    if (index < 0 || index > 1000) return;
-    while (d->titleLines.size() <= index)
-        d->titleLines << QString();
-    d->titleLines[index] = text;
+    if (!setLineAt(d->titleLines, index, text)) return;
     d->layoutDirty = true;
     scheduleReplot();
 }
@@ -1391,10 +1398,7 @@ void Chart::setFootLines(const QStringList& lines) {
 }
 
 void Chart::setFootLine(int index, const QString& text) {
-    if (index < 0 || index > 1000) return;
-    while (d->footLines.size() <= index)
-        d->footLines << QString();
-    d->footLines[index] = text;
+    if (!setLineAt(d->footLines, index, text)) return;
     d->layoutDirty = true;
     scheduleReplot();
 }

@@ -7,12 +7,10 @@
 
 namespace Startup {
 
-void clearVectorState() { cpu::clearUpperVectorState(); }
-
 void prepare(QApplication& app) {
     app.setApplicationName(QStringLiteral("Veltrano"));
     rng::randomize();
-    clearVectorState();
+    cpu::clearUpperVectorState();
 }
 
 } // namespace Startup

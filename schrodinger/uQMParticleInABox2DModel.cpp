@@ -1,5 +1,7 @@
 #include "schrodinger/uQMParticleInABox2DModel.h"
 
+#include "common/VectorState.h"
+
 #include <cmath>
 #include <limits>
 
@@ -11,6 +13,7 @@ double surfaceHeight(SurfaceKind kind, long long nx, long long nz, double x, dou
 }
 
 void buildSurfaceMesh(SurfaceKind kind, long long nx, long long nz, SurfaceMesh& mesh) {
+    cpu::clearUpperVectorState();
     mesh.vertices.resize(static_cast<std::size_t>(SurfaceMesh::kVertexCount) * SurfaceMesh::kFloatsPerVertex);
     mesh.indices.resize(SurfaceMesh::kIndexCount);
     float* v = mesh.vertices.data();
