@@ -2,9 +2,9 @@
 
 namespace ui {
 
-QFont pointFont(int pointSize, bool bold) {
+QFont designFont(double size, bool bold) {
     QFont f;
-    f.setPointSize(pointSize);
+    f.setPixelSize(qMax(1, qRound(size)));
     f.setBold(bold);
     return f;
 }
@@ -46,6 +46,9 @@ QLineEdit* readOut(QWidget* parent, const char* name, const QRect& geometry, con
     e->setReadOnly(true);
     e->setEnabled(false);
     setTextColor(e, color);
+    // QLineEdit::setText puts the cursor at the end and scrolls the text so
+    // that its tail shows; a read-out must show where the number begins.
+    QObject::connect(e, &QLineEdit::textChanged, e, [e] { e->setCursorPosition(0); });
     return e;
 }
 

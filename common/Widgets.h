@@ -30,7 +30,9 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, const QRec
 /// An input edit (text in `color`).
 TEdit* inputEdit(QWidget* parent, const char* name, const QRect& geometry, const QColor& color = colors::crimson);
 
-/// A read-out: a disabled edit, so it cannot be typed into.
+/// A read-out: a disabled edit, so it cannot be typed into. Whatever text it
+/// is given, it shows the text's start (the leading digits of a number) when
+/// the text is wider than the field.
 QLineEdit* readOut(QWidget* parent, const char* name, const QRect& geometry,
                    const QColor& color = colors::darkOliveGreen);
 
@@ -46,8 +48,9 @@ QGroupBox* groupBox(QWidget* parent, const char* name, const QString& title, con
 /// A plain container widget with a name and, when valid, a background.
 QWidget* panel(QWidget* parent, const char* name, const QRect& geometry, const QColor& background = QColor());
 
-/// The application font at `pointSize` points.
-QFont pointFont(int pointSize, bool bold = false);
+/// The application font at a designed text size. Designed sizes count
+/// device-independent pixels (1/96 inch), not points: size 18 is an 18 px font.
+QFont designFont(double size, bool bold = false);
 
 /// Sets the text colour of a label, edit, button or group-box caption.
 void setTextColor(QWidget* widget, const QColor& color);

@@ -279,22 +279,22 @@ void TFrameBlackbodyradiation::setUpChart(int chart) {
     Chart* c = this->*rc.chart;
 
     c->setTitleLines({QStringLiteral("Intensity per wavelength for a black body radiator")});
-    c->setTitleFont(ui::pointFont(20));
+    c->setTitleFont(ui::designFont(20));
     c->setTitleColor(ui::colors::crimson);
     c->setLegendVisible(true);
-    c->setLegendFont(ui::pointFont(18));
+    c->setLegendFont(ui::designFont(18));
     c->setBackgroundColor(Qt::white);
     c->topAxis().setVisible(false);
     // Blank foot lines keep the wavelength axis above the band strip, which
     // lies 20 to 45 units above the chart's foot.
-    c->setFootFont(ui::pointFont(12));
+    c->setFootFont(ui::designFont(12));
     c->setFootLines({QStringLiteral(" "), QStringLiteral(" ")});
 
     ChartAxis& bottom = c->bottomAxis();
     bottom.setTitle(QStringLiteral("Wavelength radiation (meter)"));
-    bottom.setTitleFont(ui::pointFont(12));
+    bottom.setTitleFont(ui::designFont(12));
     bottom.setTitleColor(ui::colors::crimson);
-    bottom.setLabelFont(ui::pointFont(11));
+    bottom.setLabelFont(ui::designFont(11));
     bottom.setLabelColor(ui::colors::darkOliveGreen);
     bottom.setValueFormat(QStringLiteral("0.00E-0"));
     bottom.setRange(0, r.wavelengthMax);
@@ -303,7 +303,7 @@ void TFrameBlackbodyradiation::setUpChart(int chart) {
     // The zoom bar stands at the chart's left edge: keep the axis clear of it.
     c->setMargins(QMargins(kTrackBarWidth + 2, 0, 0, 0));
     left.setTitle(QStringLiteral("Spectral radial emittance (W/m\u00B3)"));
-    left.setTitleFont(ui::pointFont(12));
+    left.setTitleFont(ui::designFont(12));
     left.setTitleColor(ui::colors::crimson);
     left.setValueFormat(QStringLiteral("0.00E-0"));
     left.setRange(0, r.emittanceMax);

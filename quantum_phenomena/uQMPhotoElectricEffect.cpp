@@ -231,15 +231,15 @@ void TFramePhotoElectricEffect::InitializeFrame() {
     ChartAxis& bottom = Chart2->bottomAxis();
     bottom.setRange(0, 3000);
     bottom.setTitle(QStringLiteral("Frequentie incident radiation in TeraHertz"));
-    bottom.setTitleFont(ui::pointFont(12));
+    bottom.setTitleFont(ui::designFont(12));
     bottom.setTitleColor(darkOliveGreen);
-    bottom.setLabelFont(ui::pointFont(11));
+    bottom.setLabelFont(ui::designFont(11));
     bottom.setLabelColor(darkOliveGreen);
     bottom.setValueFormat(QStringLiteral("00E-0"));
     ChartAxis& left = Chart2->leftAxis();
     left.setRange(-12, 12);
     left.setTitle(QStringLiteral("Kf-max in eV"));
-    left.setTitleFont(ui::pointFont(12));
+    left.setTitleFont(ui::designFont(12));
     left.setTitleColor(darkOliveGreen);
     Chart2->topAxis().setVisible(false);
     // Blank foot lines keep the frequency axis and its title clear of the

@@ -3,6 +3,7 @@
 #include "common/Links.h"
 
 #include <QCoreApplication>
+#include <QTest>
 
 void ScreenTest::SetUp() {
     messages = new Messages::Recorder();
@@ -24,7 +25,9 @@ void ScreenTest::type(QLineEdit* edit, const QString& text) {
 
 void ScreenTest::click(QAbstractButton* button) {
     ASSERT_NE(button, nullptr);
-    button->click();
+    // A real press and release, so that focus moves (and the edit that had
+    // it runs its exit handler) exactly as under the user's mouse.
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
 }
 
 void ScreenTest::invoke(QObject* target, const char* handler) {
