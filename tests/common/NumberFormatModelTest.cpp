@@ -132,7 +132,9 @@ TEST(NumberFormat, ParseFloatAcceptsAndRefuses) {
     for (const auto& c : cases) {
         const auto v = parseFloat(c.text);
         EXPECT_EQ(v.has_value(), c.ok) << c.text;
-        if (c.ok && v) EXPECT_DOUBLE_EQ(*v, c.value) << c.text;
+        if (c.ok && v) {
+            EXPECT_DOUBLE_EQ(*v, c.value) << c.text;
+        }
     }
     EXPECT_EQ(parseFloat("INF"), kInf);
     EXPECT_EQ(parseFloat("inf"), kInf);
