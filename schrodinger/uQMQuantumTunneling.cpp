@@ -206,7 +206,7 @@ void TFrameQuantumTunneling::buildSettings() {
 
 void TFrameQuantumTunneling::buildReadouts() {
     Panel3 = ui::panel(this, "Panel3", QRect(0, 0, kReadoutWidth, 252), QColor(0xF5, 0xF5, 0xF0));
-    QLabel* title = ui::label(Panel3, "Label1", QStringLiteral("Calculated values"), QRect(8, 4, 300, 22));
+    QLabel* title = ui::label(Panel3, "Label30", QStringLiteral("Calculated values"), QRect(8, 4, 300, 22));
     title->setFont(ui::designFont(14, true));
     const int w = kReadoutWidth - 16;
     Label5 = ui::label(Panel3, "Label5", QString(), QRect(8, 30, w, 20));
@@ -401,24 +401,9 @@ void TFrameQuantumTunneling::PlotTunnelingWaveFunctions() {
 }
 
 void TFrameQuantumTunneling::applyPreset(Object object, bool defaults) {
-    const ObjectPreset* p = nullptr;
-    switch (object) {
-    case Object::Electron:
-        p = &kElectron;
-        break;
-    case Object::Proton:
-        p = &kProton;
-        break;
-    case Object::Neutron:
-        p = &kNeutron;
-        break;
-    case Object::Alpha:
-        p = &kAlpha;
-        break;
-    case Object::Custom:
-        p = &kCustom;
-        break;
-    }
+    // In the order of the Object enumeration.
+    static const ObjectPreset* const presets[] = {&kElectron, &kProton, &kNeutron, &kAlpha, &kCustom};
+    const ObjectPreset* p = presets[int(object)];
     ParticleMass = object == Object::Custom ? CustomMass : p->mass;
     GroupBox1->setTitle(QString::fromUtf8(p->energyCaption));
     GroupBox2->setTitle(QString::fromUtf8(p->heightCaption));
