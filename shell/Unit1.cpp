@@ -5,6 +5,7 @@
 #include "common/Scene3D.h"
 #include "common/SimulationFrame.h"
 #include "schrodinger/uQMParticleInABox2D.h"
+#include "schrodinger/uQMQuantumTunneling.h"
 #include "shell/MainScreen.h"
 #include "quantum_phenomena/uQMBlackbodyradiation.h"
 #include "quantum_phenomena/uQMPhotoElectricEffect.h"
@@ -52,7 +53,8 @@ const std::vector<TForm1::MenuEntry>& TForm1::menuEntries() {
         {"ListBoxItem27", "   Schr\u00F6dinger equation - Quantum harmonic oscillator",
          "Veltrano -  Schr\u00F6dinger equation - The harmonic oscillator in one dimension", nullptr},
         {"ListBoxItem28", "   Schr\u00F6dinger equation - Quantum tunneling",
-         "Veltrano -  Schr\u00F6dinger equation - Quantum tunneling in one dimension", nullptr},
+         "Veltrano -  Schr\u00F6dinger equation - Quantum tunneling in one dimension",
+         [](QWidget* o) -> SimulationFrame* { return new TFrameQuantumTunneling(o); }},
         {"ListBoxItem29", "   Schr\u00F6dinger equation - The Hydrogen Atom with quantum numbers",
          "Veltrano -  Schr\u00F6dinger equation - The Hydrogen Atom", nullptr},
         {"ListBoxItem32", "   Nuclear and particle physics, the Periodic Table and Elementary Particles",
