@@ -75,24 +75,18 @@ static void BM_SlitsRunAllSeriesShown(benchmark::State& state) {
 }
 BENCHMARK(BM_SlitsRunAllSeriesShown)->Unit(benchmark::kMillisecond);
 
-static void BM_SlitsAngleBarMove(benchmark::State& state) {
+// Moves a zoom bar through ten positions of its range, one per iteration.
+static void zoomBarMove(benchmark::State& state, TTrackBar* TFrameInterferenceAndDiffraction::*bar, double top) {
     auto frame = shownFrame();
-    double value = 0;
+    TTrackBar* trackBar = frame.get()->*bar;
+    int step = 0;
     for (auto _ : state) {
-        value = value >= 85 ? 0 : value + 5;
-        frame->TrackBar1->setValue(value);
+        step = (step + 1) % 10;
+        trackBar->setValue(top * step / 10);
         QApplication::processEvents();
     }
 }
-BENCHMARK(BM_SlitsAngleBarMove)->Unit(benchmark::kMillisecond);
-
-static void BM_SlitsIntensityBarMove(benchmark::State& state) {
-    auto frame = shownFrame();
-    double value = 0;
-    for (auto _ : state) {
-        value = value >= 0.9 ? 0 : value + 0.1;
-        frame->TrackBar2->setValue(value);
-        QApplication::processEvents();
-    }
-}
-BENCHMARK(BM_SlitsIntensityBarMove)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(zoomBarMove, SlitsAngleBar, &TFrameInterferenceAndDiffraction::TrackBar1, 90.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(zoomBarMove, SlitsIntensityBar, &TFrameInterferenceAndDiffraction::TrackBar2, 1.0)
+    ->Unit(benchmark::kMillisecond);

@@ -54,26 +54,6 @@ constexpr double kMinimumHalfWindow = 0.01;
 
 QString f55(double v) { return num::fixed(v, 5, 5); }
 
-TEdit* centredInput(QWidget* parent, const char* name, const QRect& r) {
-    TEdit* e = ui::inputEdit(parent, name, r);
-    e->setAlignment(Qt::AlignCenter);
-    return e;
-}
-
-QLineEdit* centredReadOut(QWidget* parent, const char* name, const QRect& r) {
-    QLineEdit* e = ui::readOut(parent, name, r, darkOliveGreen);
-    e->setAlignment(Qt::AlignCenter);
-    return e;
-}
-
-TRadioButton* radio(QWidget* parent, const char* name, const QString& text, const QRect& r) {
-    auto* b = new TRadioButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(r);
-    ui::setTextColor(b, darkOliveGreen);
-    return b;
-}
-
 /// ⌊d / λ⌋ as an integer text; a value no integer can hold prints as the
 /// format's text for it ("INF", "NAN", or an exponent form).
 QString orderText(double m) {
@@ -106,31 +86,36 @@ void TFrameInterferenceAndDiffraction::buildSettingsPanel() {
     auto labelRect = [](int row) { return QRect(8, 30 + row * kRow, kLabelWidth, 22); };
     auto fieldRect = [](int row) { return QRect(kFieldX, 30 + row * kRow, kFieldWidth, 22); };
     Label6 = ui::label(Panel11, "Label6", QStringLiteral("a - width of the slits (m) :"), labelRect(0));
-    Edit2 = centredInput(Panel11, "Edit2", fieldRect(0));
+    Edit2 = ui::centredInputEdit(Panel11, "Edit2", fieldRect(0));
     Label5 = ui::label(Panel11, "Label5", QStringLiteral("d - distance between slits (m) :"), labelRect(1));
-    Edit1 = centredInput(Panel11, "Edit1", fieldRect(1));
+    Edit1 = ui::centredInputEdit(Panel11, "Edit1", fieldRect(1));
     Label1 = ui::label(Panel11, "Label1", QStringLiteral("D - distance of slits to the screen (m) :"), labelRect(2));
-    Edit3 = centredInput(Panel11, "Edit3", fieldRect(2));
+    Edit3 = ui::centredInputEdit(Panel11, "Edit3", fieldRect(2));
     Label4 = ui::label(Panel11, "Label4", QString(), labelRect(3));
-    Edit4 = centredInput(Panel11, "Edit4", fieldRect(3));
+    Edit4 = ui::centredInputEdit(Panel11, "Edit4", fieldRect(3));
     Button1 = ui::button(Panel11, "Button1", QStringLiteral("Ok"), QRect(kFieldX, 30 + 4 * kRow, 52, 24));
     Button2 = ui::button(Panel11, "Button2", QStringLiteral("D"), QRect(kFieldX + 56, 30 + 4 * kRow, 40, 24));
     Label15 = ui::label(Panel11, "Label15", QStringLiteral("Enter a second wavelength :"), labelRect(5));
-    Edit14 = centredInput(Panel11, "Edit14", fieldRect(5));
+    Edit14 = ui::centredInputEdit(Panel11, "Edit14", fieldRect(5));
     Label29 = ui::label(Panel11, "Label29", QStringLiteral("1st destructive interference (\u00B0) :"), labelRect(6));
-    Edit12 = centredReadOut(Panel11, "Edit12", fieldRect(6));
+    Edit12 = ui::centredReadOut(Panel11, "Edit12", fieldRect(6));
     Label27 = ui::label(Panel11, "Label27", kFirstMaximum, labelRect(7));
-    Edit15 = centredReadOut(Panel11, "Edit15", fieldRect(7));
+    Edit15 = ui::centredReadOut(Panel11, "Edit15", fieldRect(7));
     Label30 = ui::label(Panel11, "Label30", QString(), labelRect(8));
-    Edit24 = centredReadOut(Panel11, "Edit24", fieldRect(8));
+    Edit24 = ui::centredReadOut(Panel11, "Edit24", fieldRect(8));
 
     GroupBox2 = ui::groupBox(Panel11, "GroupBox2", QStringLiteral("# slits"), QRect(8, 248, 314, 48));
-    RadioButton5 = radio(GroupBox2, "RadioButton5", QStringLiteral("1"), QRect(10, 20, 44, 22));
-    RadioButton6 = radio(GroupBox2, "RadioButton6", QStringLiteral("2 "), QRect(58, 20, 44, 22));
-    RadioButton7 = radio(GroupBox2, "RadioButton7", QStringLiteral("3"), QRect(106, 20, 44, 22));
-    RadioButton8 = radio(GroupBox2, "RadioButton8", QStringLiteral("4"), QRect(154, 20, 44, 22));
-    RadioButton9 = radio(GroupBox2, "RadioButton9", QStringLiteral("N="), QRect(202, 20, 48, 22));
-    Edit13 = centredInput(GroupBox2, "Edit13", QRect(250, 20, 56, 22));
+    RadioButton5 =
+        ui::radioButton(GroupBox2, "RadioButton5", QStringLiteral("1"), QRect(10, 20, 44, 22), darkOliveGreen);
+    RadioButton6 =
+        ui::radioButton(GroupBox2, "RadioButton6", QStringLiteral("2 "), QRect(58, 20, 44, 22), darkOliveGreen);
+    RadioButton7 =
+        ui::radioButton(GroupBox2, "RadioButton7", QStringLiteral("3"), QRect(106, 20, 44, 22), darkOliveGreen);
+    RadioButton8 =
+        ui::radioButton(GroupBox2, "RadioButton8", QStringLiteral("4"), QRect(154, 20, 44, 22), darkOliveGreen);
+    RadioButton9 =
+        ui::radioButton(GroupBox2, "RadioButton9", QStringLiteral("N="), QRect(202, 20, 48, 22), darkOliveGreen);
+    Edit13 = ui::centredInputEdit(GroupBox2, "Edit13", QRect(250, 20, 56, 22));
 
     connect(Button1, &QPushButton::clicked, this, &TFrameInterferenceAndDiffraction::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TFrameInterferenceAndDiffraction::Button2Click);
@@ -155,22 +140,24 @@ void TFrameInterferenceAndDiffraction::buildAngleGroup() {
     auto labelRect = [](int y) { return QRect(8, y, labelWidth, 22); };
     auto fieldRect = [](int y) { return QRect(fieldX, y, fieldWidth, 22); };
     Label7 = ui::label(g, "Label7", QString(), QRect(8, 22, 110, 22));
-    Edit5 = centredInput(g, "Edit5", QRect(120, 22, 100, 22));
+    Edit5 = ui::centredInputEdit(g, "Edit5", QRect(120, 22, 100, 22));
     Button4 = ui::button(g, "Button4", QStringLiteral("Ok"), QRect(228, 21, 64, 24));
     Label13 = ui::label(g, "Label13", QStringLiteral("X value on screen (m)"), labelRect(48));
-    Edit6 = centredReadOut(g, "Edit6", fieldRect(48));
-    Label25 = ui::label(g, "Label25", QString(), QRect(8, 74, 284, 20), crimson);
+    Edit6 = ui::centredReadOut(g, "Edit6", fieldRect(48));
+    Label25 = ui::label(g, "Label25", QString(), QRect(8, 74, 284, 20));
+    Label25->setFont(ui::designFont(12, true));
     Label28 = ui::label(g, "Label28", QString(), labelRect(96));
-    Edit10 = centredReadOut(g, "Edit10", fieldRect(96));
+    Edit10 = ui::centredReadOut(g, "Edit10", fieldRect(96));
     Label26 = ui::label(g, "Label26", QString(), labelRect(120));
-    Edit11 = centredReadOut(g, "Edit11", fieldRect(120));
-    Label16 = ui::label(g, "Label16", QString(), QRect(8, 146, 284, 20), crimson);
+    Edit11 = ui::centredReadOut(g, "Edit11", fieldRect(120));
+    Label16 = ui::label(g, "Label16", QString(), QRect(8, 146, 284, 20));
+    Label16->setFont(ui::designFont(12, true));
     Label22 = ui::label(g, "Label22", QStringLiteral("Intensity due to diffraction 1 slit :"), labelRect(168));
-    Edit7 = centredReadOut(g, "Edit7", fieldRect(168));
+    Edit7 = ui::centredReadOut(g, "Edit7", fieldRect(168));
     Label23 = ui::label(g, "Label23", QStringLiteral("Intensity due to interference :"), labelRect(192));
-    Edit8 = centredReadOut(g, "Edit8", fieldRect(192));
+    Edit8 = ui::centredReadOut(g, "Edit8", fieldRect(192));
     Label24 = ui::label(g, "Label24", QStringLiteral("Total intensity : "), labelRect(216));
-    Edit9 = centredReadOut(g, "Edit9", fieldRect(216));
+    Edit9 = ui::centredReadOut(g, "Edit9", fieldRect(216));
 
     connect(Button4, &QPushButton::clicked, this, &TFrameInterferenceAndDiffraction::Button4Click);
 }
@@ -250,19 +237,7 @@ void TFrameInterferenceAndDiffraction::InitializeFrame() {
     left.setLabelColor(darkOliveGreen);
     Series5->setTitle(QStringLiteral("Chosen angle \u03B8"));
 
-    Edit5->setText(QStringLiteral("0"));
-    Edit13->setText(QStringLiteral("1000"));
-    m_checkedSlitText = Edit13->text();
-    Edit14->setText(QStringLiteral("0.3e-6"));
-    SecondWavelength = 3e-7;
-    Edit1->setText(QStringLiteral("2.0e-6"));
-    SlitDistance = 2e-6;
-    SavedSlitDistanceText = QStringLiteral("2.0e-6");
-    Edit2->setText(QStringLiteral("1e-6"));
-    SlitWidth = 1e-6;
-    Edit3->setText(QStringLiteral("1"));
-    Edit4->setText(QStringLiteral("0.5e-6"));
-    Wavelength = 5e-7;
+    writeDefaults(false);
 
     RadioButton6->setChecked(true);
     RadioButton6Click();
@@ -430,15 +405,13 @@ void TFrameInterferenceAndDiffraction::RadioButton7Click() { severalSlitsChosen(
 void TFrameInterferenceAndDiffraction::RadioButton8Click() { severalSlitsChosen(RadioButton8); }
 void TFrameInterferenceAndDiffraction::RadioButton9Click() { severalSlitsChosen(RadioButton9); }
 
-void TFrameInterferenceAndDiffraction::Button2Click() {
+void TFrameInterferenceAndDiffraction::writeDefaults(bool oneSlit) {
     Edit5->setText(QStringLiteral("0"));
     Edit13->setText(QStringLiteral("1000"));
     m_checkedSlitText = Edit13->text();
     Edit14->setText(QStringLiteral("0.3e-6"));
     SecondWavelength = 3e-7;
-    // The selected button decides, not the count of the last run: that run
-    // may have been refused, and "N.A." must never land in an enabled edit.
-    if (RadioButton5->isChecked()) {
+    if (oneSlit) {
         Edit1->setText(kNotApplicable);
     } else {
         Edit1->setText(QStringLiteral("2.0e-6"));
@@ -450,6 +423,12 @@ void TFrameInterferenceAndDiffraction::Button2Click() {
     Edit3->setText(QStringLiteral("1"));
     Edit4->setText(QStringLiteral("0.5e-6"));
     Wavelength = 5e-7;
+}
+
+void TFrameInterferenceAndDiffraction::Button2Click() {
+    // The selected button decides, not the count of the last run: that run
+    // may have been refused, and "N.A." must never land in an enabled edit.
+    writeDefaults(RadioButton5->isChecked());
     Button1Click();
 }
 

@@ -82,6 +82,8 @@ private:
     void buildAngleGroup();
     void buildChart();
     void InitializeFrame();
+    /// Writes the default inputs; with one slit the distance edit shows "N.A.".
+    void writeDefaults(bool oneSlit);
     void severalSlitsChosen(TRadioButton* button);
     /// Fills the chosen-angle read-outs and line for θ (degrees).
     void showChosenAngle(double thetaDeg);
