@@ -213,7 +213,7 @@ TEST_F(InterferenceAndDiffractionTest, FirstMaximumBeyondNinetyDegreesIsNotANumb
 TEST_F(InterferenceAndDiffractionTest, AnInvalidSlitCountGivesOneMessage) {
     click(frame->RadioButton9);
     const QStringList title = frame->Chart1->titleLines();
-    for (const char* bad : {"1", "abc", "2.5", "0", "-3", "", "99999999999"}) {
+    for (const char* bad : {"1", "abc", "3,5", "2.5", "0", "-3", "", "INF", "NAN", "99999999999"}) {
         messages->messages.clear();
         typeFocused(frame->Edit13, QString::fromLatin1(bad));
         clickAndSettle(frame->Button1); // the edit's check on leaving it, then Ok
@@ -349,25 +349,33 @@ TEST_F(InterferenceAndDiffractionTest, BadInputTable) {
         {"Edit2", "Button1", "-1", false, "Edit7", "1.00000"},
         {"Edit2", "Button1", "NAN", false, "Edit7", "NAN"},
         {"Edit2", "Button1", "INF", false, "Edit7", "NAN"},
+        {"Edit2", "Button1", "1e308", false, "Edit7", "NAN"}, // a π overflows, ∞ × 0
         // Screen distance D: the position D tan θ at θ = 0.
         {"Edit3", "Button1", "3,5", true, "Edit6", "0.00000"},
         {"Edit3", "Button4", "abc", true, "Edit6", "0.00000"},
         {"Edit3", "Button4", "INF", false, "Edit6", "NAN"},
         {"Edit3", "Button4", "-1", false, "Edit6", "0.00000"},
+        {"Edit3", "Button4", "", true, "Edit6", "0.00000"},
+        {"Edit3", "Button1", "NAN", false, "Edit6", "NAN"},
         // Wavelength λ.
         {"Edit4", "Button1", "", true, "Edit24", "4"},
         {"Edit4", "Button1", "0", false, "Edit24", "INF"},
         {"Edit4", "Button1", "INF", false, "Edit24", "0"},
         {"Edit4", "Button1", "NAN", false, "Edit15", "NAN"},
         {"Edit4", "Button1", "1e308", false, "Edit12", "NAN"},
+        {"Edit4", "Button1", "-1", false, "Edit24", "-1"}, // ⌊−2e-6⌋
         // Second wavelength: no read-out of its own.
         {"Edit14", "Button1", "abc", true, "Edit9", "1.00000"},
         {"Edit14", "Button1", "0", false, "Edit9", "1.00000"},
         {"Edit14", "Button1", "NAN", false, "Edit9", "1.00000"},
+        {"Edit14", "Button1", "INF", false, "Edit9", "1.00000"},
+        {"Edit14", "Button1", "-1", false, "Edit9", "1.00000"},
         // Angle θ: 90° puts the position at D tan(π/2) = 1.633e16.
         {"Edit5", "Button4", "abc", true, "Edit6", "0.00000"},
         {"Edit5", "Button1", "3,5", true, "Edit6", "0.00000"},
         {"Edit5", "Button4", "90", false, "Edit6", "1.6331E00016"},
+        {"Edit5", "Button4", "", true, "Edit6", "0.00000"},
+        {"Edit5", "Button4", "-1", false, "Edit6", "-0.01746"}, // tan(−1°) = −0.0174551
         {"Edit5", "Button4", "NAN", false, "Edit9", "NAN"},
         {"Edit5", "Button4", "INF", false, "Edit6", "NAN"},
         {"Edit5", "Button4", "1e308", false, "Edit24", "4"},
