@@ -8,6 +8,7 @@
 #include "schrodinger/uQMQuantumTunneling.h"
 #include "shell/MainScreen.h"
 #include "quantum_phenomena/uQMBlackbodyradiation.h"
+#include "quantum_phenomena/uQMInterferenceAndDiffraction.h"
 #include "quantum_phenomena/uQMPhotoElectricEffect.h"
 
 #include <QHBoxLayout>
@@ -44,7 +45,7 @@ const std::vector<TForm1::MenuEntry>& TForm1::menuEntries() {
          "Veltrano -  Bohr\u00B4s Model of the Hydrogen Atom, including De Broglie matter waves", nullptr},
         {"ListBoxItem8", "   Interference and diffraction of electromagnetic waves with slits",
          "Veltrano -  Interference and diffraction of electromagnetic radiation (EMS) through one or more slits",
-         nullptr},
+         [](QWidget* o) -> SimulationFrame* { return new TFrameInterferenceAndDiffraction(o); }},
         {"ListBoxItem26", "   Schr\u00F6dinger equation - Particle in a box in one dimension",
          "Veltrano -  Schr\u00F6dinger equation - The particle in a box in one dimension", nullptr},
         {"ListBoxItem1", "   Schr\u00F6dinger equation - Particle in a box in two dimensions",
