@@ -11,6 +11,7 @@
 #include "common/Widgets.h"
 #include "statistics/uQMSMQSState.h"
 
+#include <QVBoxLayout>
 #include <cmath>
 
 using namespace smqs;
@@ -80,6 +81,12 @@ void TFrameSMQS::buildTabs() {
     TabItem21 = TabControl2->addItem("TabItem21", QStringLiteral("Quantum versus Classical Statistics"));
     TabControl2->setCaptionColor(TabItem21, crimson);
     TabControl1->select(TabItem15);
+    // The sub-tab controls fill their main tab's page.
+    for (auto [page, inner] : {std::pair{TabItem15, TabControl3}, std::pair{TabItem1, TabControl2}}) {
+        auto* fill = new QVBoxLayout(page);
+        fill->setContentsMargins(0, 0, 0, 0);
+        fill->addWidget(inner);
+    }
 
     const std::pair<QWidget*, void (TFrameSMQS::*)()> clicks[] = {
         {TabItem15, &TFrameSMQS::TabItem15Click}, {TabItem1, &TFrameSMQS::TabItem1Click},

@@ -79,8 +79,8 @@ void TFrameSMQS::buildBoltzmannFactorTab() {
     Edit217 = ui::inputEdit(GroupBox44, "Edit217", QRect(170, 76, 100, 22));
     Edit220 = ui::readOut(GroupBox44, "Edit220", QRect(280, 76, 110, 22));
 
-    GroupBox1 =
-        ui::groupBox(page, "GroupBox1", QStringLiteral("Simulation & Axes Controls"), QRect(4, 124, kLeftWidth, 150));
+    GroupBox1 = ui::groupBox(page, "GroupBox1", QStringLiteral("Simulation && Axes Controls") /* "&&" shows one "&" */,
+                             QRect(4, 124, kLeftWidth, 150));
     Label253 = ui::label(GroupBox1, "Label253", QStringLiteral("Minimum Temperature (K) :"), QRect(8, 24, 200, 22));
     SpinBox1 = new TSpinBox(GroupBox1);
     Label254 = ui::label(GroupBox1, "Label254", QStringLiteral("Maximum Temperature (K) :"), QRect(8, 52, 200, 22));
@@ -215,11 +215,11 @@ void TFrameSMQS::buildAtmosphereTab() {
 
     GroupBox48 = ui::groupBox(GroupBox46, "GroupBox48", QStringLiteral("Distribution Type"), QRect(6, y + 4, 388, 96));
     RadioButton71 = radio(GroupBox48, "RadioButton71", QStringLiteral("Frequency"), QRect(8, 20, 180, 22));
-    RadioButton72 = radio(GroupBox48, "RadioButton72", QStringLiteral("Cumulative frequency"), QRect(196, 20, 186, 22));
+    RadioButton72 = radio(GroupBox48, "RadioButton72", QStringLiteral("Cumulative frequency"), QRect(216, 20, 166, 22));
     RadioButton73 =
-        radio(GroupBox48, "RadioButton73", QStringLiteral("Probability (Relative frequency)"), QRect(8, 44, 186, 22));
+        radio(GroupBox48, "RadioButton73", QStringLiteral("Probability (Relative frequency)"), QRect(8, 44, 206, 22));
     RadioButton74 =
-        radio(GroupBox48, "RadioButton74", QStringLiteral("Cumulative probability"), QRect(196, 44, 186, 22));
+        radio(GroupBox48, "RadioButton74", QStringLiteral("Cumulative probability"), QRect(216, 44, 166, 22));
     RadioButton71->setChecked(true);
     CheckBox1 = new QCheckBox(QStringLiteral("Show bin counts"), GroupBox48);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
@@ -362,15 +362,17 @@ void TFrameSMQS::CheckBox1Click() { Series14->setMarksVisible(!Series14->marksVi
 void TFrameSMQS::buildMaxwellBoltzmannTab() {
     QWidget* page = TabItem22;
     GroupBox3 = ui::groupBox(page, "GroupBox3", QStringLiteral("Compare Distributions"), QRect(4, 4, kLeftWidth, 588));
-    constexpr int colA = 176, colB = 290, fieldW = 104;
+    // Two columns of fourteen rows: the group's text is a size smaller.
+    GroupBox3->setFont(ui::designFont(12));
+    constexpr int colA = 180, colB = 290, fieldW = 104, row = 21;
     auto head = [this](const char* name, const QString& text, int x, const QColor& color) {
         return ui::label(GroupBox3, name, text, QRect(x, 18, fieldW, 20), color);
     };
     head("LabelDistributionA", QStringLiteral("Distribution A"), 10, crimson);
     head("LabelDistributionB", QStringLiteral("Distribution B"), 206, kBlue);
 
-    GroupBox50 = ui::groupBox(GroupBox3, "GroupBox50", QString(), QRect(6, 36, 190, 104), crimson);
-    GroupBox51 = ui::groupBox(GroupBox3, "GroupBox51", QString(), QRect(202, 36, 190, 104), kBlue);
+    GroupBox50 = ui::groupBox(GroupBox3, "GroupBox50", QString(), QRect(6, 36, 190, 86), crimson);
+    GroupBox51 = ui::groupBox(GroupBox3, "GroupBox51", QString(), QRect(202, 36, 190, 86), kBlue);
     const QString gases[] = {QStringLiteral("Hydrogen - 3.32E-27 kg"), QStringLiteral("Helium - 6.65E-27 kg"),
                              QStringLiteral("Oxygen - 5.31E-26 kg"), QStringLiteral("Nitrogen - 4.65E-26 kg")};
     TRadioButton** aButtons[] = {&RadioButton77, &RadioButton78, &RadioButton79, &RadioButton80};
@@ -378,8 +380,8 @@ void TFrameSMQS::buildMaxwellBoltzmannTab() {
     const char* aNames[] = {"RadioButton77", "RadioButton78", "RadioButton79", "RadioButton80"};
     const char* bNames[] = {"RadioButton81", "RadioButton82", "RadioButton83", "RadioButton84"};
     for (int i = 0; i < 4; ++i) {
-        *aButtons[i] = radio(GroupBox50, aNames[i], gases[i], QRect(6, 6 + 24 * i, 180, 22));
-        *bButtons[i] = radio(GroupBox51, bNames[i], gases[i], QRect(6, 6 + 24 * i, 180, 22));
+        *aButtons[i] = radio(GroupBox50, aNames[i], gases[i], QRect(6, 4 + 20 * i, 180, 20));
+        *bButtons[i] = radio(GroupBox51, bNames[i], gases[i], QRect(6, 4 + 20 * i, 180, 20));
     }
 
     struct Row {
@@ -406,17 +408,17 @@ void TFrameSMQS::buildMaxwellBoltzmannTab() {
         {"LabelMaximumSpeed", QStringLiteral("Maximum speed reached (m) :"), "Edit191", "Edit214", false, &Edit191,
          &Edit214},
     };
-    int y = 146;
+    int y = 126;
     for (const Row& r : rows) {
-        ui::label(GroupBox3, r.labelName, r.text, QRect(6, y, colA - 8, 22));
+        ui::label(GroupBox3, r.labelName, r.text, QRect(6, y, colA - 8, 20));
         if (r.input) {
-            *r.a = ui::inputEdit(GroupBox3, r.aName, QRect(colA, y, fieldW, 22));
-            *r.b = ui::inputEdit(GroupBox3, r.bName, QRect(colB, y, fieldW, 22), kBlue);
+            *r.a = ui::inputEdit(GroupBox3, r.aName, QRect(colA, y, fieldW, 20));
+            *r.b = ui::inputEdit(GroupBox3, r.bName, QRect(colB, y, fieldW, 20), kBlue);
         } else {
-            *r.a = ui::readOut(GroupBox3, r.aName, QRect(colA, y, fieldW, 22));
-            *r.b = ui::readOut(GroupBox3, r.bName, QRect(colB, y, fieldW, 22));
+            *r.a = ui::readOut(GroupBox3, r.aName, QRect(colA, y, fieldW, 20));
+            *r.b = ui::readOut(GroupBox3, r.bName, QRect(colB, y, fieldW, 20));
         }
-        y += 24;
+        y += row;
     }
     Edit185 = static_cast<TEdit*>(m185);
     Edit201 = static_cast<TEdit*>(m201);
@@ -428,8 +430,8 @@ void TFrameSMQS::buildMaxwellBoltzmannTab() {
     Edit212 = static_cast<TEdit*>(b212);
 
     ui::label(GroupBox3, "LabelInitialVelocities", QStringLiteral("Initial Velocities  Components (m/s)"),
-              QRect(6, y, 380, 20));
-    y += 22;
+              QRect(6, y, 380, 18));
+    y += 19;
     const char* components[] = {"Vx :", "Vy :", "Vz :"};
     TEdit** aVelocity[] = {&Edit198, &Edit199, &Edit200};
     TEdit** bVelocity[] = {&Edit208, &Edit207, &Edit206};
@@ -437,17 +439,17 @@ void TFrameSMQS::buildMaxwellBoltzmannTab() {
     const char* bVelocityNames[] = {"Edit208", "Edit207", "Edit206"};
     for (int i = 0; i < 3; ++i) {
         ui::label(GroupBox3, (QByteArray("LabelV") + char('x' + i)).constData(), QString::fromLatin1(components[i]),
-                  QRect(6, y, colA - 8, 22));
-        *aVelocity[i] = ui::inputEdit(GroupBox3, aVelocityNames[i], QRect(colA, y, fieldW, 22));
-        *bVelocity[i] = ui::inputEdit(GroupBox3, bVelocityNames[i], QRect(colB, y, fieldW, 22), kBlue);
-        y += 24;
+                  QRect(6, y, colA - 8, 20));
+        *aVelocity[i] = ui::inputEdit(GroupBox3, aVelocityNames[i], QRect(colA, y, fieldW, 20));
+        *bVelocity[i] = ui::inputEdit(GroupBox3, bVelocityNames[i], QRect(colB, y, fieldW, 20), kBlue);
+        y += row;
     }
-    ui::label(GroupBox3, "LabelStepControl", QStringLiteral("Velocity Step Size Control (m/s)"), QRect(6, y, 380, 20));
-    y += 22;
+    ui::label(GroupBox3, "LabelStepControl", QStringLiteral("Velocity Step Size Control (m/s)"), QRect(6, y, 380, 18));
+    y += 19;
     // Each gas's two step buttons form their own group, so each pair sits on
     // a panel of its own: gas A's row, then gas B's.
     QWidget* stepA = ui::panel(GroupBox3, "PanelStepA", QRect(6, y, 388, 22));
-    QWidget* stepB = ui::panel(GroupBox3, "PanelStepB", QRect(6, y + 24, 388, 22));
+    QWidget* stepB = ui::panel(GroupBox3, "PanelStepB", QRect(6, y + row, 388, 22));
     RadioButton61 = radio(stepA, "RadioButton61", QStringLiteral("Auto (Vp/2) :"), QRect(0, 0, 104, 22));
     Edit196 = ui::readOut(stepA, "Edit196", QRect(106, 0, 80, 22));
     RadioButton62 = radio(stepA, "RadioButton62", QStringLiteral("Custom : "), QRect(194, 0, 84, 22));
@@ -460,21 +462,21 @@ void TFrameSMQS::buildMaxwellBoltzmannTab() {
     ui::setTextColor(RadioButton62, crimson);
     ui::setTextColor(RadioButton66, kBlue);
     ui::setTextColor(RadioButton65, kBlue);
-    y += 52;
+    y += 2 * row + 2;
 
-    GroupBox40 = ui::groupBox(GroupBox3, "GroupBox40", QStringLiteral("Distribution Type"), QRect(6, y, 388, 96));
-    RadioButton57 = radio(GroupBox40, "RadioButton57", QStringLiteral("Frequency"), QRect(8, 20, 180, 22));
-    RadioButton58 = radio(GroupBox40, "RadioButton58", QStringLiteral("Cumulative frequency"), QRect(196, 20, 186, 22));
+    GroupBox40 = ui::groupBox(GroupBox3, "GroupBox40", QStringLiteral("Distribution Type"), QRect(6, y, 388, 78));
+    RadioButton57 = radio(GroupBox40, "RadioButton57", QStringLiteral("Frequency"), QRect(8, 16, 196, 20));
+    RadioButton58 = radio(GroupBox40, "RadioButton58", QStringLiteral("Cumulative frequency"), QRect(210, 16, 172, 20));
     RadioButton59 =
-        radio(GroupBox40, "RadioButton59", QStringLiteral("Probability (Relative frequency)"), QRect(8, 44, 186, 22));
+        radio(GroupBox40, "RadioButton59", QStringLiteral("Probability (Relative frequency)"), QRect(8, 36, 200, 20));
     RadioButton60 =
-        radio(GroupBox40, "RadioButton60", QStringLiteral("Cumulative probability"), QRect(196, 44, 186, 22));
+        radio(GroupBox40, "RadioButton60", QStringLiteral("Cumulative probability"), QRect(210, 36, 172, 20));
     CheckBox18 = new QCheckBox(QStringLiteral("Show bin counts"), GroupBox40);
     CheckBox18->setObjectName(QStringLiteral("CheckBox18"));
-    CheckBox18->setGeometry(8, 68, 180, 22);
+    CheckBox18->setGeometry(8, 56, 180, 20);
     CheckBox18->setChecked(true);
     Button21 = ui::button(GroupBox3, "Button21", QStringLiteral("Regenerate Maxwell-Boltzmann Distribution Data"),
-                          QRect(6, y + 100, 388, 28));
+                          QRect(6, y + 80, 388, 26));
 
     Chart13 = makeChart(page, "Chart13", QRect(kChartX, 4, 800, 580));
     BarSeries8 = Chart13->addSeries(SeriesKind::Bar, QStringLiteral("Generated data A"));

@@ -195,6 +195,7 @@ GasRun sampleGas(double mass, double kT, double step, double vx, double vy, doub
     const double inverseKT = 1.0 / kT;
     const double s = run.step;
     double energy = halfMass * (vx * vx + vy * vy + vz * vz);
+    double speed = std::sqrt(vx * vx + vy * vy + vz * vz);
     double largest = 0;
     for (double& recorded : run.speeds) {
         const double px = vx + s * (2.0 * rng::uniform() - 1.0);
@@ -210,8 +211,9 @@ GasRun sampleGas(double mass, double kT, double step, double vx, double vy, doub
             vy = py;
             vz = pz;
             energy = proposed;
+            // The speed changes only with the state.
+            speed = std::sqrt(vx * vx + vy * vy + vz * vz);
         }
-        const double speed = std::sqrt(vx * vx + vy * vy + vz * vz);
         if (speed > largest) largest = speed;
         recorded = speed;
     }
