@@ -221,3 +221,31 @@ TEST_F(SMQSTest, OpensAndClicksQuickly) {
     RecordProperty("open_ms", int(open));
     EXPECT_LT(open, 2000); // a generous bound: the benchmark measures the real figure
 }
+
+TEST_F(SMQSTest, DistributionTypeRedrawsTheSameRun) {
+    const QString maximum = text(frame, "Edit228");
+    const double firstCount = frame->Series14->y(0);
+    QTest::mouseClick(frame->RadioButton73, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(8, frame->RadioButton73->height() / 2));
+    EXPECT_EQ(text(frame, "Edit228"), maximum); // no new sampling
+    EXPECT_DOUBLE_EQ(frame->Series14->y(0), firstCount / 1000000);
+    EXPECT_EQ(frame->Chart15->leftAxis().title(), "Probability of values per bin");
+    EXPECT_EQ(frame->Chart15->titleLines().value(0),
+              "The Boltzmann Distribution for an Isothermal 293.15 K Atmosphere - Nitrogen");
+    // Unticking "Show bin counts" hides the counts above the bars.
+    QTest::mouseClick(frame->CheckBox1, Qt::LeftButton, Qt::NoModifier, QPoint(8, frame->CheckBox1->height() / 2));
+    EXPECT_FALSE(frame->Series14->marksVisible());
+}
+
+TEST_F(SMQSTest, BoltzmannFactorRefusesAnEmptyRange) {
+    clickTab(frame->TabControl3, frame->TabItem19);
+    const double last = frame->FastLineSeries2->y(9999);
+    frame->SpinBox1->setValue(0);
+    frame->SpinBox2->setValue(0.5); // Tmin is raised to 1, which is not below 0.5
+    click(frame->Button25);
+    QApplication::processEvents();
+    ASSERT_EQ(messages->messages.size(), 1);
+    EXPECT_EQ(messages->messages[0],
+              "Invalid values: the maximum temperature must be greater than the minimum temperature");
+    EXPECT_EQ(frame->FastLineSeries2->y(9999), last);
+}
