@@ -7,6 +7,7 @@
 #include "schrodinger/uQMParticleInABox2D.h"
 #include "schrodinger/uQMQuantumTunneling.h"
 #include "shell/MainScreen.h"
+#include "statistics/uQMSMQS.h"
 #include "quantum_phenomena/uQMBlackbodyradiation.h"
 #include "quantum_phenomena/uQMInterferenceAndDiffraction.h"
 #include "quantum_phenomena/uQMPhotoElectricEffect.h"
@@ -64,7 +65,8 @@ const std::vector<TForm1::MenuEntry>& TForm1::menuEntries() {
          "Veltrano - Statistical Physics - Basic Distributions", nullptr},
         {"ListBoxItem9",
          "   Classical Statistical Mechanics & Quantum Statistics:  Maxwell-Boltzmann, Fermi-Dirac and Bose-Einstein",
-         "Veltrano - Statistical Physics - Statistical Mechanics and Quantum Statistics", nullptr},
+         "Veltrano - Statistical Physics - Statistical Mechanics and Quantum Statistics",
+         [](QWidget* o) -> SimulationFrame* { return new TFrameSMQS(o); }},
         {"ListBoxItem6", "   Stochastic processes, randomness in motion: The Random Walk",
          "Veltrano - Stochastic Processes, randomness in motion: The Random Walk", nullptr},
         {"ListBoxItem3", "   Stochastic processes, randomness in motion: The Brownian Motion or Wiener Process",
