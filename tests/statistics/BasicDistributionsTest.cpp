@@ -382,3 +382,12 @@ TEST_F(BasicDistributionsTest, InformationButtonOpensTheExplanation) {
     ASSERT_EQ(links.size(), 1);
     EXPECT_TRUE(links[0].endsWith("/wp-content/uploads/2026/06/QMBasicDistributions.pdf"));
 }
+
+TEST(BasicDistributionsShellTest, MenuEntryOpensTheScreen) {
+    Messages::Recorder recorder;
+    TForm1 form;
+    QMetaObject::invokeMethod(&form, "ListBoxItem2Click", Qt::DirectConnection);
+    ASSERT_NE(qobject_cast<TFrameBasisDistributions*>(form.CurrentFrame()), nullptr);
+    EXPECT_EQ(form.Label1->text(), "Veltrano - Statistical Physics - Basic Distributions");
+    EXPECT_TRUE(recorder.messages.isEmpty());
+}
