@@ -61,6 +61,21 @@ double total(const std::vector<int>& counts) {
     return t;
 }
 
+/// Number of events of a Poisson process in one unit of time, for
+/// limit = e^(−λ). Adding inter-event times −ln(U)/λ until they pass 1 is
+/// the same event as multiplying the uniforms until the product falls to
+/// e^(−λ) or below, draw for draw; the product needs no logarithm per draw.
+/// λ ≤ 100 keeps e^(−λ) far from underflow.
+int poissonEventsAbove(double limit) {
+    double product = rng::uniform();
+    int k = 0;
+    while (product > limit) {
+        product *= rng::uniform();
+        ++k;
+    }
+    return k;
+}
+
 /// Exponential sample with mean μ.
 inline double exponentialDraw(double mean) { return -std::log(rng::uniform()) * mean; }
 
@@ -154,20 +169,7 @@ std::string checkPoisson(double lambda, int samples) {
     return samplesCheck(samples, 1);
 }
 
-int poissonEvents(double lambda) {
-    // Adding inter-event times −ln(U)/λ until they pass 1 is the same event
-    // as multiplying the uniforms until the product falls to e^(−λ) or
-    // below, draw for draw; the product needs no logarithm per draw. λ ≤ 100
-    // keeps e^(−λ) far from underflow.
-    const double limit = std::exp(-lambda);
-    double product = rng::uniform();
-    int k = 0;
-    while (product > limit) {
-        product *= rng::uniform();
-        ++k;
-    }
-    return k;
-}
+int poissonEvents(double lambda) { return poissonEventsAbove(std::exp(-lambda)); }
 
 PoissonRun samplePoisson(double lambda, int samples) {
     cpu::clearUpperVectorState();
@@ -175,8 +177,9 @@ PoissonRun samplePoisson(double lambda, int samples) {
     run.lambda = lambda;
     run.samples = samples;
     run.counts.assign(static_cast<std::size_t>(std::trunc(5 * lambda)), 0);
+    const double limit = std::exp(-lambda);
     for (int s = 0; s < samples; ++s) {
-        const auto k = static_cast<std::size_t>(poissonEvents(lambda));
+        const auto k = static_cast<std::size_t>(poissonEventsAbove(limit));
         if (k >= run.counts.size()) run.counts.resize(k + 1, 0);
         ++run.counts[k];
     }
@@ -410,9 +413,10 @@ CentralLimitRun runCentralLimit(const CentralLimitInput& in) {
     case Underlying::Poisson: {
         run.mu = in.lambda;
         run.sigma = std::sqrt(in.lambda);
+        const double limit = std::exp(-in.lambda);
         for (double& s : sums)
             for (int j = 0; j < N; ++j)
-                s += poissonEvents(in.lambda);
+                s += poissonEventsAbove(limit);
         break;
     }
     case Underlying::Exponential: {
