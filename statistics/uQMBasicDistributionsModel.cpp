@@ -104,6 +104,9 @@ UniformRun sampleUniform(const UniformInput& in) {
     run.mean = (in.a + in.b) / 2;
     if (in.discrete) {
         run.bins = static_cast<int>(std::trunc(in.b + 1 - in.a));
+        // The values are a … a + n − 1; their mean is (a + b)/2 only when
+        // b − a is a whole number (a = 1.5, b = 10 draws 1.5 … 9.5).
+        run.mean = in.a + (run.bins - 1) / 2.0;
         run.counts.assign(static_cast<std::size_t>(run.bins), 0);
         for (int s = 0; s < in.samples; ++s)
             ++run.counts[static_cast<std::size_t>(rng::below(run.bins))];

@@ -48,7 +48,7 @@ struct UniformRun {
     UniformInput input;
     int bins = 0;
     double width = 0; ///< bin width (continuous mode), (b − a)/n
-    double mean = 0;  ///< (a + b)/2
+    double mean = 0;  ///< discrete a + (n − 1)/2, continuous (a + b)/2
     double sd = 0;    ///< discrete √((n² − 1)/12), continuous (b − a)/√12
     std::vector<int> counts;
 };

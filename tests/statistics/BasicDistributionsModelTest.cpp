@@ -55,6 +55,12 @@ TEST(BasicDistributionsModel, DiscreteUniformReadOutsAndEvenCounts) {
     EXPECT_DOUBLE_EQ(cum.theoryY[10], 1.0);
     EXPECT_DOUBLE_EQ(cum.barY.back(), 1.0);
 
+    // a = 1.5, b = 10: the values 1.5 … 9.5 (n = Trunc(9.5) = 9), mean 5.5, not (a + b)/2 = 5.75.
+    const UniformRun half = sampleUniform({1.5, 10, 10, true, 0});
+    EXPECT_EQ(half.bins, 9);
+    EXPECT_DOUBLE_EQ(half.mean, 5.5);
+    EXPECT_DOUBLE_EQ(plotUniform(half, PlotType::Frequency).barX.back(), 9.5);
+
     // n = 1000 (the largest allowed): sqrt((1000² − 1)/12), n² formed in double.
     EXPECT_NEAR(sampleUniform({0, 999, 10, true, 0}).sd, 288.6749902572095, 1e-9);
 }
