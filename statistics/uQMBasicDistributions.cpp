@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 
 using namespace distributions;
 using ui::colors::crimson;
@@ -91,18 +92,6 @@ QCheckBox* checkBox(QWidget* parent, const char* name, int y) {
     c->setGeometry(kColumnX, y, kColumnWidth, 22);
     ui::setTextColor(c, darkOliveGreen);
     return c;
-}
-
-/// The group of the four plot-type radios, in their designed order.
-QGroupBox* plotTypeGroup(QWidget* page, const char* name, const QString& title, int y,
-                         std::array<TRadioButton**, 4> radios, std::array<const char*, 4> names) {
-    const QString texts[] = {QStringLiteral("Frequency"), QStringLiteral("Cumulative frequency"),
-                             QStringLiteral("Probability (Relative frequency)"),
-                             QStringLiteral("Cumulative probability")};
-    QGroupBox* g = ui::groupBox(page, name, title, QRect(kColumnX, y, kColumnWidth, 22 + 4 * kRow));
-    for (int i = 0; i < 4; ++i)
-        *radios[i] = radio(g, names[i], texts[i], 10, 22 + i * kRow, kColumnWidth - 20);
-    return g;
 }
 
 PlotType checkedType(const TRadioButton* frequency, const TRadioButton* cumulativeFrequency,
@@ -208,133 +197,216 @@ Chart* TFrameBasisDistributions::buildChart(QWidget* page, const char* name, int
     return chart;
 }
 
+/// What differs between the four distribution tabs: their components'
+/// names, texts and handlers. The members the builder fills are named by
+/// member pointers.
+struct TFrameBasisDistributions::DistributionTab {
+    using Frame = TFrameBasisDistributions;
+    QWidget* Frame::*page;
+    const char* pageName;
+    const char* caption;
+    QGroupBox* Frame::*parameters;
+    const char* parametersName;
+    QGroupBox* Frame::*plotTypes;
+    const char* plotTypesName;
+    const char* plotTypesTitle;
+    std::array<TRadioButton * Frame::*, 4> radios;
+    std::array<const char*, 4> radioNames;
+    QCheckBox* Frame::*checkBox;
+    const char* checkBoxName;
+    QPushButton* Frame::*button;
+    const char* buttonName;
+    const char* buttonText;
+    Chart* Frame::*chart;
+    const char* chartName;
+    ChartSeries* Frame::*bars;
+    ChartSeries* Frame::*theory;
+    void (Frame::*run)();
+    void (Frame::*plotTypeChange)();
+    void (Frame::*checkBoxChange)();
+};
+
+void TFrameBasisDistributions::buildDistributionTab(const DistributionTab& tab,
+                                                    const std::function<int(QGroupBox* parameters)>& fillParameters) {
+    QWidget* page = new QWidget;
+    page->setObjectName(QString::fromLatin1(tab.pageName));
+    this->*tab.page = page;
+    TabControl1->addTab(page, QString::fromUtf8(tab.caption));
+
+    QGroupBox* parameters =
+        ui::groupBox(page, tab.parametersName, QStringLiteral("Parameters"), QRect(kColumnX, 10, kColumnWidth, 0));
+    this->*tab.parameters = parameters;
+    parameters->resize(kColumnWidth, fillParameters(parameters) + 6);
+
+    const int y = 10 + parameters->height() + 10;
+    const QString texts[] = {QStringLiteral("Frequency"), QStringLiteral("Cumulative frequency"),
+                             QStringLiteral("Probability (Relative frequency)"),
+                             QStringLiteral("Cumulative probability")};
+    QGroupBox* plotTypes = ui::groupBox(page, tab.plotTypesName, QString::fromUtf8(tab.plotTypesTitle),
+                                        QRect(kColumnX, y, kColumnWidth, 22 + 4 * kRow));
+    this->*tab.plotTypes = plotTypes;
+    for (int i = 0; i < 4; ++i) {
+        TRadioButton* r = radio(plotTypes, tab.radioNames[i], texts[i], 10, 22 + i * kRow, kColumnWidth - 20);
+        this->*tab.radios[i] = r;
+        connect(r, &QAbstractButton::toggled, this, tab.plotTypeChange);
+    }
+    QCheckBox* box = checkBox(page, tab.checkBoxName, y + plotTypes->height() + 8);
+    box->setChecked(true);
+    this->*tab.checkBox = box;
+    connect(box, &QCheckBox::toggled, this, tab.checkBoxChange);
+    QPushButton* run =
+        ui::button(page, tab.buttonName, QString::fromUtf8(tab.buttonText), QRect(kColumnX, 576, kColumnWidth, 32));
+    this->*tab.button = run;
+    connect(run, &QPushButton::clicked, this, tab.run);
+    this->*tab.chart = buildChart(page, tab.chartName, 600, this->*tab.bars, this->*tab.theory);
+}
+
 void TFrameBasisDistributions::buildUniformTab() {
-    TabItem1 = new QWidget;
-    TabItem1->setObjectName(QStringLiteral("TabItem1"));
-    TabControl1->addTab(TabItem1, QStringLiteral("Uniform Distribution"));
-
-    GroupBox1 = ui::groupBox(TabItem1, "GroupBox1", QStringLiteral("Parameters"), QRect(kColumnX, 10, kColumnWidth, 0));
-    DiscreetContinu = ui::panel(GroupBox1, "DiscreetContinu", QRect(0, 22, kColumnWidth, 2 * kRow));
-    RadioButton5 = radio(DiscreetContinu, "RadioButton5", QStringLiteral("Discrete uniform distribution"), 10, 0, 380);
-    RadioButton6 =
-        radio(DiscreetContinu, "RadioButton6", QStringLiteral("Continuous uniform distribution"), 10, kRow, 380);
-    int y = 22 + 2 * kRow + 4;
-    Edit1 = inputRow(GroupBox1, y, "Edit1", QStringLiteral("Interval minimum (a) :"));
-    Edit2 = inputRow(GroupBox1, y, "Edit2", QStringLiteral("Interval maximum (b) :"));
-    Edit3 = inputRow(GroupBox1, y, "Edit3", QStringLiteral("Number of samples (N) :"));
-    Edit12 = inputRow(GroupBox1, y, "Edit12", QStringLiteral("Number of bins :"));
-    Edit13 = readOutRow(GroupBox1, y, "Edit13", QStringLiteral("Bin width :"));
-    Edit24 =
-        readOutRow(GroupBox1, y, "Edit24", QStringLiteral("Expected value (mean,  ") + kMu + QStringLiteral(") :"));
-    Edit60 =
-        readOutRow(GroupBox1, y, "Edit60", QStringLiteral("Standard deviation (") + kSigma + QStringLiteral(") :"));
-    GroupBox1->resize(kColumnWidth, y + 6);
-
-    y = 10 + GroupBox1->height() + 10;
-    PlottypeUniform = plotTypeGroup(TabItem1, "PlottypeUniform", QStringLiteral("Distribution Type"), y,
-                                    {&RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4},
-                                    {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"});
-    CheckBox2 = checkBox(TabItem1, "CheckBox2", y + PlottypeUniform->height() + 8);
-    CheckBox2->setChecked(true);
-    Button1 = ui::button(TabItem1, "Button1", QStringLiteral("Regenerate Uniform Data"),
-                         QRect(kColumnX, 576, kColumnWidth, 32));
-    Chart1 = buildChart(TabItem1, "Chart1", 600, Series1, Series2);
-
-    connect(Button1, &QPushButton::clicked, this, &TFrameBasisDistributions::Button1Click);
-    for (TRadioButton* r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
-        connect(r, &QAbstractButton::toggled, this, &TFrameBasisDistributions::RadioButton1Change);
+    using F = TFrameBasisDistributions;
+    const DistributionTab tab{&F::TabItem1,
+                              "TabItem1",
+                              "Uniform Distribution",
+                              &F::GroupBox1,
+                              "GroupBox1",
+                              &F::PlottypeUniform,
+                              "PlottypeUniform",
+                              "Distribution Type",
+                              {&F::RadioButton1, &F::RadioButton2, &F::RadioButton3, &F::RadioButton4},
+                              {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"},
+                              &F::CheckBox2,
+                              "CheckBox2",
+                              &F::Button1,
+                              "Button1",
+                              "Regenerate Uniform Data",
+                              &F::Chart1,
+                              "Chart1",
+                              &F::Series1,
+                              &F::Series2,
+                              &F::Button1Click,
+                              &F::RadioButton1Change,
+                              &F::CheckBox2Change};
+    buildDistributionTab(tab, [this](QGroupBox* g) {
+        DiscreetContinu = ui::panel(g, "DiscreetContinu", QRect(0, 22, kColumnWidth, 2 * kRow));
+        RadioButton5 =
+            radio(DiscreetContinu, "RadioButton5", QStringLiteral("Discrete uniform distribution"), 10, 0, 380);
+        RadioButton6 =
+            radio(DiscreetContinu, "RadioButton6", QStringLiteral("Continuous uniform distribution"), 10, kRow, 380);
+        int y = 22 + 2 * kRow + 4;
+        Edit1 = inputRow(g, y, "Edit1", QStringLiteral("Interval minimum (a) :"));
+        Edit2 = inputRow(g, y, "Edit2", QStringLiteral("Interval maximum (b) :"));
+        Edit3 = inputRow(g, y, "Edit3", QStringLiteral("Number of samples (N) :"));
+        Edit12 = inputRow(g, y, "Edit12", QStringLiteral("Number of bins :"));
+        Edit13 = readOutRow(g, y, "Edit13", QStringLiteral("Bin width :"));
+        Edit24 = readOutRow(g, y, "Edit24", QStringLiteral("Expected value (mean,  ") + kMu + QStringLiteral(") :"));
+        Edit60 = readOutRow(g, y, "Edit60", QStringLiteral("Standard deviation (") + kSigma + QStringLiteral(") :"));
+        return y;
+    });
     connect(RadioButton5, &QAbstractButton::toggled, this, &TFrameBasisDistributions::RadioButton5Change);
-    connect(CheckBox2, &QCheckBox::toggled, this, &TFrameBasisDistributions::CheckBox2Change);
 }
 
 void TFrameBasisDistributions::buildPoissonTab() {
-    TabItem4 = new QWidget;
-    TabItem4->setObjectName(QStringLiteral("TabItem4"));
-    TabControl1->addTab(TabItem4, QStringLiteral("Poisson Distribution"));
-
-    GroupBox2 = ui::groupBox(TabItem4, "GroupBox2", QStringLiteral("Parameters"), QRect(kColumnX, 10, kColumnWidth, 0));
-    int y = 26;
-    Edit5 = inputRow(GroupBox2, y, "Edit5", QString(), &Label3, "Label3");
-    Edit4 = inputRow(GroupBox2, y, "Edit4", QStringLiteral("Number of samples (N) :"));
-    Edit16 = readOutRow(GroupBox2, y, "Edit16", QStringLiteral("Number of bins :"));
-    GroupBox2->resize(kColumnWidth, y + 6);
-
-    y = 10 + GroupBox2->height() + 10;
-    PlottypePoisson = plotTypeGroup(TabItem4, "PlottypePoisson", QStringLiteral("Distribution Type"), y,
-                                    {&RadioButton7, &RadioButton8, &RadioButton9, &RadioButton10},
-                                    {"RadioButton7", "RadioButton8", "RadioButton9", "RadioButton10"});
-    CheckBox3 = checkBox(TabItem4, "CheckBox3", y + PlottypePoisson->height() + 8);
-    CheckBox3->setChecked(true);
-    Button4 = ui::button(TabItem4, "Button4", QStringLiteral("Regenerate Poisson Data"),
-                         QRect(kColumnX, 576, kColumnWidth, 32));
-    Chart2 = buildChart(TabItem4, "Chart2", 600, Series3, Series4);
-
-    connect(Button4, &QPushButton::clicked, this, &TFrameBasisDistributions::Button4Click);
-    for (TRadioButton* r : {RadioButton7, RadioButton8, RadioButton9, RadioButton10})
-        connect(r, &QAbstractButton::toggled, this, &TFrameBasisDistributions::RadioButton7Change);
-    connect(CheckBox3, &QCheckBox::toggled, this, &TFrameBasisDistributions::CheckBox3Change);
+    using F = TFrameBasisDistributions;
+    const DistributionTab tab{&F::TabItem4,
+                              "TabItem4",
+                              "Poisson Distribution",
+                              &F::GroupBox2,
+                              "GroupBox2",
+                              &F::PlottypePoisson,
+                              "PlottypePoisson",
+                              "Distribution Type",
+                              {&F::RadioButton7, &F::RadioButton8, &F::RadioButton9, &F::RadioButton10},
+                              {"RadioButton7", "RadioButton8", "RadioButton9", "RadioButton10"},
+                              &F::CheckBox3,
+                              "CheckBox3",
+                              &F::Button4,
+                              "Button4",
+                              "Regenerate Poisson Data",
+                              &F::Chart2,
+                              "Chart2",
+                              &F::Series3,
+                              &F::Series4,
+                              &F::Button4Click,
+                              &F::RadioButton7Change,
+                              &F::CheckBox3Change};
+    buildDistributionTab(tab, [this](QGroupBox* g) {
+        int y = 26;
+        Edit5 = inputRow(g, y, "Edit5", QString(), &Label3, "Label3");
+        Edit4 = inputRow(g, y, "Edit4", QStringLiteral("Number of samples (N) :"));
+        Edit16 = readOutRow(g, y, "Edit16", QStringLiteral("Number of bins :"));
+        return y;
+    });
 }
 
 void TFrameBasisDistributions::buildExponentialTab() {
-    TabItem2 = new QWidget;
-    TabItem2->setObjectName(QStringLiteral("TabItem2"));
-    TabControl1->addTab(TabItem2, QStringLiteral("Exponential Distribution"));
-
-    GroupBox3 = ui::groupBox(TabItem2, "GroupBox3", QStringLiteral("Parameters"), QRect(kColumnX, 10, kColumnWidth, 0));
-    int y = 26;
-    Edit7 = inputRow(GroupBox3, y, "Edit7", QString(), &Label4, "Label4");
-    Edit8 = readOutRow(GroupBox3, y, "Edit8", QString(), &Label5, "Label5");
-    Edit6 = inputRow(GroupBox3, y, "Edit6", QStringLiteral("Number of samples (N) :"));
-    Edit9 = inputRow(GroupBox3, y, "Edit9", QStringLiteral("Number of bins :"));
-    Edit11 = readOutRow(GroupBox3, y, "Edit11", QStringLiteral("Bin width :"));
-    Edit10 = readOutRow(GroupBox3, y, "Edit10", QStringLiteral("Maximum generated value :"));
-    GroupBox3->resize(kColumnWidth, y + 6);
-
-    y = 10 + GroupBox3->height() + 10;
-    PlottypeExponentieel = plotTypeGroup(TabItem2, "PlottypeExponentieel", QStringLiteral("Distribution type"), y,
-                                         {&RadioButton11, &RadioButton12, &RadioButton13, &RadioButton14},
-                                         {"RadioButton11", "RadioButton12", "RadioButton13", "RadioButton14"});
-    CheckBox1 = checkBox(TabItem2, "CheckBox1", y + PlottypeExponentieel->height() + 8);
-    CheckBox1->setChecked(true);
-    Button6 = ui::button(TabItem2, "Button6", QStringLiteral("Regenerate Exponential Data"),
-                         QRect(kColumnX, 576, kColumnWidth, 32));
-    Chart3 = buildChart(TabItem2, "Chart3", 600, Series5, Series6);
-
-    connect(Button6, &QPushButton::clicked, this, &TFrameBasisDistributions::Button6Click);
+    using F = TFrameBasisDistributions;
+    const DistributionTab tab{&F::TabItem2,
+                              "TabItem2",
+                              "Exponential Distribution",
+                              &F::GroupBox3,
+                              "GroupBox3",
+                              &F::PlottypeExponentieel,
+                              "PlottypeExponentieel",
+                              "Distribution type",
+                              {&F::RadioButton11, &F::RadioButton12, &F::RadioButton13, &F::RadioButton14},
+                              {"RadioButton11", "RadioButton12", "RadioButton13", "RadioButton14"},
+                              &F::CheckBox1,
+                              "CheckBox1",
+                              &F::Button6,
+                              "Button6",
+                              "Regenerate Exponential Data",
+                              &F::Chart3,
+                              "Chart3",
+                              &F::Series5,
+                              &F::Series6,
+                              &F::Button6Click,
+                              &F::RadioButton11Change,
+                              &F::CheckBox1Change};
+    buildDistributionTab(tab, [this](QGroupBox* g) {
+        int y = 26;
+        Edit7 = inputRow(g, y, "Edit7", QString(), &Label4, "Label4");
+        Edit8 = readOutRow(g, y, "Edit8", QString(), &Label5, "Label5");
+        Edit6 = inputRow(g, y, "Edit6", QStringLiteral("Number of samples (N) :"));
+        Edit9 = inputRow(g, y, "Edit9", QStringLiteral("Number of bins :"));
+        Edit11 = readOutRow(g, y, "Edit11", QStringLiteral("Bin width :"));
+        Edit10 = readOutRow(g, y, "Edit10", QStringLiteral("Maximum generated value :"));
+        return y;
+    });
     connect(Edit7, &QLineEdit::textChanged, this, &TFrameBasisDistributions::Edit7Change);
-    for (TRadioButton* r : {RadioButton11, RadioButton12, RadioButton13, RadioButton14})
-        connect(r, &QAbstractButton::toggled, this, &TFrameBasisDistributions::RadioButton11Change);
-    connect(CheckBox1, &QCheckBox::toggled, this, &TFrameBasisDistributions::CheckBox1Change);
 }
 
 void TFrameBasisDistributions::buildNormalTab() {
-    TabItem3 = new QWidget;
-    TabItem3->setObjectName(QStringLiteral("TabItem3"));
-    TabControl1->addTab(TabItem3, QStringLiteral("Normal (or Gaussian) Distribution"));
-
-    GroupBox4 = ui::groupBox(TabItem3, "GroupBox4", QStringLiteral("Parameters"), QRect(kColumnX, 10, kColumnWidth, 0));
-    int y = 26;
-    Edit14 = inputRow(GroupBox4, y, "Edit14", QString(), &Label14, "Label14");
-    Edit15 = inputRow(GroupBox4, y, "Edit15", QString(), &Label15, "Label15");
-    Edit17 = inputRow(GroupBox4, y, "Edit17", QStringLiteral("Number of samples (N) :"));
-    Edit18 = inputRow(GroupBox4, y, "Edit18", QStringLiteral("Number of bins :"));
-    Edit20 = readOutRow(GroupBox4, y, "Edit20", QStringLiteral("Bin width :"));
-    GroupBox4->resize(kColumnWidth, y + 6);
-
-    y = 10 + GroupBox4->height() + 10;
-    PlottypeNormaal = plotTypeGroup(TabItem3, "PlottypeNormaal", QStringLiteral("Distribution type"), y,
-                                    {&RadioButton15, &RadioButton16, &RadioButton17, &RadioButton18},
-                                    {"RadioButton15", "RadioButton16", "RadioButton17", "RadioButton18"});
-    CheckBox4 = checkBox(TabItem3, "CheckBox4", y + PlottypeNormaal->height() + 8);
-    CheckBox4->setChecked(true);
-    Button5 = ui::button(TabItem3, "Button5", QStringLiteral("Regenerate Normal Data"),
-                         QRect(kColumnX, 576, kColumnWidth, 32));
-    Chart5 = buildChart(TabItem3, "Chart5", 600, Series7, Series8);
-
-    connect(Button5, &QPushButton::clicked, this, &TFrameBasisDistributions::Button5Click);
-    for (TRadioButton* r : {RadioButton15, RadioButton16, RadioButton17, RadioButton18})
-        connect(r, &QAbstractButton::toggled, this, &TFrameBasisDistributions::RadioButton15Change);
-    connect(CheckBox4, &QCheckBox::toggled, this, &TFrameBasisDistributions::CheckBox4Change);
+    using F = TFrameBasisDistributions;
+    const DistributionTab tab{&F::TabItem3,
+                              "TabItem3",
+                              "Normal (or Gaussian) Distribution",
+                              &F::GroupBox4,
+                              "GroupBox4",
+                              &F::PlottypeNormaal,
+                              "PlottypeNormaal",
+                              "Distribution type",
+                              {&F::RadioButton15, &F::RadioButton16, &F::RadioButton17, &F::RadioButton18},
+                              {"RadioButton15", "RadioButton16", "RadioButton17", "RadioButton18"},
+                              &F::CheckBox4,
+                              "CheckBox4",
+                              &F::Button5,
+                              "Button5",
+                              "Regenerate Normal Data",
+                              &F::Chart5,
+                              "Chart5",
+                              &F::Series7,
+                              &F::Series8,
+                              &F::Button5Click,
+                              &F::RadioButton15Change,
+                              &F::CheckBox4Change};
+    buildDistributionTab(tab, [this](QGroupBox* g) {
+        int y = 26;
+        Edit14 = inputRow(g, y, "Edit14", QString(), &Label14, "Label14");
+        Edit15 = inputRow(g, y, "Edit15", QString(), &Label15, "Label15");
+        Edit17 = inputRow(g, y, "Edit17", QStringLiteral("Number of samples (N) :"));
+        Edit18 = inputRow(g, y, "Edit18", QStringLiteral("Number of bins :"));
+        Edit20 = readOutRow(g, y, "Edit20", QStringLiteral("Bin width :"));
+        return y;
+    });
 }
 
 void TFrameBasisDistributions::buildCentralLimitTab() {

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <functional>
 
 class Chart;
 class ChartSeries;
@@ -123,6 +124,9 @@ protected:
     void FrameResized() override;
 
 private:
+    struct DistributionTab;
+    void buildDistributionTab(const DistributionTab& tab,
+                              const std::function<int(QGroupBox* parameters)>& fillParameters);
     void buildUniformTab();
     void buildPoissonTab();
     void buildExponentialTab();

@@ -53,6 +53,23 @@ std::vector<double> barHeights(const std::vector<int>& counts, PlotType type, do
     return y;
 }
 
+/// The theory value of a bin for a plot type, from the probability p of the
+/// bin and the cumulative probability c up to and including it: N·p, N·c, p
+/// or c.
+double theoryValue(PlotType type, double N, double p, double c) {
+    switch (type) {
+    case PlotType::Frequency:
+        return N * p;
+    case PlotType::CumulativeFrequency:
+        return N * c;
+    case PlotType::Probability:
+        return p;
+    case PlotType::CumulativeProbability:
+        break;
+    }
+    return c;
+}
+
 /// Sum of all counts, as a double (never 0 for a run that drew samples).
 double total(const std::vector<int>& counts) {
     double t = 0;
@@ -143,21 +160,7 @@ PlotPoints plotUniform(const UniformRun& run, PlotType type) {
     for (int i = 0; i < n; ++i) {
         const double x = run.input.discrete ? run.input.a + i : run.input.a + (i + 1) * run.width;
         p.barX.push_back(x);
-        double y = 0;
-        switch (type) {
-        case PlotType::Frequency:
-            y = N / n;
-            break;
-        case PlotType::CumulativeFrequency:
-            y = (i + 1) * N / n;
-            break;
-        case PlotType::Probability:
-            y = 1.0 / n;
-            break;
-        case PlotType::CumulativeProbability:
-            y = (i + 1.0) / n;
-            break;
-        }
+        const double y = theoryValue(type, N, 1.0 / n, (i + 1.0) / n);
         p.theoryX.push_back(x);
         p.theoryY.push_back(y);
     }
@@ -209,21 +212,7 @@ PlotPoints plotPoisson(const PoissonRun& run, PlotType type) {
         if (k > 0) factorial *= k;
         const double P = PoissonProbability(k, factorial, run.lambda);
         cumulative += P;
-        double y = 0;
-        switch (type) {
-        case PlotType::Frequency:
-            y = N * P;
-            break;
-        case PlotType::CumulativeFrequency:
-            y = N * cumulative;
-            break;
-        case PlotType::Probability:
-            y = P;
-            break;
-        case PlotType::CumulativeProbability:
-            y = cumulative;
-            break;
-        }
+        const double y = theoryValue(type, N, P, cumulative);
         p.barX.push_back(k);
         p.theoryX.push_back(k);
         p.theoryY.push_back(y);
@@ -275,21 +264,7 @@ PlotPoints plotExponential(const ExponentialRun& run, PlotType type) {
         const double x = w / 2 + i * w;
         const double f = ExponentialDensity(run, i);
         const double below = 1 - std::exp(-(i + 1) * w / run.mean);
-        double y = 0;
-        switch (type) {
-        case PlotType::Frequency:
-            y = w * N * f;
-            break;
-        case PlotType::CumulativeFrequency:
-            y = N * below;
-            break;
-        case PlotType::Probability:
-            y = w * f;
-            break;
-        case PlotType::CumulativeProbability:
-            y = below;
-            break;
-        }
+        const double y = theoryValue(type, N, w * f, below);
         p.barX.push_back(x);
         p.theoryX.push_back(x);
         p.theoryY.push_back(y);
@@ -342,21 +317,7 @@ PlotPoints plotNormal(const NormalRun& run, PlotType type) {
         const double x = run.smallest + w / 2 + i * w;
         const double phi = NormalDensity(run, i);
         cumulative += phi;
-        double y = 0;
-        switch (type) {
-        case PlotType::Frequency:
-            y = w * N * phi;
-            break;
-        case PlotType::CumulativeFrequency:
-            y = w * N * cumulative;
-            break;
-        case PlotType::Probability:
-            y = w * phi;
-            break;
-        case PlotType::CumulativeProbability:
-            y = w * cumulative;
-            break;
-        }
+        const double y = theoryValue(type, N, w * phi, w * cumulative);
         p.barX.push_back(x);
         p.theoryX.push_back(x);
         p.theoryY.push_back(y);

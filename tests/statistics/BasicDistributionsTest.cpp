@@ -89,7 +89,7 @@ TEST_F(BasicDistributionsTest, OpensWithEveryTabFilled) {
     EXPECT_EQ(f->Series1->x(0), 1);
     EXPECT_EQ(f->Series1->x(9), 10);
     EXPECT_EQ(sumOfY(f->Series1), 1000);
-    EXPECT_EQ(f->Series2->y(4), 100);
+    EXPECT_DOUBLE_EQ(f->Series2->y(4), 100);
     EXPECT_EQ(f->Chart1->titleLines().value(0), "Discrete Uniform Distribution ");
     EXPECT_EQ(f->Chart1->leftAxis().title(), "Value frequency per bin");
     EXPECT_EQ(f->Series1->title(), "Generated data");
