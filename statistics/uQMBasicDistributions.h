@@ -124,6 +124,9 @@ protected:
     void FrameResized() override;
 
 private:
+    void buildComponents();
+    /// Narrows the blank runs of label texts that do not fit their label.
+    void fitLabelTexts();
     struct DistributionTab;
     void buildDistributionTab(const DistributionTab& tab,
                               const std::function<int(QGroupBox* parameters)>& fillParameters);

@@ -377,6 +377,20 @@ TEST_F(BasicDistributionsTest, RefusedInputsLeaveTheScreenAsItWas) {
     EXPECT_FALSE(QApplication::overrideCursor()); // the hourglass is gone on every way out
 }
 
+TEST_F(BasicDistributionsTest, EveryNewFrameReseedsTheGenerator) {
+    // The same seed before two frames: without a reseed they would draw
+    // the same 10000 sums.
+    std::vector<double> first;
+    for (int i = 0; i < 2; ++i) {
+        rng::seed(1510);
+        frame = std::make_unique<TFrameBasisDistributions>(nullptr);
+        if (i == 0)
+            first = ys(frame->Series9);
+        else
+            EXPECT_NE(ys(frame->Series9), first);
+    }
+}
+
 TEST_F(BasicDistributionsTest, InformationButtonOpensTheExplanation) {
     click(frame->SpeedButton1);
     ASSERT_EQ(links.size(), 1);
