@@ -293,7 +293,18 @@ TEST_F(BasicDistributionsTest, ExponentialRateFollowsAtOnceAndTheHistogramAtTheC
     TFrameBasisDistributions* f = frame.get();
     showTab(f->TabItem2);
     const QString largest = text(f, "Edit10");
-    type(f->Edit7, "4");
+    // Typed key by key: the mean follows every keystroke ("2" gives 0.50, "25" 0.04).
+    f->activateWindow();
+    f->Edit7->setFocus();
+    f->Edit7->selectAll();
+    QTest::keyClick(f->Edit7, Qt::Key_2);
+    EXPECT_EQ(text(f, "Edit8"), "0.50");
+    QTest::keyClick(f->Edit7, Qt::Key_5);
+    EXPECT_EQ(text(f, "Edit8"), "0.04");
+    QTest::keyClick(f->Edit7, Qt::Key_Backspace);
+    QTest::keyClick(f->Edit7, Qt::Key_Backspace);
+    EXPECT_EQ(text(f, "Edit8"), ""); // no rate, no mean
+    QTest::keyClick(f->Edit7, Qt::Key_4);
     EXPECT_EQ(text(f, "Edit8"), "0.25");
     EXPECT_EQ(text(f, "Edit10"), largest);
     type(f->Edit7, "200");
