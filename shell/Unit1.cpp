@@ -8,6 +8,7 @@
 #include "schrodinger/uQMQuantumTunneling.h"
 #include "shell/MainScreen.h"
 #include "statistics/uQMSMQS.h"
+#include "statistics/uQMBasicDistributions.h"
 #include "quantum_phenomena/uQMBlackbodyradiation.h"
 #include "quantum_phenomena/uQMInterferenceAndDiffraction.h"
 #include "quantum_phenomena/uQMPhotoElectricEffect.h"
@@ -62,7 +63,8 @@ const std::vector<TForm1::MenuEntry>& TForm1::menuEntries() {
         {"ListBoxItem32", "   Nuclear and particle physics, the Periodic Table and Elementary Particles",
          "Veltrano -  Nuclear Phyiscs, the Periodic Table and Elementary Particles ", nullptr},
         {"ListBoxItem2", "   Basic distributions (Uniform-, Poisson-, Exponential-, Normal/Gaussian-distribution)",
-         "Veltrano - Statistical Physics - Basic Distributions", nullptr},
+         "Veltrano - Statistical Physics - Basic Distributions",
+         [](QWidget* o) -> SimulationFrame* { return new TFrameBasisDistributions(o); }},
         {"ListBoxItem9",
          "   Classical Statistical Mechanics & Quantum Statistics:  Maxwell-Boltzmann, Fermi-Dirac and Bose-Einstein",
          "Veltrano - Statistical Physics - Statistical Mechanics and Quantum Statistics",
