@@ -4,6 +4,7 @@
 #include "common/Messages.h"
 #include "common/Scene3D.h"
 #include "common/SimulationFrame.h"
+#include "schrodinger/uQMParticleInABox.h"
 #include "schrodinger/uQMParticleInABox2D.h"
 #include "shell/MainScreen.h"
 #include "quantum_phenomena/uQMBlackbodyradiation.h"
@@ -45,7 +46,8 @@ const std::vector<TForm1::MenuEntry>& TForm1::menuEntries() {
          "Veltrano -  Interference and diffraction of electromagnetic radiation (EMS) through one or more slits",
          nullptr},
         {"ListBoxItem26", "   Schr\u00F6dinger equation - Particle in a box in one dimension",
-         "Veltrano -  Schr\u00F6dinger equation - The particle in a box in one dimension", nullptr},
+         "Veltrano -  Schr\u00F6dinger equation - The particle in a box in one dimension",
+         [](QWidget* o) -> SimulationFrame* { return new TFrameParticleInABox(o); }},
         {"ListBoxItem1", "   Schr\u00F6dinger equation - Particle in a box in two dimensions",
          "Veltrano -  Schr\u00F6dinger equation - The particle in a box in two dimensions",
          [](QWidget* o) -> SimulationFrame* { return new TFrameParticleInABox2D(o); }},
