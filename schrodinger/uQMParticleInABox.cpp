@@ -95,55 +95,49 @@ void TFrameParticleInABox::buildSettings() {
     const int w = kLeftWidth - 12, rw = w - 16, row = 22;
 
     GroupBox3 = ui::groupBox(Panel4, "GroupBox3", QStringLiteral("Select object for mass (kg)"), QRect(6, 4, w, 168));
-    struct Preset {
-        TRadioButton** button;
-        const char* name;
-        const char* caption;
-    };
-    int y = 22;
-    for (const Preset& p :
-         {Preset{&RadioButton2, "RadioButton2", "Electron"}, Preset{&RadioButton3, "RadioButton3", "Proton"},
-          Preset{&RadioButton4, "RadioButton4", "Neutron"}, Preset{&RadioButton5, "RadioButton5", "Alpha particle"},
-          Preset{&RadioButton6, "RadioButton6", "Custom (kg)"}}) {
-        *p.button = radio(GroupBox3, p.name, QString::fromUtf8(p.caption), QRect(8, y, rw, row));
-        y += row;
-    }
+    int y = qmpanels::radioRows(GroupBox3,
+                                {{&RadioButton2, "RadioButton2", "Electron"},
+                                 {&RadioButton3, "RadioButton3", "Proton"},
+                                 {&RadioButton4, "RadioButton4", "Neutron"},
+                                 {&RadioButton5, "RadioButton5", "Alpha particle"},
+                                 {&RadioButton6, "RadioButton6", "Custom (kg)"}},
+                                22, rw);
     Edit4 = centredInput(GroupBox3, "Edit4", QRect(8, y + 4, 112, 24));
     Button5 = okButton(GroupBox3, "Button5", QRect(126, y + 4, 40, 24));
 
     GroupBox4 = ui::groupBox(Panel4, "GroupBox4", QStringLiteral("Box length - L (m)"), QRect(6, 176, w, 212));
-    y = 22;
-    for (const Preset& p :
-         {Preset{&RadioButton9, "RadioButton9", "1.0E-14"},
-          Preset{&RadioButton8, "RadioButton8", "1.0E-12 (picometer)"},
-          Preset{&RadioButton10, "RadioButton10", "1.0E-10 (Angstr\u00F6m)"},
-          Preset{&RadioButton14, "RadioButton14", "1.0E-9 (nanometer)"},
-          Preset{&RadioButton13, "RadioButton13", "1 cm"}, Preset{&RadioButton11, "RadioButton11", "1 meter"},
-          Preset{&RadioButton12, "RadioButton12", "Custom (m)"}}) {
-        *p.button = radio(GroupBox4, p.name, QString::fromUtf8(p.caption), QRect(8, y, rw, row));
-        y += row;
-    }
+    y = qmpanels::radioRows(GroupBox4,
+                            {{&RadioButton9, "RadioButton9", "1.0E-14"},
+                             {&RadioButton8, "RadioButton8", "1.0E-12 (picometer)"},
+                             {&RadioButton10, "RadioButton10", "1.0E-10 (Angstr\u00F6m)"},
+                             {&RadioButton14, "RadioButton14", "1.0E-9 (nanometer)"},
+                             {&RadioButton13, "RadioButton13", "1 cm"},
+                             {&RadioButton11, "RadioButton11", "1 meter"},
+                             {&RadioButton12, "RadioButton12", "Custom (m)"}},
+                            22, rw);
     Edit16 = centredInput(GroupBox4, "Edit16", QRect(8, y + 4, 112, 24));
     Button4 = okButton(GroupBox4, "Button4", QRect(126, y + 4, 40, 24));
 
     GroupBox7 = ui::groupBox(Panel4, "GroupBox7", QStringLiteral("Quantum number - n"), QRect(6, 392, w, 300));
-    const Preset numbers[] = {
-        {&RadioButton15, "RadioButton15", "1"},   {&RadioButton17, "RadioButton17", "2"},
-        {&RadioButton16, "RadioButton16", "3"},   {&RadioButton26, "RadioButton26", "4"},
-        {&RadioButton27, "RadioButton27", "5"},   {&RadioButton18, "RadioButton18", "10"},
-        {&RadioButton19, "RadioButton19", "20"},  {&RadioButton20, "RadioButton20", "50"},
-        {&RadioButton28, "RadioButton28", "100"}, {&RadioButton21, "RadioButton21", "1000"},
-    };
-    for (int i = 0; i < 10; ++i)
-        *numbers[i].button = radio(GroupBox7, numbers[i].name, QString::fromUtf8(numbers[i].caption),
-                                   QRect(8 + (i % 2) * (rw / 2), 22 + (i / 2) * row, rw / 2, row));
-    RadioButton22 = radio(GroupBox7, "RadioButton22", QStringLiteral("Custom (int < 1000)"), QRect(8, 132, rw, row));
-    Edit18 = centredInput(GroupBox7, "Edit18", QRect(8, 158, 112, 24));
-    Button6 = okButton(GroupBox7, "Button6", QRect(126, 158, 40, 24));
-    Label35 = ui::label(GroupBox7, "Label35", QString(), QRect(8, 188, rw, 20));
-    Edit44 = centredReadOut(GroupBox7, "Edit44", QRect(8, 208, rw, 24));
-    Label2 = ui::label(GroupBox7, "Label2", QString(), QRect(8, 238, rw, 20));
-    Edit22 = centredReadOut(GroupBox7, "Edit22", QRect(8, 258, rw, 24));
+    y = qmpanels::radioRows(GroupBox7,
+                            {{&RadioButton15, "RadioButton15", "1"},
+                             {&RadioButton17, "RadioButton17", "2"},
+                             {&RadioButton16, "RadioButton16", "3"},
+                             {&RadioButton26, "RadioButton26", "4"},
+                             {&RadioButton27, "RadioButton27", "5"},
+                             {&RadioButton18, "RadioButton18", "10"},
+                             {&RadioButton19, "RadioButton19", "20"},
+                             {&RadioButton20, "RadioButton20", "50"},
+                             {&RadioButton28, "RadioButton28", "100"},
+                             {&RadioButton21, "RadioButton21", "1000"}},
+                            22, rw, 2);
+    RadioButton22 = radio(GroupBox7, "RadioButton22", QStringLiteral("Custom (int < 1000)"), QRect(8, y, rw, row));
+    Edit18 = centredInput(GroupBox7, "Edit18", QRect(8, y + 26, 112, 24));
+    Button6 = okButton(GroupBox7, "Button6", QRect(126, y + 26, 40, 24));
+    Label35 = ui::label(GroupBox7, "Label35", QString(), QRect(8, y + 56, rw, 20));
+    Edit44 = centredReadOut(GroupBox7, "Edit44", QRect(8, y + 76, rw, 24));
+    Label2 = ui::label(GroupBox7, "Label2", QString(), QRect(8, y + 106, rw, 20));
+    Edit22 = centredReadOut(GroupBox7, "Edit22", QRect(8, y + 126, rw, 24));
 
     RadioButton3->setChecked(true);
     RadioButton9->setChecked(true);
@@ -151,10 +145,8 @@ void TFrameParticleInABox::buildSettings() {
 
     const auto recompute = [this] { updateAll(); };
     m_massGroup = std::make_unique<PresetGroup>(recompute);
-    m_massGroup->addPreset(RadioButton2, [] { g_mass = kElectronMass; });
-    m_massGroup->addPreset(RadioButton3, [] { g_mass = kProtonMass; });
-    m_massGroup->addPreset(RadioButton4, [] { g_mass = kNeutronMass; });
-    m_massGroup->addPreset(RadioButton5, [] { g_mass = kAlphaMass; });
+    qmpanels::addMassPresets(*m_massGroup, {RadioButton2, RadioButton3, RadioButton4, RadioButton5},
+                             {kElectronMass, kProtonMass, kNeutronMass, kAlphaMass}, g_mass);
     m_massGroup->setCustom(RadioButton6, [] { g_mass = g_customMass; });
 
     m_lengthGroup = std::make_unique<PresetGroup>(recompute);
@@ -166,9 +158,11 @@ void TFrameParticleInABox::buildSettings() {
     m_lengthGroup->setCustom(RadioButton12, [] { g_length = g_customLength; });
 
     m_quantumGroup = std::make_unique<PresetGroup>(recompute);
-    const long long values[] = {1, 2, 3, 4, 5, 10, 20, 50, 100, 1000};
-    for (int i = 0; i < 10; ++i)
-        m_quantumGroup->addPreset(*numbers[i].button, [n = values[i]] { g_n = n; });
+    const std::pair<TRadioButton*, long long> numbers[] = {
+        {RadioButton15, 1},  {RadioButton17, 2},  {RadioButton16, 3},  {RadioButton26, 4},   {RadioButton27, 5},
+        {RadioButton18, 10}, {RadioButton19, 20}, {RadioButton20, 50}, {RadioButton28, 100}, {RadioButton21, 1000}};
+    for (const auto& [button, n] : numbers)
+        m_quantumGroup->addPreset(button, [n = n] { g_n = n; });
     m_quantumGroup->setCustom(RadioButton22, [] { g_n = g_customN; });
 
     connect(Button4, &QPushButton::clicked, this, &TFrameParticleInABox::Button4Click);

@@ -3,6 +3,7 @@
 #include "common/Controls.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
+#include "common/PresetGroup.h"
 #include "common/Widgets.h"
 
 #include <algorithm>
@@ -18,6 +19,28 @@ TRadioButton* radio(QWidget* parent, const char* name, const QString& caption, c
     // wider than they are, so it never looks clickable where it is not.
     b->resize(std::min(geometry.width(), b->sizeHint().width()), geometry.height());
     return b;
+}
+
+int radioRows(QWidget* parent, std::initializer_list<RadioSpec> specs, int top, int width, int columns) {
+    const int row = 22, columnWidth = width / columns;
+    int i = 0;
+    for (const RadioSpec& r : specs) {
+        *r.button = radio(parent, r.name, QString::fromUtf8(r.caption),
+                          QRect(8 + (i % columns) * columnWidth, top + (i / columns) * row, columnWidth, row));
+        ++i;
+    }
+    return top + ((i + columns - 1) / columns) * row;
+}
+
+void addMassPresets(PresetGroup& group, std::initializer_list<TRadioButton*> buttons, const ParticleMasses& masses,
+                    double& target) {
+    const double values[] = {masses.electron, masses.proton, masses.neutron, masses.alpha};
+    int i = 0;
+    for (TRadioButton* b : buttons) {
+        if (i >= 4) break;
+        group.addPreset(b, [&target, m = values[i]] { target = m; });
+        ++i;
+    }
 }
 
 TEdit* centredInput(QWidget* parent, const char* name, const QRect& geometry) {

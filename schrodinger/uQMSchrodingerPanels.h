@@ -14,9 +14,11 @@
 #include <QPushButton>
 #include <QRect>
 #include <QString>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
+class PresetGroup;
 class TEdit;
 class TRadioButton;
 
@@ -26,6 +28,24 @@ inline const QColor kDarkMagenta(0x8B, 0x00, 0x8B);
 
 /// A radio button with its component name and caption.
 TRadioButton* radio(QWidget* parent, const char* name, const QString& caption, const QRect& geometry);
+/// Radio buttons named and captioned as listed, in `columns` columns from
+/// (8, top) within `width`, one row every 22 units. Returns the y under the
+/// last row.
+struct RadioSpec {
+    TRadioButton** button;
+    const char* name;
+    const char* caption; ///< UTF-8
+};
+int radioRows(QWidget* parent, std::initializer_list<RadioSpec> specs, int top, int width, int columns = 1);
+
+/// The particle presets both screens offer for the mass `target`:
+/// electron, proton, neutron and alpha particle, in that order.
+struct ParticleMasses {
+    double electron, proton, neutron, alpha;
+};
+void addMassPresets(PresetGroup& group, std::initializer_list<TRadioButton*> buttons, const ParticleMasses& masses,
+                    double& target);
+
 /// An input edit with centred crimson text.
 TEdit* centredInput(QWidget* parent, const char* name, const QRect& geometry);
 /// A read-out with centred text (dark magenta unless told otherwise).

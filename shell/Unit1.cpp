@@ -4,6 +4,7 @@
 #include "common/Messages.h"
 #include "common/Scene3D.h"
 #include "common/SimulationFrame.h"
+#include "schrodinger/uQMHarmonicOscillator.h"
 #include "schrodinger/uQMParticleInABox.h"
 #include "schrodinger/uQMParticleInABox2D.h"
 #include "shell/MainScreen.h"
@@ -52,7 +53,8 @@ const std::vector<TForm1::MenuEntry>& TForm1::menuEntries() {
          "Veltrano -  Schr\u00F6dinger equation - The particle in a box in two dimensions",
          [](QWidget* o) -> SimulationFrame* { return new TFrameParticleInABox2D(o); }},
         {"ListBoxItem27", "   Schr\u00F6dinger equation - Quantum harmonic oscillator",
-         "Veltrano -  Schr\u00F6dinger equation - The harmonic oscillator in one dimension", nullptr},
+         "Veltrano -  Schr\u00F6dinger equation - The harmonic oscillator in one dimension",
+         [](QWidget* o) -> SimulationFrame* { return new TFrameHarmonicOscillator(o); }},
         {"ListBoxItem28", "   Schr\u00F6dinger equation - Quantum tunneling",
          "Veltrano -  Schr\u00F6dinger equation - Quantum tunneling in one dimension", nullptr},
         {"ListBoxItem29", "   Schr\u00F6dinger equation - The Hydrogen Atom with quantum numbers",
