@@ -98,25 +98,19 @@ void TFrameHarmonicOscillator::buildSettings() {
     Panel4 = ui::panel(this, "Panel4", QRect(0, 0, kLeftWidth, 700));
     const int w = kLeftWidth - 12, rw = w - 16;
 
-    GroupBox3 = ui::groupBox(Panel4, "GroupBox3", QStringLiteral("Select object for mass (kg)"), QRect(6, 4, w, 168));
-    int y = qmpanels::radioRows(GroupBox3,
-                                {{&RadioButton2, "RadioButton2", "Electron"},
-                                 {&RadioButton3, "RadioButton3", "Proton"},
-                                 {&RadioButton4, "RadioButton4", "Neutron"},
-                                 {&RadioButton5, "RadioButton5", "Alpha particle"},
-                                 {&RadioButton6, "RadioButton6", "Custom (kg)"}},
-                                22, rw);
-    Edit4 = centredInput(GroupBox3, "Edit4", QRect(8, y + 4, 112, 24));
-    Button5 = okButton(GroupBox3, "Button5", QRect(126, y + 4, 40, 24));
+    const auto recompute = [this] { updateAll(); };
+    m_massGroup = std::make_unique<PresetGroup>(recompute);
+    mass = qmpanels::massGroup(Panel4, QRect(6, 4, w, 168), *m_massGroup,
+                               {kElectronMass, kProtonMass, kNeutronMass, kAlphaMass}, g_mass, g_customMass);
 
     GroupBox4 = ui::groupBox(Panel4, "GroupBox4", QString(), QRect(6, 176, w, 168));
-    y = qmpanels::radioRows(GroupBox4,
-                            {{&RadioButton9, "RadioButton9", "1,0e14 (rad/s)"},
-                             {&RadioButton8, "RadioButton8", "1,0e16 (rad/s)"},
-                             {&RadioButton10, "RadioButton10", "1,0e18 rad/s)"},
-                             {&RadioButton11, "RadioButton11", "1  (rad/s)"},
-                             {&RadioButton12, "RadioButton12", "Custom (rad/s)"}},
-                            22, rw);
+    int y = qmpanels::radioRows(GroupBox4,
+                                {{&RadioButton9, "RadioButton9", "1,0e14 (rad/s)"},
+                                 {&RadioButton8, "RadioButton8", "1,0e16 (rad/s)"},
+                                 {&RadioButton10, "RadioButton10", "1,0e18 rad/s)"},
+                                 {&RadioButton11, "RadioButton11", "1  (rad/s)"},
+                                 {&RadioButton12, "RadioButton12", "Custom (rad/s)"}},
+                                22, rw);
     Edit16 = centredInput(GroupBox4, "Edit16", QRect(8, y + 4, 112, 24));
     Button4 = okButton(GroupBox4, "Button4", QRect(126, y + 4, 40, 24));
 
@@ -137,15 +131,8 @@ void TFrameHarmonicOscillator::buildSettings() {
     Edit18 = centredInput(GroupBox7, "Edit18", QRect(8, y + 26, 112, 24));
     Button6 = okButton(GroupBox7, "Button6", QRect(126, y + 26, 40, 24));
 
-    RadioButton3->setChecked(true);
     RadioButton9->setChecked(true);
     RadioButton16->setChecked(true);
-
-    const auto recompute = [this] { updateAll(); };
-    m_massGroup = std::make_unique<PresetGroup>(recompute);
-    qmpanels::addMassPresets(*m_massGroup, {RadioButton2, RadioButton3, RadioButton4, RadioButton5},
-                             {kElectronMass, kProtonMass, kNeutronMass, kAlphaMass}, g_mass);
-    m_massGroup->setCustom(RadioButton6, [] { g_mass = g_customMass; });
 
     m_omegaGroup = std::make_unique<PresetGroup>(recompute);
     const std::pair<TRadioButton*, double> omegas[] = {
@@ -166,20 +153,15 @@ void TFrameHarmonicOscillator::buildSettings() {
     m_quantumGroup->setCustom(RadioButton22, [] { g_n = g_customN; });
 
     connect(Button4, &QPushButton::clicked, this, &TFrameHarmonicOscillator::Button4Click);
-    connect(Button5, &QPushButton::clicked, this, &TFrameHarmonicOscillator::Button5Click);
+    connect(mass.Button5, &QPushButton::clicked, this, &TFrameHarmonicOscillator::Button5Click);
     connect(Button6, &QPushButton::clicked, this, &TFrameHarmonicOscillator::Button6Click);
 }
 
 void TFrameHarmonicOscillator::buildCharts() {
-    const auto chartIn = [this](QWidget*& panel, const char* panelName, Chart*& chart, const char* chartName) {
-        panel = ui::panel(this, panelName, QRect(0, 0, 400, 300), Qt::white);
-        chart = new Chart(panel);
-        chart->setObjectName(QString::fromLatin1(chartName));
-        chart->setGeometry(panel->rect());
-        chart->onGetAxisLabel = ui::scaledAxisLabels({{ChartAxisId::Bottom, kPositionScale, 3}});
-    };
-    chartIn(Panel5, "Panel5", Chart1, "Chart1");
-    chartIn(Panel7, "Panel7", Chart3, "Chart3");
+    Chart1 = qmpanels::chartPanel(this, "Panel5", "Chart1", Panel5);
+    Chart3 = qmpanels::chartPanel(this, "Panel7", "Chart3", Panel7);
+    for (Chart* c : {Chart1, Chart3})
+        c->onGetAxisLabel = ui::scaledAxisLabels({{ChartAxisId::Bottom, kPositionScale, 3}});
     Series1 = Chart1->addSeries(SeriesKind::Line);
     Series1->setShowInLegend(false);
     Series4 = Chart3->addSeries(SeriesKind::Line);
@@ -255,7 +237,7 @@ void TFrameHarmonicOscillator::InitializeFrame() {
     g_customOmega = 1000;
     g_customN = 8;
     g_chosenLevel = 1000;
-    Edit4->setText(e5(g_customMass));
+    mass.Edit4->setText(e5(g_customMass));
     Edit16->setText(e3(g_customOmega));
     Edit18->setText(QStringLiteral("8"));
     Edit5->setText(num::shortest(g_chosenLevel));
@@ -389,12 +371,7 @@ void TFrameHarmonicOscillator::Button4Click() {
     m_omegaGroup->applyCustom();
 }
 
-void TFrameHarmonicOscillator::Button5Click() {
-    const auto v = qmpanels::readPositive(Edit4, kPositive, kPositive);
-    if (!v) return;
-    g_customMass = *v;
-    m_massGroup->applyCustom();
-}
+void TFrameHarmonicOscillator::Button5Click() { qmpanels::acceptCustomMass(mass, *m_massGroup, g_customMass); }
 
 void TFrameHarmonicOscillator::Button6Click() {
     const auto v = qmpanels::readQuantumNumber(
@@ -412,10 +389,8 @@ void TFrameHarmonicOscillator::SpeedButton12Click() { ui::togglePanel(Panel1, {P
 void TFrameHarmonicOscillator::SpeedButton9Click() { ui::togglePanel(Panel6, {Panel1, Panel2}); }
 
 void TFrameHarmonicOscillator::FrameResized() {
-    const int w = width(), h = height();
-    ToolBar4->setGeometry(0, h - kToolBarHeight, w, kToolBarHeight);
-    Panel4->setGeometry(0, 0, kLeftWidth, std::max(0, h - kToolBarHeight));
-    Panel4->move(0, ToolBar4->y() - Panel4->height());
+    const int w = width();
+    qmpanels::placeToolBarAndColumn(ToolBar4, Panel4, size());
     const int chartWidth = std::max(100, w - Panel4->width() - Panel1->width() - 60);
     const int chartHeight = static_cast<int>(Panel4->height() / 2.1);
     Panel5->setGeometry(Panel4->width() + 10, 10, chartWidth, chartHeight);

@@ -34,16 +34,15 @@ public:
 
     // Left column: mass, angular frequency and quantum number.
     QWidget* Panel4 = nullptr;
-    QGroupBox *GroupBox3 = nullptr, *GroupBox4 = nullptr, *GroupBox7 = nullptr;
-    TRadioButton *RadioButton2 = nullptr, *RadioButton3 = nullptr, *RadioButton4 = nullptr, *RadioButton5 = nullptr,
-                 *RadioButton6 = nullptr;
+    qmpanels::MassGroup mass;
+    QGroupBox *GroupBox4 = nullptr, *GroupBox7 = nullptr;
     TRadioButton *RadioButton9 = nullptr, *RadioButton8 = nullptr, *RadioButton10 = nullptr, *RadioButton11 = nullptr,
                  *RadioButton12 = nullptr;
     TRadioButton *RadioButton15 = nullptr, *RadioButton17 = nullptr, *RadioButton16 = nullptr, *RadioButton26 = nullptr,
                  *RadioButton27 = nullptr, *RadioButton7 = nullptr, *RadioButton18 = nullptr, *RadioButton19 = nullptr,
                  *RadioButton1 = nullptr, *RadioButton22 = nullptr;
-    TEdit *Edit4 = nullptr, *Edit16 = nullptr, *Edit18 = nullptr;
-    QPushButton *Button5 = nullptr, *Button4 = nullptr, *Button6 = nullptr;
+    TEdit *Edit16 = nullptr, *Edit18 = nullptr;
+    QPushButton *Button4 = nullptr, *Button6 = nullptr;
 
     // Charts.
     QWidget *Panel5 = nullptr, *Panel7 = nullptr;

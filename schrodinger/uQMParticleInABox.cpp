@@ -94,27 +94,21 @@ void TFrameParticleInABox::buildSettings() {
     Panel4 = ui::panel(this, "Panel4", QRect(0, 0, kLeftWidth, 700));
     const int w = kLeftWidth - 12, rw = w - 16, row = 22;
 
-    GroupBox3 = ui::groupBox(Panel4, "GroupBox3", QStringLiteral("Select object for mass (kg)"), QRect(6, 4, w, 168));
-    int y = qmpanels::radioRows(GroupBox3,
-                                {{&RadioButton2, "RadioButton2", "Electron"},
-                                 {&RadioButton3, "RadioButton3", "Proton"},
-                                 {&RadioButton4, "RadioButton4", "Neutron"},
-                                 {&RadioButton5, "RadioButton5", "Alpha particle"},
-                                 {&RadioButton6, "RadioButton6", "Custom (kg)"}},
-                                22, rw);
-    Edit4 = centredInput(GroupBox3, "Edit4", QRect(8, y + 4, 112, 24));
-    Button5 = okButton(GroupBox3, "Button5", QRect(126, y + 4, 40, 24));
+    const auto recompute = [this] { updateAll(); };
+    m_massGroup = std::make_unique<PresetGroup>(recompute);
+    mass = qmpanels::massGroup(Panel4, QRect(6, 4, w, 168), *m_massGroup,
+                               {kElectronMass, kProtonMass, kNeutronMass, kAlphaMass}, g_mass, g_customMass);
 
     GroupBox4 = ui::groupBox(Panel4, "GroupBox4", QStringLiteral("Box length - L (m)"), QRect(6, 176, w, 212));
-    y = qmpanels::radioRows(GroupBox4,
-                            {{&RadioButton9, "RadioButton9", "1.0E-14"},
-                             {&RadioButton8, "RadioButton8", "1.0E-12 (picometer)"},
-                             {&RadioButton10, "RadioButton10", "1.0E-10 (Angstr\u00F6m)"},
-                             {&RadioButton14, "RadioButton14", "1.0E-9 (nanometer)"},
-                             {&RadioButton13, "RadioButton13", "1 cm"},
-                             {&RadioButton11, "RadioButton11", "1 meter"},
-                             {&RadioButton12, "RadioButton12", "Custom (m)"}},
-                            22, rw);
+    int y = qmpanels::radioRows(GroupBox4,
+                                {{&RadioButton9, "RadioButton9", "1.0E-14"},
+                                 {&RadioButton8, "RadioButton8", "1.0E-12 (picometer)"},
+                                 {&RadioButton10, "RadioButton10", "1.0E-10 (Angstr\u00F6m)"},
+                                 {&RadioButton14, "RadioButton14", "1.0E-9 (nanometer)"},
+                                 {&RadioButton13, "RadioButton13", "1 cm"},
+                                 {&RadioButton11, "RadioButton11", "1 meter"},
+                                 {&RadioButton12, "RadioButton12", "Custom (m)"}},
+                                22, rw);
     Edit16 = centredInput(GroupBox4, "Edit16", QRect(8, y + 4, 112, 24));
     Button4 = okButton(GroupBox4, "Button4", QRect(126, y + 4, 40, 24));
 
@@ -139,15 +133,8 @@ void TFrameParticleInABox::buildSettings() {
     Label2 = ui::label(GroupBox7, "Label2", QString(), QRect(8, y + 106, rw, 20));
     Edit22 = centredReadOut(GroupBox7, "Edit22", QRect(8, y + 126, rw, 24));
 
-    RadioButton3->setChecked(true);
     RadioButton9->setChecked(true);
     RadioButton17->setChecked(true);
-
-    const auto recompute = [this] { updateAll(); };
-    m_massGroup = std::make_unique<PresetGroup>(recompute);
-    qmpanels::addMassPresets(*m_massGroup, {RadioButton2, RadioButton3, RadioButton4, RadioButton5},
-                             {kElectronMass, kProtonMass, kNeutronMass, kAlphaMass}, g_mass);
-    m_massGroup->setCustom(RadioButton6, [] { g_mass = g_customMass; });
 
     m_lengthGroup = std::make_unique<PresetGroup>(recompute);
     const std::pair<TRadioButton*, double> lengths[] = {{RadioButton9, 1e-14},  {RadioButton8, 1e-12},
@@ -166,21 +153,15 @@ void TFrameParticleInABox::buildSettings() {
     m_quantumGroup->setCustom(RadioButton22, [] { g_n = g_customN; });
 
     connect(Button4, &QPushButton::clicked, this, &TFrameParticleInABox::Button4Click);
-    connect(Button5, &QPushButton::clicked, this, &TFrameParticleInABox::Button5Click);
+    connect(mass.Button5, &QPushButton::clicked, this, &TFrameParticleInABox::Button5Click);
     connect(Button6, &QPushButton::clicked, this, &TFrameParticleInABox::Button6Click);
 }
 
 void TFrameParticleInABox::buildCharts() {
-    const auto chartIn = [this](QWidget*& panel, const char* panelName, Chart*& chart, const char* chartName) {
-        panel = ui::panel(this, panelName, QRect(0, 0, 400, 300), Qt::white);
-        chart = new Chart(panel);
-        chart->setObjectName(QString::fromLatin1(chartName));
-        chart->setGeometry(panel->rect());
-    };
-    chartIn(Panel5, "Panel5", Chart1, "Chart1");
-    chartIn(Panel7, "Panel7", Chart2, "Chart2");
-    chartIn(Panel8, "Panel8", Chart3, "Chart3");
-    chartIn(Panel9, "Panel9", Chart4, "Chart4");
+    Chart1 = qmpanels::chartPanel(this, "Panel5", "Chart1", Panel5);
+    Chart2 = qmpanels::chartPanel(this, "Panel7", "Chart2", Panel7);
+    Chart3 = qmpanels::chartPanel(this, "Panel8", "Chart3", Panel8);
+    Chart4 = qmpanels::chartPanel(this, "Panel9", "Chart4", Panel9);
 
     Series1 = Chart1->addSeries(SeriesKind::Line);
     Series2 = Chart1->addSeries(SeriesKind::Line);
@@ -306,7 +287,7 @@ void TFrameParticleInABox::InitializeFrame() {
     g_customMass = 1.0;
     g_customLength = 1000;
     g_customN = 8;
-    Edit4->setText(e5(g_customMass));
+    mass.Edit4->setText(e5(g_customMass));
     Edit16->setText(e5(g_customLength));
     Edit18->setText(QStringLiteral("8"));
     g_energy = 1.3125e-12;
@@ -455,13 +436,7 @@ void TFrameParticleInABox::Button4Click() {
     m_lengthGroup->applyCustom();
 }
 
-void TFrameParticleInABox::Button5Click() {
-    const QString message = QStringLiteral("Invalid value! This must be a valid number greater than zero.");
-    const auto v = qmpanels::readPositive(Edit4, message, message);
-    if (!v) return;
-    g_customMass = *v;
-    m_massGroup->applyCustom();
-}
+void TFrameParticleInABox::Button5Click() { qmpanels::acceptCustomMass(mass, *m_massGroup, g_customMass); }
 
 void TFrameParticleInABox::Button6Click() {
     const auto v = qmpanels::readQuantumNumber(
@@ -518,10 +493,8 @@ void TFrameParticleInABox::Chart1AfterDraw() {
 }
 
 void TFrameParticleInABox::FrameResized() {
-    const int w = width(), h = height();
-    ToolBar4->setGeometry(0, h - kToolBarHeight, w, kToolBarHeight);
-    Panel4->setGeometry(0, 0, kLeftWidth, std::max(0, h - kToolBarHeight));
-    Panel4->move(0, ToolBar4->y() - Panel4->height());
+    const int w = width();
+    qmpanels::placeToolBarAndColumn(ToolBar4, Panel4, size());
     const int chartWidth = std::max(100, w - Panel4->width() - 10 - 2 * kDiagramWidth - 45);
     const int chartHeight = static_cast<int>(Panel4->height() / 2.2);
     Panel5->setGeometry(Panel4->width() + 10, 10, chartWidth, chartHeight);

@@ -36,16 +36,15 @@ public:
 
     // Left column: mass, length and quantum number.
     QWidget* Panel4 = nullptr;
-    QGroupBox *GroupBox3 = nullptr, *GroupBox4 = nullptr, *GroupBox7 = nullptr;
-    TRadioButton *RadioButton2 = nullptr, *RadioButton3 = nullptr, *RadioButton4 = nullptr, *RadioButton5 = nullptr,
-                 *RadioButton6 = nullptr;
+    qmpanels::MassGroup mass;
+    QGroupBox *GroupBox4 = nullptr, *GroupBox7 = nullptr;
     TRadioButton *RadioButton9 = nullptr, *RadioButton8 = nullptr, *RadioButton10 = nullptr, *RadioButton14 = nullptr,
                  *RadioButton13 = nullptr, *RadioButton11 = nullptr, *RadioButton12 = nullptr;
     TRadioButton *RadioButton15 = nullptr, *RadioButton17 = nullptr, *RadioButton16 = nullptr, *RadioButton26 = nullptr,
                  *RadioButton27 = nullptr, *RadioButton18 = nullptr, *RadioButton19 = nullptr, *RadioButton20 = nullptr,
                  *RadioButton28 = nullptr, *RadioButton21 = nullptr, *RadioButton22 = nullptr;
-    TEdit *Edit4 = nullptr, *Edit16 = nullptr, *Edit18 = nullptr;
-    QPushButton *Button5 = nullptr, *Button4 = nullptr, *Button6 = nullptr;
+    TEdit *Edit16 = nullptr, *Edit18 = nullptr;
+    QPushButton *Button4 = nullptr, *Button6 = nullptr;
     QLabel *Label35 = nullptr, *Label2 = nullptr;
     QLineEdit *Edit44 = nullptr, *Edit22 = nullptr;
 

@@ -1,5 +1,6 @@
 #include "schrodinger/uQMSchrodingerPanels.h"
 
+#include "common/Chart.h"
 #include "common/Controls.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
@@ -32,15 +33,50 @@ int radioRows(QWidget* parent, std::initializer_list<RadioSpec> specs, int top, 
     return top + ((i + columns - 1) / columns) * row;
 }
 
-void addMassPresets(PresetGroup& group, std::initializer_list<TRadioButton*> buttons, const ParticleMasses& masses,
-                    double& target) {
-    const double values[] = {masses.electron, masses.proton, masses.neutron, masses.alpha};
-    int i = 0;
-    for (TRadioButton* b : buttons) {
-        if (i >= 4) break;
-        group.addPreset(b, [&target, m = values[i]] { target = m; });
-        ++i;
-    }
+MassGroup massGroup(QWidget* parent, const QRect& geometry, PresetGroup& presets, const ParticleMasses& masses,
+                    double& mass, const double& customMass) {
+    MassGroup g;
+    g.GroupBox3 = ui::groupBox(parent, "GroupBox3", QStringLiteral("Select object for mass (kg)"), geometry);
+    const int y = radioRows(g.GroupBox3,
+                            {{&g.RadioButton2, "RadioButton2", "Electron"},
+                             {&g.RadioButton3, "RadioButton3", "Proton"},
+                             {&g.RadioButton4, "RadioButton4", "Neutron"},
+                             {&g.RadioButton5, "RadioButton5", "Alpha particle"},
+                             {&g.RadioButton6, "RadioButton6", "Custom (kg)"}},
+                            22, geometry.width() - 16);
+    g.Edit4 = centredInput(g.GroupBox3, "Edit4", QRect(8, y + 4, 112, 24));
+    g.Button5 = okButton(g.GroupBox3, "Button5", QRect(126, y + 4, 40, 24));
+    g.RadioButton3->setChecked(true);
+    const std::pair<TRadioButton*, double> presetMasses[] = {{g.RadioButton2, masses.electron},
+                                                             {g.RadioButton3, masses.proton},
+                                                             {g.RadioButton4, masses.neutron},
+                                                             {g.RadioButton5, masses.alpha}};
+    for (const auto& [button, m] : presetMasses)
+        presets.addPreset(button, [&mass, m = m] { mass = m; });
+    presets.setCustom(g.RadioButton6, [&mass, &customMass] { mass = customMass; });
+    return g;
+}
+
+void acceptCustomMass(const MassGroup& group, PresetGroup& presets, double& customMass) {
+    const QString message = QStringLiteral("Invalid value! This must be a valid number greater than zero.");
+    const auto v = readPositive(group.Edit4, message, message);
+    if (!v) return;
+    customMass = *v;
+    presets.applyCustom();
+}
+
+Chart* chartPanel(QWidget* parent, const char* panelName, const char* chartName, QWidget*& panel) {
+    panel = ui::panel(parent, panelName, QRect(0, 0, 400, 300), Qt::white);
+    auto* chart = new Chart(panel);
+    chart->setObjectName(QString::fromLatin1(chartName));
+    chart->setGeometry(panel->rect());
+    return chart;
+}
+
+void placeToolBarAndColumn(QWidget* toolBar, QWidget* column, const QSize& size) {
+    toolBar->setGeometry(0, size.height() - toolBar->height(), size.width(), toolBar->height());
+    column->setGeometry(0, 0, column->width(), std::max(0, toolBar->y()));
+    column->move(0, toolBar->y() - column->height());
 }
 
 TEdit* centredInput(QWidget* parent, const char* name, const QRect& geometry) {

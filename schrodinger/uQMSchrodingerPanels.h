@@ -13,11 +13,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <initializer_list>
 #include <optional>
 #include <vector>
 
+class Chart;
 class PresetGroup;
 class TEdit;
 class TRadioButton;
@@ -38,13 +40,33 @@ struct RadioSpec {
 };
 int radioRows(QWidget* parent, std::initializer_list<RadioSpec> specs, int top, int width, int columns = 1);
 
-/// The particle presets both screens offer for the mass `target`:
-/// electron, proton, neutron and alpha particle, in that order.
+/// The particle group `GroupBox3` both screens share: the presets
+/// electron, proton (checked), neutron and alpha particle, "Custom (kg)"
+/// and the custom mass `Edit4` with its "Ok" button `Button5`.
+struct MassGroup {
+    QGroupBox* GroupBox3 = nullptr;
+    TRadioButton *RadioButton2 = nullptr, *RadioButton3 = nullptr, *RadioButton4 = nullptr, *RadioButton5 = nullptr,
+                 *RadioButton6 = nullptr;
+    TEdit* Edit4 = nullptr;
+    QPushButton* Button5 = nullptr;
+};
 struct ParticleMasses {
     double electron, proton, neutron, alpha;
 };
-void addMassPresets(PresetGroup& group, std::initializer_list<TRadioButton*> buttons, const ParticleMasses& masses,
-                    double& target);
+/// Builds the group and lets `presets` set `mass` from it (the custom
+/// button applies `customMass`).
+MassGroup massGroup(QWidget* parent, const QRect& geometry, PresetGroup& presets, const ParticleMasses& masses,
+                    double& mass, const double& customMass);
+/// The "Ok" of the custom mass: a valid value becomes the custom mass and
+/// is applied through `presets`.
+void acceptCustomMass(const MassGroup& group, PresetGroup& presets, double& customMass);
+
+/// A white panel filled by a chart; returns the chart.
+Chart* chartPanel(QWidget* parent, const char* panelName, const char* chartName, QWidget*& panel);
+
+/// The bottom tool bar across the foot of a frame of `size`, and the
+/// settings column `column` standing on it at the left.
+void placeToolBarAndColumn(QWidget* toolBar, QWidget* column, const QSize& size);
 
 /// An input edit with centred crimson text.
 TEdit* centredInput(QWidget* parent, const char* name, const QRect& geometry);

@@ -6,32 +6,12 @@
 #include "common/Chart.h"
 #include "common/Controls.h"
 #include "schrodinger/uQMHarmonicOscillator.h"
-#include "support/ScreenTest.h"
+#include "support/ShownFrameTest.h"
 
 #include <QElapsedTimer>
 #include <QTest>
 
-class HarmonicOscillatorTest : public ScreenTest {
-protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        frame = new TFrameHarmonicOscillator(nullptr);
-        frame->resize(1280, 752);
-        frame->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
-    }
-    void TearDown() override {
-        delete frame;
-        ScreenTest::TearDown();
-    }
-    QString t(const char* name) { return text(frame, name); }
-    void enter(QLineEdit* edit, const QString& value, QAbstractButton* ok) {
-        type(edit, value);
-        click(ok);
-    }
-
-    TFrameHarmonicOscillator* frame = nullptr;
-};
+using HarmonicOscillatorTest = ShownFrameTest<TFrameHarmonicOscillator>;
 
 namespace {
 const QString kIntervalMessage = QStringLiteral(
@@ -41,7 +21,7 @@ const QString kPositive = QStringLiteral("Invalid value! This must be a valid nu
 } // namespace
 
 TEST_F(HarmonicOscillatorTest, OpensWithTheProtonAtOmega1e14) {
-    EXPECT_TRUE(frame->RadioButton3->isChecked());
+    EXPECT_TRUE(frame->mass.RadioButton3->isChecked());
     EXPECT_TRUE(frame->RadioButton9->isChecked());
     EXPECT_TRUE(frame->RadioButton16->isChecked());
     EXPECT_EQ(t("Edit26"), "5.61E-11");   // A = 5.6147e-11 m
@@ -91,7 +71,7 @@ TEST_F(HarmonicOscillatorTest, OpensWithTheProtonAtOmega1e14) {
 TEST_F(HarmonicOscillatorTest, PresetsActOnlyWhenNotCheckedCustomAlways) {
     const auto mark = [this] { frame->interval.Edit45->setText(QStringLiteral("mark")); };
     mark();
-    for (TRadioButton* b : {frame->RadioButton16, frame->RadioButton3, frame->RadioButton9})
+    for (TRadioButton* b : {frame->RadioButton16, frame->mass.RadioButton3, frame->RadioButton9})
         click(b);
     EXPECT_EQ(t("Edit45"), "mark");
 
@@ -147,11 +127,11 @@ TEST_F(HarmonicOscillatorTest, RefusedCustomValuesAreNotStored) {
         enter(frame->Edit16, QString::fromLatin1(text), frame->Button4);
         ASSERT_EQ(messages->messages.size(), 1) << text;
         EXPECT_EQ(messages->messages[0], kPositive);
-        enter(frame->Edit4, QString::fromLatin1(text), frame->Button5);
+        enter(frame->mass.Edit4, QString::fromLatin1(text), frame->mass.Button5);
         ASSERT_EQ(messages->messages.size(), 2) << text;
         EXPECT_EQ(messages->messages[1], kPositive);
         EXPECT_TRUE(frame->RadioButton9->isChecked());
-        EXPECT_TRUE(frame->RadioButton3->isChecked());
+        EXPECT_TRUE(frame->mass.RadioButton3->isChecked());
         EXPECT_EQ(t("Edit26"), "5.61E-11");
     }
     // The angular frequency in force is still 1000 rad/s: A = 1.7755e-5 m.
@@ -161,7 +141,7 @@ TEST_F(HarmonicOscillatorTest, RefusedCustomValuesAreNotStored) {
 
 TEST_F(HarmonicOscillatorTest, UnderflowingAmplitudeStaysBounded) {
     // m·ω = 1e316 overflows: A = 0, α infinite. Nothing may hang.
-    enter(frame->Edit4, QStringLiteral("1e300"), frame->Button5);
+    enter(frame->mass.Edit4, QStringLiteral("1e300"), frame->mass.Button5);
     QElapsedTimer timer;
     timer.start();
     click(frame->RadioButton8); // ω = 1e16
@@ -171,7 +151,7 @@ TEST_F(HarmonicOscillatorTest, UnderflowingAmplitudeStaysBounded) {
     // The largest finite mass and frequency.
     enter(frame->Edit16, QStringLiteral("1e308"), frame->Button4);
     EXPECT_LE(frame->Series1->count(), 2001);
-    enter(frame->Edit4, QStringLiteral("1.7976931348623157e308"), frame->Button5);
+    enter(frame->mass.Edit4, QStringLiteral("1.7976931348623157e308"), frame->mass.Button5);
     EXPECT_LE(frame->Series1->count(), 2001);
 }
 

@@ -6,36 +6,15 @@
 #include "common/Chart.h"
 #include "common/Controls.h"
 #include "schrodinger/uQMParticleInABox.h"
-#include "support/ScreenTest.h"
+#include "support/ShownFrameTest.h"
 
 #include <QElapsedTimer>
 #include <QTest>
 
-class ParticleInABoxTest : public ScreenTest {
-protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        frame = new TFrameParticleInABox(nullptr);
-        frame->resize(1280, 752);
-        frame->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
-    }
-    void TearDown() override {
-        delete frame;
-        ScreenTest::TearDown();
-    }
-    QString t(const char* name) { return text(frame, name); }
-    /// Types into an edit and presses its "Ok" button with the mouse.
-    void enter(QLineEdit* edit, const QString& value, QAbstractButton* ok) {
-        type(edit, value);
-        click(ok);
-    }
-
-    TFrameParticleInABox* frame = nullptr;
-};
+using ParticleInABoxTest = ShownFrameTest<TFrameParticleInABox>;
 
 TEST_F(ParticleInABoxTest, OpensWithTheProtonInTheFemtometreBox) {
-    EXPECT_TRUE(frame->RadioButton3->isChecked());
+    EXPECT_TRUE(frame->mass.RadioButton3->isChecked());
     EXPECT_TRUE(frame->RadioButton9->isChecked());
     EXPECT_TRUE(frame->RadioButton17->isChecked());
     EXPECT_EQ(t("Edit17"), "1.4142E+07"); // √(2e14)
@@ -131,27 +110,27 @@ TEST_F(ParticleInABoxTest, PresetsActOnlyWhenNotCheckedCustomAlways) {
     // update writes L/3 there).
     const auto mark = [this] { frame->interval.Edit45->setText(QStringLiteral("mark")); };
     mark();
-    click(frame->RadioButton17); // "2", already checked
-    click(frame->RadioButton3);  // "Proton", already checked
-    click(frame->RadioButton9);  // "1.0E-14", already checked
+    click(frame->RadioButton17);     // "2", already checked
+    click(frame->mass.RadioButton3); // "Proton", already checked
+    click(frame->RadioButton9);      // "1.0E-14", already checked
     EXPECT_EQ(t("Edit45"), "mark");
 
     click(frame->RadioButton14); // 1 nm
     EXPECT_TRUE(frame->RadioButton14->isChecked());
     EXPECT_EQ(t("Edit45"), "3.3333E-10");
-    click(frame->RadioButton2); // electron: E₁ = 0.37603 eV at 1 nm
+    click(frame->mass.RadioButton2); // electron: E₁ = 0.37603 eV at 1 nm
     EXPECT_EQ(t("Edit44"), "3.7603E-01   eV");
 
     // A heavy body in a large box: the ground-state message comes once per
     // update, so it counts the updates (E₁ = 3.4e-61 eV for 1 kg, 1e6 m).
-    click(frame->Button5); // custom mass 1 kg
-    EXPECT_TRUE(frame->RadioButton6->isChecked());
+    click(frame->mass.Button5); // custom mass 1 kg
+    EXPECT_TRUE(frame->mass.RadioButton6->isChecked());
     enter(frame->Edit16, QStringLiteral("1e6"), frame->Button4);
     EXPECT_TRUE(frame->RadioButton12->isChecked());
     EXPECT_EQ(messages->messages.size(), 1);
     click(frame->RadioButton12); // checked "Custom (m)": once more
     EXPECT_EQ(messages->messages.size(), 2);
-    click(frame->RadioButton6); // checked "Custom (kg)": once more
+    click(frame->mass.RadioButton6); // checked "Custom (kg)": once more
     EXPECT_EQ(messages->messages.size(), 3);
     for (const QString& m : messages->messages)
         EXPECT_EQ(m, QStringLiteral("The energy in the ground state has become too low (< 1.7e-60), the wave function "
@@ -181,13 +160,13 @@ TEST_F(ParticleInABoxTest, RefusedCustomValuesAreNotStored) {
 
     messages->messages.clear();
     for (const char* mass : {"abc", "0", "-1", "INF", "NAN", "1e-320"}) {
-        enter(frame->Edit4, QString::fromLatin1(mass), frame->Button5);
+        enter(frame->mass.Edit4, QString::fromLatin1(mass), frame->mass.Button5);
         EXPECT_EQ(messages->messages.takeFirst(),
                   QStringLiteral("Invalid value! This must be a valid number greater than zero."))
             << mass;
         EXPECT_TRUE(messages->messages.isEmpty());
     }
-    EXPECT_TRUE(frame->RadioButton3->isChecked());
+    EXPECT_TRUE(frame->mass.RadioButton3->isChecked());
 }
 
 TEST_F(ParticleInABoxTest, CustomQuantumNumber) {
@@ -251,7 +230,7 @@ TEST_F(ParticleInABoxTest, LengthFactor) {
         click(frame->RadioButton17); // n = 2
         EXPECT_DOUBLE_EQ(level1(frame->Chart4Levels[0]), before) << text;
     }
-    click(frame->RadioButton2); // electron
+    click(frame->mass.RadioButton2); // electron
     EXPECT_DOUBLE_EQ(level1(frame->Chart4Levels[0]), before);
     EXPECT_NE(level1(frame->Chart3Levels[0]), before / 4);
     EXPECT_TRUE(messages->messages.isEmpty());
@@ -331,7 +310,7 @@ TEST_F(ParticleInABoxTest, ResizeTilesTheCharts) {
 }
 
 TEST_F(ParticleInABoxTest, EveryPresetClickIsFast) {
-    for (TRadioButton* b : {frame->RadioButton11, frame->RadioButton21, frame->RadioButton2, frame->RadioButton13,
+    for (TRadioButton* b : {frame->RadioButton11, frame->RadioButton21, frame->mass.RadioButton2, frame->RadioButton13,
                             frame->RadioButton15, frame->RadioButton10}) {
         QElapsedTimer timer;
         timer.start();
