@@ -328,7 +328,8 @@ void TFrameParticleInABox::UpdateWaveFunction() {
     Series2->addPoints(curves.x, curves.density);
 
     interval.Edit45->setText(e5(g_length / 3));
-    interval.Edit46->setText(e5(2 * g_length / 3));
+    // 2·(L/3): 2·L would overflow for the largest lengths.
+    interval.Edit46->setText(e5(2 * (g_length / 3)));
     Button9Click();
 }
 

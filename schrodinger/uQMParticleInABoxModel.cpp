@@ -23,8 +23,10 @@ double amplitude(double length) { return std::sqrt(2.0 / length); }
 double deBroglieWavelength(double length, long long n) { return 2.0 * length / static_cast<double>(n); }
 
 double cumulativeProbability(double x, double length, long long n) {
+    // x/L first: 2nπ·x overflows in the longest boxes.
     const double twoNPi = static_cast<double>(2 * n) * kPi;
-    return x / length - std::sin(twoNPi * x / length) / twoNPi;
+    const double fraction = x / length;
+    return fraction - std::sin(twoNPi * fraction) / twoNPi;
 }
 
 void sampleCurves(double length, long long n, Curves& out) {
@@ -40,7 +42,7 @@ void sampleCurves(double length, long long n, Curves& out) {
     // tiny length): an accumulated x reaches L after at most kSteps + 1 points.
     double x = 0.0;
     for (int i = 0; x <= length && i <= kSteps; ++i, x += step) {
-        const double s = std::sin(nd * kPi * x / length);
+        const double s = std::sin(nd * kPi * (x / length));
         out.x.push_back(x * kPositionScale);
         out.psi.push_back(a * s);
         out.density.push_back((2.0 / length) * s * s / a);

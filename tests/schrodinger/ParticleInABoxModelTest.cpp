@@ -106,6 +106,10 @@ TEST(ParticleInABoxModelTest, DegenerateLengthsNeverLoopForEver) {
         sampleCurves(length, 2, c);
         EXPECT_LE(c.x.size(), 1001u) << length;
     }
+    // The largest boxes still give finite curves: P(0..L/2) = 1/2 for any n.
+    EXPECT_NEAR(cumulativeProbability(5e307, 1e308, 3), 0.5, 1e-12);
+    sampleCurves(1e308, 2, c);
+    EXPECT_NEAR(c.cumulative.back(), 1.0, 1e-12);
     EXPECT_FALSE(isUsablePositive(0.0));
     EXPECT_FALSE(isUsablePositive(-1.0));
     EXPECT_FALSE(isUsablePositive(1e-320));
