@@ -234,25 +234,16 @@ TEST_F(HarmonicOscillatorTest, ToolBarTogglesPanelsAndResizeTiles) {
 }
 
 TEST_F(HarmonicOscillatorTest, EveryInputTakesBadTextWithAtMostOneMessage) {
-    const std::pair<QLineEdit*, QAbstractButton*> inputs[] = {
-        {frame->mass.Edit4, frame->mass.Button5},
-        {frame->Edit16, frame->Button4},
-        {frame->Edit18, frame->Button6},
-        {frame->Edit5, frame->Button10},
-        {frame->interval.Edit46, frame->interval.Button9},
-        {frame->calculator.Edit19, frame->calculator.Button3},
-        {frame->converter.Edit21, frame->converter.Button7},
-        {frame->converter.Edit23, frame->converter.Button8},
-    };
-    for (const auto& [edit, ok] : inputs)
-        for (const char* text : {"abc", "3,5", "", "INF", "NAN", "0", "-7", "1e-320", "1e308"}) {
-            messages->messages.clear();
-            QElapsedTimer timer;
-            timer.start();
-            enter(edit, QString::fromLatin1(text), ok);
-            QApplication::processEvents();
-            EXPECT_LT(timer.elapsed(), 100) << edit->objectName().toStdString() << " " << text;
-            EXPECT_LE(messages->messages.size(), 1) << edit->objectName().toStdString() << " " << text;
-            EXPECT_LE(frame->Series1->count(), 2001);
-        }
+    sweepBadTexts({{frame->mass.Edit4, frame->mass.Button5},
+                   {frame->Edit16, frame->Button4},
+                   {frame->Edit18, frame->Button6},
+                   {frame->Edit5, frame->Button10},
+                   {frame->interval.Edit46, frame->interval.Button9},
+                   {frame->calculator.Edit19, frame->calculator.Button3},
+                   {frame->converter.Edit21, frame->converter.Button7},
+                   {frame->converter.Edit23, frame->converter.Button8}},
+                  [this] {
+                      EXPECT_LE(messages->messages.size(), 1);
+                      EXPECT_LE(frame->Series1->count(), 2001);
+                  });
 }

@@ -5,7 +5,12 @@
 
 #include "support/ScreenTest.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QTest>
+#include <functional>
+#include <initializer_list>
+#include <utility>
 
 template <typename Frame> class ShownFrameTest : public ScreenTest {
 protected:
@@ -25,6 +30,27 @@ protected:
     void enter(QLineEdit* edit, const QString& value, QAbstractButton* ok) {
         type(edit, value);
         click(ok);
+    }
+
+    /// Types each of the texts every input must survive ("abc", "3,5", "",
+    /// "INF", "NAN", 0, a negative number, 1e-320, 1e308) into each edit and
+    /// presses its button: each takes well under 100 ms and shows at most one
+    /// message of its own (texts starting "Invalid value!"); `after` checks
+    /// the screen after each try.
+    void sweepBadTexts(std::initializer_list<std::pair<QLineEdit*, QAbstractButton*>> inputs,
+                       const std::function<void()>& after) {
+        for (const auto& [edit, ok] : inputs)
+            for (const char* text : {"abc", "3,5", "", "INF", "NAN", "0", "-7", "1e-320", "1e308"}) {
+                SCOPED_TRACE(edit->objectName().toStdString() + " " + text);
+                messages->messages.clear();
+                QElapsedTimer timer;
+                timer.start();
+                enter(edit, QString::fromLatin1(text), ok);
+                QApplication::processEvents();
+                EXPECT_LT(timer.elapsed(), 100);
+                EXPECT_LE(messages->messages.filter(QStringLiteral("Invalid value!")).size(), 1);
+                after();
+            }
     }
 
     Frame* frame = nullptr;
