@@ -4,6 +4,8 @@
 #include "common/Messages.h"
 #include "common/Scene3D.h"
 #include "common/SimulationFrame.h"
+#include "schrodinger/uQMHarmonicOscillator.h"
+#include "schrodinger/uQMParticleInABox.h"
 #include "schrodinger/uQMParticleInABox2D.h"
 #include "schrodinger/uQMQuantumTunneling.h"
 #include "shell/MainScreen.h"
@@ -49,12 +51,14 @@ const std::vector<TForm1::MenuEntry>& TForm1::menuEntries() {
          "Veltrano -  Interference and diffraction of electromagnetic radiation (EMS) through one or more slits",
          [](QWidget* o) -> SimulationFrame* { return new TFrameInterferenceAndDiffraction(o); }},
         {"ListBoxItem26", "   Schr\u00F6dinger equation - Particle in a box in one dimension",
-         "Veltrano -  Schr\u00F6dinger equation - The particle in a box in one dimension", nullptr},
+         "Veltrano -  Schr\u00F6dinger equation - The particle in a box in one dimension",
+         [](QWidget* o) -> SimulationFrame* { return new TFrameParticleInABox(o); }},
         {"ListBoxItem1", "   Schr\u00F6dinger equation - Particle in a box in two dimensions",
          "Veltrano -  Schr\u00F6dinger equation - The particle in a box in two dimensions",
          [](QWidget* o) -> SimulationFrame* { return new TFrameParticleInABox2D(o); }},
         {"ListBoxItem27", "   Schr\u00F6dinger equation - Quantum harmonic oscillator",
-         "Veltrano -  Schr\u00F6dinger equation - The harmonic oscillator in one dimension", nullptr},
+         "Veltrano -  Schr\u00F6dinger equation - The harmonic oscillator in one dimension",
+         [](QWidget* o) -> SimulationFrame* { return new TFrameHarmonicOscillator(o); }},
         {"ListBoxItem28", "   Schr\u00F6dinger equation - Quantum tunneling",
          "Veltrano -  Schr\u00F6dinger equation - Quantum tunneling in one dimension",
          [](QWidget* o) -> SimulationFrame* { return new TFrameQuantumTunneling(o); }},
