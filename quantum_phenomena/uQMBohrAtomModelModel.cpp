@@ -33,8 +33,8 @@ double transitionWavelength(int aSquared, int bSquared) {
     return 1.0 / (kRydberg * std::fabs(1.0 / aSquared - 1.0 / bSquared));
 }
 
-TransitionRow row(int targetSlot, int targetOrbit, double wavelength, bool emit) {
-    return {targetSlot, targetOrbit, kSpeedOfLight * kPlanckEV / wavelength, wavelength, emit};
+TransitionRow row(int targetSlot, int targetOrbit, double wavelength, bool emits) {
+    return {targetSlot, targetOrbit, kSpeedOfLight * kPlanckEV / wavelength, wavelength, emits};
 }
 
 } // namespace

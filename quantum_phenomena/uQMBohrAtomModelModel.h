@@ -73,7 +73,7 @@ struct TransitionRow {
     int targetOrbit = 0;   ///< n of the target orbit
     double energyEV = 0;   ///< photon energy c · 4.1357e-15 / λ, eV
     double wavelength = 0; ///< λ = 1 / (R |1/a² − 1/b²|), m
-    bool emit = false;     ///< the target lies below the current orbit
+    bool emits = false;    ///< the target lies below the current orbit
 };
 
 /// Series of the current orbit and the six transitions from it.

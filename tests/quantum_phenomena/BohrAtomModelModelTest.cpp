@@ -88,7 +88,7 @@ TEST(BohrAtomModelModel, TransitionTableFromOrbitFive) {
     const int targets[6] = {1, 2, 3, 4, 6, 100};
     for (int r = 0; r < 6; ++r) {
         EXPECT_EQ(t->rows[r].targetOrbit, targets[r]);
-        EXPECT_EQ(t->rows[r].emit, r < 4) << r;
+        EXPECT_EQ(t->rows[r].emits, r < 4) << r;
     }
     EXPECT_EQ(t->rows[5].targetSlot, 7);
     EXPECT_EQ(t->rows[4].targetSlot, 6);
@@ -111,7 +111,7 @@ TEST(BohrAtomModelModel, TransitionTableOfTheUserOrbit) {
     EXPECT_TRUE(relNear(-0.00136056942684943, t->orbitEnergyEV));
     for (int r = 0; r < 6; ++r) {
         EXPECT_EQ(t->rows[r].targetOrbit, r + 1);
-        EXPECT_TRUE(t->rows[r].emit);
+        EXPECT_TRUE(t->rows[r].emits);
     }
     EXPECT_TRUE(relNear(91.13583166352736e-9, t->rows[0].wavelength));
     EXPECT_TRUE(relNear(13.604436870978704, t->rows[0].energyEV));
@@ -134,7 +134,7 @@ TEST(BohrAtomModelModel, TransitionTableRefusesSlotsAndUserOrbitsOutOfRange) {
     ASSERT_TRUE(lyman);
     EXPECT_TRUE(relNear(121.50229077381466e-9, lyman->rows[0].wavelength));
     EXPECT_TRUE(relNear(10.204348088042833, lyman->rows[0].energyEV));
-    EXPECT_FALSE(lyman->rows[0].emit);
+    EXPECT_FALSE(lyman->rows[0].emits);
 }
 
 TEST(BohrAtomModelModel, AngleWithTheXAxisByQuadrant) {
