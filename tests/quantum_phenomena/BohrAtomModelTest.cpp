@@ -5,10 +5,12 @@
 #include "common/Controls.h"
 #include "common/PlotGrid.h"
 #include "quantum_phenomena/uQMBohrAtomModel.h"
+#include "shell/Unit1.h"
 #include "support/ScreenTest.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -357,4 +359,28 @@ TEST_F(BohrAtomModelTest, PanelTogglesAndInformation) {
     click(frame->SpeedButton1);
     ASSERT_EQ(links.size(), 1);
     EXPECT_TRUE(links[0].endsWith("/wp-content/uploads/2026/04/QMBohrAtomModelEng.pdf"));
+}
+
+TEST(BohrAtomModelMenuTest, MenuEntryOpensItAndBackFreesItWhileRunning) {
+    Messages::Recorder recorder;
+    TForm1 form;
+    form.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(QMetaObject::invokeMethod(&form, "ListBoxItem31Click", Qt::DirectConnection));
+    auto* frame = qobject_cast<TFrameBohrAtomModel*>(form.CurrentFrame());
+    ASSERT_NE(frame, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(frame->size(), form.Panel3->size());
+    EXPECT_EQ(frame->findChild<QLineEdit*>("Edit32")->text(), "5");
+    // Laid out for the host panel: the plot fills what the left panel leaves.
+    EXPECT_EQ(frame->PlotGrid1->width(), frame->width() - 377);
+    EXPECT_EQ(frame->ToolBar4->geometry().bottom() + 1, frame->height());
+
+    frame->SpeedButton10->click();
+    QTest::qWait(20);
+    QPointer<QWidget> alive(frame);
+    form.SpeedButton2->click();
+    EXPECT_FALSE(alive);
+    QTest::qWait(5); // no timer of the freed frame fires
+    EXPECT_TRUE(recorder.messages.isEmpty());
 }
