@@ -110,13 +110,14 @@ void PlotGrid::drawCircle(const QPointF& centre, double radius, const QColor& st
 }
 
 void PlotGrid::drawText(const QPointF& topLeft, const QString& text, const QFont& font, const QColor& color) {
+    const QFontMetricsF metrics(font);
+    const QRectF box(topLeft, QSizeF(metrics.horizontalAdvance(text) + 1, metrics.height()));
     QPainter p(&m_drawing);
     p.setFont(font);
     p.setPen(color);
-    const QRectF box = QFontMetricsF(font).boundingRect(text).translated(topLeft);
-    p.drawText(QRectF(topLeft, QSizeF(box.width() + 2, QFontMetricsF(font).height())), Qt::TextDontClip, text);
+    p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
     p.end();
-    touch(QRectF(topLeft, QSizeF(box.width() + 2, QFontMetricsF(font).height())));
+    touch(box);
 }
 
 void PlotGrid::resizeEvent(QResizeEvent* event) {

@@ -345,6 +345,15 @@ TEST_F(BohrAtomModelTest, ResizeRescalesAndRestartsTheTrail) {
     EXPECT_NEAR(frame->Label66->x(), w / 2 + w / 2 * 0.70710678 * 0.25, 1.0);
     EXPECT_NEAR(frame->Label66->y(), h / 2 - w / 2 * 0.70710678 * 0.25, 1.0);
     EXPECT_EQ(frame->Panel3->geometry().bottom() + 1, frame->ToolBar4->y() - 8);
+
+    // Smaller than its panels: nothing is drawn with a negative size.
+    for (const QSize s : {QSize(300, 40), QSize(1, 1)}) {
+        frame->resize(s);
+        QApplication::processEvents();
+        EXPECT_GE(frame->PlotGrid1->width(), 0);
+        click(tool("SpeedButton15"));
+        EXPECT_EQ(frame->animation().stepCount(), 1);
+    }
 }
 
 TEST_F(BohrAtomModelTest, PanelTogglesAndInformation) {
