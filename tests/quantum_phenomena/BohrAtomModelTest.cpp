@@ -261,7 +261,19 @@ TEST_F(BohrAtomModelTest, RefusedUserOrbitChangesNothingButTheEntry) {
         EXPECT_EQ(t("Edit29"), "100") << text;
         EXPECT_EQ(readOuts(), before) << text;
         EXPECT_EQ(frame->orbitSlot(), 4);
+        EXPECT_EQ(frame->userOrbitNumber(), 100);
     }
+    // A refused entry keeps a user orbit that was set before.
+    type(frame->Edit29, QStringLiteral("250"));
+    click(button("Button2"));
+    click(button("Button5")); // user orbit 250 → orbit 1
+    ASSERT_EQ(frame->currentOrbitNumber(), 1);
+    type(frame->Edit29, QStringLiteral("6"));
+    click(button("Button2"));
+    EXPECT_EQ(frame->userOrbitNumber(), 250);
+    EXPECT_EQ(t("Label68"), "n = 250");
+    EXPECT_EQ(t("Edit29"), "100");
+    EXPECT_EQ(frame->currentOrbitNumber(), 1);
 }
 
 TEST_F(BohrAtomModelTest, RowSixShowsTheEntryAsItStands) {
