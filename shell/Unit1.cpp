@@ -5,9 +5,11 @@
 #include "common/Scene3D.h"
 #include "common/SimulationFrame.h"
 #include "schrodinger/uQMParticleInABox2D.h"
+#include "schrodinger/uQMQuantumTunneling.h"
 #include "shell/MainScreen.h"
 #include "quantum_phenomena/uQMBlackbodyradiation.h"
 #include "quantum_phenomena/uQMBohrAtomModel.h"
+#include "quantum_phenomena/uQMInterferenceAndDiffraction.h"
 #include "quantum_phenomena/uQMPhotoElectricEffect.h"
 
 #include <QHBoxLayout>
@@ -45,7 +47,7 @@ const std::vector<TForm1::MenuEntry>& TForm1::menuEntries() {
          [](QWidget* o) -> SimulationFrame* { return new TFrameBohrAtomModel(o); }},
         {"ListBoxItem8", "   Interference and diffraction of electromagnetic waves with slits",
          "Veltrano -  Interference and diffraction of electromagnetic radiation (EMS) through one or more slits",
-         nullptr},
+         [](QWidget* o) -> SimulationFrame* { return new TFrameInterferenceAndDiffraction(o); }},
         {"ListBoxItem26", "   Schr\u00F6dinger equation - Particle in a box in one dimension",
          "Veltrano -  Schr\u00F6dinger equation - The particle in a box in one dimension", nullptr},
         {"ListBoxItem1", "   Schr\u00F6dinger equation - Particle in a box in two dimensions",
@@ -54,7 +56,8 @@ const std::vector<TForm1::MenuEntry>& TForm1::menuEntries() {
         {"ListBoxItem27", "   Schr\u00F6dinger equation - Quantum harmonic oscillator",
          "Veltrano -  Schr\u00F6dinger equation - The harmonic oscillator in one dimension", nullptr},
         {"ListBoxItem28", "   Schr\u00F6dinger equation - Quantum tunneling",
-         "Veltrano -  Schr\u00F6dinger equation - Quantum tunneling in one dimension", nullptr},
+         "Veltrano -  Schr\u00F6dinger equation - Quantum tunneling in one dimension",
+         [](QWidget* o) -> SimulationFrame* { return new TFrameQuantumTunneling(o); }},
         {"ListBoxItem29", "   Schr\u00F6dinger equation - The Hydrogen Atom with quantum numbers",
          "Veltrano -  Schr\u00F6dinger equation - The Hydrogen Atom", nullptr},
         {"ListBoxItem32", "   Nuclear and particle physics, the Periodic Table and Elementary Particles",
