@@ -48,16 +48,6 @@ constexpr int kFieldX = 236;
 constexpr int kFieldWidth = 133;
 constexpr int kTableRowStep = 25;
 
-QToolButton* toolButton(QWidget* parent, const char* name, const QString& text, const QString& hint) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(text);
-    b->setToolTip(hint);
-    b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::StrongFocus);
-    return b;
-}
-
 QLabel* named(QWidget* parent, const char* name, const QString& text, const QColor& color = darkOliveGreen) {
     QLabel* l = ui::label(parent, name, text, QRect(0, 0, 10, 10), color);
     l->adjustSize();
@@ -105,19 +95,19 @@ int TFrameBohrAtomModel::userOrbitNumber() const { return UserOrbitNumber; }
 void TFrameBohrAtomModel::buildToolBar() {
     ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 100, kToolBarHeight));
     QStyle* s = style();
-    SpeedButton15 = toolButton(ToolBar4, "SpeedButton15", QString(), QStringLiteral("1 step in the simulation"));
+    SpeedButton15 = ui::toolButton(ToolBar4, "SpeedButton15", QString(), QStringLiteral("1 step in the simulation"));
     SpeedButton15->setIcon(s->standardIcon(QStyle::SP_MediaSkipForward));
-    SpeedButton10 = toolButton(ToolBar4, "SpeedButton10", QStringLiteral("Simulation orbit electron"),
-                               QStringLiteral("Start simulation"));
+    SpeedButton10 = ui::toolButton(ToolBar4, "SpeedButton10", QStringLiteral("Simulation orbit electron"),
+                                   QStringLiteral("Start simulation"));
     ui::setTextColor(SpeedButton10, darkOliveGreen);
-    SpeedButton14 = toolButton(ToolBar4, "SpeedButton14", QString(), QStringLiteral("Pause simulation"));
+    SpeedButton14 = ui::toolButton(ToolBar4, "SpeedButton14", QString(), QStringLiteral("Pause simulation"));
     SpeedButton14->setIcon(s->standardIcon(QStyle::SP_MediaPause));
-    SpeedButton9 = toolButton(ToolBar4, "SpeedButton9", QString(), QStringLiteral("Refresh (start values)"));
+    SpeedButton9 = ui::toolButton(ToolBar4, "SpeedButton9", QString(), QStringLiteral("Refresh (start values)"));
     SpeedButton9->setIcon(s->standardIcon(QStyle::SP_BrowserReload));
-    SpeedButton13 = toolButton(ToolBar4, "SpeedButton13", QStringLiteral("De Broglie matter waves"),
-                               QStringLiteral("Toggle for the De Broglie matter waves"));
-    SpeedButton2 = toolButton(ToolBar4, "SpeedButton2", QStringLiteral("Used constants"),
-                              QStringLiteral("Toggle for show/hide used constants"));
+    SpeedButton13 = ui::toolButton(ToolBar4, "SpeedButton13", QStringLiteral("De Broglie matter waves"),
+                                   QStringLiteral("Toggle for the De Broglie matter waves"));
+    SpeedButton2 = ui::toolButton(ToolBar4, "SpeedButton2", QStringLiteral("Used constants"),
+                                  QStringLiteral("Toggle for show/hide used constants"));
     int x = 8;
     for (QToolButton* b : {SpeedButton15, SpeedButton10, SpeedButton14, SpeedButton9}) {
         const int w = b->text().isEmpty() ? 40 : b->sizeHint().width() + 16;
@@ -229,13 +219,11 @@ void TFrameBohrAtomModel::buildTransitionTable() {
     };
     int y = top + 36;
     for (const Row& r : rows) {
-        *r.current = ui::readOut(Panel11, r.currentName, QRect(current.x, y, current.width, kRowHeight));
+        *r.current = ui::centredReadOut(Panel11, r.currentName, QRect(current.x, y, current.width, kRowHeight));
         *r.button = ui::button(Panel11, r.buttonName, kAbsorb, QRect(action.x, y - 1, action.width, 24));
-        *r.target = ui::readOut(Panel11, r.targetName, QRect(target.x, y, target.width, kRowHeight));
+        *r.target = ui::centredReadOut(Panel11, r.targetName, QRect(target.x, y, target.width, kRowHeight));
         *r.energy = ui::readOut(Panel11, r.energyName, QRect(energy.x, y, energy.width, kRowHeight));
         *r.wavelength = ui::readOut(Panel11, r.wavelengthName, QRect(wavelength.x, y, wavelength.width, kRowHeight));
-        for (QLineEdit* e : {*r.current, *r.target})
-            e->setAlignment(Qt::AlignCenter);
         connect(*r.button, &QPushButton::clicked, this, r.handler);
         y += kTableRowStep;
     }
