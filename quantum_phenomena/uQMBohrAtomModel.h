@@ -84,15 +84,15 @@ public:
 
     QTimer* Timer1 = nullptr;
 
-    void SelectOrbit1();
-    void SelectOrbit2();
-    void SelectOrbit3();
-    void SelectOrbit4();
-    void SelectOrbit5();
-    void SelectOrbit6();
-    void SelectUserOrbit();
+    Q_INVOKABLE void SelectOrbit1();
+    Q_INVOKABLE void SelectOrbit2();
+    Q_INVOKABLE void SelectOrbit3();
+    Q_INVOKABLE void SelectOrbit4();
+    Q_INVOKABLE void SelectOrbit5();
+    Q_INVOKABLE void SelectOrbit6();
+    Q_INVOKABLE void SelectUserOrbit();
     /// Takes StepsPerTick steps, draws their dots and shows where the electron is.
-    void AdvanceElectron();
+    Q_INVOKABLE void AdvanceElectron();
     /// Takes `steps` steps at once (what the user sees afterwards is what as
     /// many AdvanceElectron calls would show).
     void advanceElectronBy(int steps);

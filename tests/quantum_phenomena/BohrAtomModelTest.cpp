@@ -276,6 +276,18 @@ TEST_F(BohrAtomModelTest, RefusedUserOrbitChangesNothingButTheEntry) {
     EXPECT_EQ(frame->currentOrbitNumber(), 1);
 }
 
+TEST_F(BohrAtomModelTest, OrbitRoutinesByName) {
+    invoke(frame, "SelectOrbit2");
+    EXPECT_EQ(t("Label74"), "Balmer series");
+    EXPECT_EQ(t("Label10"), "Balmer series - Visible light");
+    invoke(frame, "SelectUserOrbit");
+    EXPECT_EQ(t("Edit32"), "100");
+    invoke(frame, "SelectOrbit6");
+    EXPECT_EQ(t("Label74"), "Humphreys series");
+    invoke(frame, "AdvanceElectron");
+    EXPECT_EQ(t("Edit15"), "1.0000E-18");
+}
+
 TEST_F(BohrAtomModelTest, RowSixShowsTheEntryAsItStands) {
     type(frame->Edit29, QStringLiteral("77"));
     click(button("Button8")); // orbit 5, row 2 → orbit 2: the table is written again
