@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRect>
 #include <QString>
+#include <QToolButton>
 
 namespace ui {
 
@@ -53,6 +54,10 @@ TRadioButton* radioButton(QWidget* parent, const char* name, const QString& text
 /// that had it runs first).
 QPushButton* button(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
                     const QColor& color = colors::crimson);
+
+/// A flat tool-bar button with a caption (may be empty, for an icon) and a
+/// hint; it takes the focus on click like a push button.
+QToolButton* toolButton(QWidget* parent, const char* name, const QString& text, const QString& hint);
 
 /// A group box whose caption is drawn in `titleColor`.
 QGroupBox* groupBox(QWidget* parent, const char* name, const QString& title, const QRect& geometry,
