@@ -143,6 +143,52 @@ TEST_F(Scene3DTest, InstancedCloudCollectsPointsAndSendsThemOnce) {
     EXPECT_EQ(cloud->pointCount(), 0);
 }
 
+TEST_F(Scene3DTest, CloudPointsDrawInTheirOwnColours) {
+    // Three large points of an instanced cloud: left red, middle without a
+    // colour (the material's green), right blue; the camera looks at them
+    // straight on, so each shows its colour at its centre.
+    Viewport3D view;
+    view.resize(300, 200);
+    view.setClearColor(Qt::black);
+    scene3d::Camera cam;
+    cam.position = {0, 0, -20};
+    cam.target = {0, 0, 0};
+    view.setCamera(cam);
+    auto* cloud = new InstancedCloud3D(view.scene());
+    cloud->setMaterialSource(MaterialSource::color(Qt::green, &view));
+    cloud->setPointSize(3.0);
+    cloud->setPoints({-5, 0, 0, 0, 0, 0, 5, 0, 0}, {1, 0, 0, -1, -1, -1, 0, 0, 1});
+    EXPECT_EQ(cloud->pointColor(0).name(), "#ff0000");
+    EXPECT_FALSE(cloud->pointColor(1).isValid());
+    cloud->addPoint({0, 5, 0}, QColor(Qt::yellow));
+    cloud->addPoint({0, -5, 0});
+    EXPECT_EQ(cloud->pointColor(3).name(), "#ffff00");
+    EXPECT_FALSE(cloud->pointColor(4).isValid());
+    view.show();
+    QWindow* w = view.renderWindow();
+    QImage shot;
+    QPoint centre;
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        settle(100);
+        shot = w->screen()->grabWindow(w->winId()).toImage();
+        centre = QPoint(shot.width() / 2, shot.height() / 2);
+    } while (shot.pixelColor(centre) != QColor(Qt::green) && waited.elapsed() < 20000);
+    // 5 units beside the centre at 20 units with the default 45° field of
+    // view lie about 0.6·100 = 60 pixels away (y grows downwards in the scene
+    // as on screen).
+    const double dpr = w->devicePixelRatio();
+    const int d = static_cast<int>(
+        std::lround(5.0 / (20.0 * std::tan(22.5 * 3.141592653589793 / 180.0)) * (shot.height() / 2.0)));
+    EXPECT_EQ(shot.pixelColor(centre).name(), "#00ff00");
+    EXPECT_EQ(shot.pixelColor(centre - QPoint(d, 0)).name(), "#ff0000");
+    EXPECT_EQ(shot.pixelColor(centre + QPoint(d, 0)).name(), "#0000ff");
+    EXPECT_EQ(shot.pixelColor(centre + QPoint(0, d)).name(), "#ffff00");
+    EXPECT_EQ(shot.pixelColor(centre - QPoint(0, d)).name(), "#00ff00");
+    EXPECT_EQ(shot.pixelColor(QPoint(static_cast<int>(10 * dpr), static_cast<int>(10 * dpr))).name(), "#000000");
+}
+
 TEST_F(Scene3DTest, ViewportReportsDragAndWheel) {
     Viewport3D view;
     view.resize(300, 200);
