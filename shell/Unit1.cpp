@@ -4,6 +4,7 @@
 #include "common/Messages.h"
 #include "common/Scene3D.h"
 #include "common/SimulationFrame.h"
+#include "schrodinger/uQMHydrogenAtom.h"
 #include "schrodinger/uQMParticleInABox2D.h"
 #include "shell/MainScreen.h"
 #include "quantum_phenomena/uQMBlackbodyradiation.h"
@@ -54,7 +55,8 @@ const std::vector<TForm1::MenuEntry>& TForm1::menuEntries() {
         {"ListBoxItem28", "   Schr\u00F6dinger equation - Quantum tunneling",
          "Veltrano -  Schr\u00F6dinger equation - Quantum tunneling in one dimension", nullptr},
         {"ListBoxItem29", "   Schr\u00F6dinger equation - The Hydrogen Atom with quantum numbers",
-         "Veltrano -  Schr\u00F6dinger equation - The Hydrogen Atom", nullptr},
+         "Veltrano -  Schr\u00F6dinger equation - The Hydrogen Atom",
+         [](QWidget* o) -> SimulationFrame* { return new TFrameHydrogenAtom(o); }},
         {"ListBoxItem32", "   Nuclear and particle physics, the Periodic Table and Elementary Particles",
          "Veltrano -  Nuclear Phyiscs, the Periodic Table and Elementary Particles ", nullptr},
         {"ListBoxItem2", "   Basic distributions (Uniform-, Poisson-, Exponential-, Normal/Gaussian-distribution)",
