@@ -212,6 +212,51 @@ CloudSampler::CloudSampler(int n, int l, int m, double a0, double R, double rhoM
         q1 = std::move(q);
     }
     m_angular = std::move(q1);
+    buildEnvelope();
+}
+
+void CloudSampler::buildEnvelope() {
+    // Angular factor (1−c²)^|m|·Q(c)² ≤ max over [−1, 1] of Q²: on each of
+    // 2048 pieces |Q| is at most |Q(midpoint)| + half the piece times a
+    // bound of |Q'| on [−1, 1] (the sum of i·|qᵢ|).
+    double slope = 0.0;
+    for (std::size_t i = 1; i < m_angular.size(); ++i)
+        slope += static_cast<double>(i) * std::abs(m_angular[i]);
+    constexpr int kPieces = 2048;
+    const double half = 1.0 / kPieces;
+    double angularMax = 0.0;
+    for (int i = 0; i < kPieces; ++i) {
+        const double q = std::abs(horner(m_angular, -1.0 + (2 * i + 1) * half)) + slope * half;
+        angularMax = std::max(angularMax, q * q);
+    }
+    // Radial factor e^(−ρ)·ρ^(2l)·L(ρ)² over a shell [ρ₀, ρ₁]: e^(−ρ) falls
+    // and ρ^(2l) rises, and |L| is bounded by Horner's scheme in interval
+    // arithmetic over [ρ₀, ρ₁] (ρ ≥ 0), widened by 1e-12 of Σ|cⱼ|ρ₁ʲ for the
+    // rounding of the sums. Shells are even in r² = x²+y²+z², so a try needs
+    // no square root to find its shell. The factor 1 + 1e-9 covers the
+    // rounding of the products.
+    constexpr int kShells = 8192;
+    const double squareMax = 3.0 * m_R * m_R;
+    if (!(squareMax > 0.0 && std::isfinite(squareMax))) return;
+    m_binsPerSquare = kShells / squareMax;
+    m_envelope.resize(kShells);
+    std::vector<double> absRadial(m_radial.size());
+    for (std::size_t j = 0; j < m_radial.size(); ++j)
+        absRadial[j] = std::abs(m_radial[j]);
+    for (int k = 0; k < kShells; ++k) {
+        const double rho0 = m_scale * std::sqrt(k / m_binsPerSquare);
+        const double rho1 = m_scale * std::sqrt((k + 1) / m_binsPerSquare);
+        double lo = 0.0, hi = 0.0;
+        for (std::size_t j = m_radial.size(); j-- > 0;) {
+            const double a = std::min(lo * rho0, lo * rho1), b = std::max(hi * rho0, hi * rho1);
+            lo = a + m_radial[j];
+            hi = b + m_radial[j];
+        }
+        const double poly = std::max(std::abs(lo), std::abs(hi)) + 1e-12 * horner(absRadial, rho1);
+        const double powL = integerPower(rho1, m_l);
+        m_envelope[static_cast<std::size_t>(k)] =
+            m_factor * std::exp(-rho0) * powL * powL * poly * poly * angularMax * (1.0 + 1e-9);
+    }
 }
 
 double CloudSampler::density(double x, double y, double z) const {
@@ -237,7 +282,14 @@ long long CloudSampler::run(int wanted, long long maxTries, std::vector<CloudPoi
         const double z = m_R * (2.0 * rng::uniform() - 1.0);
         const double u = rng::uniform();
         ++tries;
-        if (density(x, y, z) >= u * m_rhoMax) {
+        const double threshold = u * m_rhoMax;
+        if (!m_envelope.empty()) {
+            const double shell = (x * x + y * y + z * z) * m_binsPerSquare;
+            const std::size_t k = shell < static_cast<double>(m_envelope.size()) ? static_cast<std::size_t>(shell)
+                                                                                 : m_envelope.size() - 1;
+            if (threshold > m_envelope[k]) continue;
+        }
+        if (density(x, y, z) >= threshold) {
             out.push_back({x, y, z, std::sqrt(x * x + y * y + z * z)});
             ++accepted;
         }

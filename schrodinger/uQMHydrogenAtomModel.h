@@ -134,7 +134,10 @@ struct CloudPoint {
 
 /// Rejection sampling of |ψₙₗₘ|² in the cube of half-width R: each try draws
 /// x, y, z uniformly in [−R, R) and U in [0, 1) from the shared generator
-/// and accepts when |ψ|² ≥ U·ρmax.
+/// and accepts when |ψ|² ≥ U·ρmax. Most tries are refused against a table
+/// of upper bounds of |ψ|² over shells of r² before |ψ|² is evaluated; the
+/// bounds are strict, so the accepted points are exactly those of the plain
+/// comparison.
 class CloudSampler {
 public:
     CloudSampler(int n, int l, int m, double a0, double R, double rhoMax);
@@ -145,12 +148,16 @@ public:
     long long run(int wanted, long long maxTries, std::vector<CloudPoint>& out);
 
 private:
+    void buildEnvelope();
+
     double m_R, m_rhoMax;
     int m_l, m_absM;
-    double m_scale;                ///< 2/(n·a₀)
-    double m_factor;               ///< N²·(2l+1)(l−|m|)!/((l+|m|)!·4π)
-    std::vector<double> m_radial;  ///< polynomial in ρ (normalisation folded into m_factor)
-    std::vector<double> m_angular; ///< Q in Pₗ^|m|(c) = (1−c²)^(|m|/2)·Q(c)
+    double m_scale;                 ///< 2/(n·a₀)
+    double m_factor;                ///< N²·(2l+1)(l−|m|)!/((l+|m|)!·4π)
+    std::vector<double> m_radial;   ///< polynomial in ρ (normalisation folded into m_factor)
+    std::vector<double> m_angular;  ///< Q in Pₗ^|m|(c) = (1−c²)^(|m|/2)·Q(c)
+    std::vector<double> m_envelope; ///< bound of |ψ|² for r² in [k, k+1)/m_binsPerSquare
+    double m_binsPerSquare = 0.0;
 };
 
 /// The five radius bins of the cloud: r ≤ 0.01a₀, ≤ 0.1a₀, ≤ 0.5a₀, ≤ a₀, beyond.

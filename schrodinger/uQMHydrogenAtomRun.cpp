@@ -179,11 +179,14 @@ bool TFrameHydrogenAtom::drawCloud() {
     const double rhoMax = maximumDensity(g.n, g.l, g.m, g.a0, g.R, 0.2 * g.a0);
     CloudSampler sampler(g.n, g.l, g.m, g.a0, g.R, rhoMax);
     std::vector<CloudPoint> batch;
+    std::vector<float> xyz;
+    xyz.reserve(3 * static_cast<std::size_t>(std::max(0, N)));
     long long tries = 0;
     int accepted = 0;
     int bins[5] = {0, 0, 0, 0, 0};
-    QElapsedTimer sinceProcessed;
+    QElapsedTimer sinceProcessed, sinceShown;
     sinceProcessed.start();
+    sinceShown.start();
     while (accepted < N) {
         // Batches end at every hundredth point, where the progress shows and
         // messages are processed, so a projection chosen meanwhile applies
@@ -197,9 +200,15 @@ bool TFrameHydrogenAtom::drawCloud() {
                                                                    : Projection::YZ;
         for (const CloudPoint& p : batch) {
             const ScenePoint s = cloudScenePosition(projection, p, g.R);
-            Cloud->addPoint({s.x, s.y, s.z});
+            xyz.insert(xyz.end(), {static_cast<float>(s.x), static_cast<float>(s.y), static_cast<float>(s.z)});
             ++bins[radiusBin(p.r, g.a0)];
             if (accepted % 100 == 0) {
+                // The growing cloud is handed to the scene a few times a
+                // second: every hand-over redraws the whole scene.
+                if (sinceShown.elapsed() >= kResponsiveMs) {
+                    Cloud->setPoints(xyz);
+                    sinceShown.restart();
+                }
                 ProgressBar1->setValue(accepted);
                 Label23->setText(QStringLiteral("Finding points to plot: %1 / %2").arg(accepted).arg(N));
                 if (!keepResponsive()) return false;
@@ -213,6 +222,7 @@ bool TFrameHydrogenAtom::drawCloud() {
         }
     }
 
+    Cloud->setPoints(std::move(xyz));
     Edit12->setText(num::integer(tries));
     RadioButton40Click();
     RadioButton38->setChecked(true);
@@ -249,10 +259,15 @@ bool TFrameHydrogenAtom::drawSurface() {
     std::vector<float> xyz;
     xyz.reserve(72 * 51 * 3);
     int count = 0;
+    QElapsedTimer sinceShown;
+    sinceShown.start();
     while (surface.addRadius(xyz)) {
         ++count;
         if (count % 10 == 0) {
-            Cloud->setPoints(xyz);
+            if (sinceShown.elapsed() >= kResponsiveMs) {
+                Cloud->setPoints(xyz);
+                sinceShown.restart();
+            }
             ProgressBar1->setValue(count);
             Label23->setText(QStringLiteral("Calculating Density: %1 / %2").arg(count).arg(70));
             if (!keepResponsive()) return false;

@@ -207,6 +207,34 @@ TEST(HydrogenAtomModelTest, SamplerDensityEqualsProbabilityDensity) {
             }
 }
 
+TEST(HydrogenAtomModelTest, SamplerAcceptsExactlyThePointsOfThePlainComparison) {
+    // The same draws compared directly, |ψ|² ≥ U·ρmax for every try: the
+    // sampler's shortcut must not change a single decision.
+    const int states[][3] = {{1, 0, 0}, {2, 1, 1}, {3, 2, 0}, {5, 3, -2}, {10, 0, 0}, {10, 9, 9}, {10, 4, 0}};
+    for (const auto& st : states) {
+        const int n = st[0], l = st[1], m = st[2];
+        const double R = plotRange(n) * a0;
+        // ρmax from the grid, and a tenth of it, so that many points pass.
+        for (double scale : {1.0, 0.1}) {
+            const double rhoMax = scale * maximumDensity(n, l, m, a0, R, 0.2 * a0);
+            CloudSampler sampler(n, l, m, a0, R, rhoMax);
+            rng::seed(99);
+            std::vector<CloudPoint> points;
+            sampler.run(1 << 30, 300000, points);
+            rng::seed(99);
+            std::vector<CloudPoint> plain;
+            for (int k = 0; k < 300000; ++k) {
+                const double x = R * (2 * rng::uniform() - 1), y = R * (2 * rng::uniform() - 1),
+                             z = R * (2 * rng::uniform() - 1), u = rng::uniform();
+                if (sampler.density(x, y, z) >= u * rhoMax) plain.push_back({x, y, z, 0});
+            }
+            ASSERT_EQ(points.size(), plain.size()) << n << " " << l << " " << m << " " << scale;
+            for (std::size_t i = 0; i < plain.size(); ++i)
+                ASSERT_EQ(points[i].x, plain[i].x);
+        }
+    }
+}
+
 TEST(HydrogenAtomModelTest, OneSCloudNeedsAboutSixHundredThousandTries) {
     // Acceptance = mean density in the cube of side 10 a₀ over ρmax =
     // 1/(πa₀³): π·0.99999…/1000, so 2000 points need 2000·318.3 ≈ 636,600
