@@ -186,6 +186,9 @@ void TFrameHydrogenAtom::buildScene() {
         auto* gr = new Grid3D(Layout3D1);
         gr->setObjectName(QString::fromLatin1(name));
         gr->setSize(18, 18, 0.001);
+        // One line every 20 units from the centre: on an 18-unit grid only
+        // the centre lines remain, the scene's three axes.
+        gr->setLineSpacing(20.0);
         gr->setMaterialSource(ColorMaterialSource2);
         gr->setRotationAngle(angles);
         gr->setHitTest(false);
@@ -226,24 +229,24 @@ void TFrameHydrogenAtom::buildReadouts() {
     Panel5 = ui::groupBox(Panel3, "Panel5", QStringLiteral("Calculated values"), QRect(8, 4, kColumnWidth - 16, 272));
     QWidget* v = Panel5;
     const int lx = 8, lw = 70, ex = 84, ew = 132;
-    Label9 = ui::label(v, "Label9", QString(), QRect(lx, 22, lw, 22));
-    Edit15 = centredReadOut(v, "Edit15", QRect(ex, 20, ew, 22));
-    Label31 = ui::label(v, "Label31", QStringLiteral("Angular Momenta"), QRect(lx, 46, 200, 18));
+    Label9 = ui::label(v, "Label9", QString(), QRect(lx, 21, lw, 20));
+    Edit15 = centredReadOut(v, "Edit15", QRect(ex, 20, ew, 20));
+    Label31 = ui::label(v, "Label31", QStringLiteral("Angular Momenta"), QRect(lx, 42, 200, 18));
     Label31->setFont(ui::designFont(12, true));
-    int y = 66;
+    int y = 60;
     auto row = [&](QLabel*& label, const char* labelName, QLineEdit*& edit, const char* editName) {
-        label = ui::label(v, labelName, QString(), QRect(lx, y + 2, lw, 20));
-        edit = centredReadOut(v, editName, QRect(ex, y, ew, 21));
-        y += 22;
+        label = ui::label(v, labelName, QString(), QRect(lx, y + 1, lw, 19));
+        edit = centredReadOut(v, editName, QRect(ex, y, ew, 20));
+        y += 21;
     };
     row(Label16, "Label16", Edit17, "Edit17");
     row(Label17, "Label17", Edit18, "Edit18");
     row(Label18, "Label18", Edit19, "Edit19");
     row(Label35, "Label35", Edit31, "Edit31");
     row(Label12, "Label12", Edit32, "Edit32");
-    Label32 = ui::label(v, "Label32", QStringLiteral("Magnetic Momenta"), QRect(lx, y + 2, 200, 18));
+    Label32 = ui::label(v, "Label32", QStringLiteral("Magnetic Momenta"), QRect(lx, y, 200, 18));
     Label32->setFont(ui::designFont(12, true));
-    y += 22;
+    y += 18;
     row(Label29, "Label29", Edit27, "Edit27");
     row(Label30, "Label30", Edit28, "Edit28");
     row(Label13, "Label13", Edit33, "Edit33");
