@@ -31,6 +31,13 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, const QRec
     return l;
 }
 
+TRadioButton* radioButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
+    auto* b = new TRadioButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(geometry);
+    return b;
+}
+
 TEdit* inputEdit(QWidget* parent, const char* name, const QRect& geometry, const QColor& color) {
     auto* e = new TEdit(parent);
     e->setObjectName(QString::fromLatin1(name));

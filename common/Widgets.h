@@ -36,6 +36,9 @@ TEdit* inputEdit(QWidget* parent, const char* name, const QRect& geometry, const
 QLineEdit* readOut(QWidget* parent, const char* name, const QRect& geometry,
                    const QColor& color = colors::darkOliveGreen);
 
+/// A radio button with the old platform's click order (TRadioButton).
+TRadioButton* radioButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry);
+
 /// A push button (takes the focus on click, so the exit handler of the edit
 /// that had it runs first).
 QPushButton* button(QWidget* parent, const char* name, const QString& text, const QRect& geometry,

@@ -7,6 +7,7 @@
 #include "common/Chart.h"
 #include "common/Controls.h"
 #include "common/Numbers.h"
+#include "common/RotationPad.h"
 #include "common/Widgets.h"
 #include "schrodinger/uQMHydrogenAtomPrivate.h"
 
@@ -40,13 +41,6 @@ QLineEdit* centredReadOut(QWidget* parent, const char* name, const QRect& r) {
     QLineEdit* e = ui::readOut(parent, name, r, kDarkMagenta);
     e->setAlignment(Qt::AlignCenter);
     return e;
-}
-
-TRadioButton* radio(QWidget* parent, const char* name, const QString& text, const QRect& r) {
-    auto* b = new TRadioButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(r);
-    return b;
 }
 
 QToolButton* toolButton(QWidget* parent, const char* name, const QString& text, const QString& hint, int x, int width) {
@@ -114,20 +108,20 @@ void TFrameHydrogenAtom::buildInputs() {
     Label5 = ui::label(q, "Label5", QStringLiteral("s , spin : "), QRect(8, 108, 120, 22));
     Edit30 = centredReadOut(q, "Edit30", QRect(140, 106, 70, 24));
     Label34 = ui::label(q, "Label34", QString(), QRect(8, 134, 200, 20));
-    RadioButton14 = radio(q, "RadioButton14", QString(), QRect(8, 156, 100, 22));
-    RadioButton15 = radio(q, "RadioButton15", QString(), QRect(112, 156, 104, 22));
+    RadioButton14 = ui::radioButton(q, "RadioButton14", QString(), QRect(8, 156, 100, 22));
+    RadioButton15 = ui::radioButton(q, "RadioButton15", QString(), QRect(112, 156, 104, 22));
     RadioButton15->setChecked(true);
 
     GroupBox5 = ui::groupBox(Panel4, "GroupBox5", QStringLiteral("Probability Representation"), QRect(8, 194, w, 322));
     QWidget* p = GroupBox5;
-    RadioButton13 = radio(p, "RadioButton13", QStringLiteral("Probability cloud "), QRect(8, 22, 208, 22));
-    RadioButton16 = radio(p, "RadioButton16", QString(), QRect(8, 44, 208, 22));
+    RadioButton13 = ui::radioButton(p, "RadioButton13", QStringLiteral("Probability cloud "), QRect(8, 22, 208, 22));
+    RadioButton16 = ui::radioButton(p, "RadioButton16", QString(), QRect(8, 44, 208, 22));
     RadioButton13->setChecked(true);
     GroupBox6 = ui::groupBox(p, "GroupBox6", QStringLiteral("Projection mode"), QRect(6, 70, w - 12, 70));
-    RadioButton9 = radio(GroupBox6, "RadioButton9", QStringLiteral("3D"), QRect(8, 20, 96, 22));
-    RadioButton10 = radio(GroupBox6, "RadioButton10", QStringLiteral("XY plane"), QRect(104, 20, 100, 22));
-    RadioButton11 = radio(GroupBox6, "RadioButton11", QStringLiteral("XZ plane"), QRect(8, 44, 96, 22));
-    RadioButton12 = radio(GroupBox6, "RadioButton12", QStringLiteral("YZ plane"), QRect(104, 44, 100, 22));
+    RadioButton9 = ui::radioButton(GroupBox6, "RadioButton9", QStringLiteral("3D"), QRect(8, 20, 96, 22));
+    RadioButton10 = ui::radioButton(GroupBox6, "RadioButton10", QStringLiteral("XY plane"), QRect(104, 20, 100, 22));
+    RadioButton11 = ui::radioButton(GroupBox6, "RadioButton11", QStringLiteral("XZ plane"), QRect(8, 44, 96, 22));
+    RadioButton12 = ui::radioButton(GroupBox6, "RadioButton12", QStringLiteral("YZ plane"), QRect(104, 44, 100, 22));
     RadioButton12->setChecked(true);
     Label7 = ui::label(p, "Label7", QStringLiteral("# points to plot :"), QRect(8, 148, 130, 22));
     Edit13 = centredInput(p, "Edit13", QRect(140, 146, 72, 24));
@@ -254,26 +248,17 @@ void TFrameHydrogenAtom::buildReadouts() {
 
     GroupBox28 =
         ui::groupBox(Panel3, "GroupBox28", QStringLiteral("Rotation axis"), QRect(8, 556, kColumnWidth - 16, 62));
-    RadioButton40 = radio(GroupBox28, "RadioButton40", QStringLiteral("Default"), QRect(6, 22, 70, 22));
-    RadioButton37 = radio(GroupBox28, "RadioButton37", QStringLiteral("X"), QRect(80, 22, 44, 22));
-    RadioButton38 = radio(GroupBox28, "RadioButton38", QStringLiteral("Y"), QRect(126, 22, 44, 22));
-    RadioButton39 = radio(GroupBox28, "RadioButton39", QStringLiteral("Z"), QRect(172, 22, 44, 22));
+    RadioButton40 = ui::radioButton(GroupBox28, "RadioButton40", QStringLiteral("Default"), QRect(6, 22, 70, 22));
+    RadioButton37 = ui::radioButton(GroupBox28, "RadioButton37", QStringLiteral("X"), QRect(80, 22, 44, 22));
+    RadioButton38 = ui::radioButton(GroupBox28, "RadioButton38", QStringLiteral("Y"), QRect(126, 22, 44, 22));
+    RadioButton39 = ui::radioButton(GroupBox28, "RadioButton39", QStringLiteral("Z"), QRect(172, 22, 44, 22));
     RadioButton38->setChecked(true);
     connect(RadioButton40, &TRadioButton::Click, this, &TFrameHydrogenAtom::RadioButton40Click);
 
-    Panel2 = new MousePanel(Panel3);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setGeometry(8, 622, kColumnWidth - 16, 96);
-    Panel2->setFrameShape(QFrame::StyledPanel);
-    Panel2->setCursor(Qt::SizeAllCursor);
-    Label37 = ui::label(Panel2, "Label37", QStringLiteral("Rotate axes "), QRect(0, 0, kColumnWidth - 16, 96));
-    Label37->setAlignment(Qt::AlignCenter);
-    Label37->setAttribute(Qt::WA_TransparentForMouseEvents);
-    connect(Panel2, &MousePanel::mouseDown, this,
-            [this](QPointF pt, Qt::MouseButton, Qt::MouseButtons) { Panel2MouseDown(pt.x(), pt.y()); });
-    connect(Panel2, &MousePanel::mouseMove, this, [this](QPointF pt, Qt::MouseButtons buttons) {
-        Panel2MouseMove(pt.x(), pt.y(), buttons.testFlag(Qt::LeftButton));
-    });
+    Panel2 = rotationpad::make(
+        Panel3, "Panel2", QRect(8, 622, kColumnWidth - 16, 96), "Label37", &Label37,
+        [this](double x, double y) { Panel2MouseDown(x, y); },
+        [this](double x, double y, bool leftButton) { Panel2MouseMove(x, y, leftButton); });
 }
 
 void TFrameHydrogenAtom::buildConstants() {
@@ -398,16 +383,8 @@ void TFrameHydrogenAtom::Panel2MouseDown(double x, double y) {
 
 void TFrameHydrogenAtom::Panel2MouseMove(double x, double y, bool leftButton) {
     if (!leftButton) return;
-    if (RadioButton40->isChecked()) {
-        Layout3D1->setRotationAngle(kDefaultRotation);
-    } else {
-        const scene3d::RotationAxis axis = RadioButton37->isChecked()   ? scene3d::RotationAxis::X
-                                           : RadioButton38->isChecked() ? scene3d::RotationAxis::Y
-                                           : RadioButton39->isChecked() ? scene3d::RotationAxis::Z
-                                                                        : scene3d::RotationAxis::None;
-        Layout3D1->setRotationAngle(scene3d::dragRotation(Layout3D1->rotationAngle(), axis, x - g.lastX, y - g.lastY,
-                                                          scene3d::kRotationPadRule));
-    }
+    rotationpad::drag(Layout3D1, RadioButton40, RadioButton37, RadioButton38, RadioButton39, kDefaultRotation,
+                      x - g.lastX, y - g.lastY);
     g.lastX = x;
     g.lastY = y;
 }

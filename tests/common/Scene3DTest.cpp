@@ -30,6 +30,19 @@ void settle(int ms = 150) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
+// The window's picture once its centre shows `colour`. The first frame can
+// take seconds under a busy software renderer (shaders are compiled first).
+QImage shotOnceCentreShows(QWindow* w, const QColor& colour) {
+    QImage shot;
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        settle(100);
+        shot = w->screen()->grabWindow(w->winId()).toImage();
+    } while (shot.pixelColor(shot.width() / 2, shot.height() / 2) != colour && waited.elapsed() < 20000);
+    return shot;
+}
+
 } // namespace
 
 TEST_F(Scene3DTest, ObjectsKeepTheirStateAndComposeTransforms) {
@@ -166,15 +179,8 @@ TEST_F(Scene3DTest, CloudPointsDrawInTheirOwnColours) {
     EXPECT_FALSE(cloud->pointColor(4).isValid());
     view.show();
     QWindow* w = view.renderWindow();
-    QImage shot;
-    QPoint centre;
-    QElapsedTimer waited;
-    waited.start();
-    do {
-        settle(100);
-        shot = w->screen()->grabWindow(w->winId()).toImage();
-        centre = QPoint(shot.width() / 2, shot.height() / 2);
-    } while (shot.pixelColor(centre) != QColor(Qt::green) && waited.elapsed() < 20000);
+    const QImage shot = shotOnceCentreShows(w, Qt::green);
+    const QPoint centre(shot.width() / 2, shot.height() / 2);
     // 5 units beside the centre at 20 units with the default 45° field of
     // view lie about 0.6·100 = 60 pixels away (y grows downwards in the scene
     // as on screen).
@@ -242,18 +248,9 @@ TEST_F(Scene3DTest, NearerSurfacesHideFartherOnes) {
     blue->setSize(16, 16, 16);
     blue->setMaterialSource(MaterialSource::color(Qt::blue, &view));
     view.show();
-    // The first frame can take seconds under a busy software renderer
-    // (shaders are compiled first): wait until the centre shows the scene.
     QWindow* w = view.renderWindow();
-    QImage shot;
-    QPoint centre;
-    QElapsedTimer waited;
-    waited.start();
-    do {
-        settle(100);
-        shot = w->screen()->grabWindow(w->winId()).toImage();
-        centre = QPoint(shot.width() / 2, shot.height() / 2);
-    } while (shot.pixelColor(centre) != QColor(Qt::red) && waited.elapsed() < 20000);
+    const QImage shot = shotOnceCentreShows(w, Qt::red);
+    const QPoint centre(shot.width() / 2, shot.height() / 2);
     ASSERT_EQ(shot.size(), w->size() * w->devicePixelRatio());
     EXPECT_EQ(shot.pixelColor(centre).name(), "#ff0000");
     // With the default camera (20 units away, 45° high) the red sphere
