@@ -132,6 +132,26 @@ TEST_F(HydrogenAtomTest, GroundStateAndTheCalculator) {
     EXPECT_TRUE(messages->messages.isEmpty());
 }
 
+TEST_F(HydrogenAtomTest, RadialProbabilityFootListsMaximaAndMinima) {
+    // 2s: r²(2−r)²e^(−r) has maxima at 3 ∓ √5 = 0.76, 5.24 and its node at
+    // 2; 10s: ten maxima, the outermost at 173.79 a₀ (mpmath, root of the
+    // derivative), which F(3, 2) prints as 174.00.
+    type(frame->Edit13, QStringLiteral("0"));
+    setState("2", "0", "0");
+    click(frame->Button2);
+    EXPECT_EQ(frame->Chart1->footLines(), (QStringList{QStringLiteral("Maximum 1 at r =  0.76 a\u2080"),
+                                                       QStringLiteral("Minimum 1 at r =  2.00 a\u2080"),
+                                                       QStringLiteral("Maximum 2 at r =  5.24 a\u2080")}));
+    setState("10", "0", "0");
+    click(frame->Button2);
+    const QStringList foot = frame->Chart1->footLines();
+    ASSERT_EQ(foot.size(), 19);
+    EXPECT_EQ(foot.last(), QStringLiteral("Maximum 10 at r =  174.00 a\u2080"));
+    EXPECT_TRUE(foot[17].startsWith(QStringLiteral("Minimum 9 at r =  ")));
+    EXPECT_EQ(t("Edit11"), QStringLiteral("280"));
+    EXPECT_TRUE(messages->messages.isEmpty());
+}
+
 TEST_F(HydrogenAtomTest, CalculatorRefusesBadBoundsOnce) {
     const char* bounds[][2] = {{"2", "1"}, {"-1", "1"}, {"abc", "1"}, {"0", "INF"}, {"NAN", "1"}, {"1", "1"}};
     for (const auto& b : bounds) {
