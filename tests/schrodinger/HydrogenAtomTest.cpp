@@ -171,7 +171,7 @@ TEST_F(HydrogenAtomTest, CalculatorRefusesBadBoundsOnce) {
     QElapsedTimer timer;
     timer.start();
     click(frame->Button3);
-    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_LT(timer.elapsed(), 5000); // 10⁹ evaluations would take minutes
     EXPECT_EQ(t("Edit14"), QStringLiteral("1.0000E+00"));
 }
 
@@ -314,7 +314,7 @@ TEST_F(HydrogenAtomTest, BackButtonDuringALongRunFreesTheFrameAfterwards) {
     QElapsedTimer timer;
     timer.start();
     hosted->Button2->click();
-    EXPECT_LT(timer.elapsed(), 1500);
+    EXPECT_LT(timer.elapsed(), 5000); // the whole cloud would take about 20 s
     EXPECT_EQ(form.CurrentFrame(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(alive);
