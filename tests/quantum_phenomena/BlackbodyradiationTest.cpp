@@ -4,8 +4,8 @@
 // model header) and then written in the screen's number formats by hand.
 #include "common/Chart.h"
 #include "common/Controls.h"
-#include "quantum_phenomena/uQMBlackbodyradiation.h"
 #include "quantum_phenomena/uQMBandStrip.h"
+#include "quantum_phenomena/uQMBlackbodyradiation.h"
 #include "shell/Unit1.h"
 #include "support/ScreenTest.h"
 
@@ -460,4 +460,34 @@ TEST_F(BlackbodyradiationTest, WritesTheShellTitleOnlyInTheShell) {
     EXPECT_EQ(form.Label1->text(), kTitle + "1000 - 6000 Kelvin");
     EXPECT_EQ(bb->TrackBar6->value(), 0);
     EXPECT_FALSE(bb->Chart4->isHidden());
+}
+
+TEST_F(BlackbodyradiationTest, ChartsAreDrawnOnlyWhenSeenAndOncePerChange) {
+    TFrameBlackbodyradiation other(nullptr);
+    const ChartDrawCounter draws(&other);
+    other.resize(1280, 752);
+    other.show();
+    QApplication::processEvents();
+    EXPECT_EQ(draws.of("Chart4"), 1);
+    EXPECT_EQ(draws.total(), 1) << "hidden range charts drew";
+
+    invoke(&other, "ListBoxItem21Click");
+    QApplication::processEvents();
+    EXPECT_EQ(draws.of("Chart5"), 1);
+    EXPECT_EQ(draws.total(), 2);
+
+    other.TrackBar5->setValue(3000);
+    QApplication::processEvents();
+    EXPECT_EQ(draws.of("Chart5"), 2);
+
+    other.resize(1400, 800);
+    QApplication::processEvents();
+    EXPECT_EQ(draws.of("Chart5"), 3);
+    EXPECT_EQ(draws.total(), 4) << "a resize drew a hidden chart";
+
+    other.hide();
+    other.TrackBar5->setValue(-3000);
+    other.resize(1280, 752);
+    QApplication::processEvents();
+    EXPECT_EQ(draws.total(), 4) << "a hidden frame drew";
 }
