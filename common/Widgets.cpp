@@ -1,5 +1,10 @@
 #include "common/Widgets.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QStringList>
+#include <algorithm>
+
 namespace ui {
 
 QFont designFont(double size, bool bold) {
@@ -82,6 +87,44 @@ QWidget* panel(QWidget* parent, const char* name, const QRect& geometry, const Q
         w->setAutoFillBackground(true);
     }
     return w;
+}
+
+QToolButton* toolButton(QWidget* parent, const char* name, const QString& text, const QString& hint) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(text);
+    b->setToolTip(hint);
+    b->setAutoRaise(true);
+    return b;
+}
+
+QToolButton* iconToolButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon, const QString& hint) {
+    QToolButton* b = toolButton(parent, name, QString(), hint);
+    b->setIcon(QApplication::style()->standardIcon(icon));
+    b->setIconSize(QSize(28, 28));
+    b->setFixedSize(48, 48);
+    return b;
+}
+
+QFont largestFittingFont(const QFont& base, const QStringList& lines, int width, int largestPixels,
+                         int smallestPixels) {
+    QFont font = base;
+    for (int px = largestPixels; px >= smallestPixels; --px) {
+        font.setPixelSize(std::max(1, px));
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (const QString& line : lines)
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        if (widest <= width) break;
+    }
+    return font;
+}
+
+bool invokeClickHandler(QObject* target, const QString& name) {
+    if (!target || name.isEmpty()) return false;
+    const QByteArray slot = (name + QStringLiteral("Click")).toLatin1();
+    if (target->metaObject()->indexOfSlot((slot + "()").constData()) < 0) return false;
+    return QMetaObject::invokeMethod(target, slot.constData(), Qt::DirectConnection);
 }
 
 } // namespace ui

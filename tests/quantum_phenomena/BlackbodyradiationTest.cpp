@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -219,6 +220,25 @@ TEST_F(BlackbodyradiationTest, ZeroKelvinGivesTheFormulasValuesAndAFlatCurve) {
 
 TEST_F(BlackbodyradiationTest, BadInput) {
     const QString notANumber = QStringLiteral("Invalid value! This must be a valid number (floating point)");
+    // Every input edit with the button that reads it and the message it
+    // gives; an empty message means the platform's conversion message.
+    const struct {
+        const char* edit;
+        const char* handler;
+        QString message;
+    } edits[] = {
+        {"Edit8", "Button1Click", notANumber},
+        {"Edit1", "Button4Click", {}},
+        {"Edit3", "Button7Click", notANumber},
+        {"Edit9", "Button2Click", notANumber},
+    };
+    // Texts that are no number, and numbers that are extreme or out of the
+    // physical range (accepted, computed by the formulas).
+    const struct {
+        const char* text;
+        bool rejected;
+    } inputs[] = {{"abc", true},  {"3,5", true},    {"", true},      {"INF", false},
+                  {"NAN", false}, {"1e308", false}, {"-5000", false}};
     struct Case {
         const char* edit;
         const char* handler;
@@ -226,36 +246,14 @@ TEST_F(BlackbodyradiationTest, BadInput) {
         bool rejected;
         QString message; // when rejected
     };
-    const Case cases[] = {
-        {"Edit8", "Button1Click", "abc", true, notANumber},
-        {"Edit8", "Button1Click", "3,5", true, notANumber},
-        {"Edit8", "Button1Click", "", true, notANumber},
-        {"Edit8", "Button1Click", "INF", false, {}},
-        {"Edit8", "Button1Click", "NAN", false, {}},
-        {"Edit8", "Button1Click", "1e308", false, {}},
-        {"Edit8", "Button1Click", "-5000", false, {}},
-        {"Edit1", "Button4Click", "abc", true, "'abc' is not a valid floating point value"},
-        {"Edit1", "Button4Click", "3,5", true, "'3,5' is not a valid floating point value"},
-        {"Edit1", "Button4Click", "", true, "'' is not a valid floating point value"},
-        {"Edit1", "Button4Click", "INF", false, {}},
-        {"Edit1", "Button4Click", "NAN", false, {}},
-        {"Edit1", "Button4Click", "1e308", false, {}},
-        {"Edit1", "Button4Click", "-1", false, {}},
-        {"Edit3", "Button7Click", "abc", true, notANumber},
-        {"Edit3", "Button7Click", "3,5", true, notANumber},
-        {"Edit3", "Button7Click", "", true, notANumber},
-        {"Edit3", "Button7Click", "INF", false, {}},
-        {"Edit3", "Button7Click", "NAN", false, {}},
-        {"Edit3", "Button7Click", "1e308", false, {}},
-        {"Edit3", "Button7Click", "-500", false, {}},
-        {"Edit9", "Button2Click", "abc", true, notANumber},
-        {"Edit9", "Button2Click", "3,5", true, notANumber},
-        {"Edit9", "Button2Click", "", true, notANumber},
-        {"Edit9", "Button2Click", "INF", false, {}},
-        {"Edit9", "Button2Click", "NAN", false, {}},
-        {"Edit9", "Button2Click", "1e308", false, {}},
-        {"Edit9", "Button2Click", "-600", false, {}},
-    };
+    std::vector<Case> cases;
+    for (const auto& e : edits)
+        for (const auto& in : inputs)
+            cases.push_back({e.edit, e.handler, in.text, in.rejected,
+                             e.message.isEmpty()
+                                 ? QStringLiteral("'%1' is not a valid floating point value").arg(in.text)
+                                 : e.message});
+    ASSERT_EQ(cases.size(), 28u);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.edit) + " '" + c.input + "'");
         frame = std::make_unique<TFrameBlackbodyradiation>(nullptr);
@@ -285,10 +283,14 @@ TEST_F(BlackbodyradiationTest, BadInput) {
 TEST_F(BlackbodyradiationTest, TemperatureOkWithABadRadiusChangesNothing) {
     type(frame->Edit1, "abc");
     const QStringList before = readOuts();
+    const double curveBefore = frame->LineSeries17->y(500);
     okTemperature("4000");
-    EXPECT_EQ(messages->messages, QStringList{"'abc' is not a valid floating point value"});
+    // The temperature Ok reports either bad field with its own message.
+    EXPECT_EQ(messages->messages, QStringList{"Invalid value! This must be a valid number (floating point)"});
     EXPECT_EQ(readOuts(), before);
     EXPECT_EQ(frame->LineSeries18->x(0), 5.796e-7);
+    EXPECT_EQ(frame->LineSeries17->y(500), curveBefore);
+    EXPECT_EQ(text(frame.get(), "Edit8"), "4000") << "the typed text stays for correction";
     // Both wrong: the temperature is reported, once.
     messages->messages.clear();
     okTemperature("x");
