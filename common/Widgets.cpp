@@ -15,10 +15,6 @@ QFont designFont(double size, bool bold) {
 }
 
 void setTextColor(QWidget* widget, const QColor& color) {
-    if (auto* g = qobject_cast<QGroupBox*>(widget)) {
-        g->setStyleSheet(QStringLiteral("QGroupBox::title { color: %1; }").arg(color.name()));
-        return;
-    }
     QPalette pal = widget->palette();
     pal.setColor(QPalette::WindowText, color);
     pal.setColor(QPalette::Text, color);
