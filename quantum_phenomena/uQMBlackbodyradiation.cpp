@@ -151,6 +151,11 @@ void TFrameBlackbodyradiation::buildRangeList() {
     ListBox2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox2->setFocusPolicy(Qt::NoFocus);
+    // A click makes its row current, and the view would scroll that row into
+    // view half a second later, after the choice has closed the list and
+    // scrolled it back to its header: the closed list would then show the
+    // clicked row at the bottom, and its top row would pick another range.
+    ListBox2->setAutoScroll(false);
 
     // Every row is a named label; clicking a row runs the handler named
     // after its component.

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -492,4 +493,40 @@ TEST_F(BlackbodyradiationTest, ChartsAreDrawnOnlyWhenSeenAndOncePerChange) {
     other.resize(1280, 752);
     QApplication::processEvents();
     EXPECT_EQ(draws.total(), 4) << "a hidden frame drew";
+}
+
+TEST_F(BlackbodyradiationTest, AMouseChoiceLeavesTheClosedListOnItsHeader) {
+    frame->activateWindow();
+    QListWidget* list = frame->ListBox2;
+    auto clickRow = [&](int row) {
+        const QRect r = list->visualItemRect(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    };
+    clickRow(0); // the header opens the list
+    ASSERT_EQ(list->height(), 180);
+    clickRow(6); // " 6000 - 30.000 Kelvin"
+    EXPECT_EQ(visibleCharts(), "Chart5");
+    QTest::qWait(1000); // past the view's delayed scrolling to the clicked row
+    EXPECT_EQ(list->height(), 44);
+    EXPECT_EQ(list->visualItemRect(list->item(0)).top(), 0) << "header scrolled away";
+    EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(1))));
+    EXPECT_EQ(text(frame.get(), "ListBoxItem16"), "   6000 - 30.000 Kelvin");
+    // The top row still opens the list rather than picking a range.
+    clickRow(0);
+    EXPECT_EQ(list->height(), 180);
+    EXPECT_EQ(visibleCharts(), "Chart5");
+}
+
+TEST_F(BlackbodyradiationTest, ZoomDefaultButtonStaysBelowItsBarThroughResizes) {
+    for (const QSize size : {QSize(1920, 1032), QSize(1280, 752), QSize(1600, 900), QSize(1280, 752)}) {
+        SCOPED_TRACE(size.width());
+        frame->resize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(frame->Button9->pos(), QPoint(2, frame->TrackBar4->y() + frame->TrackBar4->height() + 12));
+        EXPECT_EQ(frame->TrackBar4->y(), (frame->Chart4->height() - 240) / 2);
+    }
+    // A chart shown later has its button in place too.
+    invoke(frame.get(), "ListBoxItem21Click");
+    QApplication::processEvents();
+    EXPECT_EQ(frame->Button10->pos(), QPoint(2, frame->TrackBar5->y() + frame->TrackBar5->height() + 12));
 }
