@@ -1,6 +1,6 @@
 #pragma once
-// Small builders for the designed screens: named, placed controls in the
-// program's colours, so every frame builds its component tree the same way.
+// Small builders for the screens: named, placed controls in the program's
+// colours, so every frame builds its component tree the same way.
 
 #include "common/Controls.h"
 
@@ -57,7 +57,7 @@ QToolButton* iconToolButton(QWidget* parent, const char* name, QStyle::StandardP
 /// A plain container widget with a name and, when valid, a background.
 QWidget* panel(QWidget* parent, const char* name, const QRect& geometry, const QColor& background = QColor());
 
-/// The application font at a designed text size. Designed sizes count
+/// The application font at one of the program's text sizes. The sizes count
 /// device-independent pixels (1/96 inch), not points: size 18 is an 18 px font.
 QFont designFont(double size, bool bold = false);
 
