@@ -16,6 +16,10 @@ Chart::Chart(QWidget* parent) : QWidget(parent) {
     plot->setGeometry(rect());
     plot->setAutoAddPlottableToLegend(false);
     plot->setInteractions(QCP::Interactions());
+    // Nothing is drawn on the overlay layer (no selection rectangle): one
+    // paint buffer for the whole chart instead of two full-size ones to
+    // allocate and clear on every first draw and resize.
+    if (QCPLayer* overlay = plot->layer(QStringLiteral("overlay"))) overlay->setMode(QCPLayer::lmLogical);
 
     for (int i = 0; i < kAxisCount; ++i) {
         const ChartAxisId id = ChartAxisId(i);

@@ -95,18 +95,13 @@ TEST_F(BlackbodyradiationTest, OpensOnTheThousandToSixThousandKelvinRange) {
     const ChartSeries* loci[] = {f->Wienchart1,   f->LineSeries9,  f->LineSeries14,
                                  f->LineSeries19, f->LineSeries24, f->LineSeries29};
     const int counts[] = {420, 295, 46, 113, 501, 40001};
-    int total = 0;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 6; ++i)
         EXPECT_EQ(loci[i]->count(), counts[i]) << "chart " << i + 1;
-        total += loci[i]->count();
-    }
     for (const ChartSeries* s : {f->LineSeries1, f->LineSeries2, f->LineSeries5, f->LineSeries6, f->LineSeries10,
                                  f->LineSeries11, f->LineSeries15, f->LineSeries16, f->LineSeries20, f->LineSeries21,
                                  f->LineSeries25, f->LineSeries26, f->LineSeries17}) {
         EXPECT_EQ(s->count(), 1000);
-        total += s->count();
     }
-    EXPECT_EQ(total, 54376);
     EXPECT_EQ(f->LineSeries3->count(), 0);
     EXPECT_DOUBLE_EQ(f->LineSeries17->x(999), 3e-6);
     // The λmax drop line ends at the peak as printed.
