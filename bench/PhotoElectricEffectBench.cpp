@@ -3,21 +3,11 @@
 #include "common/Controls.h"
 #include "quantum_phenomena/uQMPhotoElectricEffect.h"
 
+#include "bench/ShownFrame.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
-
-namespace {
-
-std::unique_ptr<TFramePhotoElectricEffect> shownFrame() {
-    auto frame = std::make_unique<TFramePhotoElectricEffect>(nullptr);
-    frame->resize(1280, 752);
-    frame->show();
-    QApplication::processEvents();
-    return frame;
-}
-
-} // namespace
 
 static void BM_PhotoElectricBuildFrame(benchmark::State& state) {
     for (auto _ : state) {
@@ -33,7 +23,7 @@ BENCHMARK(BM_PhotoElectricBuildFrame)->Unit(benchmark::kMillisecond);
 
 static void BM_PhotoElectricOpenFrame(benchmark::State& state) {
     for (auto _ : state) {
-        auto frame = shownFrame();
+        auto frame = shownFrame<TFramePhotoElectricEffect>();
         state.PauseTiming();
         frame.reset();
         state.ResumeTiming();
@@ -42,7 +32,7 @@ static void BM_PhotoElectricOpenFrame(benchmark::State& state) {
 BENCHMARK(BM_PhotoElectricOpenFrame)->Unit(benchmark::kMillisecond);
 
 static void BM_PhotoElectricFrequencyOk(benchmark::State& state) {
-    auto frame = shownFrame();
+    auto frame = shownFrame<TFramePhotoElectricEffect>();
     bool high = true;
     for (auto _ : state) {
         frame->Edit1->setText(high ? QStringLiteral("1500") : QStringLiteral("1000"));
