@@ -482,3 +482,39 @@ TEST_F(ChartTest, ALineOfManyPointsKeepsItsPointsAndEveryExtremeOfEachPixelColum
     }
     EXPECT_TRUE(isRed(at(image, n / 2 + 1, 3.7)));
 }
+
+TEST(ChartVisibility, AHiddenChartIsLaidOutForItsConversionsButDrawnOnlyWhenShown) {
+    QWidget host;
+    host.resize(500, 300);
+    auto* chart = new Chart(&host);
+    chart->setObjectName(QStringLiteral("hidden"));
+    chart->setGeometry(0, 0, 500, 300);
+    const ChartDrawCounter draws(&host);
+    chart->addSeries(SeriesKind::Line)->addPoints({0.0, 10.0}, {0.0, 1.0});
+    chart->bottomAxis().setRange(0.0, 10.0);
+    QApplication::processEvents();
+
+    // Pixel conversions hold while hidden, and agree with what is drawn later.
+    const QRect hiddenPlot = chart->plotRect();
+    ASSERT_GT(hiddenPlot.width(), 300);
+    const double hiddenMiddle = chart->bottomAxis().valueToPixel(5.0);
+    EXPECT_NEAR(hiddenMiddle, hiddenPlot.left() + hiddenPlot.width() / 2.0, 0.5);
+    chart->replotNow();
+    chart->resize(450, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(draws.of("hidden"), 0);
+
+    chart->resize(500, 300);
+    host.show();
+    QApplication::processEvents();
+    EXPECT_EQ(draws.of("hidden"), 1);
+    EXPECT_EQ(chart->plotRect(), hiddenPlot);
+    EXPECT_DOUBLE_EQ(chart->bottomAxis().valueToPixel(5.0), hiddenMiddle);
+
+    // Several changes in one event: one redraw.
+    chart->leftAxis().setRange(0.0, 2.0);
+    chart->resize(520, 320);
+    chart->setTitleLines({QStringLiteral("title")});
+    QApplication::processEvents();
+    EXPECT_EQ(draws.of("hidden"), 2);
+}
