@@ -236,3 +236,19 @@ TEST_F(ShellTest, ASelectedEntryStaysReadableAfterBack) {
             best = std::max(best, contrast(image.pixelColor(x, y), background));
     EXPECT_GE(best, 4.5);
 }
+
+TEST_F(ShellTest, OpeningFromTheMenuDrawsOnlyTheShownChartOnce) {
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    for (const char* entry : {"ListBoxItem23Click", "ListBoxItem24Click"}) {
+        SCOPED_TRACE(entry);
+        invoke(&form, entry);
+        ASSERT_NE(form.CurrentFrame(), nullptr);
+        const ChartDrawCounter draws(form.CurrentFrame());
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(draws.total(), 1);
+        invoke(&form, "SpeedButton2Click");
+    }
+}
