@@ -39,25 +39,6 @@ QImage rampImage() {
     return img;
 }
 
-TEdit* centredInput(QWidget* parent, const char* name, const QRect& r) {
-    TEdit* e = ui::inputEdit(parent, name, r);
-    e->setAlignment(Qt::AlignCenter);
-    return e;
-}
-
-QLineEdit* centredReadOut(QWidget* parent, const char* name, const QRect& r) {
-    QLineEdit* e = ui::readOut(parent, name, r, kDarkMagenta);
-    e->setAlignment(Qt::AlignCenter);
-    return e;
-}
-
-TRadioButton* radio(QWidget* parent, const char* name, const QString& text, const QRect& r) {
-    auto* b = new TRadioButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(r);
-    return b;
-}
-
 QString unit(double v, const char* unitText) { return num::exponent(v, 5, 2) + QString::fromUtf8(unitText); }
 
 } // namespace
@@ -78,17 +59,17 @@ void TFrameParticleInABox2D::buildSettings() {
     GroupBox7 = ui::groupBox(Panel4, "GroupBox7", QStringLiteral("Settings"), QRect(6, 8, kLeftWidth - 12, 372));
     QWidget* g = GroupBox7;
     Label3 = ui::label(g, "Label3", QStringLiteral("Mass object (kg) :"), QRect(8, 26, 160, 20));
-    Edit3 = centredInput(g, "Edit3", QRect(8, 48, 165, 26));
+    Edit3 = ui::centredInputEdit(g, "Edit3", QRect(8, 48, 165, 26));
     Label5 = ui::label(g, "Label5", QStringLiteral("Square XZ plane"), QRect(8, 84, 160, 20));
     Label4 = ui::label(g, "Label4", QStringLiteral("L = Lx  = Lz (m) :"), QRect(8, 106, 160, 20));
-    Edit4 = centredInput(g, "Edit4", QRect(8, 128, 165, 26));
+    Edit4 = ui::centredInputEdit(g, "Edit4", QRect(8, 128, 165, 26));
     Label6 = ui::label(g, "Label6", QStringLiteral("Quantum numnbers Nx and Nz"), QRect(4, 166, 176, 20));
     Label7 = ui::label(g, "Label7", QStringLiteral("Nx :"), QRect(8, 192, 34, 20));
-    Edit6 = centredInput(g, "Edit6", QRect(44, 189, 70, 26));
+    Edit6 = ui::centredInputEdit(g, "Edit6", QRect(44, 189, 70, 26));
     Label8 = ui::label(g, "Label8", QStringLiteral("Nz :"), QRect(8, 224, 34, 20));
-    Edit7 = centredInput(g, "Edit7", QRect(44, 221, 70, 26));
-    RadioButton13 = radio(g, "RadioButton13", QStringLiteral("Wave function Psi"), QRect(8, 258, 165, 22));
-    RadioButton16 = radio(g, "RadioButton16", QStringLiteral("Probability "), QRect(8, 282, 165, 22));
+    Edit7 = ui::centredInputEdit(g, "Edit7", QRect(44, 221, 70, 26));
+    RadioButton13 = ui::radioButton(g, "RadioButton13", QStringLiteral("Wave function Psi"), QRect(8, 258, 165, 22));
+    RadioButton16 = ui::radioButton(g, "RadioButton16", QStringLiteral("Probability "), QRect(8, 282, 165, 22));
     RadioButton13->setChecked(true);
     Button7 = ui::button(g, "Button7", QStringLiteral("Plot Wave Function"), QRect(4, 314, kLeftWidth - 20, 44));
     // 16 pixels, or as large as lets the longer caption fit the button.
@@ -175,23 +156,23 @@ void TFrameParticleInABox2D::buildReadouts() {
     QWidget* g = GroupBox8;
     const int w = 152;
     Label1 = ui::label(g, "Label1", QString(), QRect(8, 24, w, 20));
-    Edit48 = centredReadOut(g, "Edit48", QRect(8, 44, w, 24));
-    Edit43 = centredReadOut(g, "Edit43", QRect(8, 70, w, 24));
-    Edit2 = centredReadOut(g, "Edit2", QRect(8, 96, w, 24));
+    Edit48 = ui::centredReadOut(g, "Edit48", QRect(8, 44, w, 24), kDarkMagenta);
+    Edit43 = ui::centredReadOut(g, "Edit43", QRect(8, 70, w, 24), kDarkMagenta);
+    Edit2 = ui::centredReadOut(g, "Edit2", QRect(8, 96, w, 24), kDarkMagenta);
     Label34 = ui::label(g, "Label34", QString(), QRect(8, 128, w, 20));
-    Edit13 = centredReadOut(g, "Edit13", QRect(8, 148, w, 24));
-    Edit14 = centredReadOut(g, "Edit14", QRect(8, 174, w, 24));
-    Edit1 = centredReadOut(g, "Edit1", QRect(8, 200, w, 24));
+    Edit13 = ui::centredReadOut(g, "Edit13", QRect(8, 148, w, 24), kDarkMagenta);
+    Edit14 = ui::centredReadOut(g, "Edit14", QRect(8, 174, w, 24), kDarkMagenta);
+    Edit1 = ui::centredReadOut(g, "Edit1", QRect(8, 200, w, 24), kDarkMagenta);
     Label35 = ui::label(g, "Label35", QStringLiteral("Velocity"), QRect(8, 232, w, 20));
-    Edit15 = centredReadOut(g, "Edit15", QRect(8, 252, w, 24));
+    Edit15 = ui::centredReadOut(g, "Edit15", QRect(8, 252, w, 24), kDarkMagenta);
     Label36 = ui::label(g, "Label36", QStringLiteral("Amplitude (m) : "), QRect(8, 282, w, 20));
-    Edit8 = centredReadOut(g, "Edit8", QRect(8, 302, w, 24));
+    Edit8 = ui::centredReadOut(g, "Edit8", QRect(8, 302, w, 24), kDarkMagenta);
 
     GroupBox28 = ui::groupBox(Panel3, "GroupBox28", QStringLiteral("Rotation axis"), QRect(6, 352, 168, 74));
-    RadioButton40 = radio(GroupBox28, "RadioButton40", QStringLiteral("Default"), QRect(8, 22, 76, 22));
-    RadioButton37 = radio(GroupBox28, "RadioButton37", QStringLiteral("X"), QRect(90, 22, 70, 22));
-    RadioButton38 = radio(GroupBox28, "RadioButton38", QStringLiteral("Y"), QRect(8, 46, 76, 22));
-    RadioButton39 = radio(GroupBox28, "RadioButton39", QStringLiteral("Z"), QRect(90, 46, 70, 22));
+    RadioButton40 = ui::radioButton(GroupBox28, "RadioButton40", QStringLiteral("Default"), QRect(8, 22, 76, 22));
+    RadioButton37 = ui::radioButton(GroupBox28, "RadioButton37", QStringLiteral("X"), QRect(90, 22, 70, 22));
+    RadioButton38 = ui::radioButton(GroupBox28, "RadioButton38", QStringLiteral("Y"), QRect(8, 46, 76, 22));
+    RadioButton39 = ui::radioButton(GroupBox28, "RadioButton39", QStringLiteral("Z"), QRect(90, 46, 70, 22));
     RadioButton38->setChecked(true);
     connect(RadioButton40, &TRadioButton::Click, this, &TFrameParticleInABox2D::RadioButton40Click);
 

@@ -6,9 +6,15 @@
 #include "common/SimulationFrame.h"
 #include "common/Widgets.h"
 #include "quantum_phenomena/uQMBlackbodyradiation.h"
+#include "quantum_phenomena/uQMInterferenceAndDiffraction.h"
 #include "quantum_phenomena/uQMPhotoElectricEffect.h"
+#include "schrodinger/uQMHarmonicOscillator.h"
+#include "schrodinger/uQMParticleInABox.h"
 #include "schrodinger/uQMParticleInABox2D.h"
+#include "schrodinger/uQMQuantumTunneling.h"
 #include "shell/MainScreen.h"
+#include "statistics/uQMBasicDistributions.h"
+#include "statistics/uQMSMQS.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -34,25 +40,30 @@ const std::vector<TForm1::MenuEntry>& TForm1::menuEntries() {
          "Veltrano -  Bohr\u00B4s Model of the Hydrogen Atom, including De Broglie matter waves", nullptr},
         {"ListBoxItem8", "   Interference and diffraction of electromagnetic waves with slits",
          "Veltrano -  Interference and diffraction of electromagnetic radiation (EMS) through one or more slits",
-         nullptr},
+         [](QWidget* o) -> SimulationFrame* { return new TFrameInterferenceAndDiffraction(o); }},
         {"ListBoxItem26", "   Schr\u00F6dinger equation - Particle in a box in one dimension",
-         "Veltrano -  Schr\u00F6dinger equation - The particle in a box in one dimension", nullptr},
+         "Veltrano -  Schr\u00F6dinger equation - The particle in a box in one dimension",
+         [](QWidget* o) -> SimulationFrame* { return new TFrameParticleInABox(o); }},
         {"ListBoxItem1", "   Schr\u00F6dinger equation - Particle in a box in two dimensions",
          "Veltrano -  Schr\u00F6dinger equation - The particle in a box in two dimensions",
          [](QWidget* o) -> SimulationFrame* { return new TFrameParticleInABox2D(o); }},
         {"ListBoxItem27", "   Schr\u00F6dinger equation - Quantum harmonic oscillator",
-         "Veltrano -  Schr\u00F6dinger equation - The harmonic oscillator in one dimension", nullptr},
+         "Veltrano -  Schr\u00F6dinger equation - The harmonic oscillator in one dimension",
+         [](QWidget* o) -> SimulationFrame* { return new TFrameHarmonicOscillator(o); }},
         {"ListBoxItem28", "   Schr\u00F6dinger equation - Quantum tunneling",
-         "Veltrano -  Schr\u00F6dinger equation - Quantum tunneling in one dimension", nullptr},
+         "Veltrano -  Schr\u00F6dinger equation - Quantum tunneling in one dimension",
+         [](QWidget* o) -> SimulationFrame* { return new TFrameQuantumTunneling(o); }},
         {"ListBoxItem29", "   Schr\u00F6dinger equation - The Hydrogen Atom with quantum numbers",
          "Veltrano -  Schr\u00F6dinger equation - The Hydrogen Atom", nullptr},
         {"ListBoxItem32", "   Nuclear and particle physics, the Periodic Table and Elementary Particles",
          "Veltrano -  Nuclear Phyiscs, the Periodic Table and Elementary Particles ", nullptr},
         {"ListBoxItem2", "   Basic distributions (Uniform-, Poisson-, Exponential-, Normal/Gaussian-distribution)",
-         "Veltrano - Statistical Physics - Basic Distributions", nullptr},
+         "Veltrano - Statistical Physics - Basic Distributions",
+         [](QWidget* o) -> SimulationFrame* { return new TFrameBasisDistributions(o); }},
         {"ListBoxItem9",
          "   Classical Statistical Mechanics & Quantum Statistics:  Maxwell-Boltzmann, Fermi-Dirac and Bose-Einstein",
-         "Veltrano - Statistical Physics - Statistical Mechanics and Quantum Statistics", nullptr},
+         "Veltrano - Statistical Physics - Statistical Mechanics and Quantum Statistics",
+         [](QWidget* o) -> SimulationFrame* { return new TFrameSMQS(o); }},
         {"ListBoxItem6", "   Stochastic processes, randomness in motion: The Random Walk",
          "Veltrano - Stochastic Processes, randomness in motion: The Random Walk", nullptr},
         {"ListBoxItem3", "   Stochastic processes, randomness in motion: The Brownian Motion or Wiener Process",

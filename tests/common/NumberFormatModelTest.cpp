@@ -162,3 +162,10 @@ TEST(NumberFormat, ParseIntAndMessages) {
     const std::string message = intConversionMessage(lambdas);
     EXPECT_EQ(message, "'" + lambdas.substr(0, 80) + "\u2026' is not a valid integer value");
 }
+
+TEST(NumberFormat, ParseInt64) {
+    EXPECT_EQ(parseInt64(" 3000000000 "), 3000000000LL);
+    EXPECT_EQ(parseInt64("-9223372036854775808"), std::numeric_limits<long long>::min());
+    for (const char* bad : {"2.5", "abc", "", "+-5", "9223372036854775808", "1e3", "INF"})
+        EXPECT_FALSE(parseInt64(bad)) << bad;
+}
