@@ -402,8 +402,7 @@ std::optional<double> parseFloat(std::string_view text) {
 }
 
 namespace {
-template <typename Int>
-std::optional<Int> parseInteger(std::string_view text) {
+template <typename Int> std::optional<Int> parseInteger(std::string_view text) {
     std::string_view t = trimmed(text);
     if (!t.empty() && t[0] == '+') {
         t.remove_prefix(1);
