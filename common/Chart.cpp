@@ -280,15 +280,13 @@ void Chart::Impl::fitPlot() {
 
 void Chart::Impl::ensureLaidOut() {
     if (!dirty || inReplot || laidOut) return;
-    if (q->isVisible()) {
-        q->replotNow();
-        return;
-    }
+    // Only the layout: the redraw that the change queued still comes (for a
+    // hidden chart, when it is shown), so asking for a position never draws
+    // a chart twice.
     fitPlot();
     if (plot->rect().isEmpty()) return;
     prepare();
     plot->layOut();
-    // Still to be drawn when it is shown.
     dirty = true;
     inReplot = false;
     laidOut = true;

@@ -254,8 +254,7 @@ struct Chart::Impl {
 
     /// The plot's geometry for the chart's current size.
     void fitPlot();
-    /// Makes ranges, ticks and pixel conversions hold for the current state:
-    /// a shown chart is drawn, a hidden one only laid out (it is drawn when
-    /// first shown).
+    /// Makes ranges, ticks and pixel conversions hold for the current state
+    /// by laying the chart out without drawing it.
     void ensureLaidOut();
 };

@@ -1,5 +1,6 @@
 // The shell: home state, opening a simulation from the menu, the back
 // button, the about panel and its links.
+#include "common/Chart.h"
 #include "quantum_phenomena/uQMPhotoElectricEffect.h"
 #include "shell/Unit1.h"
 #include "support/ScreenTest.h"
@@ -237,18 +238,23 @@ TEST_F(ShellTest, ASelectedEntryStaysReadableAfterBack) {
     EXPECT_GE(best, 4.5);
 }
 
-TEST_F(ShellTest, OpeningFromTheMenuDrawsOnlyTheShownChartOnce) {
+TEST_F(ShellTest, OpeningFromTheMenuDrawsEachShownChartOnceAndNoHiddenOne) {
     TForm1 form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    for (const char* entry : {"ListBoxItem23Click", "ListBoxItem24Click"}) {
-        SCOPED_TRACE(entry);
-        invoke(&form, entry);
+    for (const TForm1::MenuEntry& e : TForm1::menuEntries()) {
+        if (!e.create) continue;
+        SCOPED_TRACE(e.component);
+        invoke(&form, (QByteArray(e.component) + "Click").constData());
         ASSERT_NE(form.CurrentFrame(), nullptr);
         const ChartDrawCounter draws(form.CurrentFrame());
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
-        EXPECT_EQ(draws.total(), 1);
+        for (Chart* chart : form.CurrentFrame()->findChildren<Chart*>()) {
+            const char* state = chart->isVisible() ? "shown" : "hidden";
+            EXPECT_EQ(draws.of(chart->objectName().toLatin1().constData()), chart->isVisible() ? 1 : 0)
+                << chart->objectName().toStdString() << " " << state;
+        }
         invoke(&form, "SpeedButton2Click");
     }
 }
