@@ -64,7 +64,8 @@ std::optional<int> parseInt(std::string_view text);
 std::optional<long long> parseInt64(std::string_view text);
 
 /// The conversion messages of the platform: "'3,5' is not a valid floating
-/// point value" and "'2.5' is not a valid integer value".
+/// point value" and "'2.5' is not a valid integer value". A text of more than
+/// 40 characters is quoted by its first 40 and an ellipsis.
 std::string floatConversionMessage(std::string_view text);
 std::string intConversionMessage(std::string_view text);
 

@@ -24,8 +24,10 @@ std::optional<long long> toInt64(const QString& text) { return numfmt::parseInt6
 std::optional<double> readFloat(const QLineEdit* edit, const QString& message) {
     const auto v = toFloat(edit->text());
     if (!v) {
-        if (message.isEmpty()) Messages::conversionError(edit->text());
-        else Messages::showMessage(message);
+        if (message.isEmpty())
+            Messages::conversionError(edit->text());
+        else
+            Messages::showMessage(message);
     }
     return v;
 }
@@ -33,8 +35,10 @@ std::optional<double> readFloat(const QLineEdit* edit, const QString& message) {
 std::optional<int> readInt(const QLineEdit* edit, const QString& message) {
     const auto v = toInt(edit->text());
     if (!v) {
-        if (message.isEmpty()) Messages::intConversionError(edit->text());
-        else Messages::showMessage(message);
+        if (message.isEmpty())
+            Messages::intConversionError(edit->text());
+        else
+            Messages::showMessage(message);
     }
     return v;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The process-wide random generator (xoshiro256**). Every simulation draws
-// from this one stream, so that "draws are taken in the order stated" holds
-// across a whole run. Seeded from the clock at start-up (randomize());
+// from this one stream, so that a run's draws come in the order its code
+// takes them and a seeded run repeats exactly. Seeded from the clock at start-up (randomize());
 // tests seed it explicitly.
 
 #include <cstdint>

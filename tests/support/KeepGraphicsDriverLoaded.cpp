@@ -10,8 +10,8 @@ namespace {
 
 struct KeepGraphicsDriverLoaded {
     KeepGraphicsDriverLoaded() {
-        for (const char* path : {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
-                                 "/usr/lib/x86_64-linux-gnu/dri/kms_swrast_dri.so"})
+        for (const char* path :
+             {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "/usr/lib/x86_64-linux-gnu/dri/kms_swrast_dri.so"})
             dlopen(path, RTLD_NOW | RTLD_NODELETE | RTLD_GLOBAL);
     }
 } keepGraphicsDriverLoaded;
