@@ -518,3 +518,22 @@ TEST(ChartVisibility, AHiddenChartIsLaidOutForItsConversionsButDrawnOnlyWhenShow
     QApplication::processEvents();
     EXPECT_EQ(draws.of("hidden"), 2);
 }
+
+TEST_F(ChartTest, ABottomLegendThatWrapsOntoMoreLines) {
+    // A legend under a narrow chart wraps its entries; the chart lays that
+    // out at every size, down to one entry per line.
+    chart->setLegendVisible(true);
+    chart->setLegendCheckBoxes(true);
+    chart->setLegendPosition(LegendPosition::Bottom);
+    for (int i = 0; i < 6; ++i) {
+        ChartSeries* s = chart->addSeries(SeriesKind::Line, QStringLiteral("T = %1 K, a long legend entry").arg(i));
+        s->addXY(0, i);
+        s->addXY(1, i + 1);
+    }
+    for (int width : {800, 400, 200, 120}) {
+        chart->resize(width, 400);
+        QApplication::processEvents();
+        chart->replotNow();
+        EXPECT_GT(chart->plotRect().height(), 0) << width;
+    }
+}
