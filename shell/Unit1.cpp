@@ -9,6 +9,7 @@
 #include "shell/MainScreen.h"
 #include "quantum_phenomena/uQMBlackbodyradiation.h"
 #include "quantum_phenomena/uQMInterferenceAndDiffraction.h"
+#include "quantum_phenomena/uQMBohrAtomModel.h"
 #include "quantum_phenomena/uQMPhotoElectricEffect.h"
 
 #include <QHBoxLayout>
@@ -42,7 +43,8 @@ const std::vector<TForm1::MenuEntry>& TForm1::menuEntries() {
         {"ListBoxItem24", "   Photoelectric effect", "Veltrano - Quantum Mechanics - Photoelectric effect",
          [](QWidget* o) -> SimulationFrame* { return new TFramePhotoElectricEffect(o); }},
         {"ListBoxItem31", "   Bohr\u00B4s Model of the Hydrogen Atom, including De Broglie matter waves",
-         "Veltrano -  Bohr\u00B4s Model of the Hydrogen Atom, including De Broglie matter waves", nullptr},
+         "Veltrano -  Bohr\u00B4s Model of the Hydrogen Atom, including De Broglie matter waves",
+         [](QWidget* o) -> SimulationFrame* { return new TFrameBohrAtomModel(o); }},
         {"ListBoxItem8", "   Interference and diffraction of electromagnetic waves with slits",
          "Veltrano -  Interference and diffraction of electromagnetic radiation (EMS) through one or more slits",
          [](QWidget* o) -> SimulationFrame* { return new TFrameInterferenceAndDiffraction(o); }},
