@@ -3,6 +3,7 @@
 #include "common/Controls.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
+#include "common/RotationPad.h"
 #include "common/Widgets.h"
 #include "schrodinger/uQMParticleInABox2DModel.h"
 
@@ -176,19 +177,10 @@ void TFrameParticleInABox2D::buildReadouts() {
     RadioButton38->setChecked(true);
     connect(RadioButton40, &TRadioButton::Click, this, &TFrameParticleInABox2D::RadioButton40Click);
 
-    Panel2 = new MousePanel(Panel3);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setGeometry(6, 434, 168, 120);
-    Panel2->setFrameShape(QFrame::StyledPanel);
-    Panel2->setCursor(Qt::SizeAllCursor);
-    Label37 = ui::label(Panel2, "Label37", QStringLiteral("Rotate axes "), QRect(0, 0, 168, 120));
-    Label37->setAlignment(Qt::AlignCenter);
-    Label37->setAttribute(Qt::WA_TransparentForMouseEvents);
-    connect(Panel2, &MousePanel::mouseDown, this,
-            [this](QPointF p, Qt::MouseButton, Qt::MouseButtons) { Panel2MouseDown(p.x(), p.y()); });
-    connect(Panel2, &MousePanel::mouseMove, this, [this](QPointF p, Qt::MouseButtons buttons) {
-        Panel2MouseMove(p.x(), p.y(), buttons.testFlag(Qt::LeftButton));
-    });
+    Panel2 = rotationpad::make(
+        Panel3, "Panel2", QRect(6, 434, 168, 120), "Label37", &Label37,
+        [this](double x, double y) { Panel2MouseDown(x, y); },
+        [this](double x, double y, bool leftButton) { Panel2MouseMove(x, y, leftButton); });
 }
 
 void TFrameParticleInABox2D::InitializeFrame() {
@@ -327,16 +319,8 @@ void TFrameParticleInABox2D::Panel2MouseDown(double x, double y) {
 
 void TFrameParticleInABox2D::Panel2MouseMove(double x, double y, bool leftButton) {
     if (!leftButton) return;
-    if (RadioButton40->isChecked()) {
-        Layout3D1->setRotationAngle(kDefaultRotation);
-    } else {
-        const scene3d::RotationAxis axis = RadioButton37->isChecked()   ? scene3d::RotationAxis::X
-                                           : RadioButton38->isChecked() ? scene3d::RotationAxis::Y
-                                           : RadioButton39->isChecked() ? scene3d::RotationAxis::Z
-                                                                        : scene3d::RotationAxis::None;
-        Layout3D1->setRotationAngle(scene3d::dragRotation(Layout3D1->rotationAngle(), axis, x - g_lastX, y - g_lastY,
-                                                          scene3d::kRotationPadRule));
-    }
+    rotationpad::drag(Layout3D1, RadioButton40, RadioButton37, RadioButton38, RadioButton39, kDefaultRotation,
+                      x - g_lastX, y - g_lastY);
     g_lastX = x;
     g_lastY = y;
 }

@@ -4,6 +4,7 @@
 #include "common/Messages.h"
 #include "common/Scene3D.h"
 #include "common/SimulationFrame.h"
+#include "schrodinger/uQMHydrogenAtom.h"
 #include "schrodinger/uQMParticleInABox2D.h"
 #include "schrodinger/uQMQuantumTunneling.h"
 #include "shell/MainScreen.h"
@@ -59,7 +60,8 @@ const std::vector<TForm1::MenuEntry>& TForm1::menuEntries() {
          "Veltrano -  Schr\u00F6dinger equation - Quantum tunneling in one dimension",
          [](QWidget* o) -> SimulationFrame* { return new TFrameQuantumTunneling(o); }},
         {"ListBoxItem29", "   Schr\u00F6dinger equation - The Hydrogen Atom with quantum numbers",
-         "Veltrano -  Schr\u00F6dinger equation - The Hydrogen Atom", nullptr},
+         "Veltrano -  Schr\u00F6dinger equation - The Hydrogen Atom",
+         [](QWidget* o) -> SimulationFrame* { return new TFrameHydrogenAtom(o); }},
         {"ListBoxItem32", "   Nuclear and particle physics, the Periodic Table and Elementary Particles",
          "Veltrano -  Nuclear Phyiscs, the Periodic Table and Elementary Particles ", nullptr},
         {"ListBoxItem2", "   Basic distributions (Uniform-, Poisson-, Exponential-, Normal/Gaussian-distribution)",
