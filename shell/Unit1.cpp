@@ -8,6 +8,7 @@
 #include "schrodinger/uQMParticleInABox2D.h"
 #include "schrodinger/uQMQuantumTunneling.h"
 #include "shell/MainScreen.h"
+#include "statistics/uQMStochasticProcesses.h"
 #include "quantum_phenomena/uQMBlackbodyradiation.h"
 #include "quantum_phenomena/uQMInterferenceAndDiffraction.h"
 #include "quantum_phenomena/uQMBohrAtomModel.h"
@@ -70,7 +71,8 @@ const std::vector<TForm1::MenuEntry>& TForm1::menuEntries() {
          "   Classical Statistical Mechanics & Quantum Statistics:  Maxwell-Boltzmann, Fermi-Dirac and Bose-Einstein",
          "Veltrano - Statistical Physics - Statistical Mechanics and Quantum Statistics", nullptr},
         {"ListBoxItem6", "   Stochastic processes, randomness in motion: The Random Walk",
-         "Veltrano - Stochastic Processes, randomness in motion: The Random Walk", nullptr},
+         "Veltrano - Stochastic Processes, randomness in motion: The Random Walk",
+         [](QWidget* o) -> SimulationFrame* { return new TFrameStochasticProcesses(o); }},
         {"ListBoxItem3", "   Stochastic processes, randomness in motion: The Brownian Motion or Wiener Process",
          nullptr, nullptr},
     };
