@@ -9,6 +9,53 @@
 
 namespace walks {
 
+void sinCos(double x, double& s, double& c) {
+    if (!(std::fabs(x) <= kTwoPi)) {
+        s = std::sin(x);
+        c = std::cos(x);
+        return;
+    }
+    // x = k·π/2 + r with |r| ≤ π/4; π/2 in two parts, the first with few
+    // enough bits that k·(π/2)₁ is exact for |k| ≤ 4.
+    constexpr double kTwoOverPi = 6.36619772367581382433e-01;
+    constexpr double kPiOver2Hi = 1.57079632673412561417e+00;
+    constexpr double kPiOver2Lo = 6.07710050650619224932e-11;
+    const double k = std::nearbyint(x * kTwoOverPi);
+    const double r = (x - k * kPiOver2Hi) - k * kPiOver2Lo;
+    const double z = r * r;
+    const double sinR = r + r * z *
+                                (-1.66666666666666324348e-01 +
+                                 z * (8.33333333332248946124e-03 +
+                                      z * (-1.98412698298579493134e-04 +
+                                           z * (2.75573137070700676789e-06 +
+                                                z * (-2.50507602534068634195e-08 + z * 1.58969099521155010221e-10)))));
+    const double cosR = 1.0 - 0.5 * z +
+                        z * z *
+                            (4.16666666666666019037e-02 +
+                             z * (-1.38888888888741095749e-03 +
+                                  z * (2.48015872894767294178e-05 +
+                                       z * (-2.75573143513906633035e-07 +
+                                            z * (2.08757232129817482790e-09 + z * -1.13596475577881948265e-11)))));
+    switch (static_cast<int>(k) & 3) {
+    case 0:
+        s = sinR;
+        c = cosR;
+        break;
+    case 1:
+        s = cosR;
+        c = -sinR;
+        break;
+    case 2:
+        s = -sinR;
+        c = -cosR;
+        break;
+    default:
+        s = -cosR;
+        c = sinR;
+        break;
+    }
+}
+
 int NiceScale(double x) {
     static constexpr int kSteps[] = {10, 20, 25, 30, 40, 50, 75, 100, 150, 200};
     // A NaN compares false everywhere; it would otherwise reach the integer
@@ -27,9 +74,16 @@ int count(int n) { return std::max(n, 0); }
 
 // The step laws. Each adds one step to the running position, drawing in the
 // order the header states.
+// −1 when U < q, else +1; written without a branch, which at q = 0.5 would
+// be mispredicted every other step.
+inline double latticeStep(double u, double q) {
+    const int up = u >= q;
+    return static_cast<double>(2 * up - 1);
+}
+
 struct Lattice1D {
     double q;
-    void operator()(double& x) const { x += rng::uniform() < q ? -1.0 : 1.0; }
+    void operator()(double& x) const { x += latticeStep(rng::uniform(), q); }
 };
 struct Normal1D {
     double mu, sigma;
@@ -38,25 +92,27 @@ struct Normal1D {
 
 struct Lattice2D {
     void operator()(double& x, double& y) const {
-        x += rng::uniform() < 0.5 ? -1.0 : 1.0;
-        y += rng::uniform() < 0.5 ? -1.0 : 1.0;
+        x += latticeStep(rng::uniform(), 0.5);
+        y += latticeStep(rng::uniform(), 0.5);
     }
 };
 struct FixedRadius2D {
     double r;
     void operator()(double& x, double& y) const {
-        const double theta = kTwoPi * rng::uniform();
-        x += r * std::cos(theta);
-        y += r * std::sin(theta);
+        double s, c;
+        sinCos(kTwoPi * rng::uniform(), s, c);
+        x += r * c;
+        y += r * s;
     }
 };
 struct NormalRadius2D {
     double mu, sigma;
     void operator()(double& x, double& y) const {
-        const double theta = kTwoPi * rng::uniform();
+        double s, c;
+        sinCos(kTwoPi * rng::uniform(), s, c);
         const double r = std::fabs(rng::normal(mu, sigma));
-        x += r * std::cos(theta);
-        y += r * std::sin(theta);
+        x += r * c;
+        y += r * s;
     }
 };
 struct NormalXY2D {
@@ -69,16 +125,18 @@ struct NormalXY2D {
 
 struct Lattice3D {
     void operator()(double& x, double& y, double& z) const {
-        x += rng::uniform() < 0.5 ? -1.0 : 1.0;
-        y += rng::uniform() < 0.5 ? -1.0 : 1.0;
-        z += rng::uniform() < 0.5 ? -1.0 : 1.0;
+        x += latticeStep(rng::uniform(), 0.5);
+        y += latticeStep(rng::uniform(), 0.5);
+        z += latticeStep(rng::uniform(), 0.5);
     }
 };
 inline void sphericalStep(double r, double theta, double phi, double& x, double& y, double& z) {
-    const double s = std::sin(theta);
-    x += r * s * std::cos(phi);
-    y += r * s * std::sin(phi);
-    z += r * std::cos(theta);
+    double sinTheta, cosTheta, sinPhi, cosPhi;
+    sinCos(theta, sinTheta, cosTheta);
+    sinCos(phi, sinPhi, cosPhi);
+    x += r * sinTheta * cosPhi;
+    y += r * sinTheta * sinPhi;
+    z += r * cosTheta;
 }
 struct FixedRadius3D {
     double r;

@@ -36,6 +36,12 @@ constexpr double kPi = 3.141592653589793;
 constexpr double kTwoPi = 6.283185307179586;
 constexpr double kDegreesPerRadian = 57.29577951308232;
 
+/// sin x and cos x together, to within about one unit in the last place,
+/// for the step angles (|x| ≤ 2π: one reduction by π/2 and the classic
+/// minimax polynomials on [−π/4, π/4], several times faster than the
+/// library's general routine); other arguments take the library's.
+void sinCos(double x, double& s, double& c);
+
 /// The plot half range for x (twice an expected RMS distance): the first of
 /// 10, 20, 25, 30, 40, 50, 75, 100, 150, 200 that is ≥ x, above 200 ⌈x/50⌉·50.
 /// NaN and −∞ give 10; values beyond the integer range give the largest

@@ -39,6 +39,25 @@ TEST(NiceScale, PicksTheFirstStepAtOrAboveTheValue) {
         EXPECT_EQ(NiceScale(c.x), c.scale) << c.x;
 }
 
+TEST(StepAngles, SineAndCosineAgreeWithTheLibrary) {
+    // Against std::sin and std::cos over the step angles' range, the
+    // quadrant edges and beyond it (where the library's routine is used).
+    double worst = 0;
+    for (int i = -200000; i <= 200000; ++i) {
+        const double x = i * (kTwoPi / 200000.0);
+        double s, c;
+        sinCos(x, s, c);
+        worst = std::max({worst, std::fabs(s - std::sin(x)), std::fabs(c - std::cos(x))});
+    }
+    EXPECT_LT(worst, 4e-16);
+    for (double x : {kPi / 4, -kPi / 4, kPi / 2, 3 * kPi / 4, kPi, -kPi, 100.0, -1e10}) {
+        double s, c;
+        sinCos(x, s, c);
+        EXPECT_NEAR(s, std::sin(x), 4e-16) << x;
+        EXPECT_NEAR(c, std::cos(x), 4e-16) << x;
+    }
+}
+
 TEST(WalkTheory, CustomProbabilityDefaultsGiveTheStartValues) {
     // P = 0.8, N = 100: μ = 2P − 1 = 0.6, σ = √(4·0.8·0.2) = 0.8;
     // M² = 100 + 99·100·0.36 = 3664, √3664 = 60.531 (python3).

@@ -8,13 +8,16 @@
 #include "common/CircleShape.h"
 #include "common/PlotGrid.h"
 #include "common/Random.h"
+#include "shell/Unit1.h"
 #include "statistics/uQMStochasticProcesses.h"
 #include "support/ScreenTest.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -384,4 +387,32 @@ TEST_F(StochasticProcessesTest, ResizeRedrawsThePathsAtTheNewSize) {
     QApplication::processEvents();
     frame->resize(0, 0);
     QApplication::processEvents();
+}
+
+TEST_F(StochasticProcessesTest, TheLargestEnsembleKeepsTheScreenResponsiveAndStopsOnBack) {
+    TForm1 form;
+    form.show();
+    QMetaObject::invokeMethod(&form, "ListBoxItem6Click");
+    auto* hosted = qobject_cast<TFrameStochasticProcesses*>(form.CurrentFrame());
+    ASSERT_NE(hosted, nullptr);
+    EXPECT_EQ(text(&form, "Label1"), "Veltrano - Stochastic Processes, randomness in motion: The Random Walk");
+    QPointer<TFrameStochasticProcesses> alive(hosted);
+    // 10⁵ walks of 10⁴ steps take seconds; events run meanwhile and the back
+    // button, 300 ms in, ends the run and frees the frame afterwards.
+    type(hosted->Edit40, QStringLiteral("100000"));
+    type(hosted->Edit43, QStringLiteral("10000"));
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+    tick.start(20);
+    QTimer::singleShot(300, &form, [&form] { form.SpeedButton2->click(); });
+    QElapsedTimer timer;
+    timer.start();
+    hosted->Button14->click();
+    EXPECT_LT(timer.elapsed(), 1500);
+    EXPECT_GE(ticks, 5);
+    EXPECT_EQ(form.CurrentFrame(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(alive);
+    EXPECT_TRUE(messages->messages.isEmpty());
 }
