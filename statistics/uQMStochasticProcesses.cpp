@@ -13,6 +13,7 @@
 
 #include <QTabBar>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace walks_frame {
@@ -100,6 +101,136 @@ Chart* histogramChart(QWidget* parent, const char* name, double titleSize, Chart
     return c;
 }
 
+struct TheoryBox {
+    QGroupBox* box;
+    QLabel* labels[4];
+    QLineEdit* values[4];
+};
+
+/// "Theoretical Metrics Random Walk": four labelled read-outs; `names` holds
+/// the label and read-out names of each row.
+TheoryBox theoryBox(QWidget* parent, const char* name, int y, int width, const std::array<const char*, 8>& names) {
+    TheoryBox t;
+    t.box = ui::groupBox(parent, name, QStringLiteral("Theoretical Metrics Random Walk"), QRect(6, y, width, 140));
+    const int valueWidth = 86, valueX = width - valueWidth - 6;
+    for (int i = 0; i < 4; ++i) {
+        t.labels[i] = lab(t.box, names[2 * i], QString(), 6, 22 + 28 * i, valueX - 8);
+        t.values[i] = out(t.box, names[2 * i + 1], valueX, 22 + 28 * i, valueWidth);
+    }
+    return t;
+}
+
+/// The component names and captions of one tab's ensemble group.
+struct EnsembleNames {
+    const char *experiments, *steps, *bins, *ok, *binWidth, *largest, *smallest, *meanLabel, *mean, *meanTheory, *rms,
+        *rmsTheory, *counts, *scatter; // smallest and scatter: null where the tab has none
+    const char *experimentsText, *stepsText, *rmsText;
+    bool wideMean; ///< the mean position and its prediction take wider fields (three coordinates)
+};
+
+const EnsembleNames kEnsemble1D = {"Edit40",
+                                   "Edit43",
+                                   "Edit48",
+                                   "Button14",
+                                   "Edit46",
+                                   "Edit54",
+                                   "Edit82",
+                                   nullptr,
+                                   "Edit45",
+                                   "Edit53",
+                                   "Edit41",
+                                   "Edit42",
+                                   "CheckBox6",
+                                   nullptr,
+                                   "Number of experiments  (X ) :",
+                                   "Number of samples per experiment (N ) :",
+                                   "Average distance after X experiments :",
+                                   false};
+const EnsembleNames kEnsemble2D = {"Edit32",
+                                   "Edit44",
+                                   "Edit49",
+                                   "Button10",
+                                   "Edit50",
+                                   "Edit55",
+                                   nullptr,
+                                   "Label55",
+                                   "Edit47",
+                                   "Edit56",
+                                   "Edit34",
+                                   "Edit30",
+                                   "CheckBox7",
+                                   "CheckBox13",
+                                   "Ensemble Analysis - Number of experiments - X :",
+                                   "Number of samples per experiment - N  :",
+                                   "Average distance ('drift') after X experiments :",
+                                   false};
+const EnsembleNames kEnsemble3D = {"Edit102",
+                                   "Edit105",
+                                   "Edit107",
+                                   "Button16",
+                                   "Edit108",
+                                   "Edit109",
+                                   nullptr,
+                                   "Label121",
+                                   "Edit106",
+                                   "Edit110",
+                                   "Edit103",
+                                   "Edit104",
+                                   "CheckBox9",
+                                   "CheckBox14",
+                                   "Ensemble Analysis - Number of experiments - X :",
+                                   "Number of samples per experiment - N  :",
+                                   "Average distance ('drift') after X experiments :",
+                                   true};
+
+struct EnsembleGroup {
+    TEdit *experiments, *steps, *bins;
+    QPushButton* ok;
+    QLineEdit *binWidth, *largest, *smallest = nullptr, *mean, *meanTheory, *rms, *rmsTheory;
+    QLabel* meanLabel = nullptr;
+    QCheckBox *counts, *scatter = nullptr;
+};
+
+/// The rows of an ensemble group: inputs, "Ok", read-outs and check boxes.
+EnsembleGroup ensembleGroup(QWidget* e, const EnsembleNames& n) {
+    const int lx = 8, lw = 270, ex = 282, ew = 102, wideX = 234, wideW = 150;
+    EnsembleGroup g;
+    int y = 20;
+    auto input = [&](const char* name, const char* text) {
+        lab(e, nullptr, QString::fromUtf8(text), lx, y, lw);
+        TEdit* edit = in(e, name, ex, y, ew);
+        y += 26;
+        return edit;
+    };
+    auto readOut = [&](const char* labelName, const QString& text, const char* name, bool wide = false) {
+        QLabel* l = lab(e, labelName, text, lx, y, (wide ? wideX : ex) - lx);
+        QLineEdit* edit = out(e, name, wide ? wideX : ex, y, wide ? wideW : ew);
+        y += 26;
+        return std::make_pair(l, edit);
+    };
+    g.experiments = input(n.experiments, n.experimentsText);
+    g.steps = input(n.steps, n.stepsText);
+    g.bins = input(n.bins, "Number of bins :");
+    g.ok = ui::button(e, n.ok, QStringLiteral("Ok"), QRect(ex, y, ew, 26));
+    y += 30;
+    g.binWidth = readOut(nullptr, QStringLiteral("Bin width :"), n.binWidth).second;
+    g.largest = readOut(nullptr, QStringLiteral("Maximum distance reached after X experiments :"), n.largest).second;
+    if (n.smallest)
+        g.smallest =
+            readOut(nullptr, QStringLiteral("Minimum distance reached after X experiments :"), n.smallest).second;
+    const auto mean =
+        readOut(n.meanLabel, QStringLiteral("Average position after X experiments :"), n.mean, n.wideMean);
+    if (n.meanLabel) g.meanLabel = mean.first;
+    g.mean = mean.second;
+    g.meanTheory = readOut(nullptr, QStringLiteral("Theoretically predicted value :"), n.meanTheory, n.wideMean).second;
+    g.rms = readOut(nullptr, QString::fromUtf8(n.rmsText), n.rms).second;
+    g.rmsTheory = readOut(nullptr, QStringLiteral("Theoretically predicted total RMS distance :"), n.rmsTheory).second;
+    g.counts = checkBox(e, n.counts, QStringLiteral("Show bin counts"), QRect(lx, y - 2, 150, 22), true);
+    if (n.scatter)
+        g.scatter =
+            checkBox(e, n.scatter, QStringLiteral("Plot All Experiments (X)"), QRect(170, y - 2, 210, 22), false);
+    return g;
+}
 } // namespace
 
 /// One input edit's check on leaving it.
@@ -192,16 +323,17 @@ void TFrameStochasticProcesses::build1D() {
     Edit36 = out(p, "Edit36", 130, 340, 186);
     Label2 = lab(p, "Label2", QStringLiteral("Total Path  :"), 10, 368, 120);
     Memo4 = memo(p, "Memo4", QRect(10, 392, 306, 230));
-    GroupBox1 =
-        ui::groupBox(p, "GroupBox1", QStringLiteral("Theoretical Metrics Random Walk"), QRect(6, 630, 316, 140));
-    Label101 = lab(GroupBox1, "Label101", QString(), 6, 22, 226);
-    Edit84 = out(GroupBox1, "Edit84", 234, 22, 76);
-    Label9 = lab(GroupBox1, "Label9", QString(), 6, 50, 226);
-    Edit6 = out(GroupBox1, "Edit6", 234, 50, 76);
-    Label11 = lab(GroupBox1, "Label11", QString(), 6, 78, 226);
-    Edit8 = out(GroupBox1, "Edit8", 234, 78, 76);
-    Label10 = lab(GroupBox1, "Label10", QString(), 6, 106, 226);
-    Edit7 = out(GroupBox1, "Edit7", 234, 106, 76);
+    const TheoryBox groupbox1 = theoryBox(
+        p, "GroupBox1", 630, 316, {"Label101", "Edit84", "Label9", "Edit6", "Label11", "Edit8", "Label10", "Edit7"});
+    GroupBox1 = groupbox1.box;
+    Label101 = groupbox1.labels[0];
+    Edit84 = groupbox1.values[0];
+    Label9 = groupbox1.labels[1];
+    Edit6 = groupbox1.values[1];
+    Label11 = groupbox1.labels[2];
+    Edit8 = groupbox1.values[2];
+    Label10 = groupbox1.labels[3];
+    Edit7 = groupbox1.values[3];
 
     Panel6 = ui::panel(t, "Panel6", QRect(355, 15, 470, 720));
     PlotGrid2 = plotGrid(Panel6, "PlotGrid2");
@@ -214,30 +346,19 @@ void TFrameStochasticProcesses::build1D() {
 
     Panel7 = ui::panel(t, "Panel7", QRect(840, 0, 400, 340));
     GroupBox21 = ui::groupBox(Panel7, "GroupBox21", QString(), QRect(4, 2, 392, 334));
-    QWidget* e = GroupBox21;
-    const int lx = 8, lw = 270, ex = 282, ew = 102;
-    lab(e, "Label50", QStringLiteral("Number of experiments  (X ) :"), lx, 20, lw);
-    Edit40 = in(e, "Edit40", ex, 20, ew);
-    lab(e, "Label51", QStringLiteral("Number of samples per experiment (N ) :"), lx, 46, lw);
-    Edit43 = in(e, "Edit43", ex, 46, ew);
-    lab(e, "Label52", QStringLiteral("Number of bins :"), lx, 72, lw);
-    Edit48 = in(e, "Edit48", ex, 72, ew);
-    Button14 = ui::button(e, "Button14", QStringLiteral("Ok"), QRect(ex, 98, ew, 26));
-    lab(e, "Label53", QStringLiteral("Bin width :"), lx, 128, lw);
-    Edit46 = out(e, "Edit46", ex, 128, ew);
-    lab(e, "Label54", QStringLiteral("Maximum distance reached after X experiments :"), lx, 154, lw);
-    Edit54 = out(e, "Edit54", ex, 154, ew);
-    lab(e, "Label56", QStringLiteral("Minimum distance reached after X experiments :"), lx, 180, lw);
-    Edit82 = out(e, "Edit82", ex, 180, ew);
-    lab(e, "Label57", QStringLiteral("Average position after X experiments :"), lx, 206, lw);
-    Edit45 = out(e, "Edit45", ex, 206, ew);
-    lab(e, "Label58", QStringLiteral("Theoretically predicted value :"), lx, 232, lw);
-    Edit53 = out(e, "Edit53", ex, 232, ew);
-    lab(e, "Label59", QStringLiteral("Average distance after X experiments :"), lx, 258, lw);
-    Edit41 = out(e, "Edit41", ex, 258, ew);
-    lab(e, "Label62", QStringLiteral("Theoretically predicted total RMS distance :"), lx, 284, lw);
-    Edit42 = out(e, "Edit42", ex, 284, ew);
-    CheckBox6 = checkBox(e, "CheckBox6", QStringLiteral("Show bin counts"), QRect(lx, 308, 200, 22), true);
+    const EnsembleGroup e1 = ensembleGroup(GroupBox21, kEnsemble1D);
+    Edit40 = e1.experiments;
+    Edit43 = e1.steps;
+    Edit48 = e1.bins;
+    Button14 = e1.ok;
+    Edit46 = e1.binWidth;
+    Edit54 = e1.largest;
+    Edit82 = e1.smallest;
+    Edit45 = e1.mean;
+    Edit53 = e1.meanTheory;
+    Edit41 = e1.rms;
+    Edit42 = e1.rmsTheory;
+    CheckBox6 = e1.counts;
 
     Panel8 = ui::panel(t, "Panel8", QRect(840, 345, 400, 440));
     Chart7 = histogramChart(Panel8, "Chart7", 11, &BarSeries2);
@@ -289,16 +410,17 @@ void TFrameStochasticProcesses::build2D() {
     Edit29 = out(p, "Edit29", 120, 428, 206);
     Label7 = lab(p, "Label7", QStringLiteral("Total Path "), 10, 456, 110);
     Memo2 = memo(p, "Memo2", QRect(10, 480, 316, 150));
-    GroupBox2 =
-        ui::groupBox(p, "GroupBox2", QStringLiteral("Theoretical Metrics Random Walk"), QRect(6, 636, 326, 140));
-    Label12 = lab(GroupBox2, "Label12", QString(), 6, 22, 236);
-    Edit9 = out(GroupBox2, "Edit9", 244, 22, 76);
-    Label5 = lab(GroupBox2, "Label5", QString(), 6, 50, 236);
-    Edit4 = out(GroupBox2, "Edit4", 244, 50, 76);
-    Label13 = lab(GroupBox2, "Label13", QString(), 6, 78, 236);
-    Edit10 = out(GroupBox2, "Edit10", 244, 78, 76);
-    Label1 = lab(GroupBox2, "Label1", QString(), 6, 106, 236);
-    Edit1 = out(GroupBox2, "Edit1", 244, 106, 76);
+    const TheoryBox groupbox2 = theoryBox(
+        p, "GroupBox2", 636, 326, {"Label12", "Edit9", "Label5", "Edit4", "Label13", "Edit10", "Label1", "Edit1"});
+    GroupBox2 = groupbox2.box;
+    Label12 = groupbox2.labels[0];
+    Edit9 = groupbox2.values[0];
+    Label5 = groupbox2.labels[1];
+    Edit4 = groupbox2.values[1];
+    Label13 = groupbox2.labels[2];
+    Edit10 = groupbox2.values[2];
+    Label1 = groupbox2.labels[3];
+    Edit1 = groupbox2.values[3];
 
     Panel9 = ui::panel(t, "Panel9", QRect(365, 15, 460, 720));
     PlotGrid1 = plotGrid(Panel9, "PlotGrid1");
@@ -313,29 +435,20 @@ void TFrameStochasticProcesses::build2D() {
 
     Panel12 = ui::panel(t, "Panel12", QRect(840, 0, 400, 310));
     GroupBox18 = ui::groupBox(Panel12, "GroupBox18", QString(), QRect(4, 2, 392, 304));
-    QWidget* e = GroupBox18;
-    const int lx = 8, lw = 270, ex = 282, ew = 102;
-    lab(e, "Label38", QStringLiteral("Ensemble Analysis - Number of experiments - X :"), lx, 20, lw);
-    Edit32 = in(e, "Edit32", ex, 20, ew);
-    lab(e, "Label39", QStringLiteral("Number of samples per experiment - N  :"), lx, 46, lw);
-    Edit44 = in(e, "Edit44", ex, 46, ew);
-    lab(e, "Label40", QStringLiteral("Number of bins :"), lx, 72, lw);
-    Edit49 = in(e, "Edit49", ex, 72, ew);
-    Button10 = ui::button(e, "Button10", QStringLiteral("Ok"), QRect(ex, 98, ew, 26));
-    lab(e, "Label47", QStringLiteral("Bin width :"), lx, 128, lw);
-    Edit50 = out(e, "Edit50", ex, 128, ew);
-    lab(e, "Label48", QStringLiteral("Maximum distance reached after X experiments :"), lx, 154, lw);
-    Edit55 = out(e, "Edit55", ex, 154, ew);
-    Label55 = lab(e, "Label55", QString(), lx, 180, lw);
-    Edit47 = out(e, "Edit47", ex, 180, ew);
-    lab(e, "Label56", QStringLiteral("Theoretically predicted value :"), lx, 206, lw);
-    Edit56 = out(e, "Edit56", ex, 206, ew);
-    lab(e, "Label57", QStringLiteral("Average distance ('drift') after X experiments :"), lx, 232, lw);
-    Edit34 = out(e, "Edit34", ex, 232, ew);
-    lab(e, "Label58", QStringLiteral("Theoretically predicted total RMS distance :"), lx, 258, lw);
-    Edit30 = out(e, "Edit30", ex, 258, ew);
-    CheckBox7 = checkBox(e, "CheckBox7", QStringLiteral("Show bin counts"), QRect(lx, 280, 150, 22), true);
-    CheckBox13 = checkBox(e, "CheckBox13", QStringLiteral("Plot All Experiments (X)"), QRect(170, 280, 210, 22), false);
+    const EnsembleGroup e2 = ensembleGroup(GroupBox18, kEnsemble2D);
+    Edit32 = e2.experiments;
+    Edit44 = e2.steps;
+    Edit49 = e2.bins;
+    Button10 = e2.ok;
+    Edit50 = e2.binWidth;
+    Edit55 = e2.largest;
+    Label55 = e2.meanLabel;
+    Edit47 = e2.mean;
+    Edit56 = e2.meanTheory;
+    Edit34 = e2.rms;
+    Edit30 = e2.rmsTheory;
+    CheckBox7 = e2.counts;
+    CheckBox13 = e2.scatter;
 
     Panel11 = ui::panel(t, "Panel11", QRect(840, 315, 400, 470));
     Chart6 = histogramChart(Panel11, "Chart6", 10.96, &BarSeries1);
@@ -394,44 +507,36 @@ void TFrameStochasticProcesses::build3D() {
     Edit111 = out(p, "Edit111", 160, 494, 166);
     Label129 = lab(p, "Label129", QStringLiteral("Total Path [x,  y,  z]"), 10, 522, 200);
     Memo7 = memo(p, "Memo7", QRect(10, 546, 316, 96));
-    GroupBox3 =
-        ui::groupBox(p, "GroupBox3", QStringLiteral("Theoretical Metrics Random Walk"), QRect(6, 646, 326, 140));
-    Label15 = lab(GroupBox3, "Label15", QString(), 6, 22, 226);
-    Edit13 = out(GroupBox3, "Edit13", 234, 22, 86);
-    Label14 = lab(GroupBox3, "Label14", QString(), 6, 50, 226);
-    Edit12 = out(GroupBox3, "Edit12", 234, 50, 86);
-    Label16 = lab(GroupBox3, "Label16", QString(), 6, 78, 226);
-    Edit14 = out(GroupBox3, "Edit14", 234, 78, 86);
-    Label8 = lab(GroupBox3, "Label8", QString(), 6, 106, 226);
-    Edit11 = out(GroupBox3, "Edit11", 234, 106, 86);
+    const TheoryBox groupbox3 = theoryBox(
+        p, "GroupBox3", 646, 326, {"Label15", "Edit13", "Label14", "Edit12", "Label16", "Edit14", "Label8", "Edit11"});
+    GroupBox3 = groupbox3.box;
+    Label15 = groupbox3.labels[0];
+    Edit13 = groupbox3.values[0];
+    Label14 = groupbox3.labels[1];
+    Edit12 = groupbox3.values[1];
+    Label16 = groupbox3.labels[2];
+    Edit14 = groupbox3.values[2];
+    Label8 = groupbox3.labels[3];
+    Edit11 = groupbox3.values[3];
 
     Panel14 = ui::panel(t, "Panel14", QRect(365, 15, 460, 720));
 
     Panel16 = ui::panel(t, "Panel16", QRect(840, 0, 400, 310));
     GroupBox26 = ui::groupBox(Panel16, "GroupBox26", QString(), QRect(4, 2, 392, 304));
-    QWidget* e = GroupBox26;
-    const int lx = 8, lw = 226, ex = 234, ew = 150;
-    lab(e, "Label118", QStringLiteral("Ensemble Analysis - Number of experiments - X :"), lx, 20, lw);
-    Edit102 = in(e, "Edit102", ex, 20, ew);
-    lab(e, "Label119", QStringLiteral("Number of samples per experiment - N  :"), lx, 46, lw);
-    Edit105 = in(e, "Edit105", ex, 46, ew);
-    lab(e, "Label120", QStringLiteral("Number of bins :"), lx, 72, lw);
-    Edit107 = in(e, "Edit107", ex, 72, ew);
-    Button16 = ui::button(e, "Button16", QStringLiteral("Ok"), QRect(ex, 98, ew, 26));
-    lab(e, "Label122", QStringLiteral("Bin width :"), lx, 128, lw);
-    Edit108 = out(e, "Edit108", ex, 128, ew);
-    lab(e, "Label123", QStringLiteral("Maximum distance reached after X experiments :"), lx, 154, lw);
-    Edit109 = out(e, "Edit109", ex, 154, ew);
-    Label121 = lab(e, "Label121", QString(), lx, 180, lw);
-    Edit106 = out(e, "Edit106", ex, 180, ew);
-    lab(e, "Label124", QStringLiteral("Theoretically predicted value :"), lx, 206, lw);
-    Edit110 = out(e, "Edit110", ex, 206, ew);
-    lab(e, "Label125", QStringLiteral("Average distance ('drift') after X experiments :"), lx, 232, lw);
-    Edit103 = out(e, "Edit103", ex, 232, ew);
-    lab(e, "Label126", QStringLiteral("Theoretically predicted total RMS distance :"), lx, 258, lw);
-    Edit104 = out(e, "Edit104", ex, 258, ew);
-    CheckBox9 = checkBox(e, "CheckBox9", QStringLiteral("Show bin counts"), QRect(lx, 280, 150, 22), true);
-    CheckBox14 = checkBox(e, "CheckBox14", QStringLiteral("Plot All Experiments (X)"), QRect(170, 280, 210, 22), false);
+    const EnsembleGroup e3 = ensembleGroup(GroupBox26, kEnsemble3D);
+    Edit102 = e3.experiments;
+    Edit105 = e3.steps;
+    Edit107 = e3.bins;
+    Button16 = e3.ok;
+    Edit108 = e3.binWidth;
+    Edit109 = e3.largest;
+    Label121 = e3.meanLabel;
+    Edit106 = e3.mean;
+    Edit110 = e3.meanTheory;
+    Edit103 = e3.rms;
+    Edit104 = e3.rmsTheory;
+    CheckBox9 = e3.counts;
+    CheckBox14 = e3.scatter;
 
     Panel15 = ui::panel(t, "Panel15", QRect(840, 315, 400, 400));
     Chart9 = histogramChart(Panel15, "Chart9", 10.96, &BarSeries4);
@@ -581,6 +686,15 @@ std::optional<int> TFrameStochasticProcesses::readCheckedInt(const QLineEdit* ed
 }
 
 std::optional<double> TFrameStochasticProcesses::readShown(const QLineEdit* edit) { return num::readFloat(edit); }
+
+bool TFrameStochasticProcesses::readAll(std::initializer_list<const QLineEdit*> edits, double* out) {
+    for (const QLineEdit* edit : edits) {
+        const auto v = readChecked(edit);
+        if (!v) return false;
+        *out++ = *v;
+    }
+    return true;
+}
 
 void TFrameStochasticProcesses::InitializeFrame() {
     g = walks_frame::State{};

@@ -9,9 +9,10 @@
 // walks, painting, rule handlers), uQMStochasticProcessesScene.cpp (the 3-D
 // walk and view controls), uQMStochasticProcessesEnsembles.cpp (ensembles).
 
-#include "common/Scene3D.h"
 #include "common/Controls.h"
+#include "common/Scene3D.h"
 #include "common/SimulationFrame.h"
+#include "statistics/uQMStochasticProcessesModel.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -186,6 +187,13 @@ private:
     std::optional<int> readCheckedInt(const QLineEdit* edit);
     /// A theory read-out as displayed; a message and no value when it is no number.
     std::optional<double> readShown(const QLineEdit* edit);
+    /// readChecked of several edits in order into `out`; false at the first refusal.
+    bool readAll(std::initializer_list<const QLineEdit*> edits, double* out);
+    /// The plane projection chosen for the 3-D walk and scatter.
+    walks::Projection selectedProjection() const;
+    /// The ensembles' check during a long run: lets pending events run every
+    /// 50 ms; false when the frame is closing.
+    walks::KeepGoing responsiveCheck();
 
     bool PrepareWalk1D();
     bool GenerateWalk1D();

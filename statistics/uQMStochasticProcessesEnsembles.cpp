@@ -12,6 +12,7 @@
 
 #include <QElapsedTimer>
 #include <cmath>
+#include <memory>
 
 using walks_frame::g;
 
@@ -67,6 +68,16 @@ std::optional<int> scatterExperiments(QLineEdit* edit) {
 
 } // namespace
 
+walks::KeepGoing TFrameStochasticProcesses::responsiveCheck() {
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    return [this, clock] {
+        if (clock->elapsed() < kResponsiveMs) return true;
+        clock->restart();
+        return keepResponsive();
+    };
+}
+
 bool TFrameStochasticProcesses::keepResponsive() {
     // The opening runs happen inside the constructor: no events then.
     if (m_building) return true;
@@ -108,13 +119,7 @@ void TFrameStochasticProcesses::Button14Click() {
     {
         RunningScope running(m_running);
         if (params.law == walks::Law1D::Custom) Edit52->setText(F(params.q, 3, 2));
-        QElapsedTimer clock;
-        clock.start();
-        e = walks::ensemble1D(params, *x, *n, *b, [&] {
-            if (clock.elapsed() < kResponsiveMs) return true;
-            clock.restart();
-            return keepResponsive();
-        });
+        e = walks::ensemble1D(params, *x, *n, *b, responsiveCheck());
     }
     if (!e.complete) return; // the frame is closing
     g.experiments1D = *x;
@@ -156,27 +161,25 @@ void TFrameStochasticProcesses::Button10Click() {
     const auto n = x ? readCheckedInt(Edit44) : std::nullopt, b = n ? readCheckedInt(Edit49) : std::nullopt;
     if (!b) return;
     walks::Params2D params;
-    std::optional<double> v[4];
+    double v[4] = {};
     if (RadioButton19->isChecked()) {
         params.law = walks::Law2D::Lattice;
     } else if (RadioButton20->isChecked()) {
-        if (!(v[0] = readChecked(Edit85))) return;
+        if (!readAll({Edit85}, v)) return;
         params.law = walks::Law2D::FixedRadius;
-        params.radius = *v[0];
+        params.radius = v[0];
     } else if (RadioButton25->isChecked()) {
-        if (!(v[0] = readChecked(Edit57)) || !(v[1] = readChecked(Edit28))) return;
+        if (!readAll({Edit57, Edit28}, v)) return;
         params.law = walks::Law2D::NormalRadius;
-        params.mu = *v[0];
-        params.sigma = *v[1];
+        params.mu = v[0];
+        params.sigma = v[1];
     } else {
-        const QLineEdit* edits[] = {Edit71, Edit2, Edit72, Edit181};
-        for (int i = 0; i < 4; ++i)
-            if (!(v[i] = readChecked(edits[i]))) return;
+        if (!readAll({Edit71, Edit2, Edit72, Edit181}, v)) return;
         params.law = walks::Law2D::NormalXY;
-        params.muX = *v[0];
-        params.muY = *v[1];
-        params.sigmaX = *v[2];
-        params.sigmaY = *v[3];
+        params.muX = v[0];
+        params.muY = v[1];
+        params.sigmaX = v[2];
+        params.sigmaY = v[3];
     }
     BusyScope busy(this);
     HourglassCursor hourglass;
@@ -189,13 +192,7 @@ void TFrameStochasticProcesses::Button10Click() {
     walks::Ensemble2D e;
     {
         RunningScope running(m_running);
-        QElapsedTimer clock;
-        clock.start();
-        e = walks::ensemble2D(params, *x, *n, *b, [&] {
-            if (clock.elapsed() < kResponsiveMs) return true;
-            clock.restart();
-            return keepResponsive();
-        });
+        e = walks::ensemble2D(params, *x, *n, *b, responsiveCheck());
     }
     if (!e.complete) return;
     g.experiments2D = *x;
@@ -251,15 +248,7 @@ void TFrameStochasticProcesses::Button16Click() {
     if (!b) return;
     walks::Params3D params;
     double v[6] = {};
-    auto read = [&](std::initializer_list<const QLineEdit*> edits) {
-        int i = 0;
-        for (const QLineEdit* edit : edits) {
-            const auto r = readChecked(edit);
-            if (!r) return false;
-            v[i++] = *r;
-        }
-        return true;
-    };
+    auto read = [&](std::initializer_list<const QLineEdit*> edits) { return readAll(edits, v); };
     if (RadioButton21->isChecked()) {
         params.law = walks::Law3D::Lattice;
     } else if (RadioButton29->isChecked()) {
@@ -288,13 +277,7 @@ void TFrameStochasticProcesses::Button16Click() {
     walks::Ensemble3D e;
     {
         RunningScope running(m_running);
-        QElapsedTimer clock;
-        clock.start();
-        e = walks::ensemble3D(params, *x, *n, *b, [&] {
-            if (clock.elapsed() < kResponsiveMs) return true;
-            clock.restart();
-            return keepResponsive();
-        });
+        e = walks::ensemble3D(params, *x, *n, *b, responsiveCheck());
     }
     if (!e.complete) return;
     g.experiments3D = *x;
@@ -334,10 +317,7 @@ void TFrameStochasticProcesses::Button16Click() {
     Edit104->setText(F(rms, 5, 2));
     Edit108->setText(F(e.histogram.width, 5, 2));
     if (scatter) {
-        walks::Projection projection = walks::Projection::Full;
-        if (RadioButton10->isChecked()) projection = walks::Projection::XY;
-        if (RadioButton11->isChecked()) projection = walks::Projection::XZ;
-        if (RadioButton12->isChecked()) projection = walks::Projection::YZ;
+        const walks::Projection projection = selectedProjection();
         const scene3d::Vec3 o = Sphere1->position();
         const double k = GridXY->width() / 2;
         std::vector<float> xyz;

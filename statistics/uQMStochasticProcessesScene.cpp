@@ -165,13 +165,8 @@ bool TFrameStochasticProcesses::runWalk3D() {
         params.sigma = *sigma;
         scale = walks::NiceScale(2 * std::sqrt(N * (*mu * *mu + *sigma * *sigma)));
     } else {
-        const QLineEdit* edits[] = {Edit98, Edit3, Edit5, Edit99, Edit182, Edit183};
         double v[6];
-        for (int i = 0; i < 6; ++i) {
-            const auto r = readChecked(edits[i]);
-            if (!r) return false;
-            v[i] = *r;
-        }
+        if (!readAll({Edit98, Edit3, Edit5, Edit99, Edit182, Edit183}, v)) return false;
         params.law = walks::Law3D::NormalXYZ;
         params.muXYZ = {v[0], v[1], v[2]};
         params.sigmaXYZ = {v[3], v[4], v[5]};
@@ -223,10 +218,7 @@ bool TFrameStochasticProcesses::runWalk3D() {
     }
 
     // The scene, laid out once.
-    walks::Projection projection = walks::Projection::Full;
-    if (RadioButton10->isChecked()) projection = walks::Projection::XY;
-    if (RadioButton11->isChecked()) projection = walks::Projection::XZ;
-    if (RadioButton12->isChecked()) projection = walks::Projection::YZ;
+    const walks::Projection projection = selectedProjection();
     const scene3d::Vec3 o = Sphere1->position();
     std::vector<scene3d::Vec3> points(path.x.size());
     for (std::size_t i = 0; i < points.size(); ++i)
@@ -301,13 +293,8 @@ bool TFrameStochasticProcesses::writeTheory3D() {
         sigmaText = F(std::sqrt(s2), 5, 2);
         rms = F(std::sqrt(n * s2), 5, 2);
     } else {
-        const QLineEdit* edits[] = {Edit98, Edit3, Edit5, Edit99, Edit182, Edit183};
         double v[6];
-        for (int i = 0; i < 6; ++i) {
-            const auto r = readChecked(edits[i]);
-            if (!r) return false;
-            v[i] = *r;
-        }
+        if (!readAll({Edit98, Edit3, Edit5, Edit99, Edit182, Edit183}, v)) return false;
         caption = QStringLiteral("X,Y,Z Norm.Distr.:  X(\u03BC\u2081=") + Edit98->text() +
                   QStringLiteral(" , \u03C3\u2081=") + Edit99->text() + QStringLiteral(") , Y(\u03BC\u2082=") +
                   Edit3->text() + QStringLiteral(" , \u03C3\u2082=") + Edit182->text() +
@@ -368,6 +355,13 @@ void TFrameStochasticProcesses::update3DNumberOfSteps() {
     if (!runWalk3D()) return;
     CheckBox14->setChecked(false);
     Button16Click();
+}
+
+walks::Projection TFrameStochasticProcesses::selectedProjection() const {
+    if (RadioButton10->isChecked()) return walks::Projection::XY;
+    if (RadioButton11->isChecked()) return walks::Projection::XZ;
+    if (RadioButton12->isChecked()) return walks::Projection::YZ;
+    return walks::Projection::Full;
 }
 
 void TFrameStochasticProcesses::Viewport3D1MouseDown(QPointF pos) {

@@ -234,15 +234,13 @@ bool TFrameStochasticProcesses::runWalk2D() {
         params.sigma = *sigma;
         scaleBase = 2 * std::sqrt(N * (*mu * *mu + *sigma * *sigma));
     } else {
-        std::optional<double> v[4];
-        const QLineEdit* edits[] = {Edit71, Edit2, Edit72, Edit181};
-        for (int i = 0; i < 4; ++i)
-            if (!(v[i] = readChecked(edits[i]))) return false;
+        double v[4];
+        if (!readAll({Edit71, Edit2, Edit72, Edit181}, v)) return false;
         params.law = walks::Law2D::NormalXY;
-        params.muX = *v[0];
-        params.muY = *v[1];
-        params.sigmaX = *v[2];
-        params.sigmaY = *v[3];
+        params.muX = v[0];
+        params.muY = v[1];
+        params.sigmaX = v[2];
+        params.sigmaY = v[3];
         scaleBase = 2 * std::sqrt(std::pow(N * params.muX, 2) + std::pow(N * params.muY, 2) +
                                   N * (params.sigmaX * params.sigmaX + params.sigmaY * params.sigmaY));
     }
@@ -353,11 +351,9 @@ bool TFrameStochasticProcesses::writeTheory2D() {
         sigmaText = F(std::sqrt(s2), 5, 2);
         rms = F(std::sqrt(n * s2), 5, 2);
     } else {
-        std::optional<double> v[4];
-        const QLineEdit* edits[] = {Edit71, Edit72, Edit2, Edit181};
-        for (int i = 0; i < 4; ++i)
-            if (!(v[i] = readChecked(edits[i]))) return false;
-        const double mx = *v[0], sx = *v[1], my = *v[2], sy = *v[3];
+        double v[4];
+        if (!readAll({Edit71, Edit72, Edit2, Edit181}, v)) return false;
+        const double mx = v[0], sx = v[1], my = v[2], sy = v[3];
         caption = QStringLiteral("Both X and Y Normally Distributed:  X(\u03BC\u2081=") + Edit71->text() +
                   QStringLiteral(" , \u03C3\u2081=") + Edit72->text() + QStringLiteral(") and Y(\u03BC\u2082=") +
                   Edit2->text() + QStringLiteral(" , \u03C3\u2082=") + Edit181->text() + QStringLiteral(")");
