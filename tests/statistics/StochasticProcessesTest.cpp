@@ -10,6 +10,7 @@
 #include "common/Random.h"
 #include "shell/Unit1.h"
 #include "statistics/uQMStochasticProcesses.h"
+#include "statistics/uQMStochasticProcessesPrivate.h"
 #include "support/ScreenTest.h"
 
 #include <QApplication>
@@ -429,4 +430,42 @@ TEST_F(StochasticProcessesTest, TheLargestEnsembleKeepsTheScreenResponsiveAndSto
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(alive);
     EXPECT_TRUE(messages->messages.isEmpty());
+}
+
+TEST_F(StochasticProcessesTest, EveryStepBoxJoinsItsTwoWalkPoints) {
+    clickTab(2);
+    clickRadio(frame->RadioButton9); // "3D": no coordinate projected away
+    for (TRadioButton* rule : {frame->RadioButton21, frame->RadioButton29, frame->RadioButton31}) {
+        clickRadio(rule);
+        const walks::Path& path = walks_frame::g.path3D;
+        ASSERT_EQ(path.x.size(), 101u);
+        const scene3d::Vec3 o = frame->Sphere1->position();
+        int i = 0;
+        for (Object3D* child : frame->Layout3D1->childObjects()) {
+            auto* dummy = qobject_cast<Dummy3D*>(child);
+            if (!dummy) continue;
+            ASSERT_EQ(dummy->childObjects().size(), 1);
+            auto* box = qobject_cast<Cube3D*>(dummy->childObjects().first());
+            ASSERT_NE(box, nullptr);
+            // The box's two end faces, in the layout's coordinates.
+            const scene3d::Mat4 m = dummy->localMatrix() * box->localMatrix();
+            const scene3d::Vec3 from = m.apply({0, 0, -box->depth() / 2}), to = m.apply({0, 0, box->depth() / 2});
+            const scene3d::Vec3 a{o.x + path.x[i], o.y - path.y[i], o.z + path.z[i]};
+            const scene3d::Vec3 b{o.x + path.x[i + 1], o.y - path.y[i + 1], o.z + path.z[i + 1]};
+            EXPECT_NEAR(scene3d::length(from - a), 0, 1e-9) << i;
+            EXPECT_NEAR(scene3d::length(to - b), 0, 1e-9) << i;
+            ++i;
+        }
+        EXPECT_EQ(i, 100);
+        // The farthest point lands 10 units out in the zoomed layout.
+        double farthest = 0;
+        for (std::size_t k = 0; k < path.x.size(); ++k)
+            farthest =
+                std::max(farthest, std::sqrt(path.x[k] * path.x[k] + path.y[k] * path.y[k] + path.z[k] * path.z[k]));
+        EXPECT_NEAR(frame->Layout3D1->scale().x, std::clamp(10 / farthest, 0.05, 20.0), 1e-5);
+    }
+    // The lattice listing and end texts.
+    clickRadio(frame->RadioButton21);
+    EXPECT_EQ(frame->Memo7->toPlainText().section('\n', 0, 0), "[0,0,0]");
+    EXPECT_TRUE(t("Edit94").contains(" and R = "));
 }
