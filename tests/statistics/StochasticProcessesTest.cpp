@@ -136,6 +136,9 @@ TEST_F(StochasticProcessesTest, OpensWithTheFirstRunsOfAllThreeTabs) {
     EXPECT_EQ(frame->BarSeries4->count(), 10);
     EXPECT_EQ(frame->Chart7->titleLines().value(0), "Ensemble Distribution (X Runs, N Samples)");
     EXPECT_EQ(frame->stepBoxCount(), 100); // normal steps are never exactly 0
+    click(frame->SpeedButton1);
+    ASSERT_EQ(links.size(), 1);
+    EXPECT_TRUE(links[0].endsWith("/wp-content/uploads/2026/08/QMStochasticProcessesRandomWalk.pdf"));
 }
 
 TEST_F(StochasticProcessesTest, EnsemblesAgreeWithTheoryWithinFiveStandardErrors) {
