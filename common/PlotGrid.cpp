@@ -97,6 +97,29 @@ void PlotGrid::drawLine(const QPointF& from, const QPointF& to, const QColor& co
     touch(QRectF(from, to).normalized().adjusted(-grow, -grow, grow, grow));
 }
 
+void PlotGrid::drawPolyline(const QPointF* points, int count, const QColor& color, double width) {
+    if (count <= 0) return;
+    QPainter p(&m_drawing);
+    p.setPen(QPen(color, width));
+    p.drawPolyline(points, count);
+    p.end();
+    const double grow = width / 2 + 1;
+    touch(QRectF(rect()).adjusted(-grow, -grow, grow, grow));
+}
+
+void PlotGrid::drawCircles(const QPointF* centres, int count, double radius, const QColor& stroke, const QColor& fill,
+                           double width) {
+    if (count <= 0) return;
+    QPainter p(&m_drawing);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(stroke.isValid() ? QPen(stroke, width) : QPen(Qt::NoPen));
+    p.setBrush(fill.isValid() ? QBrush(fill) : QBrush(Qt::NoBrush));
+    for (int i = 0; i < count; ++i)
+        p.drawEllipse(centres[i], radius, radius);
+    p.end();
+    update();
+}
+
 void PlotGrid::drawCircle(const QPointF& centre, double radius, const QColor& stroke, const QColor& fill,
                           double width) {
     QPainter p(&m_drawing);
@@ -123,6 +146,7 @@ void PlotGrid::drawText(const QPointF& topLeft, const QString& text, const QFont
 void PlotGrid::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     resetDrawing();
+    emit resized();
 }
 
 void PlotGrid::paintEvent(QPaintEvent* event) {

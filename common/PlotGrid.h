@@ -37,15 +37,25 @@ public:
     /// One pixel per point, all in one colour.
     void drawPoints(const QPointF* points, int count, const QColor& color);
     void drawLine(const QPointF& from, const QPointF& to, const QColor& color, double width = 1.0);
+    /// Lines joining the points in order, drawn in one pass.
+    void drawPolyline(const QPointF* points, int count, const QColor& color, double width = 1.0);
     /// A circle round `centre`; an invalid `fill` leaves it open.
     void drawCircle(const QPointF& centre, double radius, const QColor& stroke, const QColor& fill = QColor(),
                     double width = 1.0);
+    /// Many circles of one radius and style, drawn in one pass.
+    void drawCircles(const QPointF* centres, int count, double radius, const QColor& stroke,
+                     const QColor& fill = QColor(), double width = 1.0);
     /// Text with its top-left corner at `topLeft`.
     void drawText(const QPointF& topLeft, const QString& text, const QFont& font, const QColor& color);
 
     /// The drawing as it stands (device pixels, transparent where nothing
     /// was drawn).
     const QImage& drawing() const { return m_drawing; }
+
+signals:
+    /// After a change of size, once the drawing has been emptied: what
+    /// belongs to the plot can be drawn again at the new scale.
+    void resized();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -17,6 +17,7 @@
 #include "statistics/uQMBasicDistributions.h"
 #include "quantum_phenomena/uQMBohrAtomModel.h"
 #include "statistics/uQMSMQS.h"
+#include "statistics/uQMStochasticProcesses.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -69,7 +70,8 @@ const std::vector<TForm1::MenuEntry>& TForm1::menuEntries() {
          "Veltrano - Statistical Physics - Statistical Mechanics and Quantum Statistics",
          [](QWidget* o) -> SimulationFrame* { return new TFrameSMQS(o); }},
         {"ListBoxItem6", "   Stochastic processes, randomness in motion: The Random Walk",
-         "Veltrano - Stochastic Processes, randomness in motion: The Random Walk", nullptr},
+         "Veltrano - Stochastic Processes, randomness in motion: The Random Walk",
+         [](QWidget* o) -> SimulationFrame* { return new TFrameStochasticProcesses(o); }},
         {"ListBoxItem3", "   Stochastic processes, randomness in motion: The Brownian Motion or Wiener Process",
          nullptr, nullptr},
     };
