@@ -472,10 +472,15 @@ void TFrameInterferenceAndDiffraction::FrameResized() {
     Panel2->setGeometry(Panel11->width(), 0, std::max(0, w - Panel11->width()), Panel11->height());
     Panel2->move(Panel2->x(), ToolBar4->y() - Panel2->height());
 
+    // The zoom bars are centred on the chart's bottom and left edges. They
+    // move first: the chart redraws inside its own resize, and its after-draw
+    // places the "D" buttons beside the bars.
+    const QSize chart = Panel2->size();
+    TrackBar1->move((chart.width() - TrackBar1->width()) / 2, chart.height() - TrackBar1->height());
+    TrackBar2->move(0, (chart.height() - TrackBar2->height()) / 2);
     Chart1->setGeometry(Panel2->rect());
-    // The zoom bars are centred on the chart's bottom and left edges.
-    TrackBar1->move((Chart1->width() - TrackBar1->width()) / 2, Chart1->height() - TrackBar1->height());
-    TrackBar2->move(0, (Chart1->height() - TrackBar2->height()) / 2);
+    // A size the chart already had draws nothing.
+    Chart1AfterDraw();
 
     // The chosen-angle group shows only where it fits above the tool bar's
     // height at the foot of the chart panel.

@@ -296,6 +296,19 @@ TEST_F(InterferenceAndDiffractionTest, ZoomBarsAndTheirResets) {
     EXPECT_EQ(frame->Button8->pos(), QPoint(frame->TrackBar1->x() + 300 + 12, frame->TrackBar1->y()));
 }
 
+TEST_F(InterferenceAndDiffractionTest, ZoomResetButtonsFollowTheirBarsWhenTheWindowResizes) {
+    // The chart redraws inside its own resize, before the bars have moved:
+    // the buttons must still end up beside the bars' new places.
+    for (const QSize size : {QSize(1280, 500), QSize(700, 752), QSize(1920, 1032)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        frame->resize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(frame->Button5->pos(), QPoint(2, frame->TrackBar2->y() + 300 + 12));
+        EXPECT_EQ(frame->Button8->pos(), QPoint(frame->TrackBar1->x() + 300 + 12, frame->TrackBar1->y()));
+        EXPECT_TRUE(frame->Chart1->rect().contains(frame->Button8->geometry()));
+    }
+}
+
 TEST_F(InterferenceAndDiffractionTest, DraggingTheAngleBarNarrowsTheAxis) {
     QSlider* slider = frame->TrackBar1->slider();
     const QPoint from(4, slider->height() / 2);
