@@ -226,6 +226,10 @@ std::string checkExponentialRate(double lambda) {
     if (!(0 < lambda && lambda <= kMaxExponentialRate))
         return "The expected number of events per interval (\xCE\xBB) must be larger than 0 and at most 200 "
                "(the mean interval \xCE\xBC = 1/\xCE\xBB is used with two decimals).";
+    // A rate below about 5.6e-309 is larger than 0, yet its mean overflows.
+    if (!finite(1 / lambda))
+        return "The expected number of events per interval (\xCE\xBB) is too small: its mean interval "
+               "\xCE\xBC = 1/\xCE\xBB must be a finite number.";
     return {};
 }
 

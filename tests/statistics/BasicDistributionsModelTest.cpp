@@ -256,6 +256,7 @@ TEST(BasicDistributionsModel, InputsThatWouldRunAwayAreRefusedNamingTheLimit) {
         {checkExponentialRate(201), "at most 200"},
         {checkExponentialRate(0), "at most 200"},
         {checkExponentialRate(kInf), "at most 200"},
+        {checkExponentialRate(1e-320), "too small"}, // 1/1e-320 overflows
         {checkExponential(0, 1000, 20), "at least 0.01"},
         {checkExponential(-0.5, 1000, 20), "at least 0.01"},
         {checkExponential(kInf, 1000, 20), "at least 0.01"},
@@ -271,6 +272,7 @@ TEST(BasicDistributionsModel, InputsThatWouldRunAwayAreRefusedNamingTheLimit) {
     EXPECT_EQ(checkUniform({1, 1, 1, true, 0}), ""); // one value
     EXPECT_EQ(checkPoisson(0, 1), "");
     EXPECT_EQ(checkExponentialRate(200), "");
+    EXPECT_EQ(checkExponentialRate(1e-300), ""); // a mean of 1e300
     EXPECT_EQ(checkExponential(0.01, 1000000, 1000), "");
     EXPECT_EQ(checkNormal(68, 2.5, 1, 2), "");
 

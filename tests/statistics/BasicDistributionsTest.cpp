@@ -320,6 +320,18 @@ TEST_F(BasicDistributionsTest, ExponentialRateFollowsAtOnceAndTheHistogramAtTheC
     EXPECT_EQ(allTexts(), before);
     EXPECT_EQ(ys(f->Series5), bars);
 
+    // A rate above 0 whose mean 1/λ overflows: no mean, one message that
+    // names the rate, not a mean "below 0.01".
+    type(f->Edit7, "1e-320");
+    EXPECT_EQ(text(f, "Edit8"), "");
+    const QStringList typed = allTexts();
+    click(f->Button6);
+    ASSERT_EQ(messages->messages.size(), 2);
+    EXPECT_TRUE(messages->messages[1].contains("too small")) << messages->messages[1].toStdString();
+    EXPECT_EQ(allTexts(), typed);
+    EXPECT_EQ(ys(f->Series5), bars);
+    messages->messages.removeLast();
+
     type(f->Edit7, "abc");
     click(f->Button6);
     ASSERT_EQ(messages->messages.size(), 2);
