@@ -222,14 +222,18 @@ PlotPoints plotPoisson(const PoissonRun& run, PlotType type) {
 
 // ---- Exponential ---------------------------------------------------------
 
+namespace {
+const char* const exponentialRateTooSmall =
+    "The expected number of events per interval (\xCE\xBB) is too small: its mean interval "
+    "\xCE\xBC = 1/\xCE\xBB must be a finite number.";
+} // namespace
+
 std::string checkExponentialRate(double lambda) {
     if (!(0 < lambda && lambda <= kMaxExponentialRate))
         return "The expected number of events per interval (\xCE\xBB) must be larger than 0 and at most 200 "
                "(the mean interval \xCE\xBC = 1/\xCE\xBB is used with two decimals).";
     // A rate below about 5.6e-309 is larger than 0, yet its mean overflows.
-    if (!finite(1 / lambda))
-        return "The expected number of events per interval (\xCE\xBB) is too small: its mean interval "
-               "\xCE\xBC = 1/\xCE\xBB must be a finite number.";
+    if (!finite(1 / lambda)) return exponentialRateTooSmall;
     return {};
 }
 
@@ -350,8 +354,9 @@ std::string checkCentralLimit(const CentralLimitInput& in) {
             return "The maximum is 100000000 random draws in all (X \xC3\x97 N \xC3\x97 (\xCE\xBB + 1)).";
         return {};
     case Underlying::Exponential:
-        if (!(0 < in.lambda && finite(in.lambda) && finite(1 / in.lambda)))
+        if (!(0 < in.lambda && finite(in.lambda)))
             return "The expected number of events per interval (\xCE\xBB) must be a finite number larger than 0.";
+        if (!finite(1 / in.lambda)) return exponentialRateTooSmall;
         return binsCheck(in.bins, 2);
     }
     return {};

@@ -295,6 +295,7 @@ TEST(BasicDistributionsModel, InputsThatWouldRunAwayAreRefusedNamingTheLimit) {
         {Underlying::Poisson, 10000, 10, 50, 1, 1e9, "between 0 and 100"},
         {Underlying::Poisson, 1000000, 10, 50, 1, 100, "100000000 random draws"},
         {Underlying::Exponential, 10000, 10, 50, 1, 0, "larger than 0"},
+        {Underlying::Exponential, 10000, 10, 50, 1, 1e-320, "too small"}, // 1/1e-320 overflows
         {Underlying::Exponential, 10000, 10, 1, 1, 3, "minimum is 2 bins"},
         {Underlying::Exponential, 10000, 10, 1000000000, 1, 3, "1000 bins"},
     };
