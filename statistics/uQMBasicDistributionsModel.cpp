@@ -109,8 +109,9 @@ std::string checkUniform(const UniformInput& in) {
         if (!(n <= kMaxBins)) return "The maximum is " + std::to_string(kMaxBins) + " bins (b - a + 1).";
         return {};
     }
-    if (!(in.b > in.a) || !finite(in.b - in.a))
-        return "The interval maximum (b) must be larger than the interval minimum (a).";
+    if (!(in.b > in.a)) return "The interval maximum (b) must be larger than the interval minimum (a).";
+    // Both ends finite, yet b - a overflows (a = -1e308, b = 1e308).
+    if (!finite(in.b - in.a)) return "The interval is too wide: b - a must be a finite number.";
     return binsCheck(in.bins, 1);
 }
 

@@ -248,7 +248,7 @@ TEST(BasicDistributionsModel, InputsThatWouldRunAwayAreRefusedNamingTheLimit) {
         {checkUniform({1, 1, 1000, false, 10}), "larger than"},
         {checkUniform({1, 10, 1000, false, 0}), "minimum is 1 bin"},
         {checkUniform({1, 10, 1000, false, 1000000000}), "1000 bins"},
-        {checkUniform({-1e308, 1e308, 1000, false, 10}), "larger than"},
+        {checkUniform({-1e308, 1e308, 1000, false, 10}), "too wide"}, // b - a = 2e308 overflows
         {checkPoisson(1e9, 1000), "between 0 and 100"},
         {checkPoisson(-1, 1000), "between 0 and 100"},
         {checkPoisson(kNaN, 1000), "between 0 and 100"},
