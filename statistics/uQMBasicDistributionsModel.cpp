@@ -345,8 +345,11 @@ std::string checkCentralLimit(const CentralLimitInput& in) {
         return "The maximum is " + std::to_string(kMaxSampleTotal) + " samples in all (X \xC3\x97 N).";
     switch (in.kind) {
     case Underlying::ContinuousUniform:
-        if (!finite(in.a) || !finite(in.b) || !(in.b > in.a) || !finite(in.samples * (in.b - in.a)))
+        if (!finite(in.a) || !finite(in.b) || !(in.b > in.a))
             return "The interval maximum (b) must be a finite number larger than the interval minimum (a).";
+        // The sums run over N × (b - a), which may overflow for finite ends.
+        if (!finite(in.samples * (in.b - in.a)))
+            return "The interval is too wide: N \xC3\x97 (b - a) must be a finite number.";
         return binsCheck(in.bins, 1);
     case Underlying::Poisson:
         if (!(0 <= in.lambda && in.lambda <= kMaxPoissonRate))

@@ -291,6 +291,7 @@ TEST(BasicDistributionsModel, InputsThatWouldRunAwayAreRefusedNamingTheLimit) {
         {Underlying::ContinuousUniform, 10000, 10, 0, 1, 0, "minimum is 1 bin"},
         {Underlying::ContinuousUniform, 10000, 10, 50, 0, 0, "larger than"},
         {Underlying::ContinuousUniform, 10000, 10, 50, kInf, 0, "finite"},
+        {Underlying::ContinuousUniform, 10000, 10, 50, 1e308, 0, "too wide"}, // 10 × 1e308 overflows
         {Underlying::Poisson, 10000, 10, 50, 1, -1, "between 0 and 100"},
         {Underlying::Poisson, 10000, 10, 50, 1, 1e9, "between 0 and 100"},
         {Underlying::Poisson, 1000000, 10, 50, 1, 100, "100000000 random draws"},

@@ -403,32 +403,33 @@ TEST_F(BasicDistributionsTest, RefusedInputsLeaveTheScreenAsItWas) {
 TEST_F(BasicDistributionsTest, InputsThatOverflowAreRefusedForWhatTheyAre) {
     // Finite inputs whose derived value overflows: b - a for the continuous
     // uniform distribution, the mean 1/λ of the central-limit experiment's
-    // exponential distribution. One message naming the real cause.
+    // exponential distribution and the span N × b of its uniform sums. One
+    // message naming the real cause.
     TFrameBasisDistributions* f = frame.get();
-    showTab(f->TabItem1);
-    clickRadio(f->RadioButton6);
     type(f->Edit1, QStringLiteral("-1e308"));
     type(f->Edit2, QStringLiteral("1e308"));
-    showTab(f->TabItem9);
-    clickRadio(f->RadioButton24);
-    QApplication::processEvents();
     type(f->Edit91, QStringLiteral("1e-320"));
+    type(f->Edit27, QStringLiteral("1e308"));
     const struct {
         QWidget* page;
+        QAbstractButton* choice; ///< clicked first; its own run may refuse too
         QPushButton* button;
         const char* message;
-    } cases[] = {{f->TabItem1, f->Button1, "The interval is too wide"},
-                 {f->TabItem9, f->Button7, "is too small: its mean interval"}};
+    } cases[] = {{f->TabItem1, f->RadioButton6, f->Button1, "The interval is too wide: b - a"},
+                 {f->TabItem9, f->RadioButton24, f->Button7, "is too small: its mean interval"},
+                 {f->TabItem9, f->RadioButton22, f->Button7, "The interval is too wide: N"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         showTab(c.page);
+        clickRadio(c.choice);
+        QApplication::processEvents();
         const QStringList before = allTexts();
         const std::vector<double> bars[] = {ys(f->Series1), ys(f->Series9)};
         messages->messages.clear();
         click(c.button);
         QApplication::processEvents();
         ASSERT_EQ(messages->messages.size(), 1);
-        EXPECT_TRUE(messages->messages[0].contains(QString::fromLatin1(c.message)))
+        EXPECT_TRUE(messages->messages[0].contains(QString::fromUtf8(c.message)))
             << messages->messages[0].toStdString();
         EXPECT_EQ(allTexts(), before);
         EXPECT_EQ(ys(f->Series1), bars[0]);
