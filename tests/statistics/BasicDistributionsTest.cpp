@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QTabBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <cmath>
 #include <memory>
 
@@ -246,6 +247,34 @@ TEST_F(BasicDistributionsTest, ClickedTabCaptionTurnsCrimson) {
         for (int i = 0; i < bar->count(); ++i)
             EXPECT_EQ(bar->tabTextColor(i), i == index ? QColor(0xDC, 0x14, 0x3C) : QColor(Qt::black));
     }
+}
+
+TEST_F(BasicDistributionsTest, TheCrimsonCaptionIsTheShownTabsAlsoWithoutAClick) {
+    // The tab bar also turns pages by the mouse wheel and the tab control by
+    // Ctrl+Tab: the crimson caption still marks the page on screen.
+    TFrameBasisDistributions* f = frame.get();
+    QTabBar* bar = f->TabControl1->tabBar();
+    auto expectShownCrimson = [&] {
+        const int shown = f->TabControl1->currentIndex();
+        for (int i = 0; i < bar->count(); ++i)
+            EXPECT_EQ(bar->tabTextColor(i), i == shown ? QColor(0xDC, 0x14, 0x3C) : QColor(Qt::black)) << i;
+    };
+    const int first = f->TabControl1->currentIndex();
+    const QPoint at = bar->tabRect(first).center();
+    QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bar, &wheel);
+    QApplication::processEvents();
+    ASSERT_NE(f->TabControl1->currentIndex(), first);
+    expectShownCrimson();
+
+    f->activateWindow();
+    f->TabControl1->setFocus();
+    const int before = f->TabControl1->currentIndex();
+    QTest::keyClick(f->TabControl1, Qt::Key_Tab, Qt::ControlModifier);
+    QApplication::processEvents();
+    ASSERT_NE(f->TabControl1->currentIndex(), before);
+    expectShownCrimson();
 }
 
 TEST_F(BasicDistributionsTest, UnderlyingDistributionChoiceRerunsAfterTheClick) {
