@@ -8,6 +8,7 @@
 #include "common/Widgets.h"
 #include "quantum_phenomena/uQMInterferenceAndDiffractionModel.h"
 
+#include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -47,6 +48,10 @@ constexpr int kFieldWidth = 96;
 constexpr int kRow = 24;
 constexpr int kTrackBarLength = 300;
 constexpr int kTrackBarThickness = 19;
+constexpr int kTitleFontSize = 14;
+// Below this the title would be hard to read; a window so narrow clips it.
+constexpr int kSmallestTitleFontSize = 9;
+constexpr int kTitleSideRoom = 8; // pixels kept free at each end of a title line
 // The angle axis never closes below this half-width (degrees), so the
 // zoom bar's far end still shows the centre of the pattern (0 to 0 would
 // show nothing at all).
@@ -216,7 +221,7 @@ void TFrameInterferenceAndDiffraction::InitializeFrame() {
     Label30->setText(QStringLiteral("Maximum m for sin(\u03B8) <= 1 :"));
 
     Chart1->setBackgroundColor(kChartBackground);
-    Chart1->setTitleFont(ui::designFont(14));
+    Chart1->setTitleFont(ui::designFont(kTitleFontSize));
     Chart1->setTitleColor(darkOliveGreen);
     Chart1->setLegendVisible(true);
     Chart1->setLegendCheckBoxes(true);
@@ -319,6 +324,7 @@ void TFrameInterferenceAndDiffraction::Button1Click() {
          titleLines(choice, Edit13->text().toStdString(), SlitWidth, SlitDistance, Wavelength))
         title << QString::fromStdString(line);
     Chart1->setTitleLines(title);
+    fitTitleFont();
 
     Pattern& p = *m_pattern;
     if (oneSlit) {
@@ -462,6 +468,24 @@ void TFrameInterferenceAndDiffraction::Chart1AfterDraw() {
 
 // ---- Layout ----------------------------------------------------------------
 
+void TFrameInterferenceAndDiffraction::fitTitleFont() {
+    // The longest regime line (171 characters) is wider than the chart of a
+    // 1280-pixel window at the designed size: the largest size at which every
+    // line fits, so that no line loses its ends.
+    const QStringList lines = Chart1->titleLines();
+    const int room = Chart1->width() - 2 * kTitleSideRoom;
+    int size = kTitleFontSize;
+    for (; size > kSmallestTitleFontSize; --size) {
+        const QFontMetrics metrics(ui::designFont(size));
+        if (std::all_of(lines.begin(), lines.end(),
+                        [&](const QString& line) { return metrics.horizontalAdvance(line) <= room; }))
+            break;
+    }
+    if (size == m_titleFontSize) return;
+    m_titleFontSize = size;
+    Chart1->setTitleFont(ui::designFont(size));
+}
+
 void TFrameInterferenceAndDiffraction::FrameResized() {
     const int w = width();
     const int h = height();
@@ -472,10 +496,16 @@ void TFrameInterferenceAndDiffraction::FrameResized() {
     Panel2->setGeometry(Panel11->width(), 0, std::max(0, w - Panel11->width()), Panel11->height());
     Panel2->move(Panel2->x(), ToolBar4->y() - Panel2->height());
 
+    // The zoom bars are centred on the chart's bottom and left edges. They
+    // move first: the chart redraws inside its own resize, and its after-draw
+    // places the "D" buttons beside the bars.
+    const QSize chart = Panel2->size();
+    TrackBar1->move((chart.width() - TrackBar1->width()) / 2, chart.height() - TrackBar1->height());
+    TrackBar2->move(0, (chart.height() - TrackBar2->height()) / 2);
     Chart1->setGeometry(Panel2->rect());
-    // The zoom bars are centred on the chart's bottom and left edges.
-    TrackBar1->move((Chart1->width() - TrackBar1->width()) / 2, Chart1->height() - TrackBar1->height());
-    TrackBar2->move(0, (Chart1->height() - TrackBar2->height()) / 2);
+    // A size the chart already had draws nothing.
+    Chart1AfterDraw();
+    fitTitleFont();
 
     // The chosen-angle group shows only where it fits above the tool bar's
     // height at the foot of the chart panel.

@@ -90,7 +90,10 @@ private:
     /// The slit count typed for "N=": an integer of at least 2, or no value.
     /// A text that fails is reported once, however often it is read.
     std::optional<int> checkedSlitCount();
+    /// The title's font: the designed size, or smaller where a line would not fit the chart.
+    void fitTitleFont();
 
     std::unique_ptr<slits::Pattern> m_pattern;
     QString m_checkedSlitText; ///< the text of Edit13 the slit-count check last saw
+    int m_titleFontSize = 0;   ///< pixels; 0 until the first fit
 };

@@ -3,6 +3,7 @@
 #include "common/VectorState.h"
 
 #include <cmath>
+#include <limits>
 
 namespace tunneling {
 
@@ -116,7 +117,11 @@ void waveFunctionCurves(const Quantities& q, double width, const Amplitudes& a, 
     out.xAxisValid = std::isfinite(out.xMin) && std::isfinite(out.xMax) && out.xMax > out.xMin &&
                      std::isfinite(out.xIncrement) && out.xIncrement > 0.0;
     out.amplitudeScale = std::abs(a.A.real()) + std::abs(a.A.imag());
-    out.valueAxisValid = std::isfinite(out.amplitudeScale) && out.amplitudeScale > 0.0;
+    // The axis runs from -4a to 4a in steps of a/10: both ends finite and the
+    // step a normal number, or an amplitude such as 1e308 gives an infinite
+    // axis and one such as 1e-320 a step that is no step.
+    out.valueAxisValid =
+        std::isfinite(4.0 * out.amplitudeScale) && out.amplitudeScale / 10.0 >= std::numeric_limits<double>::min();
 
     // Region I: the whole wave left of the barrier, and its incident and
     // reflected parts (the latter on the barrier's finer step).

@@ -90,7 +90,8 @@ struct WaveFunctionCurves {
     double xMin = 0, xMax = 0, xIncrement = 0;
     bool xAxisValid = false;
     /// Half the value range of the wave-function chart is 4a, a = |Re A| + |Im A|;
-    /// not valid when a is 0 or not finite.
+    /// not valid when a is 0, not finite, or so large or small that ±4a or
+    /// the step a/10 is not a finite, normal number.
     double amplitudeScale = 0;
     bool valueAxisValid = false;
 

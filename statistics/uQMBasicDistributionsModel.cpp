@@ -109,8 +109,9 @@ std::string checkUniform(const UniformInput& in) {
         if (!(n <= kMaxBins)) return "The maximum is " + std::to_string(kMaxBins) + " bins (b - a + 1).";
         return {};
     }
-    if (!(in.b > in.a) || !finite(in.b - in.a))
-        return "The interval maximum (b) must be larger than the interval minimum (a).";
+    if (!(in.b > in.a)) return "The interval maximum (b) must be larger than the interval minimum (a).";
+    // Both ends finite, yet b - a overflows (a = -1e308, b = 1e308).
+    if (!finite(in.b - in.a)) return "The interval is too wide: b - a must be a finite number.";
     return binsCheck(in.bins, 1);
 }
 
@@ -222,10 +223,18 @@ PlotPoints plotPoisson(const PoissonRun& run, PlotType type) {
 
 // ---- Exponential ---------------------------------------------------------
 
+namespace {
+const char* const exponentialRateTooSmall =
+    "The expected number of events per interval (\xCE\xBB) is too small: its mean interval "
+    "\xCE\xBC = 1/\xCE\xBB must be a finite number.";
+} // namespace
+
 std::string checkExponentialRate(double lambda) {
     if (!(0 < lambda && lambda <= kMaxExponentialRate))
         return "The expected number of events per interval (\xCE\xBB) must be larger than 0 and at most 200 "
                "(the mean interval \xCE\xBC = 1/\xCE\xBB is used with two decimals).";
+    // A rate below about 5.6e-309 is larger than 0, yet its mean overflows.
+    if (!finite(1 / lambda)) return exponentialRateTooSmall;
     return {};
 }
 
@@ -336,8 +345,11 @@ std::string checkCentralLimit(const CentralLimitInput& in) {
         return "The maximum is " + std::to_string(kMaxSampleTotal) + " samples in all (X \xC3\x97 N).";
     switch (in.kind) {
     case Underlying::ContinuousUniform:
-        if (!finite(in.a) || !finite(in.b) || !(in.b > in.a) || !finite(in.samples * (in.b - in.a)))
+        if (!finite(in.a) || !finite(in.b) || !(in.b > in.a))
             return "The interval maximum (b) must be a finite number larger than the interval minimum (a).";
+        // The sums run over N × (b - a), which may overflow for finite ends.
+        if (!finite(in.samples * (in.b - in.a)))
+            return "The interval is too wide: N \xC3\x97 (b - a) must be a finite number.";
         return binsCheck(in.bins, 1);
     case Underlying::Poisson:
         if (!(0 <= in.lambda && in.lambda <= kMaxPoissonRate))
@@ -346,8 +358,9 @@ std::string checkCentralLimit(const CentralLimitInput& in) {
             return "The maximum is 100000000 random draws in all (X \xC3\x97 N \xC3\x97 (\xCE\xBB + 1)).";
         return {};
     case Underlying::Exponential:
-        if (!(0 < in.lambda && finite(in.lambda) && finite(1 / in.lambda)))
+        if (!(0 < in.lambda && finite(in.lambda)))
             return "The expected number of events per interval (\xCE\xBB) must be a finite number larger than 0.";
+        if (!finite(1 / in.lambda)) return exponentialRateTooSmall;
         return binsCheck(in.bins, 2);
     }
     return {};

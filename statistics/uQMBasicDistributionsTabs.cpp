@@ -101,6 +101,9 @@ void TFrameBasisDistributions::buildComponents() {
     buildNormalTab();
     buildCentralLimitTab();
     connect(TabControl1->tabBar(), &QTabBar::tabBarClicked, this, &TFrameBasisDistributions::onTabBarClicked);
+    // The mouse wheel over the tabs and Ctrl+Tab turn pages without a click;
+    // the crimson caption must still mark the page on screen.
+    connect(TabControl1, &QTabWidget::currentChanged, this, &TFrameBasisDistributions::onTabBarClicked);
 }
 
 void TFrameBasisDistributions::fitLabelTexts() {

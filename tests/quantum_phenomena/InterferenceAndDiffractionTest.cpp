@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QSlider>
 #include <QTest>
 
@@ -294,6 +295,45 @@ TEST_F(InterferenceAndDiffractionTest, ZoomBarsAndTheirResets) {
     frame->Chart1->replotNow();
     EXPECT_EQ(frame->Button5->pos(), QPoint(2, frame->TrackBar2->y() + 300 + 12));
     EXPECT_EQ(frame->Button8->pos(), QPoint(frame->TrackBar1->x() + 300 + 12, frame->TrackBar1->y()));
+}
+
+TEST_F(InterferenceAndDiffractionTest, ZoomResetButtonsFollowTheirBarsWhenTheWindowResizes) {
+    // The chart redraws inside its own resize, before the bars have moved:
+    // the buttons must still end up beside the bars' new places.
+    for (const QSize size : {QSize(1280, 500), QSize(700, 752), QSize(1920, 1032)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        frame->resize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(frame->Button5->pos(), QPoint(2, frame->TrackBar2->y() + 300 + 12));
+        EXPECT_EQ(frame->Button8->pos(), QPoint(frame->TrackBar1->x() + 300 + 12, frame->TrackBar1->y()));
+        EXPECT_TRUE(frame->Chart1->rect().contains(frame->Button8->geometry()));
+    }
+}
+
+TEST_F(InterferenceAndDiffractionTest, TheLongestRegimeLineStaysInsideTheChart) {
+    // a > 10λ with d ≥ λ/2 has the longest line (171 characters): at the
+    // designed size it is wider than the chart of a 1280 × 800 window.
+    typeFocused(frame->Edit2, QStringLiteral("1e-5"));
+    typeFocused(frame->Edit1, QStringLiteral("2e-5"));
+    clickAndSettle(frame->Button1);
+    ASSERT_EQ(frame->Chart1->titleLines().value(2),
+              "The interference pattern consists of sharp interference peaks with deep minima; the total pattern "
+              "has a single peak in the centre and other sharp but small reference peaks.");
+    for (const int width : {1280, 1920}) {
+        SCOPED_TRACE(width);
+        frame->resize(width, 752);
+        QApplication::processEvents();
+        // No title text in the chart's outermost pixel columns (the title
+        // band lies above the plot area; the legend starts below it).
+        const QImage image = frame->Chart1->grab().toImage();
+        const int band = frame->Chart1->plotRect().top() - 12;
+        const QRgb background = image.pixel(image.width() / 2, band);
+        int touching = 0;
+        for (int y = 0; y < band; ++y)
+            for (const int x : {0, 1, image.width() - 2, image.width() - 1})
+                if (image.pixel(x, y) != background) ++touching;
+        EXPECT_EQ(touching, 0);
+    }
 }
 
 TEST_F(InterferenceAndDiffractionTest, DraggingTheAngleBarNarrowsTheAxis) {

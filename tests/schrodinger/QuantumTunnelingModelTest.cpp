@@ -275,8 +275,17 @@ TEST(QuantumTunnelingModelTest, DegenerateAmplitudesAndThickBarriers) {
         ASSERT_EQ(y, 0.0);
 
     const double inf = std::numeric_limits<double>::infinity();
-    waveFunctionCurves(q, L, barrierAmplitudes(q, L, {inf, 0}), 1e-15, c);
-    EXPECT_FALSE(c.valueAxisValid);
+    // Amplitudes whose axis ends ±4a or step a/10 leave the normal doubles:
+    // 4e308 overflows, 1e-321 is subnormal (DBL_MIN = 2.2e-308).
+    for (const Complex a :
+         {Complex(inf, 0), Complex(1e308, 0), Complex(0, -5e307), Complex(1e-320, 0), Complex(1e-308, 1e-308)}) {
+        waveFunctionCurves(q, L, barrierAmplitudes(q, L, a), 1e-15, c);
+        EXPECT_FALSE(c.valueAxisValid) << a.real() << " " << a.imag();
+    }
+    for (const Complex a : {Complex(1e200, 0), Complex(0, 1e-200)}) {
+        waveFunctionCurves(q, L, barrierAmplitudes(q, L, a), 1e-15, c);
+        EXPECT_TRUE(c.valueAxisValid) << a.real() << " " << a.imag();
+    }
 
     // L = 70 fm is beyond 5λ = 64 fm: no region III, and the last density is
     // the one at the barrier's end, |F|²/|A|² = T = 9.97983e-14.

@@ -271,10 +271,20 @@ TEST_F(QuantumTunnelingTest, IncidentAmplitude) {
     EXPECT_EQ(frame->Series20->y(frame->Series20->count() - 1), lastDensity);
     EXPECT_EQ(t("Label3"), "T = 0.10");
 
-    // "INF": no hang, the axis keeps its range.
-    type(frame->Edit12, "INF");
-    click(frame->Button1);
-    EXPECT_EQ(frame->Chart1->leftAxis().maximum(), 4);
+    // "INF", and amplitudes whose ±4a or step a/10 is no finite, normal
+    // number: no hang, the axis keeps its range and its labels, and the
+    // barrier edges span it.
+    const QStringList labels = frame->Chart1->leftAxis().labelTexts();
+    for (const char* amplitude : {"INF", "1e308", "1e-320"}) {
+        SCOPED_TRACE(amplitude);
+        type(frame->Edit12, amplitude);
+        click(frame->Button1);
+        EXPECT_EQ(frame->Chart1->leftAxis().minimum(), -4);
+        EXPECT_EQ(frame->Chart1->leftAxis().maximum(), 4);
+        EXPECT_EQ(frame->Chart1->leftAxis().labelTexts(), labels);
+        EXPECT_EQ(frame->Series2->y(0), -4);
+        EXPECT_EQ(frame->Series2->y(1), 4);
+    }
     EXPECT_TRUE(messages->messages.isEmpty());
 }
 

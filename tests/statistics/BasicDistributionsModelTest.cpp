@@ -248,7 +248,7 @@ TEST(BasicDistributionsModel, InputsThatWouldRunAwayAreRefusedNamingTheLimit) {
         {checkUniform({1, 1, 1000, false, 10}), "larger than"},
         {checkUniform({1, 10, 1000, false, 0}), "minimum is 1 bin"},
         {checkUniform({1, 10, 1000, false, 1000000000}), "1000 bins"},
-        {checkUniform({-1e308, 1e308, 1000, false, 10}), "larger than"},
+        {checkUniform({-1e308, 1e308, 1000, false, 10}), "too wide"}, // b - a = 2e308 overflows
         {checkPoisson(1e9, 1000), "between 0 and 100"},
         {checkPoisson(-1, 1000), "between 0 and 100"},
         {checkPoisson(kNaN, 1000), "between 0 and 100"},
@@ -256,6 +256,7 @@ TEST(BasicDistributionsModel, InputsThatWouldRunAwayAreRefusedNamingTheLimit) {
         {checkExponentialRate(201), "at most 200"},
         {checkExponentialRate(0), "at most 200"},
         {checkExponentialRate(kInf), "at most 200"},
+        {checkExponentialRate(1e-320), "too small"}, // 1/1e-320 overflows
         {checkExponential(0, 1000, 20), "at least 0.01"},
         {checkExponential(-0.5, 1000, 20), "at least 0.01"},
         {checkExponential(kInf, 1000, 20), "at least 0.01"},
@@ -271,6 +272,7 @@ TEST(BasicDistributionsModel, InputsThatWouldRunAwayAreRefusedNamingTheLimit) {
     EXPECT_EQ(checkUniform({1, 1, 1, true, 0}), ""); // one value
     EXPECT_EQ(checkPoisson(0, 1), "");
     EXPECT_EQ(checkExponentialRate(200), "");
+    EXPECT_EQ(checkExponentialRate(1e-300), ""); // a mean of 1e300
     EXPECT_EQ(checkExponential(0.01, 1000000, 1000), "");
     EXPECT_EQ(checkNormal(68, 2.5, 1, 2), "");
 
@@ -289,10 +291,12 @@ TEST(BasicDistributionsModel, InputsThatWouldRunAwayAreRefusedNamingTheLimit) {
         {Underlying::ContinuousUniform, 10000, 10, 0, 1, 0, "minimum is 1 bin"},
         {Underlying::ContinuousUniform, 10000, 10, 50, 0, 0, "larger than"},
         {Underlying::ContinuousUniform, 10000, 10, 50, kInf, 0, "finite"},
+        {Underlying::ContinuousUniform, 10000, 10, 50, 1e308, 0, "too wide"}, // 10 × 1e308 overflows
         {Underlying::Poisson, 10000, 10, 50, 1, -1, "between 0 and 100"},
         {Underlying::Poisson, 10000, 10, 50, 1, 1e9, "between 0 and 100"},
         {Underlying::Poisson, 1000000, 10, 50, 1, 100, "100000000 random draws"},
         {Underlying::Exponential, 10000, 10, 50, 1, 0, "larger than 0"},
+        {Underlying::Exponential, 10000, 10, 50, 1, 1e-320, "too small"}, // 1/1e-320 overflows
         {Underlying::Exponential, 10000, 10, 1, 1, 3, "minimum is 2 bins"},
         {Underlying::Exponential, 10000, 10, 1000000000, 1, 3, "1000 bins"},
     };

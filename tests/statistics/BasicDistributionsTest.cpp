@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QTabBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <cmath>
 #include <memory>
 
@@ -248,6 +249,34 @@ TEST_F(BasicDistributionsTest, ClickedTabCaptionTurnsCrimson) {
     }
 }
 
+TEST_F(BasicDistributionsTest, TheCrimsonCaptionIsTheShownTabsAlsoWithoutAClick) {
+    // The tab bar also turns pages by the mouse wheel and the tab control by
+    // Ctrl+Tab: the crimson caption still marks the page on screen.
+    TFrameBasisDistributions* f = frame.get();
+    QTabBar* bar = f->TabControl1->tabBar();
+    auto expectShownCrimson = [&] {
+        const int shown = f->TabControl1->currentIndex();
+        for (int i = 0; i < bar->count(); ++i)
+            EXPECT_EQ(bar->tabTextColor(i), i == shown ? QColor(0xDC, 0x14, 0x3C) : QColor(Qt::black)) << i;
+    };
+    const int first = f->TabControl1->currentIndex();
+    const QPoint at = bar->tabRect(first).center();
+    QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bar, &wheel);
+    QApplication::processEvents();
+    ASSERT_NE(f->TabControl1->currentIndex(), first);
+    expectShownCrimson();
+
+    f->activateWindow();
+    f->TabControl1->setFocus();
+    const int before = f->TabControl1->currentIndex();
+    QTest::keyClick(f->TabControl1, Qt::Key_Tab, Qt::ControlModifier);
+    QApplication::processEvents();
+    ASSERT_NE(f->TabControl1->currentIndex(), before);
+    expectShownCrimson();
+}
+
 TEST_F(BasicDistributionsTest, UnderlyingDistributionChoiceRerunsAfterTheClick) {
     TFrameBasisDistributions* f = frame.get();
     showTab(f->TabItem9);
@@ -320,6 +349,18 @@ TEST_F(BasicDistributionsTest, ExponentialRateFollowsAtOnceAndTheHistogramAtTheC
     EXPECT_EQ(allTexts(), before);
     EXPECT_EQ(ys(f->Series5), bars);
 
+    // A rate above 0 whose mean 1/λ overflows: no mean, one message that
+    // names the rate, not a mean "below 0.01".
+    type(f->Edit7, "1e-320");
+    EXPECT_EQ(text(f, "Edit8"), "");
+    const QStringList typed = allTexts();
+    click(f->Button6);
+    ASSERT_EQ(messages->messages.size(), 2);
+    EXPECT_TRUE(messages->messages[1].contains("too small")) << messages->messages[1].toStdString();
+    EXPECT_EQ(allTexts(), typed);
+    EXPECT_EQ(ys(f->Series5), bars);
+    messages->messages.removeLast();
+
     type(f->Edit7, "abc");
     click(f->Button6);
     ASSERT_EQ(messages->messages.size(), 2);
@@ -386,6 +427,43 @@ TEST_F(BasicDistributionsTest, RefusedInputsLeaveTheScreenAsItWas) {
         type(c.edit, old);
     }
     EXPECT_FALSE(QApplication::overrideCursor()); // the hourglass is gone on every way out
+}
+
+TEST_F(BasicDistributionsTest, InputsThatOverflowAreRefusedForWhatTheyAre) {
+    // Finite inputs whose derived value overflows: b - a for the continuous
+    // uniform distribution, the mean 1/λ of the central-limit experiment's
+    // exponential distribution and the span N × b of its uniform sums. One
+    // message naming the real cause.
+    TFrameBasisDistributions* f = frame.get();
+    type(f->Edit1, QStringLiteral("-1e308"));
+    type(f->Edit2, QStringLiteral("1e308"));
+    type(f->Edit91, QStringLiteral("1e-320"));
+    type(f->Edit27, QStringLiteral("1e308"));
+    const struct {
+        QWidget* page;
+        QAbstractButton* choice; ///< clicked first; its own run may refuse too
+        QPushButton* button;
+        const char* message;
+    } cases[] = {{f->TabItem1, f->RadioButton6, f->Button1, "The interval is too wide: b - a"},
+                 {f->TabItem9, f->RadioButton24, f->Button7, "is too small: its mean interval"},
+                 {f->TabItem9, f->RadioButton22, f->Button7, "The interval is too wide: N"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        showTab(c.page);
+        clickRadio(c.choice);
+        QApplication::processEvents();
+        const QStringList before = allTexts();
+        const std::vector<double> bars[] = {ys(f->Series1), ys(f->Series9)};
+        messages->messages.clear();
+        click(c.button);
+        QApplication::processEvents();
+        ASSERT_EQ(messages->messages.size(), 1);
+        EXPECT_TRUE(messages->messages[0].contains(QString::fromUtf8(c.message)))
+            << messages->messages[0].toStdString();
+        EXPECT_EQ(allTexts(), before);
+        EXPECT_EQ(ys(f->Series1), bars[0]);
+        EXPECT_EQ(ys(f->Series9), bars[1]);
+    }
 }
 
 TEST_F(BasicDistributionsTest, EveryNewFrameReseedsTheGenerator) {
