@@ -95,7 +95,10 @@ AxisTicker::Ticks AxisTicker::computeLinear(double lo, double hi, double length)
     const double minSpacing = isHorizontal(m_id) ? 60.0 : 30.0;
     double base = explicitIncrement ? m_data->increment : niceStepAtLeast(minSpacing / pixelsPerUnit);
     // At least a few pixels between ticks, and never more than kMaxTicks of them.
-    double k = std::max(1.0, std::ceil(std::max(4.0 / (base * pixelsPerUnit), span / base / kMaxTicks) - 1e-9));
+    // A designed increment that leaves too little room is widened by 1, 2 or
+    // 5 times a power of ten, so the labels still step evenly: a multiple
+    // such as 6 would print 1.8 and 2.4 both as "2e0" under a coarse format.
+    double k = std::max(1.0, niceStepAtLeast(std::max(4.0 / (base * pixelsPerUnit), span / base / kMaxTicks)));
     if (!std::isfinite(k)) return {};
     Ticks t;
     for (int attempt = 0; attempt < 64; ++attempt) {
@@ -103,11 +106,15 @@ AxisTicker::Ticks AxisTicker::computeLinear(double lo, double hi, double length)
         t = ticksAt(lo, hi, step);
         const double available = step * pixelsPerUnit;
         const double needed = extent(t.labels);
-        if (t.values.size() <= 1 || available >= needed) break;
+        // Neighbouring ticks that print the same text (1.8 and 2.0 under
+        // "0e-0") say nothing; the step widens until they differ.
+        bool repeats = false;
+        for (qsizetype i = 1; i < t.labels.size() && !repeats; ++i) repeats = t.labels[i] == t.labels[i - 1];
+        if (t.values.size() <= 1 || (available >= needed && !repeats)) break;
         if (explicitIncrement)
-            k = std::max(k + 1.0, std::ceil(k * needed / available));
+            k = niceStepAtLeast(std::max(k * 1.5, k * needed / available));
         else
-            base = niceStepAtLeast(base * needed / available);
+            base = niceStepAtLeast(std::max(base * 1.5, base * needed / available));
     }
     return t;
 }

@@ -537,3 +537,20 @@ TEST_F(ChartTest, ABottomLegendThatWrapsOntoMoreLines) {
         EXPECT_GT(chart->plotRect().height(), 0) << width;
     }
 }
+
+TEST_F(ChartTest, AWidenedIncrementStepsByOneTwoOrFiveSoLabelsNeverRepeat) {
+    // Increment 0.1 over -4 … 4 leaves no room for 81 labels; the chart widens
+    // the step, and a step of 0.6 would print both 1.8 and 2.4 as "2e0".
+    for (int height : {300, 450, 600, 900}) {
+        chart->resize(800, height);
+        ChartAxis& left = chart->leftAxis();
+        left.setRange(-4, 4);
+        left.setIncrement(0.1);
+        left.setValueFormat(QStringLiteral("0e-0"));
+        chart->replotNow();
+        QApplication::processEvents();
+        const QStringList labels = left.labelTexts();
+        ASSERT_GE(labels.size(), 2) << height;
+        EXPECT_EQ(QSet<QString>(labels.begin(), labels.end()).size(), labels.size()) << labels.join(' ').toStdString();
+    }
+}
