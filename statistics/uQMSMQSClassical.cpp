@@ -364,7 +364,9 @@ void TFrameSMQS::buildMaxwellBoltzmannTab() {
     GroupBox3 = ui::groupBox(page, "GroupBox3", QStringLiteral("Compare Distributions"), QRect(4, 4, kLeftWidth, 588));
     // Two columns of fourteen rows: the group's text is a size smaller.
     GroupBox3->setFont(ui::designFont(12));
-    constexpr int colA = 180, colB = 290, fieldW = 104, row = 21;
+    // The label column is as wide as its longest caption, "Most Probable
+    // Speed  Vp (m/s):", whose colon would otherwise lie under the field.
+    constexpr int colA = 186, colB = 290, fieldW = 100, row = 21;
     auto head = [this](const char* name, const QString& text, int x, const QColor& color) {
         return ui::label(GroupBox3, name, text, QRect(x, 18, fieldW, 20), color);
     };

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTabBar>
 #include <QTest>
 
@@ -83,6 +84,20 @@ TEST_F(SMQSTest, OpensWithTheDefaultsAndTheAtmosphereSubTab) {
     EXPECT_EQ(frame->FastLineSeries9->count(), 1000);
     EXPECT_EQ(frame->FastLineSeries11->count(), 500);
     EXPECT_TRUE(messages->messages.isEmpty());
+}
+
+TEST_F(SMQSTest, EveryLabelShowsItsWholeText) {
+    // A caption wider than its label loses its end under the next field (the
+    // colon of "Most Probable Speed  Vp (m/s):"). Trailing blanks may go.
+    for (QLabel* label : frame->findChildren<QLabel*>()) {
+        if (label->wordWrap() || label->text().contains(QLatin1Char('\n'))) continue;
+        QString shown = label->text();
+        while (shown.endsWith(QLatin1Char(' ')))
+            shown.chop(1);
+        const int needed = QFontMetrics(label->font()).horizontalAdvance(shown);
+        EXPECT_LE(needed, label->contentsRect().width())
+            << label->objectName().toStdString() << " \"" << shown.toStdString() << "\"";
+    }
 }
 
 TEST_F(SMQSTest, ToolBarButtonTogglesThePanelOfTheShownSubTab) {
