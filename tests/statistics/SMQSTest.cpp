@@ -100,6 +100,16 @@ TEST_F(SMQSTest, EveryLabelShowsItsWholeText) {
     }
 }
 
+TEST_F(SMQSTest, EveryRadioButtonShowsItsCaptionAndTheGravityPanelFitsItsGroup) {
+    // The gravity presets stood four in a row, too narrow for "Zero Gravity
+    // (0.0)", and the gravity panel ran past the foot of its group.
+    for (QAbstractButton* b : frame->findChildren<QAbstractButton*>()) {
+        if (!(b->inherits("QRadioButton") || b->inherits("QCheckBox"))) continue;
+        EXPECT_LE(b->sizeHint().width(), b->width()) << b->objectName().toStdString();
+    }
+    EXPECT_TRUE(frame->GroupBox46->rect().contains(frame->Panel1.panel->geometry()));
+}
+
 TEST_F(SMQSTest, ToolBarButtonTogglesThePanelOfTheShownSubTab) {
     QWidget* gravity = frame->findChild<QWidget*>("Panel1");
     click(frame->SpeedButton9);
