@@ -1,6 +1,7 @@
 // The statistical-mechanics screen driven through its widgets.
 #include "common/Chart.h"
 #include "common/Controls.h"
+#include "common/Numbers.h"
 #include "common/Random.h"
 #include "common/TabControl.h"
 #include "statistics/uQMSMQS.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QTabBar>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -191,6 +193,21 @@ TEST_F(SMQSTest, ValidatorsShowOneMessageAndReset) {
     type(frame->Edit185, "9.95e-29");
     click(frame->Button21);
     QApplication::processEvents();
+    EXPECT_TRUE(messages->messages.isEmpty());
+}
+
+TEST_F(SMQSTest, HugeStartVelocityGivesNoInfiniteSpeeds) {
+    // 1e200 m/s is finite, but its square is not: every speed was INF and
+    // the histogram empty. Such a start is taken as rest, as INF is.
+    clickTab(frame->TabControl3, frame->TabItem22);
+    frame->Edit198->setFocus();
+    type(frame->Edit198, QStringLiteral("1e200"));
+    click(frame->Button21);
+    QApplication::processEvents();
+    const auto largest = num::toFloat(text(frame, "Edit191"));
+    ASSERT_TRUE(largest.has_value()) << text(frame, "Edit191").toStdString();
+    EXPECT_TRUE(std::isfinite(*largest) && *largest > 0) << text(frame, "Edit191").toStdString();
+    EXPECT_TRUE(std::isfinite(num::toFloat(text(frame, "Edit192")).value_or(NAN)));
     EXPECT_TRUE(messages->messages.isEmpty());
 }
 
