@@ -178,6 +178,10 @@ TEST_F(SMQSTest, ValidatorsShowOneMessageAndReset) {
     };
     for (const Case& c : cases) {
         messages->messages.clear();
+        // The window has to hold the keyboard focus for the edit to lose it
+        // to the button (another test's window on the same display takes it).
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
         auto* edit = frame->findChild<QLineEdit*>(c.edit);
         edit->setFocus();
         QApplication::processEvents();
