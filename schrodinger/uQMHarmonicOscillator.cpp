@@ -38,6 +38,10 @@ double g_frequency = 0, g_amplitude = 0, g_alpha = 0, g_norm = 0;
 const QString kExplanation = QStringLiteral("/wp-content/uploads/2026/04/QMHarmonicOscillator1DEng.pdf");
 const QString kSubscriptN = QStringLiteral("\u2099");
 const QString kPositive = QStringLiteral("Invalid value! This must be a valid number greater than zero.");
+qmpanels::CustomRange customRange() {
+    return {kMinCustomValue, kMaxCustomValue,
+            QStringLiteral("Invalid value! This must be a valid number between 1E-100 and 1E+100.")};
+}
 
 constexpr int kToolBarHeight = 48;
 constexpr int kLeftWidth = 217;
@@ -365,13 +369,15 @@ void TFrameHarmonicOscillator::Button7Click() { qmpanels::convertJoulesToEV(conv
 void TFrameHarmonicOscillator::Button8Click() { qmpanels::convertEVToJoules(converter, kJouleToEV); }
 
 void TFrameHarmonicOscillator::Button4Click() {
-    const auto v = qmpanels::readPositive(Edit16, kPositive, kPositive);
+    const auto v = qmpanels::readPositive(Edit16, kPositive, kPositive, customRange());
     if (!v) return;
     g_customOmega = *v;
     m_omegaGroup->applyCustom();
 }
 
-void TFrameHarmonicOscillator::Button5Click() { qmpanels::acceptCustomMass(mass, *m_massGroup, g_customMass); }
+void TFrameHarmonicOscillator::Button5Click() {
+    qmpanels::acceptCustomMass(mass, *m_massGroup, g_customMass, customRange());
+}
 
 void TFrameHarmonicOscillator::Button6Click() {
     const auto v = qmpanels::readQuantumNumber(
@@ -401,7 +407,15 @@ void TFrameHarmonicOscillator::FrameResized() {
     Panel3->move(right5 + 50, Panel5->y());
     GroupBox8->move(Panel3->x() + (Panel3->width() - GroupBox8->width()) / 2, Panel3->y() + Panel3->height() + 2);
     const int right7 = Panel7->x() + Panel7->width();
-    Panel2->move(right7 + 40, Panel7->y() + 40);
-    Panel1->move(right7 + 20, Panel7->y() + 10);
-    Panel6->move(right7 + 40, Panel7->y() + 10);
+    // In a low frame (1280 × 800) the floating panels' places beside Chart3
+    // cover the last rows of the energy group, the chosen level's energies:
+    // they move down below the group as far as the tool bar allows.
+    const int belowEnergies = GroupBox8->geometry().bottom() + 1 + 8;
+    const auto place = [&](QWidget* panel, int x, int y) {
+        const int lowest = ToolBar4->y() - panel->height() - 4;
+        panel->move(x, std::max(y, std::min(belowEnergies, lowest)));
+    };
+    place(Panel2, right7 + 40, Panel7->y() + 40);
+    place(Panel1, right7 + 20, Panel7->y() + 10);
+    place(Panel6, right7 + 40, Panel7->y() + 10);
 }

@@ -30,6 +30,12 @@ constexpr double kNeutronMass = 1.67492749804e-27; ///< kg
 constexpr double kAlphaMass = 6.69509884346e-27;   ///< kg
 
 constexpr double kPositionScale = 1e18; ///< chart units per metre
+/// Bounds of the custom mass (kg) and angular frequency (rad/s). With both
+/// within them, m·ω lies in 1e-200 … 1e200 for every combination with the
+/// presets and each other, so A, α, N and ψ² stay finite and non-zero (m·ω
+/// beyond about 1e289 makes A vanish and the charts empty).
+constexpr double kMinCustomValue = 1e-100;
+constexpr double kMaxCustomValue = 1e100;
 constexpr long long kMaxQuantumNumber = 25;
 /// Samples per amplitude A in the plotting loops (2000 or 2001 over −2A … 2A).
 constexpr int kSteps = 500;

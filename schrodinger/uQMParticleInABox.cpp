@@ -429,15 +429,22 @@ void TFrameParticleInABox::Button7Click() { qmpanels::convertJoulesToEV(converte
 void TFrameParticleInABox::Button8Click() { qmpanels::convertEVToJoules(converter, kJouleToEV); }
 
 void TFrameParticleInABox::Button4Click() {
-    const auto v =
-        qmpanels::readPositive(Edit16, QStringLiteral("Invalid value! This must be a valid number greater than zero. "),
-                               QStringLiteral("Invalid value! This must be a valid number greater than zero."));
+    const auto v = qmpanels::readPositive(
+        Edit16, QStringLiteral("Invalid value! This must be a valid number greater than zero. "),
+        QStringLiteral("Invalid value! This must be a valid number greater than zero."),
+        {kMinCustomLength, kMaxCustomLength,
+         QStringLiteral("Invalid value! This must be a valid number between 1E-100 and 1E+50. ")});
     if (!v) return;
     g_customLength = *v;
     m_lengthGroup->applyCustom();
 }
 
-void TFrameParticleInABox::Button5Click() { qmpanels::acceptCustomMass(mass, *m_massGroup, g_customMass); }
+void TFrameParticleInABox::Button5Click() {
+    qmpanels::acceptCustomMass(
+        mass, *m_massGroup, g_customMass,
+        {kMinCustomMass, kMaxCustomMass,
+         QStringLiteral("Invalid value! This must be a valid number between 1E-100 and 1E+100.")});
+}
 
 void TFrameParticleInABox::Button6Click() {
     const auto v = qmpanels::readQuantumNumber(

@@ -30,6 +30,13 @@ constexpr double kAlphaMass = 6.69509884346e-27;   ///< kg: two proton and two n
 
 constexpr double kPositionScale = 1e12; ///< chart units per metre
 constexpr double kEnergyScale = 1e45;   ///< chart units per eV
+/// Bounds of the custom mass (kg) and box length (m). Within them m·L² lies in
+/// 1e-300 … 1e200 for every combination, so E₁ and the scaled positions and
+/// energies stay finite and non-zero (a length of 1e300 would plot at x = ∞).
+constexpr double kMinCustomMass = 1e-100;
+constexpr double kMaxCustomMass = 1e100;
+constexpr double kMinCustomLength = 1e-100;
+constexpr double kMaxCustomLength = 1e50;
 /// Below this ground-state energy [eV] the curves can no longer be drawn
 /// faithfully, and the screen says so.
 constexpr double kLowestGroundStateEV = 1.7e-60;

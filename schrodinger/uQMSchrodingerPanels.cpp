@@ -57,9 +57,9 @@ MassGroup massGroup(QWidget* parent, const QRect& geometry, PresetGroup& presets
     return g;
 }
 
-void acceptCustomMass(const MassGroup& group, PresetGroup& presets, double& customMass) {
+void acceptCustomMass(const MassGroup& group, PresetGroup& presets, double& customMass, const CustomRange& range) {
     const QString message = QStringLiteral("Invalid value! This must be a valid number greater than zero.");
-    const auto v = readPositive(group.Edit4, message, message);
+    const auto v = readPositive(group.Edit4, message, message, range);
     if (!v) return;
     customMass = *v;
     presets.applyCustom();
@@ -104,6 +104,16 @@ std::optional<double> readPositive(const QLineEdit* edit, const QString& rangeMe
     // A subnormal value would make the screens' sampling steps vanish.
     if (!(DBL_MIN <= *v && *v <= DBL_MAX)) {
         Messages::showMessage(rangeMessage);
+        return std::nullopt;
+    }
+    return v;
+}
+
+std::optional<double> readPositive(const QLineEdit* edit, const QString& rangeMessage, const QString& textMessage,
+                                   const CustomRange& range) {
+    const auto v = readPositive(edit, rangeMessage, textMessage);
+    if (v && !(range.lo <= *v && *v <= range.hi)) {
+        Messages::showMessage(range.message);
         return std::nullopt;
     }
     return v;

@@ -57,9 +57,17 @@ struct ParticleMasses {
 /// button applies `customMass`).
 MassGroup massGroup(QWidget* parent, const QRect& geometry, PresetGroup& presets, const ParticleMasses& masses,
                     double& mass, const double& customMass);
-/// The "Ok" of the custom mass: a valid value becomes the custom mass and
-/// is applied through `presets`.
-void acceptCustomMass(const MassGroup& group, PresetGroup& presets, double& customMass);
+/// The largest range a custom value of these screens can take: within it a
+/// product or quotient of two such values (and of the presets) stays far from
+/// overflow and underflow, so no curve or axis scale becomes 0 or infinite.
+struct CustomRange {
+    double lo, hi;
+    QString message; ///< shown for a positive number outside [lo, hi]
+};
+
+/// The "Ok" of the custom mass: a valid value within `range` becomes the
+/// custom mass and is applied through `presets`.
+void acceptCustomMass(const MassGroup& group, PresetGroup& presets, double& customMass, const CustomRange& range);
 
 /// A white panel filled by a chart; returns the chart.
 Chart* chartPanel(QWidget* parent, const char* panelName, const char* chartName, QWidget*& panel);
@@ -79,6 +87,9 @@ QPushButton* okButton(QWidget* parent, const char* name, const QRect& geometry);
 /// shows `textMessage`, a number that is not finite, not positive or so
 /// small that it cannot be computed with (subnormal) shows `rangeMessage`.
 std::optional<double> readPositive(const QLineEdit* edit, const QString& rangeMessage, const QString& textMessage);
+/// As readPositive, and a positive number outside `range` shows its message.
+std::optional<double> readPositive(const QLineEdit* edit, const QString& rangeMessage, const QString& textMessage,
+                                   const CustomRange& range);
 /// Reads a quantum number 0 … `maximum` (a 64-bit integer text).
 std::optional<long long> readQuantumNumber(const QLineEdit* edit, long long maximum, const QString& rangeMessage,
                                            const QString& textMessage);

@@ -230,12 +230,18 @@ void TFrameSMQS::buildAtmosphereTab() {
 
     Panel1 = buildAdjustPanel(GroupBox46, "Panel1", QStringLiteral("Adjust Gravity (g)"), "TrackBar1", 0, 300, 98,
                               "Edit1", "Label1", nullptr, nullptr, "Button1", "Button6");
-    Panel1.panel->setGeometry(6, y + 140, 388, Panel1.panel->height() + 56);
-    GroupBox2 = ui::groupBox(Panel1.panel, "GroupBox2", QStringLiteral("Presets"), QRect(8, 104, 372, 52));
-    RadioButton1 = radio(GroupBox2, "RadioButton1", QStringLiteral("Zero Gravity (0.0)"), QRect(6, 22, 90, 22));
-    RadioButton2 = radio(GroupBox2, "RadioButton2", QStringLiteral("The Moon (1.6)"), QRect(96, 22, 90, 22));
-    RadioButton3 = radio(GroupBox2, "RadioButton3", QStringLiteral("Earth (9.8)"), QRect(186, 22, 86, 22));
-    RadioButton4 = radio(GroupBox2, "RadioButton4", QStringLiteral("Jupiter (24.8)"), QRect(272, 22, 96, 22));
+    // The panel has to end within the group, 144 units below the button: "D"
+    // and "Ok" stand beside the track bar, and the four presets, too wide for
+    // one row, stand two by two.
+    Panel1.panel->setGeometry(6, y + 140, 388, 142);
+    Panel1.caption->setGeometry(0, 4, 388, 20);
+    Panel1.defaultButton->move(300, 55);
+    Panel1.okButton->move(329, 55);
+    GroupBox2 = ui::groupBox(Panel1.panel, "GroupBox2", QStringLiteral("Presets"), QRect(8, 80, 372, 58));
+    RadioButton1 = radio(GroupBox2, "RadioButton1", QStringLiteral("Zero Gravity (0.0)"), QRect(6, 15, 180, 20));
+    RadioButton2 = radio(GroupBox2, "RadioButton2", QStringLiteral("The Moon (1.6)"), QRect(186, 15, 180, 20));
+    RadioButton3 = radio(GroupBox2, "RadioButton3", QStringLiteral("Earth (9.8)"), QRect(6, 35, 180, 20));
+    RadioButton4 = radio(GroupBox2, "RadioButton4", QStringLiteral("Jupiter (24.8)"), QRect(186, 35, 180, 20));
     RadioButton3->setChecked(true);
 
     Chart15 = makeChart(page, "Chart15", QRect(kChartX, 4, 800, 580));
@@ -364,7 +370,9 @@ void TFrameSMQS::buildMaxwellBoltzmannTab() {
     GroupBox3 = ui::groupBox(page, "GroupBox3", QStringLiteral("Compare Distributions"), QRect(4, 4, kLeftWidth, 588));
     // Two columns of fourteen rows: the group's text is a size smaller.
     GroupBox3->setFont(ui::designFont(12));
-    constexpr int colA = 180, colB = 290, fieldW = 104, row = 21;
+    // The label column is as wide as its longest caption, "Most Probable
+    // Speed  Vp (m/s):", whose colon would otherwise lie under the field.
+    constexpr int colA = 186, colB = 290, fieldW = 100, row = 21;
     auto head = [this](const char* name, const QString& text, int x, const QColor& color) {
         return ui::label(GroupBox3, name, text, QRect(x, 18, fieldW, 20), color);
     };

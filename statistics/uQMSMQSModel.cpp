@@ -191,6 +191,9 @@ GasRun sampleGas(double mass, double kT, double step, double vx, double vy, doub
     vx = finiteOrZero(vx);
     vy = finiteOrZero(vy);
     vz = finiteOrZero(vz);
+    // Finite components whose squares overflow (|v| above about 1.3e154 m/s)
+    // would record nothing but infinite speeds, as infinite ones would.
+    if (!std::isfinite(vx * vx + vy * vy + vz * vz)) vx = vy = vz = 0;
     const double halfMass = mass / 2;
     const double inverseKT = 1.0 / kT;
     const double s = run.step;

@@ -118,7 +118,8 @@ struct GasRun {
 
 /// Each iteration draws u₁, u₂, u₃ for the proposal v' = v + step(2u − 1) per
 /// component and u₄ for the test exp(−ΔE/kT) ≥ u₄. Non-finite start
-/// velocities or steps are taken as 0, so no run produces infinite speeds.
+/// velocities or steps are taken as 0, and so is a start velocity whose
+/// square overflows, so no run produces infinite speeds.
 GasRun sampleGas(double mass, double kT, double step, double vx, double vy, double vz, int iterations, int bins);
 
 /// Bars at w/2 + i·w, i = 0 … n − 1, and the theory curve of the form

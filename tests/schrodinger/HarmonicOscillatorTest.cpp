@@ -5,11 +5,13 @@
 // f = ω/2π, A = √((2n+1)ħ/(mω)), Eₙ = (n + ½)·h·f.
 #include "common/Chart.h"
 #include "common/Controls.h"
+#include "common/Numbers.h"
 #include "schrodinger/uQMHarmonicOscillator.h"
 #include "support/ShownFrameTest.h"
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <cmath>
 
 using HarmonicOscillatorTest = ShownFrameTest<TFrameHarmonicOscillator>;
 
@@ -139,20 +141,35 @@ TEST_F(HarmonicOscillatorTest, RefusedCustomValuesAreNotStored) {
     EXPECT_EQ(t("Edit26"), "1.78E-05");
 }
 
-TEST_F(HarmonicOscillatorTest, UnderflowingAmplitudeStaysBounded) {
-    // m·ω = 1e316 overflows: A = 0, α infinite. Nothing may hang.
-    enter(frame->mass.Edit4, QStringLiteral("1e300"), frame->mass.Button5);
-    QElapsedTimer timer;
-    timer.start();
-    click(frame->RadioButton8); // ω = 1e16
-    EXPECT_LT(timer.elapsed(), 100);
-    EXPECT_LE(frame->Series1->count(), 2001);
-    EXPECT_EQ(t("Edit26"), "0.00E+00");
-    // The largest finite mass and frequency.
-    enter(frame->Edit16, QStringLiteral("1e308"), frame->Button4);
-    EXPECT_LE(frame->Series1->count(), 2001);
-    enter(frame->mass.Edit4, QStringLiteral("1.7976931348623157e308"), frame->mass.Button5);
-    EXPECT_LE(frame->Series1->count(), 2001);
+TEST_F(HarmonicOscillatorTest, CustomMassAndOmegaKeepTheAmplitudeDrawable) {
+    // m·ω beyond about 1e289 makes A vanish: empty charts and an interval
+    // message nobody asked for. Custom values stay within 1e-100 … 1e100.
+    const QString bounds = QStringLiteral("Invalid value! This must be a valid number between 1E-100 and 1E+100.");
+    for (const char* text : {"1e300", "1.7976931348623157e308", "1e-101"}) {
+        messages->messages.clear();
+        enter(frame->mass.Edit4, QString::fromLatin1(text), frame->mass.Button5);
+        enter(frame->Edit16, QString::fromLatin1(text), frame->Button4);
+        EXPECT_EQ(messages->messages, QStringList({bounds, bounds})) << text;
+        EXPECT_TRUE(frame->mass.RadioButton3->isChecked());
+        EXPECT_EQ(t("Edit26"), "5.61E-11");
+    }
+    // The extremes combined with each other and with the presets.
+    messages->messages.clear();
+    enter(frame->mass.Edit4, QStringLiteral("1e100"), frame->mass.Button5);
+    enter(frame->Edit16, QStringLiteral("1e100"), frame->Button4);
+    click(frame->RadioButton1); // n = 25
+    const auto drawable = [this](const char* where) {
+        const double a = num::toFloat(t("Edit26")).value_or(0);
+        EXPECT_TRUE(a > 0 && std::isfinite(a)) << where << " A = " << t("Edit26").toStdString();
+        EXPECT_GE(frame->Series1->count(), 2000) << where;
+        EXPECT_TRUE(messages->messages.isEmpty()) << where;
+    };
+    drawable("m = 1e100, ω = 1e100");
+    enter(frame->mass.Edit4, QStringLiteral("1e-100"), frame->mass.Button5);
+    click(frame->RadioButton11); // ω = 1 rad/s
+    drawable("m = 1e-100, ω = 1");
+    enter(frame->Edit16, QStringLiteral("1e-100"), frame->Button4);
+    drawable("m = 1e-100, ω = 1e-100");
 }
 
 TEST_F(HarmonicOscillatorTest, IntervalProbability) {
@@ -231,6 +248,22 @@ TEST_F(HarmonicOscillatorTest, ToolBarTogglesPanelsAndResizeTiles) {
     EXPECT_EQ(p7.y(), p5.height() + 30);
     EXPECT_EQ(frame->Panel3->x(), p5.right() + 1 + 50);
     EXPECT_EQ(frame->GroupBox8->y(), frame->Panel3->geometry().bottom() + 1 + 2);
+}
+
+TEST_F(HarmonicOscillatorTest, FloatingPanelsLeaveTheEnergiesVisibleAt1280x800) {
+    // The fixture's frame is the host panel at 1280 × 800 (1280 × 752).
+    for (QAbstractButton* toggle : {frame->SpeedButton12, frame->SpeedButton9, frame->SpeedButton10})
+        click(toggle);
+    ASSERT_FALSE(frame->Panel2->isHidden());
+    EXPECT_FALSE(frame->Panel2->geometry().intersects(frame->GroupBox8->geometry()));
+    for (QWidget* p : {frame->Panel1, frame->Panel2, frame->Panel6})
+        EXPECT_LE(p->geometry().bottom(), frame->ToolBar4->y()) << p->objectName().toStdString();
+    // In a tall frame they keep their places beside Chart3.
+    frame->resize(1920, 1032);
+    QApplication::processEvents();
+    const QRect p7 = frame->Panel7->geometry();
+    EXPECT_EQ(frame->Panel2->pos(), QPoint(p7.right() + 1 + 40, p7.y() + 40));
+    EXPECT_EQ(frame->Panel1->pos(), QPoint(p7.right() + 1 + 20, p7.y() + 10));
 }
 
 TEST_F(HarmonicOscillatorTest, EveryInputTakesBadTextWithAtMostOneMessage) {

@@ -5,11 +5,13 @@
 // = 3.2811364e-13 J = 2047924.27 eV at L = 1e-14 m; A = √(2/L).
 #include "common/Chart.h"
 #include "common/Controls.h"
+#include "common/Numbers.h"
 #include "schrodinger/uQMParticleInABox.h"
 #include "support/ShownFrameTest.h"
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <cmath>
 
 using ParticleInABoxTest = ShownFrameTest<TFrameParticleInABox>;
 
@@ -169,6 +171,39 @@ TEST_F(ParticleInABoxTest, RefusedCustomValuesAreNotStored) {
     EXPECT_TRUE(frame->mass.RadioButton3->isChecked());
 }
 
+TEST_F(ParticleInABoxTest, CustomLengthAndMassKeepTheChartsDrawable) {
+    // A length of 1e300 m plots at x·1e12 = ∞: empty charts, a wave length of
+    // INF. Custom lengths stay within 1e-100 … 1e50 m, masses 1e-100 … 1e100 kg.
+    const QString lengthBounds =
+        QStringLiteral("Invalid value! This must be a valid number between 1E-100 and 1E+50. ");
+    const QString massBounds = QStringLiteral("Invalid value! This must be a valid number between 1E-100 and 1E+100.");
+    for (const char* text : {"1e300", "1e-101"}) {
+        messages->messages.clear();
+        enter(frame->Edit16, QString::fromLatin1(text), frame->Button4);
+        enter(frame->mass.Edit4, QString::fromLatin1(text), frame->mass.Button5);
+        EXPECT_EQ(messages->messages, QStringList({lengthBounds, massBounds})) << text;
+        EXPECT_TRUE(frame->RadioButton9->isChecked());
+        EXPECT_EQ(t("Edit17"), "1.4142E+07");
+    }
+    const auto drawable = [this](const char* where) {
+        ASSERT_GE(frame->Series1->count(), 1000) << where;
+        const double lastX = frame->Series1->x(frame->Series1->count() - 1);
+        EXPECT_TRUE(std::isfinite(lastX) && lastX > 0) << where;
+        const double e1 = num::toFloat(t("Edit44").section(' ', 0, 0)).value_or(0);
+        EXPECT_TRUE(std::isfinite(e1) && e1 > 0) << where << " " << t("Edit44").toStdString();
+        const double wave = num::toFloat(t("Edit26")).value_or(0);
+        EXPECT_TRUE(std::isfinite(wave)) << where;
+    };
+    // The heaviest particle in the longest box (E₁ ≈ 3.4e-249 eV: the
+    // ground-state message, but drawn) and the lightest in the shortest.
+    enter(frame->Edit16, QStringLiteral("1e50"), frame->Button4);
+    enter(frame->mass.Edit4, QStringLiteral("1e100"), frame->mass.Button5);
+    drawable("m = 1e100 kg, L = 1e50 m");
+    enter(frame->Edit16, QStringLiteral("1e-100"), frame->Button4);
+    enter(frame->mass.Edit4, QStringLiteral("1e-100"), frame->mass.Button5);
+    drawable("m = 1e-100 kg, L = 1e-100 m");
+}
+
 TEST_F(ParticleInABoxTest, CustomQuantumNumber) {
     const QString range = QStringLiteral("Invalid value! This must be a valid integer between 0 and 1000. ");
     const QString notInt = QStringLiteral("Invalid value! This must be a valid integer between 0 and 1000.");
@@ -318,12 +353,12 @@ TEST_F(ParticleInABoxTest, EveryPresetClickIsFast) {
         QApplication::processEvents();
         EXPECT_LT(timer.elapsed(), 100) << b->objectName().toStdString();
     }
-    // Extreme accepted values stay bounded: the largest finite length.
-    enter(frame->Edit16, QStringLiteral("1e308"), frame->Button4);
+    // Extreme accepted values stay bounded: the largest custom length.
+    enter(frame->Edit16, QStringLiteral("1e50"), frame->Button4);
     EXPECT_LE(frame->Series1->count(), 1001);
     // Its preset interval L/3 … 2L/3 is still inside the box (n = 1 here).
     EXPECT_TRUE(messages->messages.filter(QStringLiteral("Invalid value!")).isEmpty());
-    EXPECT_EQ(t("Edit46"), "6.6667E+307");
+    EXPECT_EQ(t("Edit46"), "6.6667E+49");
     EXPECT_EQ(t("Edit47"), "0.61");
 }
 

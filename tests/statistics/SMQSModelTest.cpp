@@ -176,6 +176,11 @@ TEST(SMQSModel, GasSamplerGuards) {
     const GasRun wild = sampleGas(3.32e-27, kBoltzmannDefault * 293, INFINITY, INFINITY, NAN, 0, 1000, 30);
     for (double v : wild.speeds)
         ASSERT_TRUE(std::isfinite(v));
+    // Finite components whose squares overflow (2e154² > 1.8e308): from rest too.
+    const GasRun huge = sampleGas(3.32e-27, kBoltzmannDefault * 293, 781, 2e154, 0, 0, 1000, 30);
+    for (double v : huge.speeds)
+        ASSERT_TRUE(std::isfinite(v));
+    EXPECT_TRUE(std::isfinite(huge.binWidth));
     // A light gas at 10⁸ K spans millions of m/s: the probability curve stays bounded.
     const GasRun hot = sampleGas(1e-28, kBoltzmannDefault * 1e8, 2.6e6, 0, 0, 0, 20000, 200);
     const HistogramPlot p = speedPlot(hot, DistributionType::Probability);

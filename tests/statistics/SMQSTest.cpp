@@ -1,6 +1,7 @@
 // The statistical-mechanics screen driven through its widgets.
 #include "common/Chart.h"
 #include "common/Controls.h"
+#include "common/Numbers.h"
 #include "common/Random.h"
 #include "common/TabControl.h"
 #include "statistics/uQMSMQS.h"
@@ -8,8 +9,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTabBar>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -85,6 +88,30 @@ TEST_F(SMQSTest, OpensWithTheDefaultsAndTheAtmosphereSubTab) {
     EXPECT_TRUE(messages->messages.isEmpty());
 }
 
+TEST_F(SMQSTest, EveryLabelShowsItsWholeText) {
+    // A caption wider than its label loses its end under the next field (the
+    // colon of "Most Probable Speed  Vp (m/s):"). Trailing blanks may go.
+    for (QLabel* label : frame->findChildren<QLabel*>()) {
+        if (label->wordWrap() || label->text().contains(QLatin1Char('\n'))) continue;
+        QString shown = label->text();
+        while (shown.endsWith(QLatin1Char(' ')))
+            shown.chop(1);
+        const int needed = QFontMetrics(label->font()).horizontalAdvance(shown);
+        EXPECT_LE(needed, label->contentsRect().width())
+            << label->objectName().toStdString() << " \"" << shown.toStdString() << "\"";
+    }
+}
+
+TEST_F(SMQSTest, EveryRadioButtonShowsItsCaptionAndTheGravityPanelFitsItsGroup) {
+    // The gravity presets stood four in a row, too narrow for "Zero Gravity
+    // (0.0)", and the gravity panel ran past the foot of its group.
+    for (QAbstractButton* b : frame->findChildren<QAbstractButton*>()) {
+        if (!(b->inherits("QRadioButton") || b->inherits("QCheckBox"))) continue;
+        EXPECT_LE(b->sizeHint().width(), b->width()) << b->objectName().toStdString();
+    }
+    EXPECT_TRUE(frame->GroupBox46->rect().contains(frame->Panel1.panel->geometry()));
+}
+
 TEST_F(SMQSTest, ToolBarButtonTogglesThePanelOfTheShownSubTab) {
     QWidget* gravity = frame->findChild<QWidget*>("Panel1");
     click(frame->SpeedButton9);
@@ -151,6 +178,10 @@ TEST_F(SMQSTest, ValidatorsShowOneMessageAndReset) {
     };
     for (const Case& c : cases) {
         messages->messages.clear();
+        // The window has to hold the keyboard focus for the edit to lose it
+        // to the button (another test's window on the same display takes it).
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
         auto* edit = frame->findChild<QLineEdit*>(c.edit);
         edit->setFocus();
         QApplication::processEvents();
@@ -166,6 +197,21 @@ TEST_F(SMQSTest, ValidatorsShowOneMessageAndReset) {
     type(frame->Edit185, "9.95e-29");
     click(frame->Button21);
     QApplication::processEvents();
+    EXPECT_TRUE(messages->messages.isEmpty());
+}
+
+TEST_F(SMQSTest, HugeStartVelocityGivesNoInfiniteSpeeds) {
+    // 1e200 m/s is finite, but its square is not: every speed was INF and
+    // the histogram empty. Such a start is taken as rest, as INF is.
+    clickTab(frame->TabControl3, frame->TabItem22);
+    frame->Edit198->setFocus();
+    type(frame->Edit198, QStringLiteral("1e200"));
+    click(frame->Button21);
+    QApplication::processEvents();
+    const auto largest = num::toFloat(text(frame, "Edit191"));
+    ASSERT_TRUE(largest.has_value()) << text(frame, "Edit191").toStdString();
+    EXPECT_TRUE(std::isfinite(*largest) && *largest > 0) << text(frame, "Edit191").toStdString();
+    EXPECT_TRUE(std::isfinite(num::toFloat(text(frame, "Edit192")).value_or(NAN)));
     EXPECT_TRUE(messages->messages.isEmpty());
 }
 
