@@ -7,6 +7,7 @@
 #include "schrodinger/uQMParticleInABox2D.h"
 #include "shell/MainScreen.h"
 #include "quantum_phenomena/uQMBlackbodyradiation.h"
+#include "nuclear/uQMNuclearPhysics.h"
 #include "quantum_phenomena/uQMPhotoElectricEffect.h"
 
 #include <QHBoxLayout>
@@ -56,7 +57,8 @@ const std::vector<TForm1::MenuEntry>& TForm1::menuEntries() {
         {"ListBoxItem29", "   Schr\u00F6dinger equation - The Hydrogen Atom with quantum numbers",
          "Veltrano -  Schr\u00F6dinger equation - The Hydrogen Atom", nullptr},
         {"ListBoxItem32", "   Nuclear and particle physics, the Periodic Table and Elementary Particles",
-         "Veltrano -  Nuclear Phyiscs, the Periodic Table and Elementary Particles ", nullptr},
+         "Veltrano -  Nuclear Phyiscs, the Periodic Table and Elementary Particles ",
+         [](QWidget* o) -> SimulationFrame* { return new TFrameNuclearPhysics(o); }},
         {"ListBoxItem2", "   Basic distributions (Uniform-, Poisson-, Exponential-, Normal/Gaussian-distribution)",
          "Veltrano - Statistical Physics - Basic Distributions", nullptr},
         {"ListBoxItem9",
