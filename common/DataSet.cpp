@@ -19,6 +19,7 @@ void DataSet::setTable(const QString& table, const QString& keyField) {
 void DataSet::setSql(const QString& sql) {
     close();
     m_sql = sql;
+    m_queryNames.clear();
 }
 
 const DataField* DataSet::field(const QString& name) const {
@@ -52,8 +53,29 @@ bool DataSet::exec() {
         m_error = QStringLiteral("The database connection is closed.");
         return false;
     }
+    // The order goes round the query as an outer ORDER BY on a column the
+    // query itself returns, so no text from outside reaches the SQL.
+    QString sql = m_sql;
+    const QString field = m_index.section(QLatin1Char(':'), 0, 0).trimmed();
+    const bool descending = m_index.section(QLatin1Char(':'), 1, 1).trimmed().compare("D", Qt::CaseInsensitive) == 0;
+    if (!field.isEmpty()) {
+        if (m_queryNames.isEmpty()) {
+            QSqlQuery probe(db);
+            if (probe.prepare(m_sql)) {
+                for (auto it = m_params.cbegin(); it != m_params.cend(); ++it)
+                    probe.bindValue(it.key(), it.value());
+                if (probe.exec())
+                    for (int i = 0; i < probe.record().count(); ++i)
+                        m_queryNames << probe.record().fieldName(i);
+            }
+        }
+        for (const QString& name : std::as_const(m_queryNames))
+            if (name.compare(field, Qt::CaseInsensitive) == 0)
+                sql = QStringLiteral("SELECT * FROM (%1) ORDER BY \"%2\" %3")
+                          .arg(m_sql, name, descending ? QStringLiteral("DESC") : QStringLiteral("ASC"));
+    }
     QSqlQuery q(db);
-    if (!q.prepare(m_sql)) {
+    if (!q.prepare(sql)) {
         m_error = q.lastError().text();
         return false;
     }

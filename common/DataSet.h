@@ -46,6 +46,12 @@ public:
     QString sql() const { return m_sql; }
     /// Sets a named parameter (":nr") for the next open or refresh.
     void setParam(const QString& name, const QVariant& value) { m_params[name] = value; }
+    /// Client-side order: a field name followed by ":A" (ascending) or ":D"
+    /// (descending), as "AantalProtonen:A"; empty for the query's own order.
+    /// Kept across close and open; applied at the next open or refresh. A
+    /// name that is not a column of the query is ignored.
+    void setIndexFieldNames(const QString& names) { m_index = names; }
+    QString indexFieldNames() const { return m_index; }
     /// The fields that have a type other than text, a size or flags.
     void setFields(const QList<DataField>& fields) { m_fields = fields; }
 
@@ -128,4 +134,6 @@ private:
     QStringList m_changed; ///< fields assigned since edit/append began
     QString m_error;
     QMap<int, QString> m_captions;
+    QString m_index;
+    QStringList m_queryNames; ///< the columns of the unordered query
 };

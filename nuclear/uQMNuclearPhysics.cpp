@@ -29,6 +29,10 @@ TFrameNuclearPhysics::TFrameNuclearPhysics(QWidget* owner) : SimulationFrame(own
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
     TabControl1->tabBar()->setFixedHeight(26);
     buildElementsTab();
+    buildBrowserTab();
+    buildConfigurationTab();
+    buildChartTabs();
+    buildParticlesTab();
 
     ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 100, kToolBarHeight));
     SpeedButton4 = new QToolButton(ToolBar4);
@@ -45,7 +49,14 @@ TFrameNuclearPhysics::TFrameNuclearPhysics(QWidget* owner) : SimulationFrame(own
     connect(SpeedButton3, &QToolButton::clicked, this, &TFrameNuclearPhysics::SpeedButton3Click);
     connect(SpeedButton4, &QToolButton::clicked, this, &TFrameNuclearPhysics::SpeedButton4Click);
     connect(TabControl1->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
-        if (index == TabControl1->indexOf(TabItem1)) TabItem1Click();
+        const QWidget* tab = TabControl1->widget(index);
+        if (tab == TabItem1) TabItem1Click();
+        if (tab == TabItem2) TabItem2Click();
+        if (tab == TabItem3) TabItem3Click();
+        if (tab == TabItem4) TabItem4Click();
+        if (tab == TabItem5) TabItem5Click();
+        if (tab == TabItem6) TabItem6Click();
+        if (tab == TabItem7) TabItem7Click();
     });
     resize(1800, 875);
     InitializeFrame();
@@ -271,8 +282,8 @@ bool TFrameNuclearPhysics::provisionAndConnect() {
 
 void TFrameNuclearPhysics::closeDatabase() {
     // The grids let go of their statements before the connection closes.
-    if (FDQuery2) FDQuery2->close();
-    if (FDQuery1) FDQuery1->close();
+    for (DataSet* ds : {FDQuery1, FDQuery2, FDQuery7, FDQuery9})
+        if (ds) ds->close();
     m_shownElementRow = -1;
     elementdb::close();
 }
@@ -298,13 +309,19 @@ void TFrameNuclearPhysics::InitializeFrame() {
     Button7->setText(QStringLiteral("Calculate the decay constant \u03BB"));
 
     FillDecayModeList();
-    if (!elementdb::isOpen()) {
-        // Nothing to show: the grids stay empty and the title says so, and
-        // "Factory Reset" can repair the working copy.
+    if (elementdb::isOpen()) {
+        openElementGrids();
+    } else {
+        // Nothing to show: the grids stay empty, and "Factory Reset" can
+        // repair the working copy.
         Label2->setText(QStringLiteral("Isotopes"));
         Button4->setEnabled(false);
-        return;
     }
+    styleCharts();
+    writeParticleTables();
+}
+
+void TFrameNuclearPhysics::openElementGrids() {
     m_selecting = true;
     FDQuery1->setSql(QStringLiteral(" Select * From ElementenTabel Order By AantalProtonen ASC"));
     const bool elementsOpen = FDQuery1->open();
@@ -324,11 +341,44 @@ void TFrameNuclearPhysics::InitializeFrame() {
     if (FDQuery1->recordCount() > 0 && FDQuery1->currentRow() >= 0) StringGrid1CellClick(0, FDQuery1->currentRow());
 }
 
-void TFrameNuclearPhysics::TabItem1Click() {
-    TabControl1->tabBar()->setTabTextColor(TabControl1->indexOf(TabItem1), ui::colors::crimson);
-    SpeedButton3->show();
-    SpeedButton4->show();
+void TFrameNuclearPhysics::markClickedTab(QWidget* clicked) {
+    for (int i = 0; i < TabControl1->count(); ++i)
+        TabControl1->tabBar()->setTabTextColor(i, TabControl1->widget(i) == clicked ? ui::colors::crimson : Qt::black);
+    SpeedButton3->setVisible(clicked == TabItem1);
+    SpeedButton4->setVisible(clicked == TabItem1);
 }
+
+void TFrameNuclearPhysics::TabItem1Click() { markClickedTab(TabItem1); }
+
+void TFrameNuclearPhysics::TabItem3Click() {
+    markClickedTab(TabItem3);
+    FDQuery7->close();
+    if (elementdb::isOpen()) FDQuery7->open();
+    SetupBrowserGridColumns();
+}
+
+void TFrameNuclearPhysics::TabItem6Click() {
+    markClickedTab(TabItem6);
+    if (!FDQuery9->isOpen() && elementdb::isOpen()) FDQuery9->open();
+    SetupConfigurationGridColumns();
+}
+
+void TFrameNuclearPhysics::TabItem2Click() {
+    markClickedTab(TabItem2);
+    FillNuclideChart();
+}
+
+void TFrameNuclearPhysics::TabItem4Click() {
+    markClickedTab(TabItem4);
+    FillBindingEnergyChart();
+}
+
+void TFrameNuclearPhysics::TabItem5Click() {
+    markClickedTab(TabItem5);
+    FillBindingEnergyPerNucleonChart();
+}
+
+void TFrameNuclearPhysics::TabItem7Click() { markClickedTab(TabItem7); }
 
 void TFrameNuclearPhysics::SpeedButton3Click() { GroupBox8->setVisible(!GroupBox8->isVisibleTo(GroupBox2)); }
 

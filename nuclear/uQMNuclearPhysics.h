@@ -15,7 +15,12 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+class Chart;
+class ChartSeries;
 class DataGrid;
+class QTableWidget;
+class QScrollArea;
+class TRadioButton;
 class DataNavigator;
 class DataSet;
 
@@ -48,6 +53,33 @@ public:
     QGroupBox* GroupBox8 = nullptr; ///< data management actions
     QPushButton *Button8 = nullptr, *Button10 = nullptr, *Button11 = nullptr;
 
+    // "Isotope Browser"
+    QWidget* TabItem3 = nullptr;
+    QLabel *Label8 = nullptr, *Label9 = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
+    TRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    DataSet* FDQuery7 = nullptr;
+    DataGrid* StringGrid3 = nullptr;
+    DataNavigator* BindNavigator3 = nullptr;
+    // "Electron Configuration"
+    QWidget* TabItem6 = nullptr;
+    QLabel* Label10 = nullptr;
+    DataSet* FDQuery9 = nullptr;
+    DataGrid* StringGrid4 = nullptr;
+    DataNavigator* BindNavigator4 = nullptr;
+    // The three nuclide charts
+    QWidget *TabItem2 = nullptr, *TabItem4 = nullptr, *TabItem5 = nullptr;
+    Chart *Chart1 = nullptr, *Chart2 = nullptr, *Chart3 = nullptr;
+    ChartSeries *Series1 = nullptr, *Series3 = nullptr, *Series2 = nullptr;
+    ChartSeries *PointSeries1 = nullptr, *Pointseries4 = nullptr;
+    ChartSeries *PointSeries2 = nullptr, *PointSeries3 = nullptr;
+    // "Elementary Particles"
+    QWidget* TabItem7 = nullptr;
+    QScrollArea* VertScrollBox1 = nullptr;
+    QLabel *Label12 = nullptr, *Label13 = nullptr, *Label14 = nullptr;
+    QTableWidget *StringGrid6 = nullptr, *StringGrid5 = nullptr, *StringGrid7 = nullptr;
+
     QWidget* ToolBar4 = nullptr;
     QToolButton *SpeedButton3 = nullptr, *SpeedButton4 = nullptr;
 
@@ -57,6 +89,12 @@ public:
     void StringGrid1CellClick(int column, int row);
     void StringGrid2CellClick(int column, int row);
     bool BindNavigator2BeforeAction(int button);
+    void SetupBrowserGridColumns();
+    void SetupConfigurationGridColumns();
+    void StringGrid3HeaderClick(int column);
+    void FillNuclideChart();
+    void FillBindingEnergyChart();
+    void FillBindingEnergyPerNucleonChart();
 
 public slots:
     void Button4Click();
@@ -73,6 +111,12 @@ public slots:
     void ListBox1Exit();
     void FDQuery2AfterPost();
     void TabItem1Click();
+    void TabItem2Click();
+    void TabItem3Click();
+    void TabItem4Click();
+    void TabItem5Click();
+    void TabItem6Click();
+    void TabItem7Click();
     void SpeedButton3Click();
     void SpeedButton4Click();
 
@@ -84,9 +128,26 @@ private:
     void buildElementsTab();
     void buildCalculationGroup();
     void buildConstantsPanel();
+    void buildBrowserTab();
+    void buildConfigurationTab();
+    void buildChartTabs();
+    void buildParticlesTab();
+    /// Chart styles, unstable series hidden (a step of InitializeFrame).
+    void styleCharts();
+    /// Writes the lepton, hadron and quark tables cell by cell.
+    void writeParticleTables();
+    /// Caption colours of the tabs: `clicked` crimson, the others black;
+    /// the tool-bar toggles show on the first tab only.
+    void markClickedTab(QWidget* clicked);
+    /// Fills a point series from `sql` (x and y from the named columns) and
+    /// its mark texts.
+    void fillIsotopeSeries(const QString& sql, ChartSeries* series, QStringList& markLabels, const char* xField,
+                           const char* yField);
     /// Provisions the working copy and connects; false when the set-up
     /// must end (no working copy could be written).
     bool provisionAndConnect();
+    /// Opens the element and isotope grids and selects the current element.
+    void openElementGrids();
     /// Closes the grids' data sets, then the connection.
     void closeDatabase();
     /// Shows the isotopes, title and abundance total of element row `row`.

@@ -110,4 +110,8 @@ std::string decayModeStoredText(const std::string& entry) {
     return out;
 }
 
+std::string nuclideMarkText(const std::string& symbol, int massNumber, int protons) {
+    return symbol + std::to_string(massNumber) + "-" + std::to_string(protons);
+}
+
 } // namespace nuclear

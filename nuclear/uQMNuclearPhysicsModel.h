@@ -87,4 +87,8 @@ std::string decayModeStoredText(const std::string& entry);
 
 constexpr int kDecayModeFieldLength = 20;
 
+/// The mark of a nuclide on the charts: symbol, mass number, "-", proton
+/// number, as "Fe56-26" (an element without a symbol gives "56-26").
+std::string nuclideMarkText(const std::string& symbol, int massNumber, int protons);
+
 } // namespace nuclear

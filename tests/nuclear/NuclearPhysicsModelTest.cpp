@@ -123,3 +123,9 @@ TEST(NuclearPhysicsModel, DecayModeTextsAsStored) {
     for (const Case& c : cases)
         EXPECT_EQ(decayModeStoredText(c.entry), c.stored) << c.entry;
 }
+
+TEST(NuclearPhysicsModel, NuclideMarkTexts) {
+    EXPECT_EQ(nuclideMarkText("Fe", 56, 26), "Fe56-26");
+    EXPECT_EQ(nuclideMarkText("H", 1, 1), "H1-1");
+    EXPECT_EQ(nuclideMarkText("", 56, 26), "56-26");
+}

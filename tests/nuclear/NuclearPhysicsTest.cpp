@@ -3,6 +3,8 @@
 // driven with real mouse and key events, the decay-mode picker and the
 // calculations. Expected physics values are worked out with python3 from
 // the formulas (see NuclearPhysicsModelTest.cpp).
+#include "common/Chart.h"
+#include "common/Controls.h"
 #include "common/DataGrid.h"
 #include "common/DataSet.h"
 #include "nuclear/uQMNuclearPhysics.h"
@@ -15,6 +17,9 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -398,4 +403,128 @@ TEST_F(NuclearPhysicsTest, MenuEntryOpensTheScreenTwice) {
     ASSERT_EQ(links.size(), 2);
     EXPECT_TRUE(links[0].endsWith("/wp-content/uploads/2026/05/QMNuclearPhysics.pdf"));
     EXPECT_EQ(bytesOf(working()), factoryBytes());
+}
+
+class NuclearPhysicsTabsTest : public NuclearPhysicsTest {
+protected:
+    void clickTab(QWidget* tab) {
+        QTabBar* bar = frame->TabControl1->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(frame->TabControl1->indexOf(tab)).center());
+        ASSERT_EQ(frame->TabControl1->currentWidget(), tab);
+    }
+    int pointWithMark(ChartSeries* series, const QString& mark) {
+        for (int i = 0; i < series->count(); ++i)
+            if (series->markText(i) == mark) return i;
+        return -1;
+    }
+};
+
+TEST_F(NuclearPhysicsTabsTest, NuclideChartFromTheFactoryData) {
+    open();
+    EXPECT_FALSE(frame->Series3->active()); // unstable isotopes hidden at start
+    QElapsedTimer timer;
+    timer.start();
+    clickTab(frame->TabItem2);
+    EXPECT_LT(timer.elapsed(), 100);
+    EXPECT_EQ(frame->Series1->count(), 49);
+    EXPECT_EQ(frame->Series3->count(), 46);
+    EXPECT_EQ(frame->Series2->count(), 2);
+    EXPECT_EQ(frame->Series1->markText(0), "H1-1");
+    const int iron = pointWithMark(frame->Series1, "Fe56-26");
+    ASSERT_GE(iron, 0);
+    EXPECT_EQ(frame->Series1->x(iron), 26);
+    EXPECT_EQ(frame->Series1->y(iron), 30);
+    EXPECT_FALSE(frame->SpeedButton3->isVisible());
+    EXPECT_FALSE(frame->SpeedButton4->isVisible());
+    EXPECT_EQ(frame->TabControl1->tabBar()->tabTextColor(frame->TabControl1->indexOf(frame->TabItem2)),
+              QColor(0xDC, 0x14, 0x3C));
+    EXPECT_EQ(frame->TabControl1->tabBar()->tabTextColor(frame->TabControl1->indexOf(frame->TabItem1)),
+              QColor(Qt::black));
+    clickTab(frame->TabItem2);
+    EXPECT_EQ(frame->Series2->count(), 2);
+
+    // Back on the first tab the toggles show again, the panels as they were.
+    clickTab(frame->TabItem1);
+    click(frame->SpeedButton4);
+    clickTab(frame->TabItem2);
+    clickTab(frame->TabItem1);
+    EXPECT_TRUE(frame->SpeedButton3->isVisible());
+    EXPECT_FALSE(frame->GroupBox1->isVisible());
+    EXPECT_TRUE(frame->GroupBox8->isVisible());
+}
+
+TEST_F(NuclearPhysicsTabsTest, StoredBindingEnergyMovesThePoint) {
+    open();
+    clickCell(frame->StringGrid1, elementRow(26), 2);
+    typeIntoCell(frame->StringGrid2, isotopeRow(56), 7, "500");
+    click(frame->BindNavigator2->button(DataNavigator::Post));
+    clickTab(frame->TabItem4);
+    const int iron = pointWithMark(frame->PointSeries1, "Fe56-26");
+    ASSERT_GE(iron, 0);
+    EXPECT_EQ(frame->PointSeries1->y(iron), 500.0);
+    EXPECT_EQ(frame->Pointseries4->count(), 46);
+    clickTab(frame->TabItem5);
+    // Per nucleon stays as stored: 8.79 for iron-56.
+    EXPECT_DOUBLE_EQ(frame->PointSeries2->y(pointWithMark(frame->PointSeries2, "Fe56-26")), 8.79);
+}
+
+TEST_F(NuclearPhysicsTabsTest, BrowserSortsByHeaderClicksAndKeepsTheOrder) {
+    open();
+    clickTab(frame->TabItem3);
+    EXPECT_EQ(frame->FDQuery7->recordCount(), 97);
+    EXPECT_EQ(frame->Edit1->text(), "#Protonen");
+    EXPECT_EQ(frame->FDQuery7->flags(frame->FDQuery7->index(0, 7)) & Qt::ItemIsEditable, 0);
+    QTest::mouseClick(frame->RadioButton2, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(6, frame->RadioButton2->height() / 2));
+    ASSERT_TRUE(frame->RadioButton2->isChecked());
+    QHeaderView* header = frame->StringGrid3->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(header->sectionViewportPosition(7) + header->sectionSize(7) / 2, header->height() / 2));
+    EXPECT_EQ(frame->Edit1->text(), "BE (MeV)");
+    const double largest = stored("SELECT max(Bindingsenergie) FROM Isotopen").toDouble();
+    EXPECT_EQ(frame->FDQuery7->value(0, "Bindingsenergie").toDouble(), largest);
+    EXPECT_EQ(frame->FDQuery7->currentRow(), 0);
+    for (int r = 1; r < frame->FDQuery7->recordCount(); ++r)
+        EXPECT_GE(frame->FDQuery7->value(r - 1, "Bindingsenergie").toDouble(),
+                  frame->FDQuery7->value(r, "Bindingsenergie").toDouble());
+    clickTab(frame->TabItem1);
+    clickTab(frame->TabItem3);
+    EXPECT_EQ(frame->FDQuery7->value(0, "Bindingsenergie").toDouble(), largest);
+}
+
+TEST_F(NuclearPhysicsTabsTest, ConfigurationsShowAndOnlyTheConfigurationEdits) {
+    open();
+    clickTab(frame->TabItem6);
+    EXPECT_EQ(frame->FDQuery9->recordCount(), 118);
+    EXPECT_EQ(frame->StringGrid4->model()->index(0, 4).data().toString(), "1s-1");
+    EXPECT_EQ(frame->FDQuery9->headerData(4, Qt::Horizontal).toString(), "Electron configuration");
+    for (int c = 0; c < 4; ++c)
+        EXPECT_FALSE(frame->FDQuery9->flags(frame->FDQuery9->index(0, c)) & Qt::ItemIsEditable);
+    typeIntoCell(frame->StringGrid4, 0, 4, "1s-2");
+    clickCell(frame->StringGrid4, 1, 4);
+    EXPECT_EQ(stored("SELECT ElektronConfiguratie FROM ElementenTabel WHERE AantalProtonen = 1").toString(), "1s-2");
+}
+
+TEST_F(NuclearPhysicsTabsTest, ParticleTables) {
+    open();
+    clickTab(frame->TabItem7);
+    auto cell = [](QTableWidget* grid, int r, int c) {
+        return grid->item(r, c) ? grid->item(r, c)->text() : QString();
+    };
+    EXPECT_EQ(frame->StringGrid6->rowCount(), 6);
+    EXPECT_EQ(frame->StringGrid5->rowCount(), 6);
+    EXPECT_EQ(frame->StringGrid7->rowCount(), 21);
+    EXPECT_EQ(frame->StringGrid6->horizontalHeaderItem(3)->text(), QStringLiteral(" Mass (MeV/c\u00B2)"));
+    EXPECT_EQ(frame->StringGrid6->horizontalHeaderItem(6)->text(), QStringLiteral(" L\u2091"));
+    EXPECT_EQ(cell(frame->StringGrid6, 2, 3), " 105,7");
+    EXPECT_EQ(cell(frame->StringGrid5, 4, 6), "-1");
+    for (int row : {0, 16})
+        for (int c = 0; c < 11; ++c)
+            EXPECT_EQ(cell(frame->StringGrid7, row, c).isEmpty(), c != 6) << row << " " << c;
+    EXPECT_EQ(cell(frame->StringGrid7, 16, 6), "Mesons");
+    EXPECT_EQ(cell(frame->StringGrid7, 18, 0), "Pion 0 ");
+    EXPECT_EQ(cell(frame->StringGrid7, 10, 8), "1.64e-10");
+    // Measured masses: Ξ⁰ 1314.86 MeV/c², Ξ⁻ 1321.71 MeV/c².
+    EXPECT_EQ(cell(frame->StringGrid7, 9, 3), "1314,86");
+    EXPECT_EQ(cell(frame->StringGrid7, 10, 3), "1321,71");
 }
