@@ -386,9 +386,10 @@ void TFrameNuclearPhysics::SpeedButton4Click() { GroupBox1->setVisible(!GroupBox
 
 void TFrameNuclearPhysics::Button8Click() {
     bool yes = false;
-    Messages::askYesNo(QStringLiteral("Are you sure that you want to create a backup of the database, as the new "
-                                      "backup overwrites the old backup, if one already exists?"),
-                       [&yes](bool answer) { yes = answer; });
+    Messages::askYesNo(
+        QStringLiteral("Are you sure that you want to create a backup of the database, as the new "
+                       "backup overwrites the old backup, if one already exists?"),
+        [&yes](bool answer) { yes = answer; }, Messages::QuestionIcon::Warning);
     if (!yes) return;
     const QString working = elementdb::workingPath();
     closeDatabase();
@@ -404,9 +405,10 @@ void TFrameNuclearPhysics::Button8Click() {
 
 void TFrameNuclearPhysics::Button10Click() {
     bool yes = false;
-    Messages::askYesNo(QStringLiteral("Are you sure that you want to restore the backup of the database, as this will "
-                                      "overwrites the current database?"),
-                       [&yes](bool answer) { yes = answer; });
+    Messages::askYesNo(
+        QStringLiteral("Are you sure that you want to restore the backup of the database, as this will "
+                       "overwrites the current database?"),
+        [&yes](bool answer) { yes = answer; }, Messages::QuestionIcon::Warning);
     if (!yes) return;
     const QString backup = elementdb::backupPath();
     if (!QFile::exists(backup)) {
@@ -425,9 +427,10 @@ void TFrameNuclearPhysics::Button10Click() {
 void TFrameNuclearPhysics::Button11Click() {
     const QString working = elementdb::workingPath();
     bool yes = false;
-    Messages::askYesNo(QStringLiteral("Are you sure you want to reset the database to factory settings? All your "
-                                      "personal changes will be lost."),
-                       [&yes](bool answer) { yes = answer; });
+    Messages::askYesNo(
+        QStringLiteral("Are you sure you want to reset the database to factory settings? All your "
+                       "personal changes will be lost."),
+        [&yes](bool answer) { yes = answer; }, Messages::QuestionIcon::Warning);
     if (!yes) return;
     closeDatabase();
     // The factory copy replaces the working copy in one rename: a failed

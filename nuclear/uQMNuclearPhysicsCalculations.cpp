@@ -17,11 +17,14 @@ const QString CR = QStringLiteral("\r");
 
 // Writes `value` into `field` of the data set's current row on Yes.
 void askToStore(DataSet* dataSet, const QString& text, const QString& field, double value) {
-    Messages::askYesNo(text, [dataSet, field, value](bool yes) {
-        if (!yes || !dataSet->isOpen() || dataSet->currentRow() < 0 || !dataSet->edit()) return;
-        dataSet->setValue(field, value);
-        dataSet->post();
-    });
+    Messages::askYesNo(
+        text,
+        [dataSet, field, value](bool yes) {
+            if (!yes || !dataSet->isOpen() || dataSet->currentRow() < 0 || !dataSet->edit()) return;
+            dataSet->setValue(field, value);
+            dataSet->post();
+        },
+        Messages::QuestionIcon::Information);
 }
 } // namespace
 
