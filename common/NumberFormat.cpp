@@ -383,18 +383,25 @@ std::optional<double> parseFloat(std::string_view text) {
     return negative ? -value : value;
 }
 
-std::optional<int> parseInt(std::string_view text) {
+namespace {
+template <typename Int>
+std::optional<Int> parseInteger(std::string_view text) {
     std::string_view t = trimmed(text);
     if (!t.empty() && t[0] == '+') {
         t.remove_prefix(1);
         if (!t.empty() && t[0] == '-') return std::nullopt;
     }
     if (t.empty()) return std::nullopt;
-    int value = 0;
+    Int value = 0;
     const auto res = std::from_chars(t.data(), t.data() + t.size(), value, 10);
     if (res.ec != std::errc() || res.ptr != t.data() + t.size()) return std::nullopt;
     return value;
 }
+} // namespace
+
+std::optional<int> parseInt(std::string_view text) { return parseInteger<int>(text); }
+
+std::optional<long long> parseInt64(std::string_view text) { return parseInteger<long long>(text); }
 
 std::string floatConversionMessage(std::string_view text) {
     return "'" + std::string(text) + "' is not a valid floating point value";

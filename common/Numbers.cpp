@@ -19,6 +19,7 @@ QString pattern(const QString& p, double v) { return q(numfmt::formatPattern(p.t
 
 std::optional<double> toFloat(const QString& text) { return numfmt::parseFloat(text.toStdString()); }
 std::optional<int> toInt(const QString& text) { return numfmt::parseInt(text.toStdString()); }
+std::optional<long long> toInt64(const QString& text) { return numfmt::parseInt64(text.toStdString()); }
 
 std::optional<double> readFloat(const QLineEdit* edit, const QString& message) {
     const auto v = toFloat(edit->text());

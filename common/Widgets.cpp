@@ -52,6 +52,27 @@ QLineEdit* readOut(QWidget* parent, const char* name, const QRect& geometry, con
     return e;
 }
 
+TEdit* centredInputEdit(QWidget* parent, const char* name, const QRect& geometry, const QColor& color) {
+    TEdit* e = inputEdit(parent, name, geometry, color);
+    e->setAlignment(Qt::AlignCenter);
+    return e;
+}
+
+QLineEdit* centredReadOut(QWidget* parent, const char* name, const QRect& geometry, const QColor& color) {
+    QLineEdit* e = readOut(parent, name, geometry, color);
+    e->setAlignment(Qt::AlignCenter);
+    return e;
+}
+
+TRadioButton* radioButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
+                          const QColor& color) {
+    auto* b = new TRadioButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(geometry);
+    if (color.isValid()) setTextColor(b, color);
+    return b;
+}
+
 QPushButton* button(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
                     const QColor& color) {
     auto* b = new QPushButton(text, parent);
@@ -59,6 +80,16 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, cons
     b->setGeometry(geometry);
     b->setFocusPolicy(Qt::StrongFocus);
     setTextColor(b, color);
+    return b;
+}
+
+QToolButton* toolButton(QWidget* parent, const char* name, const QString& text, const QString& hint) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(text);
+    b->setToolTip(hint);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::StrongFocus);
     return b;
 }
 

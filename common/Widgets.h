@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRect>
 #include <QString>
+#include <QToolButton>
 
 namespace ui {
 
@@ -36,10 +37,27 @@ TEdit* inputEdit(QWidget* parent, const char* name, const QRect& geometry, const
 QLineEdit* readOut(QWidget* parent, const char* name, const QRect& geometry,
                    const QColor& color = colors::darkOliveGreen);
 
+/// An input edit whose text is centred.
+TEdit* centredInputEdit(QWidget* parent, const char* name, const QRect& geometry,
+                        const QColor& color = colors::crimson);
+
+/// A read-out (see readOut) whose text is centred.
+QLineEdit* centredReadOut(QWidget* parent, const char* name, const QRect& geometry,
+                          const QColor& color = colors::darkOliveGreen);
+
+/// A radio button with the old platform's click order (see TRadioButton);
+/// `color` invalid keeps the style's text colour.
+TRadioButton* radioButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
+                          const QColor& color = QColor());
+
 /// A push button (takes the focus on click, so the exit handler of the edit
 /// that had it runs first).
 QPushButton* button(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
                     const QColor& color = colors::crimson);
+
+/// A flat tool-bar button with a caption (may be empty, for an icon) and a
+/// hint; it takes the focus on click like a push button.
+QToolButton* toolButton(QWidget* parent, const char* name, const QString& text, const QString& hint);
 
 /// A group box whose caption is drawn in `titleColor`.
 QGroupBox* groupBox(QWidget* parent, const char* name, const QString& title, const QRect& geometry,

@@ -4,10 +4,18 @@
 #include "common/Messages.h"
 #include "common/Scene3D.h"
 #include "common/SimulationFrame.h"
+#include "schrodinger/uQMHarmonicOscillator.h"
+#include "schrodinger/uQMParticleInABox.h"
+#include "schrodinger/uQMHydrogenAtom.h"
 #include "schrodinger/uQMParticleInABox2D.h"
+#include "schrodinger/uQMQuantumTunneling.h"
 #include "shell/MainScreen.h"
+#include "statistics/uQMSMQS.h"
+#include "statistics/uQMBasicDistributions.h"
 #include "quantum_phenomena/uQMBlackbodyradiation.h"
 #include "nuclear/uQMNuclearPhysics.h"
+#include "quantum_phenomena/uQMBohrAtomModel.h"
+#include "quantum_phenomena/uQMInterferenceAndDiffraction.h"
 #include "quantum_phenomena/uQMPhotoElectricEffect.h"
 
 #include <QHBoxLayout>
@@ -41,29 +49,36 @@ const std::vector<TForm1::MenuEntry>& TForm1::menuEntries() {
         {"ListBoxItem24", "   Photoelectric effect", "Veltrano - Quantum Mechanics - Photoelectric effect",
          [](QWidget* o) -> SimulationFrame* { return new TFramePhotoElectricEffect(o); }},
         {"ListBoxItem31", "   Bohr\u00B4s Model of the Hydrogen Atom, including De Broglie matter waves",
-         "Veltrano -  Bohr\u00B4s Model of the Hydrogen Atom, including De Broglie matter waves", nullptr},
+         "Veltrano -  Bohr\u00B4s Model of the Hydrogen Atom, including De Broglie matter waves",
+         [](QWidget* o) -> SimulationFrame* { return new TFrameBohrAtomModel(o); }},
         {"ListBoxItem8", "   Interference and diffraction of electromagnetic waves with slits",
          "Veltrano -  Interference and diffraction of electromagnetic radiation (EMS) through one or more slits",
-         nullptr},
+         [](QWidget* o) -> SimulationFrame* { return new TFrameInterferenceAndDiffraction(o); }},
         {"ListBoxItem26", "   Schr\u00F6dinger equation - Particle in a box in one dimension",
-         "Veltrano -  Schr\u00F6dinger equation - The particle in a box in one dimension", nullptr},
+         "Veltrano -  Schr\u00F6dinger equation - The particle in a box in one dimension",
+         [](QWidget* o) -> SimulationFrame* { return new TFrameParticleInABox(o); }},
         {"ListBoxItem1", "   Schr\u00F6dinger equation - Particle in a box in two dimensions",
          "Veltrano -  Schr\u00F6dinger equation - The particle in a box in two dimensions",
          [](QWidget* o) -> SimulationFrame* { return new TFrameParticleInABox2D(o); }},
         {"ListBoxItem27", "   Schr\u00F6dinger equation - Quantum harmonic oscillator",
-         "Veltrano -  Schr\u00F6dinger equation - The harmonic oscillator in one dimension", nullptr},
+         "Veltrano -  Schr\u00F6dinger equation - The harmonic oscillator in one dimension",
+         [](QWidget* o) -> SimulationFrame* { return new TFrameHarmonicOscillator(o); }},
         {"ListBoxItem28", "   Schr\u00F6dinger equation - Quantum tunneling",
-         "Veltrano -  Schr\u00F6dinger equation - Quantum tunneling in one dimension", nullptr},
+         "Veltrano -  Schr\u00F6dinger equation - Quantum tunneling in one dimension",
+         [](QWidget* o) -> SimulationFrame* { return new TFrameQuantumTunneling(o); }},
         {"ListBoxItem29", "   Schr\u00F6dinger equation - The Hydrogen Atom with quantum numbers",
-         "Veltrano -  Schr\u00F6dinger equation - The Hydrogen Atom", nullptr},
+         "Veltrano -  Schr\u00F6dinger equation - The Hydrogen Atom",
+         [](QWidget* o) -> SimulationFrame* { return new TFrameHydrogenAtom(o); }},
         {"ListBoxItem32", "   Nuclear and particle physics, the Periodic Table and Elementary Particles",
          "Veltrano -  Nuclear Phyiscs, the Periodic Table and Elementary Particles ",
          [](QWidget* o) -> SimulationFrame* { return new TFrameNuclearPhysics(o); }},
         {"ListBoxItem2", "   Basic distributions (Uniform-, Poisson-, Exponential-, Normal/Gaussian-distribution)",
-         "Veltrano - Statistical Physics - Basic Distributions", nullptr},
+         "Veltrano - Statistical Physics - Basic Distributions",
+         [](QWidget* o) -> SimulationFrame* { return new TFrameBasisDistributions(o); }},
         {"ListBoxItem9",
          "   Classical Statistical Mechanics & Quantum Statistics:  Maxwell-Boltzmann, Fermi-Dirac and Bose-Einstein",
-         "Veltrano - Statistical Physics - Statistical Mechanics and Quantum Statistics", nullptr},
+         "Veltrano - Statistical Physics - Statistical Mechanics and Quantum Statistics",
+         [](QWidget* o) -> SimulationFrame* { return new TFrameSMQS(o); }},
         {"ListBoxItem6", "   Stochastic processes, randomness in motion: The Random Walk",
          "Veltrano - Stochastic Processes, randomness in motion: The Random Walk", nullptr},
         {"ListBoxItem3", "   Stochastic processes, randomness in motion: The Brownian Motion or Wiener Process",

@@ -150,3 +150,10 @@ TEST(NumberFormat, ParseIntAndMessages) {
     EXPECT_EQ(floatConversionMessage("3,5"), "'3,5' is not a valid floating point value");
     EXPECT_EQ(intConversionMessage("2.5"), "'2.5' is not a valid integer value");
 }
+
+TEST(NumberFormat, ParseInt64) {
+    EXPECT_EQ(parseInt64(" 3000000000 "), 3000000000LL);
+    EXPECT_EQ(parseInt64("-9223372036854775808"), std::numeric_limits<long long>::min());
+    for (const char* bad : {"2.5", "abc", "", "+-5", "9223372036854775808", "1e3", "INF"})
+        EXPECT_FALSE(parseInt64(bad)) << bad;
+}

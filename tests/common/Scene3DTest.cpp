@@ -30,6 +30,19 @@ void settle(int ms = 150) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
+// The window's picture once its centre shows `colour`. The first frame can
+// take seconds under a busy software renderer (shaders are compiled first).
+QImage shotOnceCentreShows(QWindow* w, const QColor& colour) {
+    QImage shot;
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        settle(100);
+        shot = w->screen()->grabWindow(w->winId()).toImage();
+    } while (shot.pixelColor(shot.width() / 2, shot.height() / 2) != colour && waited.elapsed() < 20000);
+    return shot;
+}
+
 } // namespace
 
 TEST_F(Scene3DTest, ObjectsKeepTheirStateAndComposeTransforms) {
@@ -143,6 +156,45 @@ TEST_F(Scene3DTest, InstancedCloudCollectsPointsAndSendsThemOnce) {
     EXPECT_EQ(cloud->pointCount(), 0);
 }
 
+TEST_F(Scene3DTest, CloudPointsDrawInTheirOwnColours) {
+    // Three large points of an instanced cloud: left red, middle without a
+    // colour (the material's green), right blue; the camera looks at them
+    // straight on, so each shows its colour at its centre.
+    Viewport3D view;
+    view.resize(300, 200);
+    view.setClearColor(Qt::black);
+    scene3d::Camera cam;
+    cam.position = {0, 0, -20};
+    cam.target = {0, 0, 0};
+    view.setCamera(cam);
+    auto* cloud = new InstancedCloud3D(view.scene());
+    cloud->setMaterialSource(MaterialSource::color(Qt::green, &view));
+    cloud->setPointSize(3.0);
+    cloud->setPoints({-5, 0, 0, 0, 0, 0, 5, 0, 0}, {1, 0, 0, -1, -1, -1, 0, 0, 1});
+    EXPECT_EQ(cloud->pointColor(0).name(), "#ff0000");
+    EXPECT_FALSE(cloud->pointColor(1).isValid());
+    cloud->addPoint({0, 5, 0}, QColor(Qt::yellow));
+    cloud->addPoint({0, -5, 0});
+    EXPECT_EQ(cloud->pointColor(3).name(), "#ffff00");
+    EXPECT_FALSE(cloud->pointColor(4).isValid());
+    view.show();
+    QWindow* w = view.renderWindow();
+    const QImage shot = shotOnceCentreShows(w, Qt::green);
+    const QPoint centre(shot.width() / 2, shot.height() / 2);
+    // 5 units beside the centre at 20 units with the default 45° field of
+    // view lie about 0.6·100 = 60 pixels away (y grows downwards in the scene
+    // as on screen).
+    const double dpr = w->devicePixelRatio();
+    const int d = static_cast<int>(
+        std::lround(5.0 / (20.0 * std::tan(22.5 * 3.141592653589793 / 180.0)) * (shot.height() / 2.0)));
+    EXPECT_EQ(shot.pixelColor(centre).name(), "#00ff00");
+    EXPECT_EQ(shot.pixelColor(centre - QPoint(d, 0)).name(), "#ff0000");
+    EXPECT_EQ(shot.pixelColor(centre + QPoint(d, 0)).name(), "#0000ff");
+    EXPECT_EQ(shot.pixelColor(centre + QPoint(0, d)).name(), "#ffff00");
+    EXPECT_EQ(shot.pixelColor(centre - QPoint(0, d)).name(), "#00ff00");
+    EXPECT_EQ(shot.pixelColor(QPoint(static_cast<int>(10 * dpr), static_cast<int>(10 * dpr))).name(), "#000000");
+}
+
 TEST_F(Scene3DTest, ViewportReportsDragAndWheel) {
     Viewport3D view;
     view.resize(300, 200);
@@ -196,18 +248,9 @@ TEST_F(Scene3DTest, NearerSurfacesHideFartherOnes) {
     blue->setSize(16, 16, 16);
     blue->setMaterialSource(MaterialSource::color(Qt::blue, &view));
     view.show();
-    // The first frame can take seconds under a busy software renderer
-    // (shaders are compiled first): wait until the centre shows the scene.
     QWindow* w = view.renderWindow();
-    QImage shot;
-    QPoint centre;
-    QElapsedTimer waited;
-    waited.start();
-    do {
-        settle(100);
-        shot = w->screen()->grabWindow(w->winId()).toImage();
-        centre = QPoint(shot.width() / 2, shot.height() / 2);
-    } while (shot.pixelColor(centre) != QColor(Qt::red) && waited.elapsed() < 20000);
+    const QImage shot = shotOnceCentreShows(w, Qt::red);
+    const QPoint centre(shot.width() / 2, shot.height() / 2);
     ASSERT_EQ(shot.size(), w->size() * w->devicePixelRatio());
     EXPECT_EQ(shot.pixelColor(centre).name(), "#ff0000");
     // With the default camera (20 units away, 45° high) the red sphere

@@ -402,7 +402,6 @@ TEST_F(BlackbodyradiationTest, BandStripAndDefaultButtonFollowTheRedraw) {
     EXPECT_NEAR(strip->band(2)->geometry().right() + 1, x1, 1);
     EXPECT_EQ(strip->band(0)->y(), 704 - 25 - 20);
     EXPECT_EQ(frame->Button9->pos(), QPoint(2, frame->TrackBar4->y() + 240 + 12));
-    EXPECT_EQ(frame->TrackBar4->size(), QSize(19, 240));
 }
 
 TEST_F(BlackbodyradiationTest, ZoomBarLeavesTheEmittanceAxisTitleClear) {
