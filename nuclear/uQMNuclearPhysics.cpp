@@ -25,7 +25,7 @@ constexpr int kToolBarHeight = 48;
 
 TFrameNuclearPhysics::TFrameNuclearPhysics(QWidget* owner) : SimulationFrame(owner, kExplanation) {
     setObjectName(QStringLiteral("FrameNuclearPhysics"));
-    TabControl1 = new QTabWidget(this);
+    TabControl1 = new TTabControl(this);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
     TabControl1->tabBar()->setFixedHeight(26);
     buildElementsTab();
@@ -48,8 +48,7 @@ TFrameNuclearPhysics::TFrameNuclearPhysics(QWidget* owner) : SimulationFrame(own
     }
     connect(SpeedButton3, &QToolButton::clicked, this, &TFrameNuclearPhysics::SpeedButton3Click);
     connect(SpeedButton4, &QToolButton::clicked, this, &TFrameNuclearPhysics::SpeedButton4Click);
-    connect(TabControl1->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
-        const QWidget* tab = TabControl1->widget(index);
+    connect(TabControl1, &TTabControl::itemClicked, this, [this](QWidget* tab) {
         if (tab == TabItem1) TabItem1Click();
         if (tab == TabItem2) TabItem2Click();
         if (tab == TabItem3) TabItem3Click();
@@ -65,9 +64,7 @@ TFrameNuclearPhysics::TFrameNuclearPhysics(QWidget* owner) : SimulationFrame(own
 TFrameNuclearPhysics::~TFrameNuclearPhysics() { closeDatabase(); }
 
 void TFrameNuclearPhysics::buildElementsTab() {
-    TabItem1 = new QWidget;
-    TabItem1->setObjectName(QStringLiteral("TabItem1"));
-    TabControl1->addTab(TabItem1, QStringLiteral("Elements and Isotopes"));
+    TabItem1 = TabControl1->addItem("TabItem1", QStringLiteral("Elements and Isotopes"));
     auto* row = new QHBoxLayout(TabItem1);
     row->setContentsMargins(20, 20, 0, 20);
     row->setSpacing(34);
@@ -292,7 +289,7 @@ void TFrameNuclearPhysics::InitializeFrame() {
     if (!provisionAndConnect()) return;
     {
         const QSignalBlocker block(TabControl1);
-        TabControl1->setCurrentWidget(TabItem1);
+        TabControl1->select(TabItem1);
     }
     Label11->setText(QStringLiteral("Atomic Mass Unit (\u03BC) :"));
     MeVPerAtomicMassUnit = nuclear::mevPerAtomicMassUnit();
@@ -343,7 +340,8 @@ void TFrameNuclearPhysics::openElementGrids() {
 
 void TFrameNuclearPhysics::markClickedTab(QWidget* clicked) {
     for (int i = 0; i < TabControl1->count(); ++i)
-        TabControl1->tabBar()->setTabTextColor(i, TabControl1->widget(i) == clicked ? ui::colors::crimson : Qt::black);
+        TabControl1->setCaptionColor(TabControl1->widget(i),
+                                     TabControl1->widget(i) == clicked ? ui::colors::crimson : QColor(Qt::black));
     SpeedButton3->setVisible(clicked == TabItem1);
     SpeedButton4->setVisible(clicked == TabItem1);
 }

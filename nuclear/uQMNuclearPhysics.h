@@ -6,13 +6,13 @@
 // reset) over the working copy Element.db.
 
 #include "common/SimulationFrame.h"
+#include "common/TabControl.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QToolButton>
 
 class Chart;
@@ -33,7 +33,7 @@ public:
     explicit TFrameNuclearPhysics(QWidget* owner);
     ~TFrameNuclearPhysics() override;
 
-    QTabWidget* TabControl1 = nullptr;
+    TTabControl* TabControl1 = nullptr;
     QWidget* TabItem1 = nullptr;
     QWidget *Layout1 = nullptr, *Layout2 = nullptr;
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr;

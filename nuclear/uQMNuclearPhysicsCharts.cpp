@@ -63,9 +63,7 @@ void TFrameNuclearPhysics::buildChartTabs() {
     QWidget* tabs[3] = {};
     for (int i = 0; i < 3; ++i) {
         const ChartSpec& c = kCharts[i];
-        tabs[i] = new QWidget;
-        tabs[i]->setObjectName(QString::fromLatin1(c.tabName));
-        TabControl1->addTab(tabs[i], QString::fromLatin1(c.caption));
+        tabs[i] = TabControl1->addItem(c.tabName, QString::fromLatin1(c.caption));
         auto* layout = new QVBoxLayout(tabs[i]);
         layout->setContentsMargins(0, 0, 0, 0);
         charts[i] = new Chart(tabs[i]);

@@ -182,9 +182,7 @@ QLabel* blockTitle(QWidget* parent, const char* name, const char* text) {
 } // namespace
 
 void TFrameNuclearPhysics::buildBrowserTab() {
-    TabItem3 = new QWidget;
-    TabItem3->setObjectName(QStringLiteral("TabItem3"));
-    TabControl1->addTab(TabItem3, QStringLiteral("Isotope Browser"));
+    TabItem3 = TabControl1->addItem("TabItem3", QStringLiteral("Isotope Browser"));
     auto* layout = new QVBoxLayout(TabItem3);
     layout->setContentsMargins(20, 10, 20, 20);
     auto* top = new QHBoxLayout;
@@ -263,9 +261,7 @@ void TFrameNuclearPhysics::StringGrid3HeaderClick(int column) {
 }
 
 void TFrameNuclearPhysics::buildConfigurationTab() {
-    TabItem6 = new QWidget;
-    TabItem6->setObjectName(QStringLiteral("TabItem6"));
-    TabControl1->addTab(TabItem6, QStringLiteral("Electron Configuration"));
+    TabItem6 = TabControl1->addItem("TabItem6", QStringLiteral("Electron Configuration"));
     auto* layout = new QVBoxLayout(TabItem6);
     layout->setContentsMargins(20, 10, 20, 20);
     Label10 = ui::label(TabItem6, "Label10", QStringLiteral("Table of all Elements"), QRect());
@@ -307,9 +303,7 @@ void TFrameNuclearPhysics::SetupConfigurationGridColumns() {
 }
 
 void TFrameNuclearPhysics::buildParticlesTab() {
-    TabItem7 = new QWidget;
-    TabItem7->setObjectName(QStringLiteral("TabItem7"));
-    TabControl1->addTab(TabItem7, QStringLiteral("Elementary Particles"));
+    TabItem7 = TabControl1->addItem("TabItem7", QStringLiteral("Elementary Particles"));
     auto* outer = new QVBoxLayout(TabItem7);
     outer->setContentsMargins(0, 0, 0, 0);
     VertScrollBox1 = new QScrollArea(TabItem7);
