@@ -62,6 +62,8 @@ void DataGrid::setDataSet(DataSet* dataSet) {
                     QTimer::singleShot(0, this, [this] { syncToDataSet(); });
             });
     connect(dataSet, &DataSet::currentRowChanged, this, [this] { syncToDataSet(); });
+    connect(dataSet, &QAbstractItemModel::rowsRemoved, this, [this] { syncToDataSet(); });
+    connect(dataSet, &QAbstractItemModel::rowsInserted, this, [this] { syncToDataSet(); });
     connect(dataSet, &QAbstractItemModel::modelReset, this, [this] {
         applyColumns();
         syncToDataSet();

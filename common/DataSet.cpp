@@ -141,7 +141,9 @@ bool DataSet::refresh() {
 }
 
 bool DataSet::setCurrentRow(int row) {
-    if (m_state == Inactive) return false;
+    // A view moves its current row while rows come and go; that is no move
+    // of the user's and must not post the row being inserted.
+    if (m_state == Inactive || m_rowsChanging) return false;
     const int rows = rowCount();
     row = rows == 0 ? -1 : std::clamp(row, 0, rows - 1);
     if (row == m_current) return true;
@@ -270,6 +272,7 @@ bool DataSet::append() {
     if (m_state == Inactive || m_table.isEmpty()) return false;
     if ((m_state == Edit || m_state == Insert) && !post()) return false;
     const int row = QSqlQueryModel::rowCount();
+    m_rowsChanging = true;
     beginInsertRows(QModelIndex(), row, row);
     m_buffer.clear();
     m_changed.clear();
@@ -277,6 +280,7 @@ bool DataSet::append() {
         m_buffer[n] = QVariant();
     m_state = Insert;
     endInsertRows();
+    m_rowsChanging = false;
     emit stateChanged();
     m_current = row;
     emit currentRowChanged(row);
@@ -351,11 +355,13 @@ bool DataSet::post() {
 void DataSet::cancel() {
     if (m_state == Insert) {
         const int row = QSqlQueryModel::rowCount();
+        m_rowsChanging = true;
         beginRemoveRows(QModelIndex(), row, row);
         m_state = Browse;
         m_buffer.clear();
         m_changed.clear();
         endRemoveRows();
+        m_rowsChanging = false;
         emit stateChanged();
         m_current = row > 0 ? row - 1 : -1;
         emit currentRowChanged(m_current);

@@ -135,5 +135,6 @@ private:
     QString m_error;
     QMap<int, QString> m_captions;
     QString m_index;
-    QStringList m_queryNames; ///< the columns of the unordered query
+    bool m_rowsChanging = false; ///< inside begin/end of an insert or removal
+    QStringList m_queryNames;    ///< the columns of the unordered query
 };

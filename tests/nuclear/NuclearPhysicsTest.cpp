@@ -202,6 +202,10 @@ TEST_F(NuclearPhysicsTest, ResetThenInsertGivesRow107AndLeavesTheBackup) {
     const int row = frame->FDQuery2->currentRow();
     EXPECT_EQ(frame->FDQuery2->value(row, "Mnemonic").toString(), "Fe");
     EXPECT_EQ(frame->FDQuery2->value(row, "AantalProtonen").toInt(), 26);
+    click(frame->BindNavigator2->button(DataNavigator::Cancel)); // the empty row goes again
+    EXPECT_EQ(frame->FDQuery2->state(), DataSet::Browse);
+    EXPECT_EQ(frame->FDQuery2->recordCount(), row);
+    click(frame->BindNavigator2->button(DataNavigator::Insert));
     typeIntoCell(frame->StringGrid2, row, 4, "52");
     click(frame->BindNavigator2->button(DataNavigator::Post));
     EXPECT_EQ(frame->FDQuery2->state(), DataSet::Browse);
@@ -363,6 +367,15 @@ TEST_F(NuclearPhysicsTest, DecayModePickerStoresTheEightBitText) {
     EXPECT_FALSE(frame->ListBox1->isVisible());
     EXPECT_EQ(stored("SELECT Vervalmodus FROM Isotopen WHERE Volgnummer = 1").toString(), "Alpha decay a");
     EXPECT_EQ(frame->StringGrid2->model()->index(0, 12).data().toString(), "Alpha decay a");
+
+    // Clicking elsewhere while the picker is open closes it unchanged.
+    clickCell(frame->StringGrid2, 0, 12);
+    ASSERT_TRUE(frame->ListBox1->isVisible());
+    QApplication::setActiveWindow(frame);
+    frame->ListBox1->setFocus();
+    clickCell(frame->StringGrid1, 1, 2);
+    EXPECT_FALSE(frame->ListBox1->isVisible());
+    EXPECT_EQ(stored("SELECT Vervalmodus FROM Isotopen WHERE Volgnummer = 1").toString(), "Alpha decay a");
 
     click(frame->SpeedButton3); // "Data Management" brings the group back
     EXPECT_TRUE(frame->GroupBox8->isVisible());
