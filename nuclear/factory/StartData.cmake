@@ -28,11 +28,11 @@ add_custom_command(
   COMMENT "Building the factory element database"
   VERBATIM)
 
-# Format version 2 leaves out file times, so the generated source is the
+# Format version 1 leaves out file times, so the generated source is the
 # same on every build too.
 add_custom_command(
   OUTPUT ${startdata_cpp}
-  COMMAND $<TARGET_FILE:Qt6::rcc> --name startdata --no-compress --format-version 2
+  COMMAND $<TARGET_FILE:Qt6::rcc> --name startdata --no-compress --format-version 1
           -o ${startdata_cpp} ${startdata_qrc}
   DEPENDS ${startdata_db} ${startdata_qrc}
   WORKING_DIRECTORY ${startdata_dir}
