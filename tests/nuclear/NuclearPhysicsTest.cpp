@@ -93,6 +93,7 @@ protected:
         ASSERT_NE(editor, nullptr);
         ASSERT_NE(editor, grid) << editor->metaObject()->className();
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Delete);
         QTest::keyClicks(editor, text);
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents(); // the view commits the editor's text from a queued call
@@ -540,4 +541,23 @@ TEST_F(NuclearPhysicsTabsTest, ParticleTables) {
     // Measured masses: Ξ⁰ 1314.86 MeV/c², Ξ⁻ 1321.71 MeV/c².
     EXPECT_EQ(cell(frame->StringGrid7, 9, 3), "1314,86");
     EXPECT_EQ(cell(frame->StringGrid7, 10, 3), "1321,71");
+}
+
+TEST_F(NuclearPhysicsTest, EmptiedMassNumberGivesInfiniteValuesNotACrash) {
+    open();
+    const int tritium = isotopeRow(3);
+    typeIntoCell(frame->StringGrid2, tritium, 4, "");
+    click(frame->BindNavigator2->button(DataNavigator::Post));
+    EXPECT_TRUE(stored("SELECT Massagetal FROM Isotopen WHERE Volgnummer = 3").isNull());
+    const int row = frame->FDQuery2->currentRow();
+    ASSERT_GE(row, 0);
+    EXPECT_TRUE(frame->FDQuery2->value(row, "Massagetal").isNull());
+    click(frame->Button1);
+    EXPECT_TRUE(messages->messages.last().endsWith("Radius (in femtometer) = 0.00\r\rDensity (in kg/m\u00B3) = INF"))
+        << messages->messages.last().toStdString();
+    messages->defaultAnswer = true;
+    click(frame->Button3); // stored BE over A = 0, stored as it is
+    EXPECT_EQ(stored("SELECT BindingsenergiePerNucleon FROM Isotopen WHERE Volgnummer = 3").toDouble(),
+              std::numeric_limits<double>::infinity());
+    EXPECT_EQ(frame->StringGrid2->model()->index(frame->FDQuery2->currentRow(), 8).data().toString(), "INF");
 }
