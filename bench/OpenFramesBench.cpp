@@ -1,9 +1,11 @@
 // Opening every simulation from the menu until its screen is filled and
 // drawn, then going back: one benchmark per menu entry that has a frame.
+#include "nuclear/uQMNuclearPhysicsDatabase.h"
 #include "shell/Unit1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -12,6 +14,10 @@ namespace {
 // logo's first frames) is not part of opening a simulation.
 TForm1& mainWindow() {
     static TForm1* form = [] {
+        // The element database's working copy goes to a folder of its own,
+        // written on the first opening as on a first start.
+        static QTemporaryDir dataFolder;
+        elementdb::setDataFolder(dataFolder.path());
         auto* f = new TForm1;
         f->show();
         QElapsedTimer settle;

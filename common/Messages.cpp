@@ -78,12 +78,19 @@ void showMessage(const QString& text) {
 }
 
 void askYesNo(const QString& text, const std::function<void(bool)>& onResult) {
+    askYesNo(text, onResult, QuestionIcon::Question);
+}
+
+void askYesNo(const QString& text, const std::function<void(bool)>& onResult, QuestionIcon icon) {
     bool yes = false;
     if (g_sink) {
         yes = g_sink->question(text);
     } else {
-        QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
-                        QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+        const QMessageBox::Icon boxIcon = icon == QuestionIcon::Warning       ? QMessageBox::Warning
+                                          : icon == QuestionIcon::Information ? QMessageBox::Information
+                                                                              : QMessageBox::Question;
+        QMessageBox box(boxIcon, QApplication::applicationName(), text, QMessageBox::Yes | QMessageBox::No,
+                        QApplication::activeWindow());
         box.setDefaultButton(QMessageBox::No);
         yes = box.exec() == QMessageBox::Yes;
     }

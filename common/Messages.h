@@ -33,6 +33,11 @@ void showMessage(const QString& text);
 /// Asks a modal Yes/No question and passes the answer to `onResult`.
 void askYesNo(const QString& text, const std::function<void(bool yes)>& onResult);
 
+/// The icon of a Yes/No question box.
+enum class QuestionIcon { Question, Warning, Information };
+/// The same with a chosen icon (destructive file actions warn).
+void askYesNo(const QString& text, const std::function<void(bool yes)>& onResult, QuestionIcon icon);
+
 /// The platform's message for a text that is not a floating-point number
 /// ("'abc' is not a valid floating point value").
 void conversionError(const QString& text);

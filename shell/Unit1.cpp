@@ -15,6 +15,7 @@
 #include "schrodinger/uQMQuantumTunneling.h"
 #include "shell/MainScreen.h"
 #include "statistics/uQMBasicDistributions.h"
+#include "nuclear/uQMNuclearPhysics.h"
 #include "quantum_phenomena/uQMBohrAtomModel.h"
 #include "statistics/uQMSMQS.h"
 #include "statistics/uQMStochasticProcesses.h"
@@ -61,7 +62,8 @@ const std::vector<TForm1::MenuEntry>& TForm1::menuEntries() {
          "Veltrano -  Schr\u00F6dinger equation - The Hydrogen Atom",
          [](QWidget* o) -> SimulationFrame* { return new TFrameHydrogenAtom(o); }},
         {"ListBoxItem32", "   Nuclear and particle physics, the Periodic Table and Elementary Particles",
-         "Veltrano -  Nuclear Phyiscs, the Periodic Table and Elementary Particles ", nullptr},
+         "Veltrano -  Nuclear Phyiscs, the Periodic Table and Elementary Particles ",
+         [](QWidget* o) -> SimulationFrame* { return new TFrameNuclearPhysics(o); }},
         {"ListBoxItem2", "   Basic distributions (Uniform-, Poisson-, Exponential-, Normal/Gaussian-distribution)",
          "Veltrano - Statistical Physics - Basic Distributions",
          [](QWidget* o) -> SimulationFrame* { return new TFrameBasisDistributions(o); }},

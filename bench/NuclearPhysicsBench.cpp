@@ -1,0 +1,55 @@
+// Whole handler runs of the nuclear-physics screen, each followed by the
+// repaint it causes: selecting an element (its isotopes read, summed and
+// shown) and a decay-mode choice (edit, post and the refresh after it).
+#include "common/DataSet.h"
+#include "nuclear/uQMNuclearPhysics.h"
+#include "nuclear/uQMNuclearPhysicsDatabase.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<TFrameNuclearPhysics> shownFrame(const QTemporaryDir& folder) {
+    elementdb::setDataFolder(folder.path());
+    auto frame = std::make_unique<TFrameNuclearPhysics>(nullptr);
+    frame->resize(1280, 752);
+    frame->show();
+    QApplication::processEvents();
+    return frame;
+}
+
+} // namespace
+
+static void BM_NuclearSelectElement(benchmark::State& state) {
+    QTemporaryDir folder;
+    auto frame = shownFrame(folder);
+    bool iron = true;
+    for (auto _ : state) {
+        // Alternates between iron (7 isotopes) and uranium (6).
+        frame->StringGrid1CellClick(0, iron ? 25 : 91);
+        iron = !iron;
+        QApplication::processEvents();
+    }
+    frame.reset();
+    elementdb::setDataFolder(QString());
+}
+BENCHMARK(BM_NuclearSelectElement)->Unit(benchmark::kMillisecond);
+
+static void BM_NuclearDecayModeChoice(benchmark::State& state) {
+    QTemporaryDir folder;
+    auto frame = shownFrame(folder);
+    int entry = 0;
+    for (auto _ : state) {
+        frame->ListBox1->setCurrentRow(entry);
+        frame->ListBox1Click();
+        entry = (entry + 1) % 8;
+        QApplication::processEvents();
+    }
+    frame.reset();
+    elementdb::setDataFolder(QString());
+}
+BENCHMARK(BM_NuclearDecayModeChoice)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,75 @@
+#pragma once
+// A grid bound to a DataSet, and the navigator bar that moves through it and
+// edits it. The grid follows the data set's current row and the data set
+// follows the grid's (mouse, keys or navigator alike); leaving a row that is
+// being edited posts it. Column widths and captions set once stay in place
+// when the data set reads its rows again. Column headers are painted as
+// the program's grids have them: a white-smoke cell with a thin dim-grey line
+// at its right and bottom, bold black text centred.
+
+#include "common/DataSet.h"
+
+#include <QHeaderView>
+#include <QList>
+#include <QMap>
+#include <QTableView>
+#include <QToolButton>
+#include <QWidget>
+#include <functional>
+
+class DataGridHeader : public QHeaderView {
+    Q_OBJECT
+public:
+    explicit DataGridHeader(QWidget* parent);
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+};
+
+class DataGrid : public QTableView {
+    Q_OBJECT
+public:
+    DataGrid(QWidget* parent, const char* name);
+
+    void setDataSet(DataSet* dataSet);
+    DataSet* dataSet() const { return m_dataSet; }
+
+    /// Width and caption of a column; a negative width hides it.
+    void setColumn(int column, int width, const QString& caption);
+    /// Runs on a mouse click on a cell (column, row).
+    std::function<void(int column, int row)> cellClicked;
+
+private:
+    void applyColumns();
+    void syncToDataSet();
+
+    struct Column {
+        int width;
+        QString caption;
+    };
+    DataSet* m_dataSet = nullptr;
+    QMap<int, Column> m_columns;
+    bool m_syncing = false;
+};
+
+class DataNavigator : public QWidget {
+    Q_OBJECT
+public:
+    enum Button { First, Prior, Next, Last, Insert, Delete, Edit, Post, Cancel, Refresh };
+
+    /// A bar of the given buttons (objectNames "First", "Prior", ...).
+    DataNavigator(QWidget* parent, const char* name, const QList<Button>& buttons);
+
+    void setDataSet(DataSet* dataSet);
+    QToolButton* button(Button b) const { return m_buttons.value(b); }
+    /// Runs before a button's own action; returning false cancels it.
+    std::function<bool(Button)> beforeAction;
+    /// Presses a button as a click does (before-action, then the action).
+    void press(Button b);
+
+private:
+    void updateButtons();
+
+    DataSet* m_dataSet = nullptr;
+    QMap<Button, QToolButton*> m_buttons;
+};

@@ -1,0 +1,140 @@
+#pragma once
+// A data set over one SQL query, for grids that browse and edit a table:
+// the query's text and named parameters are set at run time and always
+// bound (never pasted into the text); the rows are read through
+// QSqlQueryModel; one row at a time is edited or inserted in a buffer and
+// written back with bound UPDATE / INSERT statements located by the table's
+// key field; delete removes the current row from the file.
+//
+// Fields carry what a grid needs: type, text size, required and read-only
+// flags and a display format (common/NumberFormat.h patterns). Typed values
+// are checked against them: a text that is no number, an over-long text or
+// an empty required field shows one message and changes nothing.
+
+#include <QList>
+#include <QMap>
+#include <QSqlQueryModel>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+#include <functional>
+#include <optional>
+
+struct DataField {
+    enum Type { Integer, Float, Text };
+    QString name;
+    Type type = Text;
+    int size = 0; ///< text size in characters; 0: unlimited
+    bool required = false;
+    bool readOnly = false;
+    QString displayFormat; ///< pattern for floats; empty: shortest form
+};
+
+class DataSet : public QSqlQueryModel {
+    Q_OBJECT
+public:
+    enum State { Inactive, Browse, Edit, Insert };
+
+    explicit DataSet(QObject* parent = nullptr);
+
+    /// The connection (by its QSqlDatabase name), the table that rows are
+    /// written to and its key field.
+    void setConnectionName(const QString& name) { m_connection = name; }
+    void setTable(const QString& table, const QString& keyField);
+    /// Replaces the query text; closes the data set.
+    void setSql(const QString& sql);
+    QString sql() const { return m_sql; }
+    /// Sets a named parameter (":nr") for the next open or refresh.
+    void setParam(const QString& name, const QVariant& value) { m_params[name] = value; }
+    /// Client-side order: a field name followed by ":A" (ascending) or ":D"
+    /// (descending), as "AantalProtonen:A"; empty for the query's own order.
+    /// Kept across close and open; applied at the next open or refresh. A
+    /// name that is not a column of the query is ignored.
+    void setIndexFieldNames(const QString& names) { m_index = names; }
+    QString indexFieldNames() const { return m_index; }
+    /// The fields that have a type other than text, a size or flags.
+    void setFields(const QList<DataField>& fields) { m_fields = fields; }
+
+    /// Runs the query and reads all its rows; the current row is the first.
+    /// On failure the data set stays closed and `lastErrorText()` says why.
+    bool open();
+    /// Empties the data set (the rows, the edit buffer, the current row).
+    void close();
+    bool isOpen() const { return m_state != Inactive; }
+    State state() const { return m_state; }
+    QString lastErrorText() const { return m_error; }
+    /// Runs the query again and keeps the current row on the same key.
+    bool refresh();
+
+    int currentRow() const { return m_current; }
+    /// Moves to `row` (clamped). Leaving a row that is being edited posts
+    /// it first; when that fails the data set stays on the row (false).
+    bool setCurrentRow(int row);
+    int recordCount() const { return rowCount(); }
+
+    /// The value of field `name` in `row` (the edit buffer for the row being
+    /// edited or inserted). A missing field or row gives an invalid QVariant.
+    QVariant value(int row, const QString& name) const;
+    QVariant currentValue(const QString& name) const { return value(m_current, name); }
+    int fieldIndex(const QString& name) const;
+    QString fieldName(int column) const;
+
+    /// Puts the current row into edit mode (nothing when already editing).
+    bool edit();
+    /// Appends an empty row in insert mode and makes it current.
+    bool append();
+    /// Sets a field of the row being edited or inserted.
+    void setValue(const QString& name, const QVariant& value);
+    /// Writes the edited or inserted row, reads the rows again and runs the
+    /// after-post call. A failure shows its message and keeps the edit.
+    bool post();
+    void cancel();
+    /// Deletes the current row from the table.
+    bool deleteCurrent();
+
+    /// The caption of a column in a grid's header.
+    void setColumnCaption(int column, const QString& caption) { m_captions[column] = caption; }
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    /// Run after every successful post, and after every delete.
+    std::function<void()> afterPost;
+    std::function<void()> afterDelete;
+
+    // QAbstractItemModel
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+signals:
+    void currentRowChanged(int row);
+    void stateChanged();
+
+private:
+    const DataField* field(const QString& name) const;
+    bool exec();
+    QVariant rawValue(int row, int column) const;
+    QString displayText(const QVariant& v, const DataField* f) const;
+    /// Converts typed text to the field's type; shows a message and gives
+    /// no value on failure.
+    std::optional<QVariant> convert(const QString& text, const DataField* f) const;
+    void setState(State s);
+    void fail(const QString& text);
+
+    QString m_connection;
+    QString m_table;
+    QString m_keyField;
+    QString m_sql;
+    QVariantMap m_params;
+    QList<DataField> m_fields;
+    QStringList m_names;
+    State m_state = Inactive;
+    int m_current = -1;
+    QVariantMap m_buffer;  ///< field values of the row being edited or inserted
+    QStringList m_changed; ///< fields assigned since edit/append began
+    QString m_error;
+    QMap<int, QString> m_captions;
+    QString m_index;
+    bool m_rowsChanging = false; ///< inside begin/end of an insert or removal
+    QStringList m_queryNames;    ///< the columns of the unordered query
+};

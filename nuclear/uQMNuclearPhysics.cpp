@@ -1,0 +1,450 @@
+#include "nuclear/uQMNuclearPhysics.h"
+
+#include "common/DataGrid.h"
+#include "common/DataSet.h"
+#include "common/Messages.h"
+#include "common/Numbers.h"
+#include "common/Widgets.h"
+#include "nuclear/uQMNuclearPhysicsDatabase.h"
+#include "nuclear/uQMNuclearPhysicsModel.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+double MeVPerAtomicMassUnit = 0;
+
+namespace {
+
+const QString kExplanation = QStringLiteral("/wp-content/uploads/2026/05/QMNuclearPhysics.pdf");
+const QColor kDarkMagenta{0x8B, 0x00, 0x8B};
+constexpr int kToolBarHeight = 48;
+
+} // namespace
+
+TFrameNuclearPhysics::TFrameNuclearPhysics(QWidget* owner) : SimulationFrame(owner, kExplanation) {
+    setObjectName(QStringLiteral("FrameNuclearPhysics"));
+    TabControl1 = new TTabControl(this);
+    TabControl1->setObjectName(QStringLiteral("TabControl1"));
+    TabControl1->tabBar()->setFixedHeight(26);
+    buildElementsTab();
+    buildBrowserTab();
+    buildConfigurationTab();
+    buildChartTabs();
+    buildParticlesTab();
+
+    ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 100, kToolBarHeight));
+    SpeedButton4 = new QToolButton(ToolBar4);
+    SpeedButton4->setObjectName(QStringLiteral("SpeedButton4"));
+    SpeedButton4->setText(QStringLiteral("Constants"));
+    SpeedButton4->setToolTip(QStringLiteral("Toggle for show/hide used constants"));
+    SpeedButton3 = new QToolButton(ToolBar4);
+    SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
+    SpeedButton3->setText(QStringLiteral("Data Management"));
+    for (QToolButton* b : {SpeedButton3, SpeedButton4}) {
+        b->setAutoRaise(true);
+        ui::setTextColor(b, ui::colors::darkOliveGreen);
+    }
+    connect(SpeedButton3, &QToolButton::clicked, this, &TFrameNuclearPhysics::SpeedButton3Click);
+    connect(SpeedButton4, &QToolButton::clicked, this, &TFrameNuclearPhysics::SpeedButton4Click);
+    connect(TabControl1, &TTabControl::itemClicked, this, [this](QWidget* tab) {
+        if (tab == TabItem1) TabItem1Click();
+        if (tab == TabItem2) TabItem2Click();
+        if (tab == TabItem3) TabItem3Click();
+        if (tab == TabItem4) TabItem4Click();
+        if (tab == TabItem5) TabItem5Click();
+        if (tab == TabItem6) TabItem6Click();
+        if (tab == TabItem7) TabItem7Click();
+    });
+    resize(1800, 875);
+    InitializeFrame();
+}
+
+TFrameNuclearPhysics::~TFrameNuclearPhysics() { closeDatabase(); }
+
+void TFrameNuclearPhysics::buildElementsTab() {
+    TabItem1 = TabControl1->addItem("TabItem1", QStringLiteral("Elements and Isotopes"));
+    auto* row = new QHBoxLayout(TabItem1);
+    row->setContentsMargins(20, 20, 0, 20);
+    row->setSpacing(34);
+
+    Layout1 = new QWidget(TabItem1);
+    Layout1->setObjectName(QStringLiteral("Layout1"));
+    Layout1->setFixedWidth(300);
+    auto* left = new QVBoxLayout(Layout1);
+    left->setContentsMargins(0, 0, 0, 0);
+    Label1 = ui::label(Layout1, "Label1", QStringLiteral("Table of all Elements"), QRect());
+    BindNavigator1 =
+        new DataNavigator(Layout1, "BindNavigator1",
+                          {DataNavigator::First, DataNavigator::Prior, DataNavigator::Next, DataNavigator::Last,
+                           DataNavigator::Edit, DataNavigator::Post, DataNavigator::Cancel, DataNavigator::Refresh});
+    StringGrid1 = new DataGrid(Layout1, "StringGrid1");
+    left->addWidget(Label1);
+    left->addWidget(BindNavigator1);
+    left->addWidget(StringGrid1, 1);
+
+    Layout2 = new QWidget(TabItem1);
+    Layout2->setObjectName(QStringLiteral("Layout2"));
+    Layout2->setFixedWidth(886);
+    auto* middle = new QVBoxLayout(Layout2);
+    middle->setContentsMargins(0, 0, 0, 0);
+    Label2 = ui::label(Layout2, "Label2", QStringLiteral("Isotopes"), QRect());
+    BindNavigator2 =
+        new DataNavigator(Layout2, "BindNavigator2",
+                          {DataNavigator::First, DataNavigator::Prior, DataNavigator::Next, DataNavigator::Last,
+                           DataNavigator::Insert, DataNavigator::Delete, DataNavigator::Edit, DataNavigator::Post,
+                           DataNavigator::Cancel, DataNavigator::Refresh});
+    StringGrid2 = new DataGrid(Layout2, "StringGrid2");
+    buildCalculationGroup();
+    middle->addWidget(Label2);
+    middle->addWidget(BindNavigator2);
+    middle->addWidget(StringGrid2, 1);
+    middle->addSpacing(15);
+    middle->addWidget(GroupBox2);
+
+    for (QLabel* l : {Label1, Label2}) {
+        l->setFont(ui::designFont(18, true));
+        l->setAlignment(Qt::AlignCenter);
+    }
+    for (DataNavigator* n : {BindNavigator1, BindNavigator2})
+        n->setFixedHeight(25);
+    row->addWidget(Layout1);
+    row->addWidget(Layout2);
+    row->addStretch(1);
+
+    FDQuery1 = new DataSet(this);
+    FDQuery1->setObjectName(QStringLiteral("FDQuery1"));
+    FDQuery1->setConnectionName(elementdb::connectionName());
+    FDQuery1->setTable(QStringLiteral("ElementenTabel"), QStringLiteral("AantalProtonen"));
+    FDQuery1->setFields({
+        {QStringLiteral("AantalProtonen"), DataField::Integer, 0, true, true, {}},
+        {QStringLiteral("Mnemonic"), DataField::Text, 2, true, true, {}},
+        {QStringLiteral("Naam"), DataField::Text, 30, false, false, {}},
+        {QStringLiteral("RelatieveAtoomMassa"), DataField::Float, 0, false, false, QStringLiteral("#,##0.000000")},
+        {QStringLiteral("ElektronConfiguratie"), DataField::Text, 200, false, false, {}},
+    });
+    FDQuery2 = new DataSet(this);
+    FDQuery2->setObjectName(QStringLiteral("FDQuery2"));
+    FDQuery2->setConnectionName(elementdb::connectionName());
+    FDQuery2->setTable(QStringLiteral("Isotopen"), QStringLiteral("Volgnummer"));
+    FDQuery2->setFields({
+        {QStringLiteral("Volgnummer"), DataField::Integer, 0, false, true, {}},
+        {QStringLiteral("Mnemonic"), DataField::Text, 2, true, true, {}},
+        {QStringLiteral("AantalProtonen"), DataField::Integer, 0, false, true, {}},
+        {QStringLiteral("AantalNeutronen"), DataField::Integer, 0, false, false, {}},
+        {QStringLiteral("Massagetal"), DataField::Integer, 0, false, false, {}},
+        {QStringLiteral("MassaAtoom"), DataField::Float, 0, false, false, QStringLiteral("#,##0.000000")},
+        {QStringLiteral("Massaoverschot"), DataField::Float, 0, false, false, QStringLiteral("#,##0.000")},
+        {QStringLiteral("Bindingsenergie"), DataField::Float, 0, false, false, QStringLiteral("#,##0.000")},
+        {QStringLiteral("BindingsenergiePerNucleon"), DataField::Float, 0, false, false, QStringLiteral("#,##0.0000")},
+        {QStringLiteral("Voorkomen"), DataField::Float, 0, false, false, {}},
+        {QStringLiteral("Halfwaardetijd"), DataField::Text, 15, false, false, {}},
+        {QStringLiteral("HalfwaardetijdSeconden"), DataField::Float, 0, false, false, QStringLiteral("0.00E+00")},
+        {QStringLiteral("Vervalmodus"), DataField::Text, nuclear::kDecayModeFieldLength, false, false, {}},
+    });
+    FDQuery2->afterPost = [this] { FDQuery2AfterPost(); };
+    FDQuery2->afterDelete = [this] { updateAbundanceTotal(); };
+    StringGrid1->setDataSet(FDQuery1);
+    BindNavigator1->setDataSet(FDQuery1);
+    StringGrid2->setDataSet(FDQuery2);
+    BindNavigator2->setDataSet(FDQuery2);
+    BindNavigator2->beforeAction = [this](DataNavigator::Button b) { return BindNavigator2BeforeAction(b); };
+    StringGrid1->cellClicked = [this](int column, int row) { StringGrid1CellClick(column, row); };
+    StringGrid2->cellClicked = [this](int column, int row) { StringGrid2CellClick(column, row); };
+    // The current element is the element grid's current row however it was
+    // reached: mouse, keys or navigator.
+    connect(FDQuery1, &DataSet::currentRowChanged, this, [this](int row) {
+        if (!m_selecting && row >= 0 && row != m_shownElementRow) selectElement(row);
+    });
+}
+
+void TFrameNuclearPhysics::buildCalculationGroup() {
+    GroupBox2 = ui::groupBox(Layout2, "GroupBox2", QStringLiteral(" Calculations and Data Mangement actions"),
+                             QRect(0, 0, 886, 250));
+    GroupBox2->setFixedHeight(250);
+    GroupBox2->setFont(ui::designFont(14, true));
+    const QFont plain = ui::designFont(12);
+    struct Spec {
+        QPushButton** button;
+        const char* name;
+        const char* caption;
+        int y;
+        void (TFrameNuclearPhysics::*handler)();
+    } const specs[] = {
+        {&Button4, "Button4", "Calculate Atomic Mass", 32, &TFrameNuclearPhysics::Button4Click},
+        {&Button5, "Button5", "Calculate Mass Excess", 62, &TFrameNuclearPhysics::Button5Click},
+        {&Button2, "Button2", "Calculate Binding Energy (BE)", 92, &TFrameNuclearPhysics::Button2Click},
+        {&Button3, "Button3", "Calculate BE per nucleon", 122, &TFrameNuclearPhysics::Button3Click},
+        {&Button9, "Button9", "Calculate the Rest mass/Energy ", 154, &TFrameNuclearPhysics::Button9Click},
+        {&Button1, "Button1", "Calculate Core's Radius and Density", 184, &TFrameNuclearPhysics::Button1Click},
+        {&Button7, "Button7", "Calculate the decay constant lambda  ", 214, &TFrameNuclearPhysics::Button7Click},
+    };
+    for (const Spec& s : specs) {
+        *s.button = ui::button(GroupBox2, s.name, QString::fromUtf8(s.caption), QRect(16, s.y, 200, 22));
+        (*s.button)->setFont(plain);
+        connect(*s.button, &QPushButton::clicked, this, s.handler);
+    }
+    Button2->setToolTip(QStringLiteral("Calculation: "));
+    Button3->setToolTip(QStringLiteral("Calculation:  BE/Mass No"));
+    Button5->setToolTip(QStringLiteral("Calculation: (Mass - Mass No)  and mass converted to energy "));
+
+    buildConstantsPanel();
+
+    GroupBox8 =
+        ui::groupBox(GroupBox2, "GroupBox8", QStringLiteral("Data Management Actions"), QRect(666, 40, 190, 133));
+    GroupBox8->setFont(ui::designFont(12, true));
+    Button8 = ui::button(GroupBox8, "Button8", QStringLiteral("Create Personal Backup"), QRect(20, 25, 150, 22));
+    Button10 = ui::button(GroupBox8, "Button10", QStringLiteral("Restore Personal Backup"), QRect(20, 60, 150, 22));
+    Button11 = ui::button(GroupBox8, "Button11", QStringLiteral("Factory Reset"), QRect(20, 95, 150, 22));
+    for (QPushButton* b : {Button8, Button10, Button11})
+        b->setFont(plain);
+    connect(Button8, &QPushButton::clicked, this, &TFrameNuclearPhysics::Button8Click);
+    connect(Button10, &QPushButton::clicked, this, &TFrameNuclearPhysics::Button10Click);
+    connect(Button11, &QPushButton::clicked, this, &TFrameNuclearPhysics::Button11Click);
+
+    Label3 = ui::label(GroupBox2, "Label3", QStringLiteral("Select Decay Mode"), QRect(744, 16, 129, 22));
+    Label3->setFont(ui::designFont(12, true));
+    Label3->setAlignment(Qt::AlignCenter);
+    ListBox1 = new QListWidget(GroupBox2);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setGeometry(744, 41, 129, 184);
+    ListBox1->setFont(plain);
+    ListBox1->installEventFilter(this);
+    connect(ListBox1, &QListWidget::itemClicked, this, &TFrameNuclearPhysics::ListBox1Click);
+    Label3->hide();
+    ListBox1->hide();
+}
+
+void TFrameNuclearPhysics::buildConstantsPanel() {
+    GroupBox1 =
+        ui::groupBox(GroupBox2, "GroupBox1", QStringLiteral("Empirically derived constants"), QRect(262, 40, 345, 133));
+    GroupBox1->setFont(ui::designFont(14, true));
+    const QFont plain = ui::designFont(12);
+    Label11 = ui::label(GroupBox1, "Label11", QStringLiteral("Atomic mass unit (u) :"), QRect(8, 26, 126, 22));
+    Edit6 = ui::readOut(GroupBox1, "Edit6", QRect(132, 26, 206, 22), kDarkMagenta);
+    struct Row {
+        QLabel** label;
+        const char* labelName;
+        const char* text;
+        QLineEdit** kg;
+        const char* kgName;
+        QLabel** equals;
+        const char* equalsName;
+        QLineEdit** u;
+        const char* uName;
+        int y;
+    } const rows[] = {
+        {&Label7, "Label7", "Proton mass :", &Edit5, "Edit5", &Label15, "Label15", &Edit3, "Edit3", 52},
+        {&Label6, "Label6", "Neutron mass :", &Edit7, "Edit7", &Label16, "Label16", &Edit4, "Edit4", 78},
+        {&Label5, "Label5", "Electron mass :", &Edit8, "Edit8", &Label17, "Label17", &Edit9, "Edit9", 104},
+    };
+    for (const Row& r : rows) {
+        *r.label = ui::label(GroupBox1, r.labelName, QString::fromUtf8(r.text), QRect(8, r.y, 100, 22));
+        *r.kg = ui::readOut(GroupBox1, r.kgName, QRect(104, r.y, 110, 22), kDarkMagenta);
+        *r.equals = ui::label(GroupBox1, r.equalsName, QStringLiteral("="), QRect(216, r.y, 12, 22));
+        *r.u = ui::readOut(GroupBox1, r.uName, QRect(230, r.y, 108, 22), kDarkMagenta);
+    }
+    for (QLabel* l : {Label11, Label7, Label6, Label5, Label15, Label16, Label17})
+        l->setFont(plain);
+    for (QLineEdit* e : {Edit6, Edit5, Edit3, Edit7, Edit4, Edit8, Edit9}) {
+        e->setFont(plain);
+        e->setAlignment(Qt::AlignCenter);
+    }
+}
+
+void TFrameNuclearPhysics::FrameResized() {
+    const int toolBarY = height() - kToolBarHeight;
+    TabControl1->setGeometry(0, 0, width(), toolBarY);
+    ToolBar4->setGeometry(0, toolBarY, width(), kToolBarHeight);
+    SpeedButton3->setGeometry(width() - 130, 0, 130, kToolBarHeight);
+    SpeedButton4->setGeometry(width() - 230, 0, 100, kToolBarHeight);
+}
+
+bool TFrameNuclearPhysics::provisionAndConnect() {
+    const QString path = elementdb::workingPath();
+    if (!QFile::exists(path)) {
+        const QString error = elementdb::extractResourceToFile(QStringLiteral("STARTDATA"), path);
+        if (!error.isEmpty()) {
+            Messages::showMessage(QStringLiteral("Error creating the database of elements: ") + error);
+            return false;
+        }
+    }
+    closeDatabase();
+    const QString error = elementdb::open(path);
+    if (!error.isEmpty())
+        Messages::showMessage(QStringLiteral("Could not establish a connection to the Element database: ") + error);
+    return true;
+}
+
+void TFrameNuclearPhysics::closeDatabase() {
+    // The grids let go of their statements before the connection closes.
+    for (DataSet* ds : {FDQuery1, FDQuery2, FDQuery7, FDQuery9})
+        if (ds) ds->close();
+    m_shownElementRow = -1;
+    elementdb::close();
+}
+
+void TFrameNuclearPhysics::InitializeFrame() {
+    if (!provisionAndConnect()) return;
+    {
+        const QSignalBlocker block(TabControl1);
+        TabControl1->select(TabItem1);
+    }
+    Label11->setText(QStringLiteral("Atomic Mass Unit (\u03BC) :"));
+    MeVPerAtomicMassUnit = nuclear::mevPerAtomicMassUnit();
+    Edit6->setText(QStringLiteral("\u03BC = ") + num::exponent(nuclear::kAtomicMassUnitKg, 5, 2) +
+                   QStringLiteral("  kg  \u21D2 ") + num::fixed(MeVPerAtomicMassUnit, 5, 2) + QStringLiteral(" MeV"));
+    Button4->setToolTip(QStringLiteral("Total abundance must be about 100% to calculate: Total = \u03A3(Abundancy * "
+                                       "Mass) , for only the isotopes with a abundancy > 0"));
+    Edit5->setText(num::exponent(nuclear::kProtonMassKg, 5, 2) + QStringLiteral("  kg"));
+    Edit7->setText(num::exponent(nuclear::kNeutronMassKg, 5, 2) + QStringLiteral("  kg"));
+    Edit8->setText(num::exponent(nuclear::kElectronMassKg, 5, 2) + QStringLiteral(" kg"));
+    Edit3->setText(num::exponent(nuclear::kProtonMassU, 5, 2) + QStringLiteral("  \u03BC"));
+    Edit4->setText(num::exponent(nuclear::kNeutronMassU, 5, 2) + QStringLiteral("  \u03BC"));
+    Edit9->setText(num::exponent(nuclear::kElectronMassU, 5, 2) + QStringLiteral("   \u03BC"));
+    Button7->setText(QStringLiteral("Calculate the decay constant \u03BB"));
+
+    FillDecayModeList();
+    if (elementdb::isOpen()) {
+        openElementGrids();
+    } else {
+        // Nothing to show: the grids stay empty, and "Factory Reset" can
+        // repair the working copy.
+        Label2->setText(QStringLiteral("Isotopes"));
+        Button4->setEnabled(false);
+    }
+    styleCharts();
+    writeParticleTables();
+}
+
+void TFrameNuclearPhysics::openElementGrids() {
+    m_selecting = true;
+    FDQuery1->setSql(QStringLiteral(" Select * From ElementenTabel Order By AantalProtonen ASC"));
+    const bool elementsOpen = FDQuery1->open();
+    StringGrid1->setColumn(0, 50, QStringLiteral("Protons"));
+    StringGrid1->setColumn(1, 50, QStringLiteral("Symbol"));
+    StringGrid1->setColumn(2, 80, QStringLiteral(" Name"));
+    StringGrid1->setColumn(3, 90, QStringLiteral("    Mass (\u03BC)"));
+    StringGrid1->setColumn(4, -1, QString());
+    FDQuery2->setSql(QStringLiteral("Select * From Isotopen where AantalProtonen = :nr Order By Massagetal ASC"));
+    FDQuery2->setParam(QStringLiteral(":nr"), 1);
+    FDQuery2->open();
+    SetupIsotopeGridColumns();
+    m_selecting = false;
+    if (!elementsOpen)
+        Messages::showMessage(QStringLiteral("Could not establish a connection to the Element database: ") +
+                              FDQuery1->lastErrorText());
+    if (FDQuery1->recordCount() > 0 && FDQuery1->currentRow() >= 0) StringGrid1CellClick(0, FDQuery1->currentRow());
+}
+
+void TFrameNuclearPhysics::markClickedTab(QWidget* clicked) {
+    for (int i = 0; i < TabControl1->count(); ++i)
+        TabControl1->setCaptionColor(TabControl1->widget(i),
+                                     TabControl1->widget(i) == clicked ? ui::colors::crimson : QColor(Qt::black));
+    SpeedButton3->setVisible(clicked == TabItem1);
+    SpeedButton4->setVisible(clicked == TabItem1);
+}
+
+void TFrameNuclearPhysics::TabItem1Click() { markClickedTab(TabItem1); }
+
+void TFrameNuclearPhysics::TabItem3Click() {
+    markClickedTab(TabItem3);
+    FDQuery7->close();
+    if (elementdb::isOpen()) FDQuery7->open();
+    SetupBrowserGridColumns();
+}
+
+void TFrameNuclearPhysics::TabItem6Click() {
+    markClickedTab(TabItem6);
+    if (!FDQuery9->isOpen() && elementdb::isOpen()) FDQuery9->open();
+    SetupConfigurationGridColumns();
+}
+
+void TFrameNuclearPhysics::TabItem2Click() {
+    markClickedTab(TabItem2);
+    FillNuclideChart();
+}
+
+void TFrameNuclearPhysics::TabItem4Click() {
+    markClickedTab(TabItem4);
+    FillBindingEnergyChart();
+}
+
+void TFrameNuclearPhysics::TabItem5Click() {
+    markClickedTab(TabItem5);
+    FillBindingEnergyPerNucleonChart();
+}
+
+void TFrameNuclearPhysics::TabItem7Click() { markClickedTab(TabItem7); }
+
+void TFrameNuclearPhysics::SpeedButton3Click() { GroupBox8->setVisible(!GroupBox8->isVisibleTo(GroupBox2)); }
+
+void TFrameNuclearPhysics::SpeedButton4Click() { GroupBox1->setVisible(!GroupBox1->isVisibleTo(GroupBox2)); }
+
+void TFrameNuclearPhysics::Button8Click() {
+    bool yes = false;
+    Messages::askYesNo(
+        QStringLiteral("Are you sure that you want to create a backup of the database, as the new "
+                       "backup overwrites the old backup, if one already exists?"),
+        [&yes](bool answer) { yes = answer; }, Messages::QuestionIcon::Warning);
+    if (!yes) return;
+    const QString working = elementdb::workingPath();
+    closeDatabase();
+    QString error;
+    if (QFile::exists(working)) {
+        error = elementdb::copyFile(working, elementdb::backupPath());
+        if (error.isEmpty())
+            Messages::showMessage(QStringLiteral("Personal BackUp successfully saved: Element_BackUp.db "));
+    }
+    InitializeFrame();
+    if (!error.isEmpty()) Messages::showMessage(error);
+}
+
+void TFrameNuclearPhysics::Button10Click() {
+    bool yes = false;
+    Messages::askYesNo(
+        QStringLiteral("Are you sure that you want to restore the backup of the database, as this will "
+                       "overwrites the current database?"),
+        [&yes](bool answer) { yes = answer; }, Messages::QuestionIcon::Warning);
+    if (!yes) return;
+    const QString backup = elementdb::backupPath();
+    if (!QFile::exists(backup)) {
+        Messages::showMessage(QStringLiteral("You haven\u00B4t made a personal backup yet!"));
+        return;
+    }
+    closeDatabase();
+    const QString error = elementdb::copyFile(backup, elementdb::workingPath());
+    if (error.isEmpty())
+        Messages::showMessage(
+            QStringLiteral("Your personal backup has now overwritten the working database: Element.db"));
+    InitializeFrame();
+    if (!error.isEmpty()) Messages::showMessage(error);
+}
+
+void TFrameNuclearPhysics::Button11Click() {
+    const QString working = elementdb::workingPath();
+    bool yes = false;
+    Messages::askYesNo(
+        QStringLiteral("Are you sure you want to reset the database to factory settings? All your "
+                       "personal changes will be lost."),
+        [&yes](bool answer) { yes = answer; }, Messages::QuestionIcon::Warning);
+    if (!yes) return;
+    closeDatabase();
+    // The factory copy replaces the working copy in one rename: a failed
+    // write leaves the old file as it was.
+    QString error = elementdb::extractResourceToFile(QStringLiteral("STARTDATA"), working);
+    if (error.isEmpty()) error = elementdb::open(working);
+    if (!error.isEmpty()) {
+        closeDatabase();
+        Messages::showMessage(QStringLiteral("Error during factory reset: ") + error);
+        return;
+    }
+    InitializeFrame();
+    Messages::showMessage(QStringLiteral("Database has been reset to factory settings."));
+}
+
+bool TFrameNuclearPhysics::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ListBox1 && event->type() == QEvent::FocusOut) ListBox1Exit();
+    return SimulationFrame::eventFilter(watched, event);
+}
