@@ -194,21 +194,20 @@ void TFrameSMQS::Button3Click() {
 void TFrameSMQS::Button7Click() {
     resetBoltzmannPanel(Panel3);
     Panel3.panel->hide();
-    if (MaterialKind == QLatin1String("Metaal"))
-        SelectMetal();
-    else
-        SelectUltracoldGas();
+    selectCurrentMaterialKind();
 }
 
 void TFrameSMQS::Button9Click() {
     resetBoltzmannPanel(Panel4);
-    if (RadioButton15->isChecked())
-        RadioButton15Click();
-    else if (RadioButton16->isChecked())
-        RadioButton16Click();
-    else if (RadioButton17->isChecked())
-        RadioButton17Click();
+    runCheckedBosonHandler();
     Panel4.panel->hide();
+}
+
+void TFrameSMQS::selectCurrentMaterialKind() {
+    if (MaterialKind == QLatin1String("Metaal"))
+        SelectMetal();
+    else
+        SelectUltracoldGas();
 }
 
 void TFrameSMQS::Button4Click() {
@@ -224,22 +223,14 @@ void TFrameSMQS::Button5Click() {
 void TFrameSMQS::Button8Click() {
     Edit4->setText(Panel3.joules->text());
     ui::setTextColor(Edit4, crimson);
-    if (MaterialKind == QLatin1String("Metaal"))
-        SelectMetal();
-    else
-        SelectUltracoldGas();
+    selectCurrentMaterialKind();
     Panel3.panel->hide();
 }
 
 void TFrameSMQS::Button10Click() {
     Edit4->setText(Panel4.joules->text());
     ui::setTextColor(Edit4, crimson);
-    if (RadioButton15->isChecked())
-        RadioButton15Click();
-    else if (RadioButton16->isChecked())
-        RadioButton16Click();
-    else if (RadioButton17->isChecked())
-        RadioButton17Click();
+    runCheckedBosonHandler();
     Panel4.panel->hide();
 }
 

@@ -6,6 +6,7 @@
 // compared), with adjust panels for Boltzmann's constant and for g.
 
 #include "common/SimulationFrame.h"
+#include "statistics/uQMSMQSModel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -277,7 +278,13 @@ private:
     void PlotFermiDiracCurves();
     void PlotFermiDiracSeries(ChartSeries* series, double t, double muOverEF);
     void writeFermiLegend();
-    void drawBoseCurve(ChartSeries* series, double temperature, double mu);
+    /// Runs a bosonic system's handler: 0 rubidium-87, 1 helium-4, 2 photons.
+    void selectBosonicSystem(int system);
+    void runCheckedBosonHandler();
+    /// The Bose-Einstein curve of the shown system at T (photons: μ = 0).
+    smqs::Curve boseCurve(double temperature, double mu) const;
+    /// Re-runs the Fermi-Dirac selection of the current material kind.
+    void selectCurrentMaterialKind();
     void writeBoseLegend();
     void PlotQuantumVersusClassical();
 
@@ -290,5 +297,5 @@ private:
     void validateStep(QLineEdit* edit, QLineEdit* mostProbable);
     void writeJoules(QLineEdit* electronVolt, QLineEdit* joules);
 
-    bool m_fillingBose = false; ///< the system handler resets TrackBar10 without its tracking handler
+    int m_boseSystem = 1; ///< the system whose handler ran last
 };

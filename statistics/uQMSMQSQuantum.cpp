@@ -478,26 +478,34 @@ void TFrameSMQS::writeBoseLegend() {
     FastLineSeries15->setTitle(Edit30->text());
 }
 
-void TFrameSMQS::drawBoseCurve(ChartSeries* series, double temperature, double mu) {
-    if (RadioButton17->isChecked() || mu == 0) {
-        const bool planck = CheckBox2->isChecked();
-        fill(series, planck ? planckCurve(BoltzmannConstantEV, temperature, EnergyMaximum, OccupancyCap)
-                            : photonOccupancyCurve(BoltzmannConstantEV, temperature, EnergyMaximum, OccupancyCap));
-        return;
+Curve TFrameSMQS::boseCurve(double temperature, double mu) const {
+    // Photons are drawn in eV with k_B·T (occupancy or, in Planck mode, the
+    // spectral density); the massive systems share one unit for E and T.
+    if (m_boseSystem == 2) {
+        return CheckBox2->isChecked()
+                   ? planckCurve(BoltzmannConstantEV, temperature, EnergyMaximum, OccupancyCap)
+                   : photonOccupancyCurve(BoltzmannConstantEV, temperature, EnergyMaximum, OccupancyCap);
     }
-    fill(series, boseOccupancyCurve(temperature, mu, EnergyMaximum, OccupancyCap));
+    return boseOccupancyCurve(temperature, mu, EnergyMaximum, OccupancyCap);
 }
 
 namespace {
-/// Runs one system handler: `b` is the system clicked.
-struct BoseRun {
-    Boson b;
-};
+
+double boseChemicalPotential(Boson b, double t, double tc) {
+    if (b == Boson::Rubidium) return boseChemicalPotentialRubidium(t, tc);
+    if (b == Boson::Helium) return boseChemicalPotentialHelium(t, tc);
+    return 0;
+}
+
 } // namespace
 
-void TFrameSMQS::RadioButton15Click() {
-    const BosonicSystem& s = systemOf(Boson::Rubidium);
-    {
+void TFrameSMQS::selectBosonicSystem(int system) {
+    const Boson b = static_cast<Boson>(system);
+    const BosonicSystem& s = systemOf(b);
+    const bool photons = b == Boson::Photons;
+    m_boseSystem = system;
+    if (!photons) {
+        // Clearing the Planck box here must not redraw the photon chart.
         const QSignalBlocker block(CheckBox2);
         CheckBox2->setEnabled(false);
         CheckBox2->setChecked(false);
@@ -505,97 +513,15 @@ void TFrameSMQS::RadioButton15Click() {
     CriticalTemperature = s.criticalTemperature;
     EnergyMaximum = s.energyMaximum;
     OccupancyCap = 5;
-    ui::setTextColor(Edit19, crimson);
-    ui::setTextColor(Edit20, darkOliveGreen);
-    ui::setTextColor(Edit21, darkOliveGreen);
-    Chart18->setTitleLines({QStringLiteral("Bose-Einstein Distribution: Rubidium-87 Gas")});
-    ChartAxis& bottom = Chart18->bottomAxis();
-    bottom.setTitle(QString::fromLatin1(s.axisTitle));
-    bottom.setRange(0, EnergyMaximum);
-    bottom.setValueFormat(QStringLiteral("0"));
-    bottom.setIncrement(s.increment);
-    ChartAxis& left = Chart18->leftAxis();
-    left.setTitle(QStringLiteral("Occupancy f_BE(E)"));
-    left.setRange(0, OccupancyCap);
-    left.setValueFormat(QStringLiteral("0.0"));
-    Edit23->setText(QString::fromLatin1(s.texts[0]));
-    Edit26->setText(QString::fromLatin1(s.texts[1]));
-    Edit28->setText(QString::fromLatin1(s.texts[2]));
-    {
-        const QSignalBlocker block(TrackBar10);
-        TrackBar10->setRange(s.trackMinimum, s.trackMaximum);
-        TrackBar10->setValue(s.trackStart);
-        Edit30->setText(QString::fromLatin1(s.customText));
-    }
-    writeBoseLegend();
-    const double temperatures[4] = {s.temperatures[0], s.temperatures[1], s.temperatures[2], TrackBar10->value()};
-    QLineEdit* muEdits[4] = {Edit24, Edit25, Edit27, Edit29};
-    ChartSeries* series[4] = {FastLineSeries12, FastLineSeries13, FastLineSeries14, FastLineSeries15};
-    for (int i = 0; i < 4; ++i) {
-        const double mu = boseChemicalPotentialRubidium(temperatures[i], CriticalTemperature);
-        muEdits[i]->setText(boseMu(Boson::Rubidium, mu, false));
-        if (i == 3) BoseMuCustom = mu;
-        fill(series[i], boseOccupancyCurve(temperatures[i], mu, EnergyMaximum, OccupancyCap));
-    }
-}
-
-void TFrameSMQS::RadioButton16Click() {
-    const BosonicSystem& s = systemOf(Boson::Helium);
-    {
-        const QSignalBlocker block(CheckBox2);
-        CheckBox2->setEnabled(false);
-        CheckBox2->setChecked(false);
-    }
-    CriticalTemperature = s.criticalTemperature;
-    EnergyMaximum = s.energyMaximum;
-    OccupancyCap = 5;
-    ui::setTextColor(Edit19, darkOliveGreen);
-    ui::setTextColor(Edit20, crimson);
-    ui::setTextColor(Edit21, darkOliveGreen);
-    Chart18->setTitleLines({QStringLiteral("Bose-Einstein Distribution: Helium-4 Liquid")});
-    ChartAxis& bottom = Chart18->bottomAxis();
-    bottom.setTitle(QString::fromLatin1(s.axisTitle));
-    bottom.setRange(0, EnergyMaximum);
-    bottom.setValueFormat(QStringLiteral("0"));
-    bottom.setIncrement(s.increment);
-    ChartAxis& left = Chart18->leftAxis();
-    left.setTitle(QStringLiteral("Occupancy f_BE(E)"));
-    left.setRange(0, OccupancyCap);
-    left.setValueFormat(QStringLiteral("0.0"));
-    Edit23->setText(QString::fromLatin1(s.texts[0]));
-    Edit26->setText(QString::fromLatin1(s.texts[1]));
-    Edit28->setText(QString::fromLatin1(s.texts[2]));
-    {
-        const QSignalBlocker block(TrackBar10);
-        TrackBar10->setRange(s.trackMinimum, s.trackMaximum);
-        TrackBar10->setValue(s.trackStart);
-        Edit30->setText(QString::fromLatin1(s.customText));
-    }
-    writeBoseLegend();
-    // The custom curve of helium starts at T_c itself, 2.17 K.
-    const double temperatures[4] = {s.temperatures[0], s.temperatures[1], s.temperatures[2], 2.17};
-    QLineEdit* muEdits[4] = {Edit24, Edit25, Edit27, Edit29};
-    ChartSeries* series[4] = {FastLineSeries12, FastLineSeries13, FastLineSeries14, FastLineSeries15};
-    for (int i = 0; i < 4; ++i) {
-        const double mu = boseChemicalPotentialHelium(temperatures[i], CriticalTemperature);
-        muEdits[i]->setText(boseMu(Boson::Helium, mu, false));
-        if (i == 3) BoseMuCustom = mu;
-        fill(series[i], boseOccupancyCurve(temperatures[i], mu, EnergyMaximum, OccupancyCap));
-    }
-}
-
-void TFrameSMQS::RadioButton17Click() {
-    const BosonicSystem& s = systemOf(Boson::Photons);
-    CriticalTemperature = s.criticalTemperature;
-    EnergyMaximum = s.energyMaximum;
-    OccupancyCap = 5;
-    ui::setTextColor(Edit19, darkOliveGreen);
-    ui::setTextColor(Edit20, darkOliveGreen);
-    ui::setTextColor(Edit21, crimson);
-    const bool planck = CheckBox2->isChecked();
-    Chart18->setTitleLines(
-        {planck ? QStringLiteral("Planck\u00B4s Law: Blackbody Spectral Energy Density")
-                : QStringLiteral("Bose-Einstein Occupancy: Photons (Chemical Potential \u03BC = 0 eV)")});
+    QLineEdit* criticalTemperatures[3] = {Edit19, Edit20, Edit21};
+    for (int i = 0; i < 3; ++i)
+        ui::setTextColor(criticalTemperatures[i], i == system ? crimson : darkOliveGreen);
+    const bool planck = photons && CheckBox2->isChecked();
+    static const char* titles[] = {"Bose-Einstein Distribution: Rubidium-87 Gas",
+                                   "Bose-Einstein Distribution: Helium-4 Liquid",
+                                   "Bose-Einstein Occupancy: Photons (Chemical Potential \u03BC = 0 eV)"};
+    Chart18->setTitleLines({planck ? QStringLiteral("Planck\u00B4s Law: Blackbody Spectral Energy Density")
+                                   : QString::fromUtf8(titles[system])});
     ChartAxis& bottom = Chart18->bottomAxis();
     bottom.setTitle(QString::fromLatin1(s.axisTitle));
     bottom.setRange(0, EnergyMaximum);
@@ -606,29 +532,47 @@ void TFrameSMQS::RadioButton17Click() {
     Edit23->setText(QString::fromLatin1(s.texts[0]));
     Edit26->setText(QString::fromLatin1(s.texts[1]));
     Edit28->setText(QString::fromLatin1(s.texts[2]));
-    for (QLineEdit* e : {Edit24, Edit25, Edit27, Edit29})
-        e->setText(QStringLiteral("\u03BC = 0 eV"));
+    QLineEdit* muEdits[4] = {Edit24, Edit25, Edit27, Edit29};
+    if (photons)
+        for (QLineEdit* e : muEdits)
+            e->setText(QStringLiteral("\u03BC = 0 eV"));
     {
+        // Putting the custom temperature back is no move of the user's.
         const QSignalBlocker block(TrackBar10);
         TrackBar10->setRange(s.trackMinimum, s.trackMaximum);
         TrackBar10->setValue(s.trackStart);
         Edit30->setText(QString::fromLatin1(s.customText));
     }
     writeBoseLegend();
-    if (planck) {
-        OccupancyCap = planckCap(BoltzmannConstantEV);
-        left.setValueFormat(QStringLiteral("0.00"));
-    } else {
-        left.setValueFormat(QStringLiteral("0.0"));
-    }
+    if (planck) OccupancyCap = planckCap(BoltzmannConstantEV);
+    left.setValueFormat(planck ? QStringLiteral("0.00") : QStringLiteral("0.0"));
     left.setRange(0, OccupancyCap);
-    const double temperatures[4] = {300, 1500, 5800, 3000};
+
+    // Rubidium's custom curve starts at the bar's value, helium's at T_c
+    // itself (2.17 K), the photons' at 3000 K.
+    const double custom = b == Boson::Rubidium ? TrackBar10->value() : b == Boson::Helium ? 2.17 : 3000;
+    const double temperatures[4] = {s.temperatures[0], s.temperatures[1], s.temperatures[2], custom};
     ChartSeries* series[4] = {FastLineSeries12, FastLineSeries13, FastLineSeries14, FastLineSeries15};
-    for (int i = 0; i < 4; ++i)
-        fill(series[i], planck
-                            ? planckCurve(BoltzmannConstantEV, temperatures[i], EnergyMaximum, OccupancyCap)
-                            : photonOccupancyCurve(BoltzmannConstantEV, temperatures[i], EnergyMaximum, OccupancyCap));
-    CheckBox2->setEnabled(true);
+    for (int i = 0; i < 4; ++i) {
+        const double mu = boseChemicalPotential(b, temperatures[i], CriticalTemperature);
+        if (!photons) muEdits[i]->setText(boseMu(b, mu, false));
+        if (i == 3) BoseMuCustom = mu;
+        fill(series[i], boseCurve(temperatures[i], mu));
+    }
+    if (photons) CheckBox2->setEnabled(true);
+}
+
+void TFrameSMQS::RadioButton15Click() { selectBosonicSystem(0); }
+void TFrameSMQS::RadioButton16Click() { selectBosonicSystem(1); }
+void TFrameSMQS::RadioButton17Click() { selectBosonicSystem(2); }
+
+void TFrameSMQS::runCheckedBosonHandler() {
+    if (RadioButton15->isChecked())
+        RadioButton15Click();
+    else if (RadioButton16->isChecked())
+        RadioButton16Click();
+    else if (RadioButton17->isChecked())
+        RadioButton17Click();
 }
 
 void TFrameSMQS::CheckBox2Change() { RadioButton17Click(); }
@@ -640,21 +584,18 @@ void TFrameSMQS::TrackBar10Tracking() {
         Edit30->setText(QStringLiteral("T = ") + num::fixed(temperature, 3, 0) + QStringLiteral(" nK"));
         BoseMuCustom = boseChemicalPotentialRubidium(temperature, CriticalTemperature);
         Edit29->setText(boseMu(Boson::Rubidium, BoseMuCustom, true));
-        fill(FastLineSeries15, boseOccupancyCurve(temperature, BoseMuCustom, EnergyMaximum, OccupancyCap));
+        fill(FastLineSeries15, boseCurve(temperature, BoseMuCustom));
     } else if (RadioButton16->isChecked()) {
         temperature = v / 100;
         Edit30->setText(QStringLiteral("T = ") + num::fixed(temperature, 4, 2) + QStringLiteral(" K"));
         BoseMuCustom = boseChemicalPotentialHelium(temperature, CriticalTemperature);
         Edit29->setText(boseMu(Boson::Helium, BoseMuCustom, true));
-        fill(FastLineSeries15, boseOccupancyCurve(temperature, BoseMuCustom, EnergyMaximum, OccupancyCap));
+        fill(FastLineSeries15, boseCurve(temperature, BoseMuCustom));
     } else if (RadioButton17->isChecked()) {
         temperature = v * 100;
         Edit30->setText(QStringLiteral("T = ") + num::fixed(temperature, 5, 0) + QStringLiteral(" K"));
         Edit29->setText(QStringLiteral("\u03BC = 0 eV"));
-        fill(FastLineSeries15,
-             CheckBox2->isChecked()
-                 ? planckCurve(BoltzmannConstantEV, temperature, EnergyMaximum, OccupancyCap)
-                 : photonOccupancyCurve(BoltzmannConstantEV, temperature, EnergyMaximum, OccupancyCap));
+        fill(FastLineSeries15, boseCurve(temperature, 0));
     } else {
         return;
     }

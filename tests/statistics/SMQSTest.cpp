@@ -256,6 +256,9 @@ TEST_F(SMQSTest, BoseSystemsAndPlanckMode) {
                       QPoint(8, frame->RadioButton16->height() / 2));
     EXPECT_FALSE(frame->CheckBox2->isChecked());
     EXPECT_FALSE(frame->CheckBox2->isEnabled());
+    // Helium's curves again, though photons were checked when the click came:
+    // at E = 5 K (point 500 of 0 … 10 K), 1.5 K and μ = −0.001 K give 1/(e^(5.001/1.5) − 1).
+    EXPECT_NEAR(frame->FastLineSeries12->y(500), 1 / (std::exp(5.001 / 1.5) - 1), 1e-12);
 }
 
 TEST_F(SMQSTest, OpensAndClicksQuickly) {
