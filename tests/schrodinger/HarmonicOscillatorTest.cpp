@@ -111,7 +111,7 @@ TEST_F(HarmonicOscillatorTest, CustomQuantumNumber) {
     timer.start();
     enter(frame->Edit18, QStringLiteral("25"), frame->Button6);
     QApplication::processEvents();
-    EXPECT_LT(timer.elapsed(), 100);
+    EXPECT_LT(timer.elapsed(), 1000);   // a bound against runaway loops; bench/ measures the speed
     EXPECT_EQ(t("Edit26"), "1.79E-10"); // √(51ħ/(mω))
     EXPECT_EQ(t("Label34"), QStringLiteral("E\u2099 n = 25 (J) :"));
     // ±10.9 A holds the whole probability.

@@ -351,7 +351,8 @@ TEST_F(ParticleInABoxTest, EveryPresetClickIsFast) {
         timer.start();
         click(b);
         QApplication::processEvents();
-        EXPECT_LT(timer.elapsed(), 100) << b->objectName().toStdString();
+        // A bound against runaway loops; bench/ measures the speed.
+        EXPECT_LT(timer.elapsed(), 1000) << b->objectName().toStdString();
     }
     // Extreme accepted values stay bounded: the largest custom length.
     enter(frame->Edit16, QStringLiteral("1e50"), frame->Button4);

@@ -34,7 +34,8 @@ protected:
 
     /// Types each of the texts every input must survive ("abc", "3,5", "",
     /// "INF", "NAN", 0, a negative number, 1e-320, 1e308) into each edit and
-    /// presses its button: each takes well under 100 ms and shows at most one
+    /// presses its button: each finishes at once (a hang or runaway loop fails
+    /// the time bound; the benchmarks measure the real speed) and shows at most one
     /// message of its own (texts starting "Invalid value!"); `after` checks
     /// the screen after each try.
     void sweepBadTexts(std::initializer_list<std::pair<QLineEdit*, QAbstractButton*>> inputs,
@@ -47,7 +48,7 @@ protected:
                 timer.start();
                 enter(edit, QString::fromLatin1(text), ok);
                 QApplication::processEvents();
-                EXPECT_LT(timer.elapsed(), 100);
+                EXPECT_LT(timer.elapsed(), 1000);
                 EXPECT_LE(messages->messages.filter(QStringLiteral("Invalid value!")).size(), 1);
                 after();
             }
