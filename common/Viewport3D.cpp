@@ -259,11 +259,10 @@ Viewport3D::Viewport3D(QWidget* parent) : QWidget(parent) {
 Viewport3D::~Viewport3D() {
     if (m_attached) m_engine->window()->removeEventFilter(this);
     // The scene leaves the engine; the frames' pointers into it die with it.
+    // The engine frees the scene's buffers at its next step, when the next
+    // viewport shows it.
     delete m_scene;
     m_scene = nullptr;
-    // One step while the engine still works hands the removal over, so
-    // that the renderer frees the scene's buffers now.
-    renderFrame();
     SceneEngine::release(m_engine);
 }
 

@@ -11,6 +11,7 @@
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
 #include <QVariantAnimation>
+#include <algorithm>
 #include <cmath>
 
 namespace mainscreen {
@@ -200,6 +201,10 @@ Logo::Logo(Viewport3D* viewport, QObject* owner) : QObject(owner), m_viewport(vi
     connect(ColorAnimation1, &QVariantAnimation::valueChanged, this,
             [this](const QVariant& v) { GouraudMaterialSource1->setColor(v.value<QColor>()); });
 
+    // The swing turns at most about 36° a second: 30 frames a second show
+    // it smoothly, at half the cost of 60.
+    viewport->setMaxFrameRate(30);
+
     connect(viewport, &Viewport3D::mouseMove, this, [this](QPointF pos, Qt::MouseButtons) { onMouseMove(pos); });
     connect(viewport, &Viewport3D::mouseLeave, this, [this] { setMouseOver(false); });
     viewport->installEventFilter(this);
@@ -231,7 +236,8 @@ void Logo::keepUncovered(QWidget* panel) {
 }
 
 bool Logo::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_viewport && event->type() == QEvent::Show) Sphere1->setRotationY(m_swing);
+    if (watched == m_viewport && event->type() == QEvent::Hide) pauseSwing();
+    if (watched == m_viewport && event->type() == QEvent::Show) resumeSwing();
     switch (event->type()) {
     case QEvent::Show:
     case QEvent::Hide:
@@ -243,6 +249,23 @@ bool Logo::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void Logo::pauseSwing() {
+    if (FloatAnimation1Loop->state() != QAbstractAnimation::Running) return;
+    // Nothing ticks while the logo is hidden; the swing's clock runs on.
+    FloatAnimation1Loop->pause();
+    m_hiddenSince.start();
+}
+
+void Logo::resumeSwing() {
+    if (FloatAnimation1Loop->state() == QAbstractAnimation::Paused) {
+        const qint64 loop = std::max(1, FloatAnimation1Loop->duration());
+        FloatAnimation1Loop->setCurrentTime(
+            static_cast<int>((FloatAnimation1Loop->currentLoopTime() + m_hiddenSince.elapsed()) % loop));
+        FloatAnimation1Loop->resume();
+    }
+    Sphere1->setRotationY(m_swing);
 }
 
 void Logo::updateCovered() {
