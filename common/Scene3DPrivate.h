@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <Qt3DCore/QEntity>
 #include <Qt3DRender/QMaterial>
+#include <functional>
 
 namespace Qt3DCore {
 class QAspectEngine;
@@ -161,6 +162,8 @@ public:
     bool isTicking() const { return m_tick.isActive(); }
     /// One step of the engine now (waits for the frame before).
     void processFrame();
+    /// Runs before every step.
+    void setBeforeFrame(std::function<void()> f) { m_beforeFrame = std::move(f); }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -172,6 +175,7 @@ private:
     Qt3DCore::QEntity* m_root = nullptr;
     Qt3DRender::QParameter* m_stamp = nullptr;
     QTimer m_tick;
+    std::function<void()> m_beforeFrame;
     bool m_started = false;
     float m_frame = 0.0f;
 };

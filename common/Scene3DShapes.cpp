@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 using scene3d::Mat4;
 using scene3d::Vec3;
@@ -307,18 +308,59 @@ void Mesh3D::flush() {
     m_dirty = false;
     const uint count = static_cast<uint>(m_vertices.size() / 5);
     // Indices that point past the vertices are dropped with their triangle.
-    std::vector<std::uint32_t> safe;
-    safe.reserve(m_indices.size());
+    m_triangles.clear();
+    m_triangles.reserve(m_indices.size());
     for (std::size_t i = 0; i + 2 < m_indices.size(); i += 3)
         if (m_indices[i] < count && m_indices[i + 1] < count && m_indices[i + 2] < count)
-            safe.insert(safe.end(), {m_indices[i], m_indices[i + 1], m_indices[i + 2]});
+            m_triangles.insert(m_triangles.end(), {m_indices[i], m_indices[i + 1], m_indices[i + 2]});
+    m_centres.resize(m_triangles.size());
+    for (std::size_t t = 0; t < m_triangles.size(); t += 3)
+        for (std::size_t axis = 0; axis < 3; ++axis)
+            m_centres[t + axis] = (m_vertices[m_triangles[t] * 5 + axis] + m_vertices[m_triangles[t + 1] * 5 + axis] +
+                                   m_vertices[m_triangles[t + 2] * 5 + axis]) /
+                                  3.0f;
+    m_drawOrder = m_triangles;
+    m_ordered = false;
     m_mesh->vertexBuffer->setData(bytesOf(m_vertices.data(), count * 5 * sizeof(float)));
-    m_mesh->indexBuffer->setData(bytesOf(safe.data(), safe.size() * sizeof(std::uint32_t)));
+    m_mesh->indexBuffer->setData(bytesOf(m_drawOrder.data(), m_drawOrder.size() * sizeof(std::uint32_t)));
     for (Qt3DCore::QAttribute* a : m_mesh->geometry->attributes())
-        a->setCount(a->attributeType() == Qt3DCore::QAttribute::IndexAttribute ? static_cast<uint>(safe.size())
+        a->setCount(a->attributeType() == Qt3DCore::QAttribute::IndexAttribute ? static_cast<uint>(m_drawOrder.size())
                                                                                : count);
-    m_mesh->renderer->setVertexCount(static_cast<int>(safe.size()));
-    m_shape->body->setEnabled(!safe.empty());
+    m_mesh->renderer->setVertexCount(static_cast<int>(m_drawOrder.size()));
+    m_shape->body->setEnabled(!m_drawOrder.empty());
+}
+
+void Mesh3D::orderForViewer(Vec3 eye) {
+    // Blending each layer over what is behind it gives the right picture
+    // only when the far layers come first. Sorting whole triangles by the
+    // distance of their centres does that for a surface like the box's,
+    // whose triangles are small against the surface, and costs a
+    // millisecond or two, and only when the view changed.
+    if (!(opacity() < 1.0) || m_triangles.empty() || !isVisible()) return;
+    const Mat4 m = sceneMatrix() * bodyMatrix();
+    std::array<double, 19> view{};
+    std::copy(m.m.begin(), m.m.end(), view.begin());
+    view[16] = eye.x;
+    view[17] = eye.y;
+    view[18] = eye.z;
+    if (m_ordered && view == m_orderedFor) return;
+    const std::size_t n = m_triangles.size() / 3;
+    std::vector<std::pair<float, std::uint32_t>> keys(n);
+    for (std::size_t t = 0; t < n; ++t) {
+        const Vec3 c = m.apply({m_centres[3 * t], m_centres[3 * t + 1], m_centres[3 * t + 2]});
+        const Vec3 d = c - eye;
+        keys[t] = {static_cast<float>(scene3d::dot(d, d)), static_cast<std::uint32_t>(t)};
+    }
+    std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (std::size_t t = 0; t < n; ++t) {
+        const std::size_t from = 3 * static_cast<std::size_t>(keys[t].second);
+        m_drawOrder[3 * t] = m_triangles[from];
+        m_drawOrder[3 * t + 1] = m_triangles[from + 1];
+        m_drawOrder[3 * t + 2] = m_triangles[from + 2];
+    }
+    m_orderedFor = view;
+    m_ordered = true;
+    m_mesh->indexBuffer->setData(bytesOf(m_drawOrder.data(), m_drawOrder.size() * sizeof(std::uint32_t)));
 }
 
 void Mesh3D::setDataBox(Vec3 dataMin, Vec3 dataMax) {

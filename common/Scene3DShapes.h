@@ -5,6 +5,7 @@
 #include "common/Scene3DObjects.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -108,6 +109,15 @@ public:
     scene3d::Vec3 dataMin() const { return m_dataMin; }
     scene3d::Vec3 dataMax() const { return m_dataMax; }
 
+    /// The triangles (three indices each) in the order they are drawn. A
+    /// translucent mesh is drawn far to near as seen from `eye` at the last
+    /// frame, so that what shows through it does not depend on the order
+    /// of its triangles; an opaque one in the order given.
+    const std::vector<std::uint32_t>& drawOrder() const { return m_drawOrder; }
+    /// Puts the triangles in drawing order for a viewer at `eye` (scene
+    /// coordinates); the viewport calls it before every frame.
+    void orderForViewer(scene3d::Vec3 eye);
+
 protected:
     scene3d::Mat4 bodyMatrix() const override;
     void flush() override;
@@ -117,6 +127,11 @@ private:
     std::vector<std::uint32_t> m_indices;
     scene3d::Vec3 m_dataMin{0, 0, 0}, m_dataMax{1, 1, 1};
     bool m_dirty = false;
+    std::vector<std::uint32_t> m_triangles; ///< the valid triangles in the order given
+    std::vector<float> m_centres;           ///< each triangle's centre (data coordinates)
+    std::vector<std::uint32_t> m_drawOrder;
+    std::array<double, 19> m_orderedFor{}; ///< view (transform and eye) of m_drawOrder
+    bool m_ordered = false;                ///< m_drawOrder is sorted for m_orderedFor
     std::unique_ptr<scene3d_detail::MeshNodes> m_mesh;
 };
 

@@ -213,7 +213,9 @@ SceneWindow::~SceneWindow() {
 void SceneWindow::setFrameInterval(int ms) { m_tick.setInterval(std::max(1, ms)); }
 
 void SceneWindow::processFrame() {
-    if (m_started) m_engine->processFrame();
+    if (!m_started) return;
+    if (m_beforeFrame) m_beforeFrame();
+    m_engine->processFrame();
 }
 
 void SceneWindow::showEvent(QShowEvent* e) {
@@ -257,7 +259,10 @@ Viewport3D::Viewport3D(QWidget* parent) : QWidget(parent) {
 }
 
 Viewport3D::~Viewport3D() {
-    if (m_attached) m_engine->window()->removeEventFilter(this);
+    if (m_attached) {
+        m_engine->window()->removeEventFilter(this);
+        m_engine->window()->setBeforeFrame({});
+    }
     // The scene leaves the engine; the frames' pointers into it die with it.
     // The engine frees the scene's buffers at its next step, when the next
     // viewport shows it.
@@ -272,6 +277,7 @@ void Viewport3D::ensureWindow() {
     m_attached = true;
     m_engine->window()->installEventFilter(this);
     m_engine->window()->setFrameInterval(1000 / m_maxFrameRate);
+    m_engine->window()->setBeforeFrame([this] { prepareFrame(); });
     applyCamera();
     applyCoveredRegion();
 }
@@ -300,6 +306,11 @@ bool Viewport3D::isRendering() const { return m_attached && m_engine->window()->
 
 void Viewport3D::renderFrame() {
     if (isRendering()) m_engine->window()->processFrame();
+}
+
+void Viewport3D::prepareFrame() {
+    for (Mesh3D* mesh : m_scene->findChildren<Mesh3D*>())
+        mesh->orderForViewer(m_camera.position);
 }
 
 void Viewport3D::setCoveredRegion(const QRegion& covered) {

@@ -85,6 +85,8 @@ private:
     friend struct scene3d_detail::Access;
     void applyCamera();
     void applyLight();
+    /// Before each frame: translucent surfaces sorted for the camera.
+    void prepareFrame();
     void ensureWindow();
     void applyCoveredRegion();
     /// Where the scene is drawn, in widget coordinates.

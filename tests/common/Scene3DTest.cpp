@@ -227,7 +227,7 @@ TEST_F(Scene3DTest, ScreensWithScenesOpenAndCloseTwentyTimes) {
         auto* box = qobject_cast<TFrameParticleInABox2D*>(form.CurrentFrame());
         ASSERT_NE(box, nullptr);
         settle(40);
-        EXPECT_EQ(box->Mesh1->vertexCount(), 40000);
+        EXPECT_EQ(box->Mesh1->vertexCount(), 10201);
         form.SpeedButton2Click();
         settle(20);
         EXPECT_EQ(form.CurrentFrame(), nullptr);

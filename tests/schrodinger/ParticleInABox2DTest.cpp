@@ -53,7 +53,8 @@ TEST_F(ParticleInABox2DTest, OpensWithTheWaveFunctionOfState22) {
     EXPECT_EQ(t("Label34"), "E : Nx = 2 and Nz = 2");
     EXPECT_EQ(frame->Text3D2->text(), QStringLiteral("Y = \u0471(x,z)"));
     EXPECT_EQ(frame->Mesh1->materialSource(), frame->TextureMaterialSource2);
-    EXPECT_EQ(frame->Mesh1->vertexCount(), 40000);
+    // 100 × 100 quads on a grid of 101 × 101 shared vertices.
+    EXPECT_EQ(frame->Mesh1->vertexCount(), 10201);
     EXPECT_EQ(frame->Mesh1->indices().size(), 60000u);
     EXPECT_TRUE(frame->Mesh1->isVisible());
     EXPECT_DOUBLE_EQ(frame->Mesh1->opacity(), 0.4);
@@ -76,38 +77,51 @@ TEST_F(ParticleInABox2DTest, OpensWithTheWaveFunctionOfState22) {
     EXPECT_TRUE(links[0].endsWith("/wp-content/uploads/2026/04/QMParticleInABox2DEng.pdf"));
 }
 
-TEST_F(ParticleInABox2DTest, RefusedQuantumNumbersChangeNothing) {
+TEST_F(ParticleInABox2DTest, RefusedInputsChangeNothing) {
     // Go to the probability first, so that a refused wave-function plot
-    // would show in the text, the material and the surface.
-    frame->RadioButton16->click();
+    // would show in the text, the material, the arrangement and the surface.
+    frame->show();
+    click(frame->RadioButton16);
     plot();
     const std::vector<float> before = frame->Mesh1->vertices();
-    frame->RadioButton13->click();
+    const QString energy = t("Edit13");
+    click(frame->RadioButton13);
+    ASSERT_TRUE(frame->RadioButton13->isChecked());
     struct Case {
         const char* nx;
         const char* nz;
+        const char* mass;
+        const char* length;
         const char* message;
     };
     const Case cases[] = {
-        {"21", "2", "Invalid value! Nx must be a valid integer between 0 and 20. "},
-        {"-1", "2", "Invalid value! Nx must be a valid integer between 0 and 20. "},
-        {"2", "21", "Invalid value! Nz must be a valid integer between 0 and 20. "},
-        {"2.5", "2", "Invalid value! Nx and Nz must be a valid integer between 0 and 20."},
-        {"2", "x", "Invalid value! Nx and Nz must be a valid integer between 0 and 20."},
-        {"INF", "2", "Invalid value! Nx and Nz must be a valid integer between 0 and 20."},
+        {"21", "2", "9.11E-31", "1.0e-10", "Invalid value! Nx must be a valid integer between 0 and 20. "},
+        {"-1", "2", "9.11E-31", "1.0e-10", "Invalid value! Nx must be a valid integer between 0 and 20. "},
+        {"2", "21", "9.11E-31", "1.0e-10", "Invalid value! Nz must be a valid integer between 0 and 20. "},
+        {"2.5", "2", "9.11E-31", "1.0e-10", "Invalid value! Nx and Nz must be a valid integer between 0 and 20."},
+        {"2", "x", "9.11E-31", "1.0e-10", "Invalid value! Nx and Nz must be a valid integer between 0 and 20."},
+        {"INF", "2", "9.11E-31", "1.0e-10", "Invalid value! Nx and Nz must be a valid integer between 0 and 20."},
+        // Valid quantum numbers (another state) with a bad mass or length:
+        // the conversion's message, and still nothing changes.
+        {"3", "1", "abc", "1.0e-10", "'abc' is not a valid floating point value"},
+        {"3", "1", "9.11E-31", "1,0e-10", "'1,0e-10' is not a valid floating point value"},
     };
     for (const Case& c : cases) {
         messages->messages.clear();
         type(frame->Edit6, QString::fromLatin1(c.nx));
         type(frame->Edit7, QString::fromLatin1(c.nz));
+        type(frame->Edit3, QString::fromLatin1(c.mass));
+        type(frame->Edit4, QString::fromLatin1(c.length));
         plot();
-        ASSERT_EQ(messages->messages.size(), 1) << c.nx << " " << c.nz;
+        ASSERT_EQ(messages->messages.size(), 1) << c.nx << " " << c.nz << " " << c.mass << " " << c.length;
         EXPECT_EQ(messages->messages[0], QString::fromLatin1(c.message));
         EXPECT_EQ(frame->Text3D2->text(), QStringLiteral("Y = |\u0471(x,z)|\u00B2"));
         EXPECT_EQ(frame->Mesh1->materialSource(), frame->ColorMaterialSource1);
         EXPECT_EQ(frame->Mesh1->vertices(), before);
         EXPECT_EQ(t("Label34"), "E met Nx = 2 en Nz = 2");
-        EXPECT_DOUBLE_EQ(frame->GridXY->position().y, 12);
+        EXPECT_EQ(t("Edit13"), energy);
+        EXPECT_DOUBLE_EQ(frame->GridXY->position().y, frame->Sphere1->position().y);
+        EXPECT_EQ(frame->GridXY->position().y, 12.0);
     }
 }
 
@@ -199,7 +213,7 @@ TEST_F(ParticleInABox2DTest, MassAndLengthAreUsedAsTyped) {
         }
         EXPECT_EQ(t("Edit48"), QString::fromLatin1(c.ground)) << c.edit << " " << c.value;
         EXPECT_EQ(t("Edit15"), QString::fromLatin1(c.speed)) << c.edit << " " << c.value;
-        EXPECT_EQ(frame->Mesh1->vertexCount(), 40000);
+        EXPECT_EQ(frame->Mesh1->vertexCount(), 10201);
     }
 }
 
