@@ -265,11 +265,9 @@ void SceneMaterial::apply() {
     const bool textured = s && kind == MaterialSource::Kind::Texture && !s->image().isNull();
     m_useTexture->setValue(textured ? 1.0f : 0.0f);
     if (textured && m_textureKey != s->image().cacheKey()) {
-        Qt3DRender::QAbstractTexture* old = m_texture;
-        m_texture = scene3d_detail::makeImageTexture(s->image(), s->image().cacheKey(), this);
+        m_texture = scene3d_detail::Access::engine(m_viewport)->texture(s->image());
         m_textureKey = s->image().cacheKey();
         m_textureParameter->setValue(QVariant::fromValue(m_texture));
-        delete old;
     }
     m_opacityParameter->setValue(static_cast<float>(m_opacity));
     const bool transparent = m_opacity < 1.0 || base.alphaF() < 1.0;

@@ -5,6 +5,7 @@
 
 #include "common/Scene3D.h"
 
+#include <QHash>
 #include <QMatrix4x4>
 #include <QPointer>
 #include <QTimer>
@@ -119,6 +120,10 @@ public:
     Qt3DRender::QParameter* lightParameter = nullptr;
     /// What a material samples until it gets a picture of its own.
     Qt3DRender::QAbstractTexture* placeholderTexture = nullptr;
+    /// The texture of a picture, made once per picture content and kept
+    /// with the engine: Qt 3D keeps about 27 KB of every texture it had, so
+    /// a texture made per material and opening would add that each time.
+    Qt3DRender::QAbstractTexture* texture(const QImage& image);
 
 private:
     SceneEngine();
@@ -130,6 +135,7 @@ private:
     Qt3DRender::QRenderSettings* m_settings = nullptr;
     Qt3DRender::QRenderSurfaceSelector* m_surface = nullptr;
     Qt3DRender::QParameter* m_frameStamp = nullptr;
+    QHash<QByteArray, Qt3DRender::QAbstractTexture*> m_textures; ///< by picture content
     SceneWindow* m_window = nullptr;
     QWidget* m_container = nullptr;
 };

@@ -138,6 +138,15 @@ SceneEngine::~SceneEngine() {
     }
 }
 
+Qt3DRender::QAbstractTexture* SceneEngine::texture(const QImage& image) {
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    QByteArray key(reinterpret_cast<const char*>(rgba.constBits()), rgba.sizeInBytes());
+    key.append(QByteArray::number(rgba.width()) + 'x' + QByteArray::number(rgba.height()));
+    Qt3DRender::QAbstractTexture*& texture = m_textures[key];
+    if (!texture) texture = scene3d_detail::makeImageTexture(rgba, rgba.cacheKey(), m_root);
+    return texture;
+}
+
 void SceneEngine::attach(QWidget* host) {
     if (!m_window) {
         // Creating the native OpenGL window loads the graphics driver: tens
@@ -264,10 +273,11 @@ Viewport3D::~Viewport3D() {
         m_engine->window()->setBeforeFrame({});
     }
     // The scene leaves the engine; the frames' pointers into it die with it.
-    // The engine frees the scene's buffers at its next step, when the next
-    // viewport shows it.
     delete m_scene;
     m_scene = nullptr;
+    // The engine must take the scene's removal now, shown or not: taken at
+    // its next start instead, Qt 3D keeps part of what the scene held.
+    if (m_attached) m_engine->window()->processFrame();
     SceneEngine::release(m_engine);
 }
 

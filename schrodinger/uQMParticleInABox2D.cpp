@@ -33,10 +33,15 @@ const QColor kChartreuse(0x7F, 0xFF, 0x00);
 const QColor kCoral(0xFF, 0x7F, 0x50);
 
 /// The colour ramp of the wave-function surface as a picture one pixel wide.
-QImage rampImage() {
-    QImage img(1, box2d::kRampRows, QImage::Format_ARGB32);
-    for (int row = 0; row < box2d::kRampRows; ++row)
-        img.setPixel(0, row, box2d::colourRamp()[row]);
+/// One picture for every opening: the 3-D engine keeps the texture made of
+/// a picture it has seen, so a new picture each time would add one each time.
+const QImage& rampImage() {
+    static const QImage img = [] {
+        QImage ramp(1, box2d::kRampRows, QImage::Format_ARGB32);
+        for (int row = 0; row < box2d::kRampRows; ++row)
+            ramp.setPixel(0, row, box2d::colourRamp()[row]);
+        return ramp;
+    }();
     return img;
 }
 

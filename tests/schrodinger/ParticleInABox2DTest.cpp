@@ -256,3 +256,40 @@ TEST_F(ParticleInABox2DTest, RotationPadTurnsTheSelectedAxis) {
     QTest::mouseRelease(frame->Panel2, Qt::LeftButton, {}, QPoint(70, 50));
     EXPECT_NEAR(layout->rotationAngle().x, 15.0, 1e-9);
 }
+
+TEST_F(ParticleInABox2DTest, TranslucentSurfaceIsDrawnFarToNearAfterADrag) {
+    // The surface is translucent: what shows through it must not depend on
+    // the order of its triangles, so after every turn of the scene it is
+    // drawn from the far end to the near end.
+    type(frame->Edit6, "20");
+    type(frame->Edit7, "20");
+    plot();
+    frame->show();
+    QTest::mousePress(frame->Panel2, Qt::LeftButton, {}, QPoint(20, 50));
+    QMouseEvent move(QEvent::MouseMove, QPointF(20, 110), frame->Panel2->mapToGlobal(QPointF(20, 110)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame->Panel2, &move);
+    QTest::mouseRelease(frame->Panel2, Qt::LeftButton, {}, QPoint(20, 110));
+    ASSERT_NEAR(frame->Layout3D1->rotationAngle().y, 8.0 + 18.0, 1e-9);
+    frame->Viewport3D1->renderWindow();
+    frame->Viewport3D1->renderFrame();
+
+    Mesh3D* mesh = frame->Mesh1;
+    const scene3d::Mat4 toScene = mesh->sceneMatrix() * scene3d::boxFit(mesh->dataMin(), mesh->dataMax(), mesh->size());
+    const scene3d::Vec3 eye = frame->Viewport3D1->camera().position;
+    const std::vector<std::uint32_t>& order = mesh->drawOrder();
+    ASSERT_EQ(order.size(), 60000u);
+    const std::vector<float>& v = mesh->vertices();
+    double previous = 1e300;
+    for (std::size_t t = 0; t < order.size(); t += 3) {
+        scene3d::Vec3 c{};
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::size_t at = static_cast<std::size_t>(order[t + k]) * 5;
+            c = c + scene3d::Vec3{v[at], v[at + 1], v[at + 2]} * (1.0 / 3.0);
+        }
+        const scene3d::Vec3 d = toScene.apply(c) - eye;
+        const double distance = scene3d::dot(d, d);
+        ASSERT_LE(distance, previous * (1 + 1e-5)) << t / 3;
+        previous = distance;
+    }
+}
