@@ -1,10 +1,11 @@
-// The two-dimensional box: building the surface, opening the screen and one
-// plot click (each well under 100 ms).
+// The two-dimensional box: building the surface, opening the screen, one
+// plot click and the cost of a frame while the scene turns.
 #include "common/Controls.h"
 #include "schrodinger/uQMParticleInABox2D.h"
 #include "schrodinger/uQMParticleInABox2DModel.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 
@@ -44,3 +45,29 @@ static void BM_Box2DPlotClick(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Box2DPlotClick)->Unit(benchmark::kMillisecond);
+
+// Turning the scene as a drag on the rotation pad does, one degree a frame,
+// each frame handed to the renderer once the frame before has been drawn:
+// the time per frame is what a turn costs (the translucent surface sorted
+// far to near, 10,201 vertices, drawn by Mesa's software renderer under
+// Xvfb); frames_per_second is its inverse.
+static void BM_Box2DRotationFrame(benchmark::State& state) {
+    TFrameParticleInABox2D frame(nullptr);
+    frame.resize(1100, 704);
+    frame.show();
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 1000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    frame.RadioButton38->setChecked(true);
+    double y = 0;
+    frame.Panel2MouseDown(0, y);
+    for (auto _ : state) {
+        y += 1.0 / 0.3;
+        frame.Panel2MouseMove(0, y, true);
+        frame.Viewport3D1->renderFrame();
+    }
+    state.counters["frames_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Box2DRotationFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
