@@ -13,6 +13,7 @@
 #include <QVariantAnimation>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace mainscreen {
 
@@ -56,7 +57,7 @@ constexpr double kRadius = 9.0;         // corner radius
 constexpr double kShadowDistance = 3.0; // towards the lower right (45°)
 constexpr int kShadowRoom = 6;          // kept free for the shadow
 constexpr double kElevationDegrees = 20.0;
-constexpr double kElevation = kElevationDegrees * 3.141592653589793 / 180.0;
+constexpr double kElevation = kElevationDegrees * std::numbers::pi / 180.0;
 constexpr double kCameraDistance = 21.0;
 constexpr double kSphereRadius = 4.0;
 // The glow: gold, opacity 0.9, from the sphere's outline fading out over

@@ -1,5 +1,5 @@
 #pragma once
-// The designed parts of the main screen: the rounded, shadowed background,
+// The main screen's own parts: the rounded, shadowed background,
 // the 3-D logo with its animations, and the about text.
 
 #include <QColor>

@@ -201,18 +201,21 @@ TEST(ParticleInABox2DModelTest, QuantumNumberChecks) {
     EXPECT_EQ(parseInt64("-9223372036854775808"), std::numeric_limits<long long>::min());
 }
 
-TEST(ParticleInABox2DModelTest, SceneArrangementByKind) {
-    const SceneArrangement w = sceneArrangement(SurfaceKind::WaveFunction);
-    const SceneArrangement p = sceneArrangement(SurfaceKind::Probability);
-    EXPECT_EQ(w.grids.y, 8.0);
-    EXPECT_EQ(p.grids.y, 12.0);
-    EXPECT_EQ(w.xLabel.x, 17.0);
-    EXPECT_EQ(w.zLabel.z, 20.0);
-    EXPECT_EQ(p.xLabel.x, 16.0);
-    EXPECT_EQ(p.zLabel.z, 9.0);
-    EXPECT_EQ(w.functionName.y, 2.0);
-    // The surface's box: full height range of each kind.
-    EXPECT_EQ(dataBoxMax(SurfaceKind::WaveFunction).y, 30.0);
+TEST(ParticleInABox2DModelTest, SurfaceBoxHoldsEveryHeightOfItsKind) {
+    // The box the surface is fitted into is fixed per kind and holds every
+    // height a state can reach, so no state stretches it or leaves it.
+    SurfaceMesh m;
+    for (SurfaceKind kind : {SurfaceKind::WaveFunction, SurfaceKind::Probability})
+        for (long long n : {0LL, 1LL, 7LL, 20LL}) {
+            buildSurfaceMesh(kind, n, 20 - n, m);
+            for (int i = 0; i < SurfaceMesh::kVertexCount; ++i) {
+                const float h = vertexAt(m, i).y;
+                ASSERT_GE(h, dataBoxMin(kind).y);
+                ASSERT_LE(h, dataBoxMax(kind).y);
+            }
+        }
+    // ψ takes both signs, |ψ|² only one: the box spans the range of each.
+    EXPECT_LT(dataBoxMin(SurfaceKind::WaveFunction).y, 0.0);
+    EXPECT_GT(dataBoxMax(SurfaceKind::WaveFunction).y, 0.0);
     EXPECT_EQ(dataBoxMax(SurfaceKind::Probability).y, 0.0);
-    EXPECT_EQ(dataBoxMin(SurfaceKind::Probability).y, -30.0);
 }

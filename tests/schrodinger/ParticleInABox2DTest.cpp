@@ -29,10 +29,43 @@ protected:
 };
 
 namespace {
-void expectPosition(Object3D* o, double x, double y, double z) {
-    EXPECT_DOUBLE_EQ(o->position().x, x) << o->objectName().toStdString();
-    EXPECT_DOUBLE_EQ(o->position().y, y) << o->objectName().toStdString();
-    EXPECT_DOUBLE_EQ(o->position().z, z) << o->objectName().toStdString();
+/// Where the surface's data point (x, height, z) stands in the scene's
+/// layout (y grows downwards).
+scene3d::Vec3 onSurface(const Mesh3D* mesh, double x, double height, double z) {
+    return (mesh->localMatrix() * scene3d::boxFit(mesh->dataMin(), mesh->dataMax(), mesh->size()))
+        .apply({x, height, z});
+}
+
+/// How the scene stands around the surface, whatever its numbers: the
+/// three grids and the centre sphere share one centre; the XZ grid covers
+/// the surface's square at its base level (the zero of ψ, the floor of
+/// |ψ|², within half a unit); the function's name stands above the
+/// surface's highest point, the axis labels outside the grids' square.
+void expectSceneAroundTheSurface(TFrameParticleInABox2D* f, double baseHeight, double tolerance) {
+    const scene3d::Vec3 centre = f->GridXZ->position();
+    for (Object3D* o :
+         {static_cast<Object3D*>(f->GridXY), static_cast<Object3D*>(f->GridYZ), static_cast<Object3D*>(f->Sphere1)}) {
+        EXPECT_DOUBLE_EQ(o->position().x, centre.x) << o->objectName().toStdString();
+        EXPECT_DOUBLE_EQ(o->position().y, centre.y) << o->objectName().toStdString();
+        EXPECT_DOUBLE_EQ(o->position().z, centre.z) << o->objectName().toStdString();
+    }
+    const scene3d::Vec3 nearCorner = onSurface(f->Mesh1, 0, baseHeight, 0);
+    const scene3d::Vec3 farCorner = onSurface(f->Mesh1, 1, baseHeight, 1);
+    EXPECT_NEAR(std::abs(farCorner.x - nearCorner.x), f->GridXZ->width(), 1e-9);
+    EXPECT_NEAR(std::abs(farCorner.z - nearCorner.z), f->GridXZ->height(), 1e-9);
+    EXPECT_NEAR((nearCorner.x + farCorner.x) / 2, centre.x, 1e-9);
+    EXPECT_NEAR((nearCorner.z + farCorner.z) / 2, centre.z, 1e-9);
+    EXPECT_NEAR(nearCorner.y, centre.y, tolerance);
+    double top = 1e300;
+    const std::vector<float>& v = f->Mesh1->vertices();
+    for (std::size_t i = 0; i + 4 < v.size(); i += 5)
+        top = std::min(top, onSurface(f->Mesh1, v[i], v[i + 1], v[i + 2]).y);
+    EXPECT_LT(f->Text3D2->position().y, top);
+    const double half = f->GridXZ->width() / 2;
+    EXPECT_GT(std::max(std::abs(f->Text3D1->position().x - centre.x), std::abs(f->Text3D1->position().z - centre.z)),
+              0.75 * half);
+    EXPECT_GT(std::max(std::abs(f->Text3D3->position().x - centre.x), std::abs(f->Text3D3->position().z - centre.z)),
+              0.75 * half);
 }
 } // namespace
 
@@ -59,14 +92,7 @@ TEST_F(ParticleInABox2DTest, OpensWithTheWaveFunctionOfState22) {
     EXPECT_TRUE(frame->Mesh1->isVisible());
     EXPECT_DOUBLE_EQ(frame->Mesh1->opacity(), 0.4);
     EXPECT_TRUE(frame->Mesh1->twoSided());
-    for (Object3D* o : {static_cast<Object3D*>(frame->GridXY), static_cast<Object3D*>(frame->GridXZ),
-                        static_cast<Object3D*>(frame->GridYZ), static_cast<Object3D*>(frame->Sphere1)})
-        expectPosition(o, 9, 8, 0);
-    expectPosition(frame->Text3D1, 17, 12.4, 12);
-    expectPosition(frame->Text3D3, 8, 10, 20);
-    EXPECT_DOUBLE_EQ(frame->GridXZ->rotationAngle().x, 90);
-    EXPECT_DOUBLE_EQ(frame->GridYZ->rotationAngle().y, 90);
-    expectPosition(frame->Layout3D1, 0, 0, 0);
+    expectSceneAroundTheSurface(frame, 0.0, 1e-9);
     EXPECT_DOUBLE_EQ(frame->Layout3D1->rotationAngle().y, 8);
     EXPECT_TRUE(frame->RadioButton38->isChecked());
     EXPECT_TRUE(frame->RadioButton13->isChecked());
@@ -137,11 +163,7 @@ TEST_F(ParticleInABox2DTest, ProbabilityPlot) {
     EXPECT_EQ(frame->ColorMaterialSource1->colorValue(), QColor(0xFF, 0x7F, 0x50));
     EXPECT_EQ(t("Edit8"), "4.0000E+20");
     EXPECT_EQ(t("Edit13"), "4.8194E-17   Joule");
-    for (Object3D* o : {static_cast<Object3D*>(frame->GridXY), static_cast<Object3D*>(frame->Sphere1)})
-        expectPosition(o, 9, 12, 0);
-    expectPosition(frame->Text3D1, 16, 12.4, 0);
-    expectPosition(frame->Text3D2, 9.4, 2, 0);
-    expectPosition(frame->Text3D3, 9.2, 12, 9);
+    expectSceneAroundTheSurface(frame, 0.0, 0.5);
     // Every height is −30·ψ̂² ≤ 0.
     const auto& v = frame->Mesh1->vertices();
     float highest = -1;

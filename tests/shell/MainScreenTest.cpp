@@ -1,5 +1,5 @@
-// The main screen's designed content: the about text, the logo's
-// animations and mouse-over colour, the menu's styling and the about panel
+// The main screen: the about text, the logo's swing, its rest while hidden
+// and its mouse-over colour, the menu's styling and the about panel
 // floating over the logo.
 #include "shell/MainScreen.h"
 #include "common/Links.h"
@@ -18,6 +18,7 @@
 #include <QVariantAnimation>
 #include <QWindow>
 #include <cmath>
+#include <numbers>
 
 class MainScreenTest : public ScreenTest {};
 
@@ -126,7 +127,7 @@ TEST_F(MainScreenTest, LogoFillsItsViewport) {
         const scene3d::Vec3 r = scene3d::normalized(scene3d::cross(f, camera.up));
         const scene3d::Vec3 u = scene3d::cross(r, f);
         const scene3d::Vec3 d = p - camera.position;
-        const double t = std::tan(camera.fieldOfViewDegrees * 3.141592653589793 / 360.0);
+        const double t = std::tan(camera.fieldOfViewDegrees * std::numbers::pi / 360.0);
         return QPointF(w / 2 * (1 + scene3d::dot(d, r) / scene3d::dot(d, f) / t / (w / h)),
                        h / 2 * (1 - scene3d::dot(d, u) / scene3d::dot(d, f) / t));
     };
