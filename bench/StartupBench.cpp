@@ -81,16 +81,20 @@ void idle(benchmark::State& state, TForm1& form) {
     benchmark::DoNotOptimize(&form);
 }
 
+void runEvents(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
 } // namespace
 
 // The main screen with its turning logo.
 static void BM_IdleMainScreen(benchmark::State& state) {
     TForm1 form;
     form.show();
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 1000)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    runEvents(1000);
     idle(state, form);
 }
 BENCHMARK(BM_IdleMainScreen)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -99,14 +103,9 @@ BENCHMARK(BM_IdleMainScreen)->Unit(benchmark::kMillisecond)->Iterations(1);
 static void BM_IdleWithBoxOpen(benchmark::State& state) {
     TForm1 form;
     form.show();
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 1000)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    runEvents(1000);
     QMetaObject::invokeMethod(&form, "ListBoxItem1Click", Qt::DirectConnection);
-    settle.restart();
-    while (settle.elapsed() < 1000)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    runEvents(1000);
     idle(state, form);
 }
 BENCHMARK(BM_IdleWithBoxOpen)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -33,6 +33,20 @@ void settle(int ms = 150) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
+/// The window's picture once its centre shows `expected`, or after 20 s:
+/// the first frame can take seconds under a busy software renderer
+/// (shaders are compiled first).
+QImage shotOnceCentreIs(QWindow* w, QColor expected) {
+    QImage shot;
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        settle(100);
+        shot = w->screen()->grabWindow(w->winId()).toImage();
+    } while (shot.pixelColor(shot.width() / 2, shot.height() / 2) != expected && waited.elapsed() < 20000);
+    return shot;
+}
+
 } // namespace
 
 TEST_F(Scene3DTest, ObjectsKeepTheirStateAndComposeTransforms) {
@@ -199,18 +213,9 @@ TEST_F(Scene3DTest, NearerSurfacesHideFartherOnes) {
     blue->setSize(16, 16, 16);
     blue->setMaterialSource(MaterialSource::color(Qt::blue, &view));
     view.show();
-    // The first frame can take seconds under a busy software renderer
-    // (shaders are compiled first): wait until the centre shows the scene.
     QWindow* w = view.renderWindow();
-    QImage shot;
-    QPoint centre;
-    QElapsedTimer waited;
-    waited.start();
-    do {
-        settle(100);
-        shot = w->screen()->grabWindow(w->winId()).toImage();
-        centre = QPoint(shot.width() / 2, shot.height() / 2);
-    } while (shot.pixelColor(centre) != QColor(Qt::red) && waited.elapsed() < 20000);
+    const QImage shot = shotOnceCentreIs(w, Qt::red);
+    const QPoint centre(shot.width() / 2, shot.height() / 2);
     ASSERT_EQ(shot.size(), w->size() * w->devicePixelRatio());
     EXPECT_EQ(shot.pixelColor(centre).name(), "#ff0000");
     // With the default camera (20 units away, 45° high) the red sphere
@@ -276,14 +281,7 @@ TEST_F(Scene3DTest, TranslucentLayersBlendFarToNearWhateverTheirOrder) {
     view.show();
     QWindow* w = view.renderWindow();
     auto centreAfterFrames = [&](QColor expected) {
-        // The first frame can take seconds under a busy software renderer.
-        QImage shot;
-        QElapsedTimer waited;
-        waited.start();
-        do {
-            settle(100);
-            shot = w->screen()->grabWindow(w->winId()).toImage();
-        } while (shot.pixelColor(shot.width() / 2, shot.height() / 2) != expected && waited.elapsed() < 20000);
+        const QImage shot = shotOnceCentreIs(w, expected);
         return shot.pixelColor(shot.width() / 2, shot.height() / 2);
     };
     auto near = [](QColor c, QColor e) {

@@ -24,6 +24,14 @@ protected:
     }
     QString t(const char* name) { return text(frame, name); }
     void plot() { click(frame->Button7); }
+    /// A real drag with the left button on the rotation pad.
+    void dragOnPad(QPoint from, QPoint to) {
+        QTest::mousePress(frame->Panel2, Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), frame->Panel2->mapToGlobal(QPointF(to)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(frame->Panel2, &move);
+        QTest::mouseRelease(frame->Panel2, Qt::LeftButton, {}, to);
+    }
 
     TFrameParticleInABox2D* frame = nullptr;
 };
@@ -271,11 +279,7 @@ TEST_F(ParticleInABox2DTest, RotationPadTurnsTheSelectedAxis) {
     // The pad reports real mouse drags.
     frame->RadioButton37->click();
     frame->show();
-    QTest::mousePress(frame->Panel2, Qt::LeftButton, {}, QPoint(20, 50));
-    QMouseEvent move(QEvent::MouseMove, QPointF(70, 50), frame->Panel2->mapToGlobal(QPointF(70, 50)), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(frame->Panel2, &move);
-    QTest::mouseRelease(frame->Panel2, Qt::LeftButton, {}, QPoint(70, 50));
+    dragOnPad(QPoint(20, 50), QPoint(70, 50));
     EXPECT_NEAR(layout->rotationAngle().x, 15.0, 1e-9);
 }
 
@@ -287,11 +291,7 @@ TEST_F(ParticleInABox2DTest, TranslucentSurfaceIsDrawnFarToNearAfterADrag) {
     type(frame->Edit7, "20");
     plot();
     frame->show();
-    QTest::mousePress(frame->Panel2, Qt::LeftButton, {}, QPoint(20, 50));
-    QMouseEvent move(QEvent::MouseMove, QPointF(20, 110), frame->Panel2->mapToGlobal(QPointF(20, 110)), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(frame->Panel2, &move);
-    QTest::mouseRelease(frame->Panel2, Qt::LeftButton, {}, QPoint(20, 110));
+    dragOnPad(QPoint(20, 50), QPoint(20, 110));
     ASSERT_NEAR(frame->Layout3D1->rotationAngle().y, 8.0 + 18.0, 1e-9);
     frame->Viewport3D1->renderWindow();
     frame->Viewport3D1->renderFrame();
