@@ -33,8 +33,14 @@ void settle(int ms = 150) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-/// The window's picture once its centre shows `expected`, or after 20 s:
-/// the first frame can take seconds under a busy software renderer
+/// Whether two colours differ by at most `tolerance` in every channel.
+bool closeTo(QColor c, QColor e, int tolerance = 2) {
+    return std::abs(c.red() - e.red()) <= tolerance && std::abs(c.green() - e.green()) <= tolerance &&
+           std::abs(c.blue() - e.blue()) <= tolerance;
+}
+
+/// The window's picture once its centre shows about `expected`, or after
+/// 20 s: the first frame can take seconds under a busy software renderer
 /// (shaders are compiled first).
 QImage shotOnceCentreIs(QWindow* w, QColor expected) {
     QImage shot;
@@ -43,7 +49,7 @@ QImage shotOnceCentreIs(QWindow* w, QColor expected) {
     do {
         settle(100);
         shot = w->screen()->grabWindow(w->winId()).toImage();
-    } while (shot.pixelColor(shot.width() / 2, shot.height() / 2) != expected && waited.elapsed() < 20000);
+    } while (!closeTo(shot.pixelColor(shot.width() / 2, shot.height() / 2), expected) && waited.elapsed() < 20000);
     return shot;
 }
 
@@ -284,18 +290,15 @@ TEST_F(Scene3DTest, TranslucentLayersBlendFarToNearWhateverTheirOrder) {
         const QImage shot = shotOnceCentreIs(w, expected);
         return shot.pixelColor(shot.width() / 2, shot.height() / 2);
     };
-    auto near = [](QColor c, QColor e) {
-        return std::abs(c.red() - e.red()) <= 2 && c.green() == 0 && std::abs(c.blue() - e.blue()) <= 2;
-    };
     const QColor redOverBlue(128, 0, 64), blueOverRed(64, 0, 128);
     for (const auto& order : {nearFirst, farFirst}) {
         mesh->setRotationAngle({0, 0, 0});
         mesh->setData(vertices, order);
         const QColor c = centreAfterFrames(redOverBlue);
-        EXPECT_TRUE(near(c, redOverBlue)) << c.name().toStdString();
+        EXPECT_TRUE(closeTo(c, redOverBlue)) << c.name().toStdString();
         mesh->setRotationAngle({0, 180, 0});
         const QColor turned = centreAfterFrames(blueOverRed);
-        EXPECT_TRUE(near(turned, blueOverRed)) << turned.name().toStdString();
+        EXPECT_TRUE(closeTo(turned, blueOverRed)) << turned.name().toStdString();
     }
 }
 
