@@ -5,32 +5,22 @@
 #include "quantum_phenomena/uQMBlackbodyradiation.h"
 #include "quantum_phenomena/uQMBlackbodyradiationModel.h"
 
+#include "bench/ShownFrame.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
 
-namespace {
-
-std::unique_ptr<TFrameBlackbodyradiation> shownFrame() {
-    auto frame = std::make_unique<TFrameBlackbodyradiation>(nullptr);
-    frame->resize(1280, 752);
-    frame->show();
-    QApplication::processEvents();
-    return frame;
-}
-
-} // namespace
-
 static void BM_BlackbodyOpenFrame(benchmark::State& state) {
     for (auto _ : state) {
-        auto frame = shownFrame();
+        auto frame = shownFrame<TFrameBlackbodyradiation>();
         benchmark::DoNotOptimize(frame.get());
     }
 }
 BENCHMARK(BM_BlackbodyOpenFrame)->Unit(benchmark::kMillisecond);
 
 static void BM_BlackbodyRangeChoice(benchmark::State& state) {
-    auto frame = shownFrame();
+    auto frame = shownFrame<TFrameBlackbodyradiation>();
     bool toChart6 = true;
     for (auto _ : state) {
         // Alternates between the two largest ranges, so every run changes range.
@@ -45,7 +35,7 @@ static void BM_BlackbodyRangeChoice(benchmark::State& state) {
 BENCHMARK(BM_BlackbodyRangeChoice)->Unit(benchmark::kMillisecond);
 
 static void BM_BlackbodyTemperatureOk(benchmark::State& state) {
-    auto frame = shownFrame();
+    auto frame = shownFrame<TFrameBlackbodyradiation>();
     bool high = true;
     for (auto _ : state) {
         frame->Edit8->setText(high ? QStringLiteral("5780") : QStringLiteral("4000"));
@@ -57,7 +47,7 @@ static void BM_BlackbodyTemperatureOk(benchmark::State& state) {
 BENCHMARK(BM_BlackbodyTemperatureOk)->Unit(benchmark::kMillisecond);
 
 static void BM_BlackbodyTrackBarMove(benchmark::State& state) {
-    auto frame = shownFrame();
+    auto frame = shownFrame<TFrameBlackbodyradiation>();
     frame->ListBoxItem22Click(); // the chart with the 40,001-point Wien locus
     QApplication::processEvents();
     double value = 0;

@@ -84,4 +84,29 @@ void BM_ChartFillPointByPoint(benchmark::State& state) {
 }
 BENCHMARK(BM_ChartFillPointByPoint)->Unit(benchmark::kMillisecond);
 
+/// One line of 178,100 points (the slit screen's intensity curve) redrawn
+/// after an axis change, as a zoom does it.
+void BM_ChartRedrawHugeLine(benchmark::State& state) {
+    constexpr int n = 178100;
+    std::vector<double> xs(n), ys(n);
+    for (int i = 0; i < n; ++i) {
+        xs[size_t(i)] = i * 1e-3;
+        ys[size_t(i)] = std::sin(xs[size_t(i)] * 7.0) * std::sin(xs[size_t(i)] * 0.3);
+    }
+    Chart chart;
+    chart.resize(800, 600);
+    chart.addSeries(SeriesKind::Line)->addPoints(xs, ys);
+    chart.show();
+    QApplication::processEvents();
+    bool wide = false;
+    for (auto _ : state) {
+        chart.leftAxis().setRange(-1.0, wide ? 2.0 : 1.0);
+        wide = !wide;
+        chart.replotNow();
+        QApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_ChartRedrawHugeLine)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -16,7 +16,8 @@ TForm1& mainWindow() {
         f->show();
         QElapsedTimer settle;
         settle.start();
-        while (settle.elapsed() < 500) QApplication::processEvents(QEventLoop::AllEvents, 20);
+        while (settle.elapsed() < 500)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
         return f;
     }();
     return *form;

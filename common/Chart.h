@@ -9,6 +9,12 @@
 // Points are joined in the order they were added (a line may go back in x).
 // Non-finite values never crash a chart: a point with a NaN or infinite
 // coordinate is a gap in its line and is not drawn as a point or bar.
+// A line of many points (hundreds of thousands) is reduced per pixel column
+// while it is drawn; its stored points stay complete.
+//
+// A chart draws no more often than it is seen: changes queue one redraw
+// after the current event, a hidden chart is drawn when it is first shown,
+// and a resize redraws only a shown chart.
 
 #include <QColor>
 #include <QFont>
@@ -20,7 +26,6 @@
 #include <memory>
 #include <vector>
 
-class QCustomPlot;
 class Chart;
 
 enum class ChartAxisId { Left, Bottom, Right, Top };
@@ -192,16 +197,15 @@ public:
     /// its series).
     std::function<void(ChartSeries* clicked)> onLegendClick;
 
-    /// Redraws now (otherwise changes are drawn once, after the current event).
+    /// Redraws now (otherwise changes are drawn once, after the current
+    /// event). A hidden chart is only laid out, so that its pixel
+    /// conversions hold; it is drawn when it is shown.
     void replotNow();
     /// Queues one redraw after the current event (changes call this).
     void scheduleReplot();
 
     /// The rectangle of the plot area in widget coordinates.
     QRect plotRect() const;
-
-    /// For the layer's own tests only.
-    QCustomPlot* customPlot() const { return m_plot; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -210,7 +214,6 @@ private:
     friend class ChartAxis;
     friend class ChartSeries;
     struct Impl;
-    QCustomPlot* m_plot;
     QMargins m_margins;
     ChartAxis m_left{this, ChartAxisId::Left};
     ChartAxis m_bottom{this, ChartAxisId::Bottom};

@@ -30,7 +30,8 @@ QStringList& pending() {
 }
 
 void flushPending() {
-    while (!pending().isEmpty()) deliver(pending().takeFirst());
+    while (!pending().isEmpty())
+        deliver(pending().takeFirst());
 }
 
 class ReleaseWatcher : public QObject {

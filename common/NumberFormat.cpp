@@ -82,7 +82,8 @@ std::string padded(int n, int minDigits) {
 // exponent, and at least expDigits exponent digits.
 std::string compactExponent(const Decimal& d, bool negative, int expDigits) {
     std::string m = d.digits;
-    while (m.size() > 1 && m.back() == '0') m.pop_back();
+    while (m.size() > 1 && m.back() == '0')
+        m.pop_back();
     std::string out = negative ? "-" : "";
     out += m[0];
     if (m.size() > 1) {
@@ -101,7 +102,8 @@ std::string plainFixed(const Decimal& d, int decimals, bool negative) {
     std::string frac;
     const int n = static_cast<int>(d.digits.size());
     if (d.exp >= 0) {
-        for (int i = 0; i <= d.exp; ++i) intPart += i < n ? d.digits[static_cast<size_t>(i)] : '0';
+        for (int i = 0; i <= d.exp; ++i)
+            intPart += i < n ? d.digits[static_cast<size_t>(i)] : '0';
     } else {
         intPart = "0";
     }
@@ -165,7 +167,8 @@ std::string formatGeneral(double v, int precision, int digits) {
     const Decimal r = roundDigits(decompose(std::fabs(v)), precision);
     if (r.exp + 1 > precision || std::fabs(v) < 1e-5) return compactExponent(r, negative, digits);
     std::string m = r.digits;
-    while (m.size() > 1 && m.back() == '0') m.pop_back();
+    while (m.size() > 1 && m.back() == '0')
+        m.pop_back();
     const int decimals = std::max(0, static_cast<int>(m.size()) - 1 - r.exp);
     return plainFixed(Decimal{m, r.exp}, decimals, negative);
 }
@@ -213,8 +216,10 @@ PatternSection parseSection(const std::string& s) {
         const char c = s[i];
         std::string& literal = seenDigit ? p.suffix : p.prefix;
         if (quote) {
-            if (c == quote) quote = 0;
-            else literal += c;
+            if (c == quote)
+                quote = 0;
+            else
+                literal += c;
             continue;
         }
         if (c == '"' || c == '\'') {
@@ -223,16 +228,17 @@ PatternSection parseSection(const std::string& s) {
             ++p.expDigits;
         } else if (c == '0' || c == '#') {
             seenDigit = true;
-            if (afterPoint) (c == '0' ? p.fracZeros : p.fracHashes)++;
-            else (c == '0' ? p.intZeros : p.intHashes)++;
+            if (afterPoint)
+                (c == '0' ? p.fracZeros : p.fracHashes)++;
+            else
+                (c == '0' ? p.intZeros : p.intHashes)++;
         } else if (c == '.' && !afterPoint && !inExponent) {
             afterPoint = true;
             p.hasPoint = true;
             seenDigit = true;
         } else if (c == ',' && !inExponent) {
             // Group separators are never printed.
-        } else if ((c == 'E' || c == 'e') && seenDigit && i + 1 < s.size() &&
-                   (s[i + 1] == '+' || s[i + 1] == '-')) {
+        } else if ((c == 'E' || c == 'e') && seenDigit && i + 1 < s.size() && (s[i + 1] == '+' || s[i + 1] == '-')) {
             p.scientific = true;
             p.expChar = c;
             p.expAlwaysSign = s[i + 1] == '+';
@@ -255,16 +261,20 @@ std::string applySection(const PatternSection& p, double magnitude, bool negativ
         if (magnitude != 0.0) r = roundDigits(decompose(magnitude), intDigits + optionalFrac);
         const int exponent = magnitude != 0.0 ? r.exp - (intDigits - 1) : 0;
         const int n = static_cast<int>(r.digits.size());
-        for (int i = 0; i < intDigits; ++i) intPart += i < n ? r.digits[static_cast<size_t>(i)] : '0';
+        for (int i = 0; i < intDigits; ++i)
+            intPart += i < n ? r.digits[static_cast<size_t>(i)] : '0';
         // Leading zeros of the mantissa only where "0" asked for them.
-        while (static_cast<int>(intPart.size()) > std::max(1, p.intZeros) && intPart[0] == '0') intPart.erase(0, 1);
+        while (static_cast<int>(intPart.size()) > std::max(1, p.intZeros) && intPart[0] == '0')
+            intPart.erase(0, 1);
         for (int k = 0; k < optionalFrac; ++k) {
             const int idx = intDigits + k;
             frac += idx < n ? r.digits[static_cast<size_t>(idx)] : '0';
         }
         expText += p.expChar;
-        if (exponent < 0) expText += '-';
-        else if (p.expAlwaysSign) expText += '+';
+        if (exponent < 0)
+            expText += '-';
+        else if (p.expAlwaysSign)
+            expText += '+';
         expText += padded(std::abs(exponent), p.expDigits);
     } else {
         if (magnitude >= 1e18) return (negative ? "-" : "") + formatGeneral(magnitude, 15, 0);
@@ -275,7 +285,8 @@ std::string applySection(const PatternSection& p, double magnitude, bool negativ
         }
         const int n = static_cast<int>(r.digits.size());
         if (r.exp >= 0 && !allZero(r.digits))
-            for (int i = 0; i <= r.exp; ++i) intPart += i < n ? r.digits[static_cast<size_t>(i)] : '0';
+            for (int i = 0; i <= r.exp; ++i)
+                intPart += i < n ? r.digits[static_cast<size_t>(i)] : '0';
         if (static_cast<int>(intPart.size()) < p.intZeros)
             intPart.insert(0, static_cast<size_t>(p.intZeros) - intPart.size(), '0');
         for (int k = 1; k <= optionalFrac; ++k) {
@@ -284,7 +295,8 @@ std::string applySection(const PatternSection& p, double magnitude, bool negativ
         }
     }
     const bool shownZero = allZero(intPart) && allZero(frac);
-    while (static_cast<int>(frac.size()) > p.fracZeros && frac.back() == '0') frac.pop_back();
+    while (static_cast<int>(frac.size()) > p.fracZeros && frac.back() == '0')
+        frac.pop_back();
     std::string out = p.prefix;
     if (negative && !shownZero) out += '-';
     out += intPart;
@@ -312,8 +324,10 @@ namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 std::string_view trimmed(std::string_view t) {
-    while (!t.empty() && isBlank(t.front())) t.remove_prefix(1);
-    while (!t.empty() && isBlank(t.back())) t.remove_suffix(1);
+    while (!t.empty() && isBlank(t.front()))
+        t.remove_prefix(1);
+    while (!t.empty() && isBlank(t.back()))
+        t.remove_suffix(1);
     return t;
 }
 
@@ -344,17 +358,20 @@ std::optional<double> parseFloat(std::string_view text) {
     // mantissa digit.
     size_t i = 0;
     int mantissaDigits = 0, intDigits = 0;
-    while (i < body.size() && body[i] >= '0' && body[i] <= '9') ++i, ++mantissaDigits, ++intDigits;
+    while (i < body.size() && body[i] >= '0' && body[i] <= '9')
+        ++i, ++mantissaDigits, ++intDigits;
     if (i < body.size() && body[i] == '.') {
         ++i;
-        while (i < body.size() && body[i] >= '0' && body[i] <= '9') ++i, ++mantissaDigits;
+        while (i < body.size() && body[i] >= '0' && body[i] <= '9')
+            ++i, ++mantissaDigits;
     }
     if (mantissaDigits == 0) return std::nullopt;
     if (i < body.size() && (body[i] == 'e' || body[i] == 'E')) {
         size_t j = i + 1;
         if (j < body.size() && (body[j] == '+' || body[j] == '-')) ++j;
         const size_t expStart = j;
-        while (j < body.size() && body[j] >= '0' && body[j] <= '9') ++j;
+        while (j < body.size() && body[j] >= '0' && body[j] <= '9')
+            ++j;
         if (j == expStart) return std::nullopt;
         i = j;
     }
@@ -373,7 +390,8 @@ std::optional<double> parseFloat(std::string_view text) {
                 expNeg = ex[0] == '-';
                 ex.remove_prefix(1);
             }
-            for (char c : ex) exponent = std::min<long long>(exponent * 10 + (c - '0'), 1000000);
+            for (char c : ex)
+                exponent = std::min<long long>(exponent * 10 + (c - '0'), 1000000);
             if (expNeg) exponent = -exponent;
         }
         if (exponent + intDigits > 0) return std::nullopt;
@@ -383,25 +401,48 @@ std::optional<double> parseFloat(std::string_view text) {
     return negative ? -value : value;
 }
 
-std::optional<int> parseInt(std::string_view text) {
+namespace {
+template <typename Int> std::optional<Int> parseInteger(std::string_view text) {
     std::string_view t = trimmed(text);
     if (!t.empty() && t[0] == '+') {
         t.remove_prefix(1);
         if (!t.empty() && t[0] == '-') return std::nullopt;
     }
     if (t.empty()) return std::nullopt;
-    int value = 0;
+    Int value = 0;
     const auto res = std::from_chars(t.data(), t.data() + t.size(), value, 10);
     if (res.ec != std::errc() || res.ptr != t.data() + t.size()) return std::nullopt;
     return value;
 }
+} // namespace
+
+std::optional<int> parseInt(std::string_view text) { return parseInteger<int>(text); }
+
+std::optional<long long> parseInt64(std::string_view text) { return parseInteger<long long>(text); }
+
+namespace {
+
+/// The text as a message quotes it: a text longer than kMaxEchoedCharacters
+/// keeps its start and ends in an ellipsis, so that a pasted page still
+/// gives a box of readable size. Never cuts a UTF-8 sequence.
+std::string echoed(std::string_view text) {
+    constexpr size_t kMaxEchoedCharacters = 40;
+    size_t characters = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool starts = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (starts && ++characters > kMaxEchoedCharacters) return std::string(text.substr(0, i)) + "\u2026";
+    }
+    return std::string(text);
+}
+
+} // namespace
 
 std::string floatConversionMessage(std::string_view text) {
-    return "'" + std::string(text) + "' is not a valid floating point value";
+    return "'" + echoed(text) + "' is not a valid floating point value";
 }
 
 std::string intConversionMessage(std::string_view text) {
-    return "'" + std::string(text) + "' is not a valid integer value";
+    return "'" + echoed(text) + "' is not a valid integer value";
 }
 
 } // namespace numfmt

@@ -60,8 +60,12 @@ std::optional<double> parseFloat(std::string_view text);
 /// digits; no value when the text is anything else or out of range.
 std::optional<int> parseInt(std::string_view text);
 
+/// The same for a 64-bit integer.
+std::optional<long long> parseInt64(std::string_view text);
+
 /// The conversion messages of the platform: "'3,5' is not a valid floating
-/// point value" and "'2.5' is not a valid integer value".
+/// point value" and "'2.5' is not a valid integer value". A text of more than
+/// 40 characters is quoted by its first 40 and an ellipsis.
 std::string floatConversionMessage(std::string_view text);
 std::string intConversionMessage(std::string_view text);
 

@@ -19,12 +19,15 @@ QString pattern(const QString& p, double v) { return q(numfmt::formatPattern(p.t
 
 std::optional<double> toFloat(const QString& text) { return numfmt::parseFloat(text.toStdString()); }
 std::optional<int> toInt(const QString& text) { return numfmt::parseInt(text.toStdString()); }
+std::optional<long long> toInt64(const QString& text) { return numfmt::parseInt64(text.toStdString()); }
 
 std::optional<double> readFloat(const QLineEdit* edit, const QString& message) {
     const auto v = toFloat(edit->text());
     if (!v) {
-        if (message.isEmpty()) Messages::conversionError(edit->text());
-        else Messages::showMessage(message);
+        if (message.isEmpty())
+            Messages::conversionError(edit->text());
+        else
+            Messages::showMessage(message);
     }
     return v;
 }
@@ -32,8 +35,10 @@ std::optional<double> readFloat(const QLineEdit* edit, const QString& message) {
 std::optional<int> readInt(const QLineEdit* edit, const QString& message) {
     const auto v = toInt(edit->text());
     if (!v) {
-        if (message.isEmpty()) Messages::intConversionError(edit->text());
-        else Messages::showMessage(message);
+        if (message.isEmpty())
+            Messages::intConversionError(edit->text());
+        else
+            Messages::showMessage(message);
     }
     return v;
 }

@@ -17,6 +17,7 @@ QString pattern(const QString& pattern, double v);
 
 std::optional<double> toFloat(const QString& text);
 std::optional<int> toInt(const QString& text);
+std::optional<long long> toInt64(const QString& text);
 
 /// Reads the edit as a floating-point number. On failure shows `message`
 /// (or, when it is empty, the platform's conversion message) once and

@@ -4,23 +4,14 @@
 #include <cmath>
 
 namespace rng {
+
+namespace detail {
+std::uint64_t state[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull, 0x2545F4914F6CDD1Dull};
+} // namespace detail
+
 namespace {
 
-std::uint64_t s[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull, 0x2545F4914F6CDD1Dull};
-
-inline std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-
-inline std::uint64_t next() {
-    const std::uint64_t result = rotl(s[1] * 5, 7) * 9;
-    const std::uint64_t t = s[1] << 17;
-    s[2] ^= s[0];
-    s[3] ^= s[1];
-    s[1] ^= s[2];
-    s[0] ^= s[3];
-    s[2] ^= t;
-    s[3] = rotl(s[3], 45);
-    return result;
-}
+using detail::next;
 
 std::uint64_t splitmix(std::uint64_t& x) {
     std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
@@ -32,15 +23,14 @@ std::uint64_t splitmix(std::uint64_t& x) {
 } // namespace
 
 void seed(std::uint64_t value) {
-    for (auto& word : s) word = splitmix(value);
+    for (auto& word : detail::state)
+        word = splitmix(value);
 }
 
 void randomize() {
     seed(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
          static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 }
-
-double uniform() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
 
 std::int64_t below(std::int64_t n) {
     if (n <= 0) return 0;

@@ -29,6 +29,7 @@ in vec2 vertexTexCoord;
 out vec3 worldNormal;
 out vec3 worldPosition;
 out vec2 texCoord;
+out vec3 pointColor;
 uniform mat4 modelMatrix;
 uniform mat3 modelNormalMatrix;
 uniform mat4 modelViewProjection;
@@ -37,6 +38,7 @@ void main()
     worldNormal = modelNormalMatrix * vertexNormal;
     worldPosition = vec3(modelMatrix * vec4(vertexPosition, 1.0));
     texCoord = vertexTexCoord;
+    pointColor = vec3(-1.0);
     gl_Position = modelViewProjection * vec4(vertexPosition, 1.0);
 }
 )";
@@ -45,9 +47,11 @@ const char* kInstancedVertexShader = R"(#version 330 core
 in vec3 vertexPosition;
 in vec3 vertexNormal;
 in vec3 instanceOffset;
+in vec3 instanceColor;
 out vec3 worldNormal;
 out vec3 worldPosition;
 out vec2 texCoord;
+out vec3 pointColor;
 uniform mat4 modelMatrix;
 uniform mat3 modelNormalMatrix;
 uniform mat4 modelViewProjection;
@@ -58,17 +62,20 @@ void main()
     worldNormal = modelNormalMatrix * vertexNormal;
     worldPosition = vec3(modelMatrix * p);
     texCoord = vec2(0.0);
+    pointColor = instanceColor;
     gl_Position = modelViewProjection * p;
 }
 )";
 
 // Colour and texture materials are unlit; light materials add ambient,
 // diffuse and specular terms of one directional light. Two-sided surfaces
-// light their back faces with the reversed normal.
+// light their back faces with the reversed normal. A point of a cloud with a
+// colour of its own (red not negative) uses it in place of the material's.
 const char* kFragmentShader = R"(#version 330 core
 in vec3 worldNormal;
 in vec3 worldPosition;
 in vec2 texCoord;
+in vec3 pointColor;
 out vec4 fragColor;
 uniform vec4 baseColor;
 uniform vec4 ambientColor;
@@ -86,6 +93,8 @@ void main()
     vec4 base = baseColor;
     if (useTexture > 0.5)
         base = texture(diffuseTexture, texCoord);
+    if (pointColor.r >= 0.0)
+        base.rgb = pointColor;
     vec3 color = base.rgb;
     if (lit > 0.5 && dot(worldNormal, worldNormal) > 1e-12) {
         vec3 n = normalize(worldNormal);

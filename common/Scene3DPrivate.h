@@ -85,6 +85,7 @@ struct MeshNodes {
 
 struct CloudNodes {
     Qt3DCore::QBuffer* instanceBuffer = nullptr;
+    Qt3DCore::QBuffer* colorBuffer = nullptr;
     Qt3DRender::QGeometryRenderer* renderer = nullptr;
 };
 

@@ -386,6 +386,10 @@ InstancedCloud3D::InstancedCloud3D(Object3D* parent)
     auto* offset = floatAttribute(QStringLiteral("instanceOffset"), c.instanceBuffer, 3, 12, 0, sphere);
     offset->setDivisor(1);
     sphere->addAttribute(offset);
+    c.colorBuffer = new Qt3DCore::QBuffer(sphere);
+    auto* color = floatAttribute(QStringLiteral("instanceColor"), c.colorBuffer, 3, 12, 0, sphere);
+    color->setDivisor(1);
+    sphere->addAttribute(color);
     c.renderer->setGeometry(sphere);
     c.renderer->setPrimitiveType(Qt3DRender::QGeometryRenderer::Triangles);
     m_shape->body->addComponent(c.renderer);
@@ -395,15 +399,35 @@ InstancedCloud3D::InstancedCloud3D(Object3D* parent)
 
 InstancedCloud3D::~InstancedCloud3D() = default;
 
-void InstancedCloud3D::addPoint(Vec3 p) {
+void InstancedCloud3D::addPoint(Vec3 p) { addPoint(p, QColor()); }
+
+void InstancedCloud3D::addPoint(Vec3 p, const QColor& color) {
     m_points.insert(m_points.end(), {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)});
+    if (color.isValid())
+        m_colors.insert(m_colors.end(), {static_cast<float>(color.redF()), static_cast<float>(color.greenF()),
+                                         static_cast<float>(color.blueF())});
+    else
+        m_colors.insert(m_colors.end(), {-1.0f, -1.0f, -1.0f});
     scheduleFlush();
 }
 
-void InstancedCloud3D::setPoints(std::vector<float> xyz) {
+void InstancedCloud3D::setPoints(std::vector<float> xyz) { setPoints(std::move(xyz), {}); }
+
+void InstancedCloud3D::setPoints(std::vector<float> xyz, std::vector<float> rgb) {
     xyz.resize(xyz.size() / 3 * 3);
+    // The colour buffer always has one entry per point, so the instanced
+    // draw never reads past its end.
+    rgb.resize(xyz.size(), -1.0f);
     m_points = std::move(xyz);
+    m_colors = std::move(rgb);
     scheduleFlush();
+}
+
+QColor InstancedCloud3D::pointColor(int i) const {
+    if (i < 0 || i >= pointCount()) return {};
+    const std::size_t k = static_cast<std::size_t>(i) * 3;
+    if (m_colors[k] < 0.0f) return {};
+    return QColor::fromRgbF(m_colors[k], m_colors[k + 1], m_colors[k + 2]);
 }
 
 Vec3 InstancedCloud3D::point(int i) const {
@@ -435,9 +459,11 @@ void InstancedCloud3D::flush() {
     if (!m_dirty) return;
     m_dirty = false;
     m_cloud->instanceBuffer->setData(bytesOf(m_points.data(), m_points.size() * sizeof(float)));
+    m_cloud->colorBuffer->setData(bytesOf(m_colors.data(), m_colors.size() * sizeof(float)));
     const int n = pointCount();
     for (Qt3DCore::QAttribute* a : m_cloud->renderer->geometry()->attributes())
-        if (a->name() == QLatin1String("instanceOffset")) a->setCount(static_cast<uint>(n));
+        if (a->name() == QLatin1String("instanceOffset") || a->name() == QLatin1String("instanceColor"))
+            a->setCount(static_cast<uint>(n));
     m_cloud->renderer->setInstanceCount(std::max(1, n));
     m_shape->body->setEnabled(n > 0);
 }

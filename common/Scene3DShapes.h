@@ -4,6 +4,7 @@
 
 #include "common/Scene3DObjects.h"
 
+#include <QColor>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -136,17 +137,26 @@ private:
 };
 
 /// Many small spheres of one size and material drawn in one instanced draw
-/// call: the points of a cloud. Points are in the object's coordinates.
+/// call: the points of a cloud. Points are in the object's coordinates. A
+/// point may carry a colour of its own, which replaces the material's colour
+/// (a light material still lights it); points without one take the
+/// material's colour.
 class InstancedCloud3D : public Shape3D {
     Q_OBJECT
 public:
     explicit InstancedCloud3D(Object3D* parent);
     ~InstancedCloud3D() override;
     void addPoint(scene3d::Vec3 p);
+    void addPoint(scene3d::Vec3 p, const QColor& color);
     void setPoints(std::vector<float> xyz);
+    /// Points with colours: r, g, b in [0, 1] per point (missing entries
+    /// take the material's colour).
+    void setPoints(std::vector<float> xyz, std::vector<float> rgb);
     void clearPoints() { setPoints({}); }
     int pointCount() const { return static_cast<int>(m_points.size() / 3); }
     scene3d::Vec3 point(int i) const;
+    /// The point's own colour; invalid when it takes the material's.
+    QColor pointColor(int i) const;
     /// Diameter of every sphere.
     double pointSize() const { return m_pointSize; }
     void setPointSize(double d);
@@ -157,6 +167,7 @@ protected:
 private:
     void scheduleFlush();
     std::vector<float> m_points;
+    std::vector<float> m_colors; ///< r, g, b per point; r < 0: the material's colour
     double m_pointSize = 0.05;
     bool m_dirty = false;
     bool m_flushQueued = false;

@@ -1,6 +1,7 @@
 #include "common/SimulationFrame.h"
 
 #include "common/Links.h"
+#include "common/Widgets.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -28,20 +29,15 @@ bool SimulationFrame::setShellTitle(const QString& text) {
 
 SimulationFrame::SimulationFrame(QWidget* owner, const QString& explanationPath)
     : QWidget(owner), m_explanationPath(explanationPath) {
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setFixedSize(48, 48);
-    SpeedButton1->setAutoRaise(true);
-    SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
-    SpeedButton1->setIconSize(QSize(28, 28));
-    SpeedButton1->setToolTip(QStringLiteral("Explanation of how this simulation works (pdf)"));
+    SpeedButton1 = ui::iconToolButton(this, "SpeedButton1", QStyle::SP_MessageBoxInformation,
+                                      QStringLiteral("Explanation of how this simulation works (pdf)"));
     connect(SpeedButton1, &QToolButton::clicked, this, &SimulationFrame::SpeedButton1Click);
     placeInfoButton();
 }
 
 SimulationFrame::~SimulationFrame() {
     // The shell may have moved the button into its tool bar; it is still ours.
-    if (SpeedButton1 && SpeedButton1->parent() != this) delete SpeedButton1;
+    if (SpeedButton1 && SpeedButton1->parent() != this) delete SpeedButton1.data();
 }
 
 void SimulationFrame::SpeedButton1Click() { Links::open(m_explanationPath); }

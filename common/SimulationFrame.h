@@ -19,8 +19,10 @@ public:
     ~SimulationFrame() override;
 
     /// The information button (48 × 48, hint "Explanation of how this
-    /// simulation works (pdf)"); the frame owns it wherever it is shown.
-    QToolButton* SpeedButton1 = nullptr;
+    /// simulation works (pdf)"); the frame owns it wherever it is shown. The
+    /// shell shows it in its tool bar, which may go first at shutdown:
+    /// tracked, so the frame never touches a freed button.
+    QPointer<QToolButton> SpeedButton1;
 
     QString explanationPath() const { return m_explanationPath; }
 

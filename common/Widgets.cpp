@@ -1,5 +1,10 @@
 #include "common/Widgets.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QStringList>
+#include <algorithm>
+
 namespace ui {
 
 QFont designFont(double size, bool bold) {
@@ -10,10 +15,6 @@ QFont designFont(double size, bool bold) {
 }
 
 void setTextColor(QWidget* widget, const QColor& color) {
-    if (auto* g = qobject_cast<QGroupBox*>(widget)) {
-        g->setStyleSheet(QStringLiteral("QGroupBox::title { color: %1; }").arg(color.name()));
-        return;
-    }
     QPalette pal = widget->palette();
     pal.setColor(QPalette::WindowText, color);
     pal.setColor(QPalette::Text, color);
@@ -52,6 +53,27 @@ QLineEdit* readOut(QWidget* parent, const char* name, const QRect& geometry, con
     return e;
 }
 
+TEdit* centredInputEdit(QWidget* parent, const char* name, const QRect& geometry, const QColor& color) {
+    TEdit* e = inputEdit(parent, name, geometry, color);
+    e->setAlignment(Qt::AlignCenter);
+    return e;
+}
+
+QLineEdit* centredReadOut(QWidget* parent, const char* name, const QRect& geometry, const QColor& color) {
+    QLineEdit* e = readOut(parent, name, geometry, color);
+    e->setAlignment(Qt::AlignCenter);
+    return e;
+}
+
+TRadioButton* radioButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
+                          const QColor& color) {
+    auto* b = new TRadioButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(geometry);
+    if (color.isValid()) setTextColor(b, color);
+    return b;
+}
+
 QPushButton* button(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
                     const QColor& color) {
     auto* b = new QPushButton(text, parent);
@@ -59,6 +81,16 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, cons
     b->setGeometry(geometry);
     b->setFocusPolicy(Qt::StrongFocus);
     setTextColor(b, color);
+    return b;
+}
+
+QToolButton* toolButton(QWidget* parent, const char* name, const QString& text, const QString& hint) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(text);
+    b->setToolTip(hint);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::StrongFocus);
     return b;
 }
 
@@ -82,6 +114,35 @@ QWidget* panel(QWidget* parent, const char* name, const QRect& geometry, const Q
         w->setAutoFillBackground(true);
     }
     return w;
+}
+
+QToolButton* iconToolButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon, const QString& hint) {
+    QToolButton* b = toolButton(parent, name, QString(), hint);
+    b->setIcon(QApplication::style()->standardIcon(icon));
+    b->setIconSize(QSize(28, 28));
+    b->setFixedSize(48, 48);
+    return b;
+}
+
+QFont largestFittingFont(const QFont& base, const QStringList& lines, int width, int largestPixels,
+                         int smallestPixels) {
+    QFont font = base;
+    for (int px = largestPixels; px >= smallestPixels; --px) {
+        font.setPixelSize(std::max(1, px));
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (const QString& line : lines)
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        if (widest <= width) break;
+    }
+    return font;
+}
+
+bool invokeClickHandler(QObject* target, const QString& name) {
+    if (!target || name.isEmpty()) return false;
+    const QByteArray slot = (name + QStringLiteral("Click")).toLatin1();
+    if (target->metaObject()->indexOfSlot((slot + "()").constData()) < 0) return false;
+    return QMetaObject::invokeMethod(target, slot.constData(), Qt::DirectConnection);
 }
 
 } // namespace ui

@@ -1,6 +1,6 @@
 #pragma once
-// Small builders for the designed screens: named, placed controls in the
-// program's colours, so every frame builds its component tree the same way.
+// Small builders for the screens: named, placed controls in the program's
+// colours, so every frame builds its component tree the same way.
 
 #include "common/Controls.h"
 
@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRect>
 #include <QString>
+#include <QStyle>
+#include <QToolButton>
 
 namespace ui {
 
@@ -21,6 +23,7 @@ inline const QColor darkViolet{0x94, 0x00, 0xD3};
 inline const QColor orange{0xFF, 0xA5, 0x00};
 inline const QColor royalBlue{0x41, 0x69, 0xE1};
 inline const QColor darkBlue{0x00, 0x00, 0x8B};
+inline const QColor azure{0xF0, 0xFF, 0xFF};
 } // namespace colors
 
 /// A label with its component name, text, place and text colour.
@@ -36,21 +39,51 @@ TEdit* inputEdit(QWidget* parent, const char* name, const QRect& geometry, const
 QLineEdit* readOut(QWidget* parent, const char* name, const QRect& geometry,
                    const QColor& color = colors::darkOliveGreen);
 
+/// An input edit whose text is centred.
+TEdit* centredInputEdit(QWidget* parent, const char* name, const QRect& geometry,
+                        const QColor& color = colors::crimson);
+
+/// A read-out (see readOut) whose text is centred.
+QLineEdit* centredReadOut(QWidget* parent, const char* name, const QRect& geometry,
+                          const QColor& color = colors::darkOliveGreen);
+
+/// A radio button with the old platform's click order (see TRadioButton);
+/// `color` invalid keeps the style's text colour.
+TRadioButton* radioButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
+                          const QColor& color = QColor());
+
 /// A push button (takes the focus on click, so the exit handler of the edit
 /// that had it runs first).
 QPushButton* button(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
                     const QColor& color = colors::crimson);
 
+/// A flat tool-bar button with a caption (may be empty, for an icon) and a
+/// hint; it takes the focus on click like a push button.
+QToolButton* toolButton(QWidget* parent, const char* name, const QString& text, const QString& hint);
+
 /// A group box whose caption is drawn in `titleColor`.
 QGroupBox* groupBox(QWidget* parent, const char* name, const QString& title, const QRect& geometry,
                     const QColor& titleColor = colors::darkOliveGreen);
 
+/// A toolButton with one of the style's standard icons, 48 × 48 as the tool bars
+/// hold them.
+QToolButton* iconToolButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon, const QString& hint);
+
 /// A plain container widget with a name and, when valid, a background.
 QWidget* panel(QWidget* parent, const char* name, const QRect& geometry, const QColor& background = QColor());
 
-/// The application font at a designed text size. Designed sizes count
+/// The application font at one of the program's text sizes. The sizes count
 /// device-independent pixels (1/96 inch), not points: size 18 is an 18 px font.
 QFont designFont(double size, bool bold = false);
+
+/// The largest font of `base`'s family, from `largestPixels` down to
+/// `smallestPixels`, in which every line of `lines` is at most `width` pixels
+/// wide (the smallest when none fits).
+QFont largestFittingFont(const QFont& base, const QStringList& lines, int width, int largestPixels, int smallestPixels);
+
+/// Runs the parameterless slot `<name>Click` of `target` when it has one (a
+/// list row whose component is `name`); returns whether it did.
+bool invokeClickHandler(QObject* target, const QString& name);
 
 /// Sets the text colour of a label, edit, button or group-box caption.
 void setTextColor(QWidget* widget, const QColor& color);

@@ -14,6 +14,19 @@ const QColor kMintCream(0xF5, 0xFF, 0xFA);
 const QColor kMaroon(0x80, 0x00, 0x00);
 } // namespace
 
+Band makeBand(const char* component, const QString& text, const QColor& fill, const QColor& outline, int sides,
+              BandWidthRule width, LabelMode label) {
+    Band b;
+    b.component = component;
+    b.text = text;
+    b.fill = fill;
+    b.outline = outline;
+    b.sides = sides;
+    b.label = label;
+    b.width = width;
+    return b;
+}
+
 std::vector<QColor> BandRectangle::gradientColors(GradientOrder order) {
     // Red at the long-wavelength end through violet at the short one.
     std::vector<QColor> colors = {QColor(0xFF0000), QColor(0xFF3300), QColor(0xFF6600), QColor(0xFF9900),
@@ -25,8 +38,8 @@ std::vector<QColor> BandRectangle::gradientColors(GradientOrder order) {
     return colors;
 }
 
-BandRectangle::BandRectangle(const BandSpec& spec, double height, QWidget* parent) : QWidget(parent), m_spec(spec) {
-    setObjectName(QString::fromLatin1(spec.component));
+BandRectangle::BandRectangle(const Band& band, double height, QWidget* parent) : QWidget(parent), m_band(band) {
+    setObjectName(QString::fromLatin1(band.component));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     resize(width(), static_cast<int>(height));
 }
@@ -34,43 +47,44 @@ BandRectangle::BandRectangle(const BandSpec& spec, double height, QWidget* paren
 void BandRectangle::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    if (m_spec.gradient != GradientOrder::None) {
+    if (m_band.gradient != GradientOrder::None) {
         // Offset 0 lies at the right edge and offset 1 at the left edge.
         QLinearGradient g(r.right(), r.center().y(), r.left(), r.center().y());
-        const auto colors = gradientColors(m_spec.gradient);
-        for (size_t i = 0; i < colors.size(); ++i) g.setColorAt(static_cast<double>(i) / 12.0, colors[i]);
+        const auto colors = gradientColors(m_band.gradient);
+        for (size_t i = 0; i < colors.size(); ++i)
+            g.setColorAt(static_cast<double>(i) / 12.0, colors[i]);
         p.fillRect(r, g);
     } else {
-        p.fillRect(r, m_spec.fill);
+        p.fillRect(r, m_band.fill);
     }
-    if (m_spec.outline.isValid()) {
-        p.setPen(QPen(m_spec.outline, 1));
-        if (m_spec.sides & SideTop) p.drawLine(r.topLeft(), r.topRight());
-        if (m_spec.sides & SideBottom) p.drawLine(r.bottomLeft(), r.bottomRight());
-        if (m_spec.sides & SideLeft) p.drawLine(r.topLeft(), r.bottomLeft());
-        if (m_spec.sides & SideRight) p.drawLine(r.topRight(), r.bottomRight());
+    if (m_band.outline.isValid()) {
+        p.setPen(QPen(m_band.outline, 1));
+        if (m_band.sides & SideTop) p.drawLine(r.topLeft(), r.topRight());
+        if (m_band.sides & SideBottom) p.drawLine(r.bottomLeft(), r.bottomRight());
+        if (m_band.sides & SideLeft) p.drawLine(r.topLeft(), r.bottomLeft());
+        if (m_band.sides & SideRight) p.drawLine(r.topRight(), r.bottomRight());
     }
-    const bool visibleLight = m_spec.gradient != GradientOrder::None;
+    const bool visibleLight = m_band.gradient != GradientOrder::None;
     p.setPen(visibleLight ? kMaroon : kMintCream);
-    switch (m_spec.label) {
+    switch (m_band.label) {
     case LabelMode::None:
         break;
     case LabelMode::Centred:
-        p.drawText(rect(), Qt::AlignCenter, m_spec.text);
+        p.drawText(rect(), Qt::AlignCenter, m_band.text);
         break;
     case LabelMode::BothEnds:
-        p.drawText(QRect(0, 0, 80, height()), Qt::AlignCenter, m_spec.text);
-        p.drawText(QRect(width() - 80, 0, 80, height()), Qt::AlignCenter, m_spec.secondText);
+        p.drawText(QRect(0, 0, 80, height()), Qt::AlignCenter, m_band.text);
+        p.drawText(QRect(width() - 80, 0, 80, height()), Qt::AlignCenter, m_band.secondText);
         break;
     }
 }
 
-BandStrip::BandStrip(Chart* chart, QWidget* hostPanel, std::vector<BandSpec> bands, double bandHeight, double margin,
+BandStrip::BandStrip(Chart* chart, QWidget* hostPanel, std::vector<Band> bands, double bandHeight, double margin,
                      double overlap)
     : m_chart(chart), m_host(hostPanel), m_height(bandHeight), m_margin(margin), m_overlap(overlap) {
-    for (const BandSpec& spec : bands) {
-        m_rects.push_back(new BandRectangle(spec, bandHeight, chart));
-        m_rules.push_back(spec.width);
+    for (const Band& b : bands) {
+        m_rects.push_back(new BandRectangle(b, bandHeight, chart));
+        m_rules.push_back(b.width);
     }
 }
 

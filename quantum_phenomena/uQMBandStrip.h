@@ -20,24 +20,29 @@ enum class LabelMode { Centred, None, BothEnds };
 
 enum class GradientOrder { None, Wavelength, Frequency };
 
-struct BandSpec {
-    const char* component;    ///< objectName, e.g. "Rectangle11"
-    QString text;             ///< label text (BothEnds: left text)
-    QString secondText;       ///< BothEnds: right text
-    QColor fill;              ///< solid fill (ignored for a gradient)
+/// One band of the strip: its look, its label and its width rule.
+struct Band {
+    const char* component; ///< objectName, e.g. "Rectangle11"
+    QString text;          ///< label text (BothEnds: left text)
+    QString secondText;    ///< BothEnds: right text
+    QColor fill;           ///< solid fill (ignored for a gradient)
     GradientOrder gradient = GradientOrder::None;
-    QColor outline;           ///< invalid: no outline
-    int sides = 0;            ///< Side flags of the outline
+    QColor outline; ///< invalid: no outline
+    int sides = 0;  ///< Side flags of the outline
     LabelMode label = LabelMode::Centred;
     BandWidthRule width;
 };
+
+/// A band with a solid fill (an invalid `outline` draws none).
+Band makeBand(const char* component, const QString& text, const QColor& fill, const QColor& outline, int sides,
+              BandWidthRule width, LabelMode label = LabelMode::Centred);
 
 /// One band: a rectangle with a fill, some outline sides and its label(s).
 class BandRectangle : public QWidget {
     Q_OBJECT
 public:
-    BandRectangle(const BandSpec& spec, double height, QWidget* parent);
-    const BandSpec& spec() const { return m_spec; }
+    BandRectangle(const Band& band, double height, QWidget* parent);
+    const Band& band() const { return m_band; }
     /// The visible-light gradient's 13 colours from offset 0 (right edge)
     /// to offset 1 (left edge).
     static std::vector<QColor> gradientColors(GradientOrder order);
@@ -46,14 +51,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    BandSpec m_spec;
+    Band m_band;
 };
 
 /// The strip of one chart. Call relayout() from the chart's after-draw
 /// callback; it only moves and sizes the existing rectangles.
 class BandStrip {
 public:
-    BandStrip(Chart* chart, QWidget* hostPanel, std::vector<BandSpec> bands, double bandHeight, double margin,
+    BandStrip(Chart* chart, QWidget* hostPanel, std::vector<Band> bands, double bandHeight, double margin,
               double overlap);
     void relayout();
     BandRectangle* band(int index) const { return m_rects[static_cast<size_t>(index)]; }

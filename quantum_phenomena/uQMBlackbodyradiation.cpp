@@ -1,7 +1,6 @@
 #include "quantum_phenomena/uQMBlackbodyradiation.h"
 
 #include "common/Chart.h"
-#include "common/Messages.h"
 #include "common/Numbers.h"
 #include "common/Widgets.h"
 #include "quantum_phenomena/uQMBlackbodyradiationCharts.h"
@@ -152,6 +151,11 @@ void TFrameBlackbodyradiation::buildRangeList() {
     ListBox2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox2->setFocusPolicy(Qt::NoFocus);
+    // A click makes its row current, and the view would scroll that row into
+    // view half a second later, after the choice has closed the list and
+    // scrolled it back to its header: the closed list would then show the
+    // clicked row at the bottom, and its top row would pick another range.
+    ListBox2->setAutoScroll(false);
 
     // Every row is a named label; clicking a row runs the handler named
     // after its component.
@@ -176,9 +180,7 @@ void TFrameBlackbodyradiation::buildRangeList() {
 }
 
 void TFrameBlackbodyradiation::onRangeListClicked(QListWidgetItem* item) {
-    const QByteArray slot = (item->data(Qt::UserRole).toString() + QStringLiteral("Click")).toLatin1();
-    if (metaObject()->indexOfSlot((slot + "()").constData()) >= 0)
-        QMetaObject::invokeMethod(this, slot.constData(), Qt::DirectConnection);
+    ui::invokeClickHandler(this, item->data(Qt::UserRole).toString());
 }
 
 void TFrameBlackbodyradiation::buildToolBar() {
@@ -285,18 +287,12 @@ void TFrameBlackbodyradiation::drawChosenCurve(int chart) {
 }
 
 void TFrameBlackbodyradiation::Button1Click() {
-    // Both inputs are checked before anything changes, so a bad radius
-    // leaves the read-outs and the curve as they were.
-    const auto temperature = num::toFloat(Edit8->text());
-    if (!temperature) {
-        Messages::showMessage(kNotANumber);
-        return;
-    }
-    const auto radius = num::toFloat(Edit1->text());
-    if (!radius) {
-        Messages::conversionError(Edit1->text());
-        return;
-    }
+    // Both inputs are read before anything changes, so a bad radius leaves
+    // the read-outs and the curve as they were; either gives the same message.
+    const auto temperature = num::readFloat(Edit8, kNotANumber);
+    if (!temperature) return;
+    const auto radius = num::readFloat(Edit1, kNotANumber);
+    if (!radius) return;
     BodyRadius = *radius;
     showPeakReadouts(*temperature, true);
     showRadiatedPower();
@@ -304,11 +300,8 @@ void TFrameBlackbodyradiation::Button1Click() {
 }
 
 void TFrameBlackbodyradiation::Button4Click() {
-    const auto radius = num::toFloat(Edit1->text());
-    if (!radius) {
-        Messages::conversionError(Edit1->text());
-        return;
-    }
+    const auto radius = num::readFloat(Edit1);
+    if (!radius) return;
     BodyRadius = *radius;
     showRadiatedPower();
 }
@@ -320,20 +313,14 @@ void TFrameBlackbodyradiation::Button5Click() {
 }
 
 void TFrameBlackbodyradiation::Button7Click() {
-    const auto wavelength = num::toFloat(Edit3->text());
-    if (!wavelength) {
-        Messages::showMessage(kNotANumber);
-        return;
-    }
+    const auto wavelength = num::readFloat(Edit3, kNotANumber);
+    if (!wavelength) return;
     Edit4->setText(num::fixed(wavelengthNmToFrequencyTHz(*wavelength), 5, 2));
 }
 
 void TFrameBlackbodyradiation::Button2Click() {
-    const auto frequency = num::toFloat(Edit9->text());
-    if (!frequency) {
-        Messages::showMessage(kNotANumber);
-        return;
-    }
+    const auto frequency = num::readFloat(Edit9, kNotANumber);
+    if (!frequency) return;
     Edit13->setText(num::fixed(frequencyTHzToWavelengthNm(*frequency), 5, 2));
 }
 

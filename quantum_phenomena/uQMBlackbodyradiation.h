@@ -144,6 +144,8 @@ private:
     void layoutCharts();
     void zoom(int chart);
     void resetZoom(int chart);
+    /// The zoom's default button, below its track bar.
+    void placeResetButton(int chart);
     void afterDraw(int chart);
 
     std::array<std::unique_ptr<spectrum::BandStrip>, 6> m_bands;

@@ -26,9 +26,10 @@ const QColor kDeepPink(0xFF, 0x14, 0x93);
 const QColor kBlack(0x00, 0x00, 0x00);
 const QColor kBandOutline(0x80, 0x80, 0x80);
 
-using spectrum::BandSpec;
+using spectrum::Band;
 using spectrum::GradientOrder;
 using spectrum::LabelMode;
+using spectrum::makeBand;
 using spectrum::SideBottom;
 using spectrum::SideLeft;
 using spectrum::SideRight;
@@ -38,19 +39,6 @@ constexpr int kAllSides = SideTop | SideLeft | SideBottom | SideRight;
 constexpr int kFirstSides = SideTop | SideLeft | SideBottom;
 constexpr int kMiddleSides = SideTop | SideBottom;
 constexpr int kLastSides = SideTop | SideBottom | SideRight;
-
-BandSpec band(const char* component, const QString& text, const QColor& fill, const QColor& outline, int sides,
-              spectrum::BandWidthRule width, LabelMode label = LabelMode::Centred) {
-    BandSpec b;
-    b.component = component;
-    b.text = text;
-    b.fill = fill;
-    b.outline = outline;
-    b.sides = sides;
-    b.label = label;
-    b.width = width;
-    return b;
-}
 
 spectrum::BandWidthRule fraction(double f) { return {f, false}; }
 const spectrum::BandWidthRule kRest{0.0, true};
@@ -65,10 +53,10 @@ std::array<RangeChart, 6> makeRangeCharts() {
     const QString infrared = QStringLiteral("Infrared");
     const QString roentgen = QStringLiteral("R\u00F6ntgen");
 
-    BandSpec microwaves = band("Rectangle1", infrared, kRed, kRedOutline, kAllSides, fraction(1), LabelMode::BothEnds);
+    Band microwaves = makeBand("Rectangle1", infrared, kRed, kRedOutline, kAllSides, fraction(1), LabelMode::BothEnds);
     microwaves.secondText = QStringLiteral("Microwaves");
-    BandSpec visible =
-        band("Rectangle18", QStringLiteral("Visible light"), QColor(), kBandOutline, kMiddleSides, fraction(0.25));
+    Band visible =
+        makeBand("Rectangle18", QStringLiteral("Visible light"), QColor(), kBandOutline, kMiddleSides, fraction(0.25));
     visible.gradient = GradientOrder::Wavelength;
 
     return {{
@@ -93,7 +81,7 @@ std::array<RangeChart, 6> makeRangeCharts() {
          &Frame::Button3Click,
          &Frame::Chart1AfterDraw,
          &Frame::ListBoxItem18Click,
-         {band("Rectangle16", infrared, kRed, kRedOutline, kAllSides, fraction(1))},
+         {makeBand("Rectangle16", infrared, kRed, kRedOutline, kAllSides, fraction(1))},
          3},
         {"Chart2",
          &Frame::Chart2,
@@ -139,7 +127,7 @@ std::array<RangeChart, 6> makeRangeCharts() {
          &Frame::Button8Click,
          &Frame::Chart3AfterDraw,
          &Frame::ListBoxItem19Click,
-         {band("Rectangle2", infrared, kRed, QColor(), 0, fraction(1))},
+         {makeBand("Rectangle2", infrared, kRed, QColor(), 0, fraction(1))},
          3},
         {"Chart4",
          &Frame::Chart4,
@@ -162,8 +150,8 @@ std::array<RangeChart, 6> makeRangeCharts() {
          &Frame::Button9Click,
          &Frame::Chart4AfterDraw,
          &Frame::ListBoxItem20Click,
-         {band("Rectangle10", QString(), kViolet, kBandOutline, kFirstSides, fraction(0.1), LabelMode::None), visible,
-          band("Rectangle11", infrared, kRed, kBandOutline, kLastSides, kRest)},
+         {makeBand("Rectangle10", QString(), kViolet, kBandOutline, kFirstSides, fraction(0.1), LabelMode::None),
+          visible, makeBand("Rectangle11", infrared, kRed, kBandOutline, kLastSides, kRest)},
          3},
         {"Chart5",
          &Frame::Chart5,
@@ -186,8 +174,8 @@ std::array<RangeChart, 6> makeRangeCharts() {
          &Frame::Button10Click,
          &Frame::Chart5AfterDraw,
          &Frame::ListBoxItem21Click,
-         {band("Rectangle4", roentgen, kBlack, kBandOutline, kFirstSides, fraction(1.0 / 14.0)),
-          band("Rectangle3", QStringLiteral("Ultraviolet"), kViolet, kBandOutline, kFirstSides, kRest)},
+         {makeBand("Rectangle4", roentgen, kBlack, kBandOutline, kFirstSides, fraction(1.0 / 14.0)),
+          makeBand("Rectangle3", QStringLiteral("Ultraviolet"), kViolet, kBandOutline, kFirstSides, kRest)},
          3},
         {"Chart6",
          &Frame::Chart6,
@@ -210,8 +198,8 @@ std::array<RangeChart, 6> makeRangeCharts() {
          &Frame::Button11Click,
          &Frame::Chart6AfterDraw,
          &Frame::ListBoxItem22Click,
-         {band("Rectangle6", QStringLiteral("Gamma"), kDeepPink, kBandOutline, kFirstSides, fraction(1.0 / 3.0)),
-          band("Rectangle5", roentgen, kBlack, kBandOutline, kFirstSides, kRest)},
+         {makeBand("Rectangle6", QStringLiteral("Gamma"), kDeepPink, kBandOutline, kFirstSides, fraction(1.0 / 3.0)),
+          makeBand("Rectangle5", roentgen, kBlack, kBandOutline, kFirstSides, kRest)},
          0},
     }};
 }
@@ -339,8 +327,11 @@ void TFrameBlackbodyradiation::layoutCharts() {
         const RangeChart& rc = row(chart);
         Chart* c = this->*rc.chart;
         c->setGeometry(0, 0, Panel3->width(), Panel3->height());
-        // The zoom bar sits at the chart's left edge, centred in its height.
-        (this->*rc.trackBar)->move(0, (c->height() - kTrackBarHeight) / 2);
+        // The zoom bar sits at the chart's left edge, centred in its height,
+        // with its default button below it.
+        TTrackBar* trackBar = this->*rc.trackBar;
+        trackBar->move(0, (c->height() - kTrackBarHeight) / 2);
+        placeResetButton(chart);
     }
 }
 
@@ -358,10 +349,14 @@ void TFrameBlackbodyradiation::resetZoom(int chart) {
     (this->*row(chart).chart)->leftAxis().setMaximum(range(chart).emittanceMax);
 }
 
-void TFrameBlackbodyradiation::afterDraw(int chart) {
+void TFrameBlackbodyradiation::placeResetButton(int chart) {
     const RangeChart& rc = row(chart);
     const TTrackBar* trackBar = this->*rc.trackBar;
     (this->*rc.resetButton)->move(2, trackBar->y() + trackBar->height() + 12);
+}
+
+void TFrameBlackbodyradiation::afterDraw(int chart) {
+    placeResetButton(chart);
     m_bands[static_cast<size_t>(chart - 1)]->relayout();
 }
 

@@ -3,8 +3,8 @@
 // the frame's members of each chart, its list entry and texts, and its
 // spectrum bands. Internal to the blackbody screen's sources.
 
-#include "quantum_phenomena/uQMBlackbodyradiation.h"
 #include "quantum_phenomena/uQMBandStrip.h"
+#include "quantum_phenomena/uQMBlackbodyradiation.h"
 
 #include <array>
 #include <vector>
@@ -35,7 +35,7 @@ struct RangeChart {
     void (Frame::*resetHandler)();
     void (Frame::*afterDrawHandler)();
     void (Frame::*listHandler)();
-    std::vector<spectrum::BandSpec> bands;
+    std::vector<spectrum::Band> bands;
     double bandOverlap;
 };
 

@@ -4,8 +4,8 @@
 #include "common/Messages.h"
 #include "common/Numbers.h"
 #include "common/Widgets.h"
-#include "quantum_phenomena/uQMPhotoElectricEffectModel.h"
 #include "quantum_phenomena/uQMBandStrip.h"
+#include "quantum_phenomena/uQMPhotoElectricEffectModel.h"
 
 using namespace photoelectric;
 using ui::colors::crimson;
@@ -18,11 +18,10 @@ namespace {
 double FrequencyTHz = 1000;
 double WavelengthNm = 0;
 double PhotonEnergyEV = 0;
-double WorkFunctionXx = 1;
-double CutOffFrequency = 0;
-double CutOffWavelength = 0;
+double WorkFunctionXx = 1;   // eV
+double CutOffFrequency = 0;  // THz
+double CutOffWavelength = 0; // nm
 double MaxFrequencyTHz = kMaxFrequencyTHz;
-double HcOverE = kHcOverE;
 
 const QString kNotANumber = QStringLiteral("Invalid value! This must be a valid number (floating point)");
 const QString kNotAPositiveNumber = QStringLiteral("Invalid value! This must be a valid number > 0 (floating point)");
@@ -33,6 +32,12 @@ const QString kWorkFunctionNotPositive = QStringLiteral(
 const QString kTooLow = QStringLiteral("0 - frequency to low");
 
 const QString kExplanation = QStringLiteral("/wp-content/uploads/2026/04/QMPhotoElectricEffectEng.pdf");
+
+/// A material line's legend text: its work function and cut-off frequency.
+QString materialTitle(const QString& material, double workFunctionEV) {
+    return QStringLiteral("%1 : \u03D5 = %2 , fc = %3")
+        .arg(material, num::fixed(workFunctionEV, 5, 2), num::fixed(cutOffFrequencyTHz(workFunctionEV), 5, 2));
+}
 
 constexpr int kPanelWidth = 340;
 constexpr int kLabelWidth = 248;
@@ -135,12 +140,12 @@ void TFramePhotoElectricEffect::buildSettingsPanel() {
     Button7 = ui::button(GroupBox6, "Button7", QStringLiteral("Ok"), QRect(266, 21, 44, 24));
     Label45 = ui::label(GroupBox6, "Label45", QStringLiteral("Frequency (TeraHertz) :"), QRect(8, 22 + kRow, 150, 22));
     Edit46 = ui::readOut(GroupBox6, "Edit46", QRect(160, 22 + kRow, 100, 22));
-    Label51 = ui::label(GroupBox6, "Label51", QStringLiteral("Frequency (TeraHertz) :"),
-                        QRect(8, 22 + 2 * kRow, 150, 22));
+    Label51 =
+        ui::label(GroupBox6, "Label51", QStringLiteral("Frequency (TeraHertz) :"), QRect(8, 22 + 2 * kRow, 150, 22));
     Edit47 = ui::inputEdit(GroupBox6, "Edit47", QRect(160, 22 + 2 * kRow, 100, 22));
     Button1 = ui::button(GroupBox6, "Button1", QStringLiteral("Ok"), QRect(266, 21 + 2 * kRow, 44, 24));
-    Label52 = ui::label(GroupBox6, "Label52", QStringLiteral("Wavelength (Nanometer) :"),
-                        QRect(8, 22 + 3 * kRow, 150, 22));
+    Label52 =
+        ui::label(GroupBox6, "Label52", QStringLiteral("Wavelength (Nanometer) :"), QRect(8, 22 + 3 * kRow, 150, 22));
     Edit48 = ui::readOut(GroupBox6, "Edit48", QRect(160, 22 + 3 * kRow, 100, 22));
 
     // Used constants.
@@ -150,8 +155,7 @@ void TFramePhotoElectricEffect::buildSettingsPanel() {
     Edit4 = ui::readOut(Panel2, "Edit4", QRect(kFieldX, 24, kFieldWidth, 22));
     Label13 = ui::label(Panel2, "Label13", QStringLiteral("h, Planck\u00B4s constant - J.s :"), QRect(8, 48, 200, 22));
     Edit24 = ui::readOut(Panel2, "Edit24", QRect(kFieldX, 48, kFieldWidth, 22));
-    Label15 = ui::label(Panel2, "Label15", QStringLiteral("h, Planck\u00B4s constant - eV.s :"),
-                        QRect(8, 72, 200, 22));
+    Label15 = ui::label(Panel2, "Label15", QStringLiteral("h, Planck\u00B4s constant - eV.s :"), QRect(8, 72, 200, 22));
     Edit5 = ui::readOut(Panel2, "Edit5", QRect(kFieldX, 72, kFieldWidth, 22));
 
     connect(Button2, &QPushButton::clicked, this, &TFramePhotoElectricEffect::Button2Click);
@@ -172,25 +176,21 @@ void TFramePhotoElectricEffect::buildChart() {
     Series3 = Chart2->addSeries(SeriesKind::Line);
     Series4 = Chart2->addSeries(SeriesKind::Line);
 
-    spectrum::BandSpec infrared{"Rectangle11", QStringLiteral("Infrared"), {}, QColor(0xFF0000)};
-    infrared.sides = spectrum::SideTop | spectrum::SideLeft | spectrum::SideBottom;
-    infrared.width = {1.0 / 12.0, false};
-    spectrum::BandSpec visible{"Rectangle18", QStringLiteral("Visible light"), {}, {}};
-    visible.gradient = spectrum::GradientOrder::Frequency;
-    visible.sides = spectrum::SideTop | spectrum::SideBottom;
-    visible.width = {1.0 / 4.0, false};
-    spectrum::BandSpec ultraviolet{"Rectangle10", QStringLiteral("Ultraviolet"), {}, QColor(0x660099)};
-    ultraviolet.sides = spectrum::SideTop | spectrum::SideBottom | spectrum::SideRight;
-    ultraviolet.width = {0.0, true};
-    for (spectrum::BandSpec* b : {&infrared, &visible, &ultraviolet}) b->outline = QColor(0x80, 0x80, 0x80);
-    m_bands = std::make_unique<spectrum::BandStrip>(Chart2, Panel1, std::vector{infrared, visible, ultraviolet}, 18.0,
-                                                    4.0, 3.0);
+    using namespace spectrum;
+    const QColor outline(0x80, 0x80, 0x80);
+    const Band infrared = makeBand("Rectangle11", QStringLiteral("Infrared"), QColor(0xFF0000), outline,
+                                   SideTop | SideLeft | SideBottom, {1.0 / 12.0, false});
+    Band visible = makeBand("Rectangle18", QStringLiteral("Visible light"), QColor(), outline, SideTop | SideBottom,
+                            {1.0 / 4.0, false});
+    visible.gradient = GradientOrder::Frequency;
+    const Band ultraviolet = makeBand("Rectangle10", QStringLiteral("Ultraviolet"), QColor(0x660099), outline,
+                                      SideTop | SideBottom | SideRight, {0.0, true});
+    m_bands = std::make_unique<BandStrip>(Chart2, Panel1, std::vector{infrared, visible, ultraviolet}, 18.0, 4.0, 3.0);
     Chart2->onAfterDraw = [this] { Chart2AfterDraw(); };
 }
 
 void TFramePhotoElectricEffect::InitializeFrame() {
     MaxFrequencyTHz = kMaxFrequencyTHz;
-    HcOverE = kHcOverE;
 
     Edit4->setText(num::exponent(kSpeedOfLight, 5, 2));
     Edit24->setText(num::exponent(kPlanck, 5, 2));
@@ -198,21 +198,19 @@ void TFramePhotoElectricEffect::InitializeFrame() {
 
     WorkFunctionXx = 1;
     Edit42->setText(num::fixed(WorkFunctionXx, 5, 2));
-    CutOffFrequency = WorkFunctionXx / kPlanckEV;
-    Edit28->setText(num::fixed(CutOffFrequency / 1e12, 5, 2));
-    CutOffWavelength = HcOverE / WorkFunctionXx;
-    Edit15->setText(num::fixed(CutOffWavelength, 5, 2));
+    showCutOff();
 
     GroupBox1->setTitle(QStringLiteral("Stop potential Vstop \u221D Largest kinetic energy Kf-max"));
     GroupBox2->setTitle(QStringLiteral("Change work function \u03D5 for variable material Xx"));
     GroupBox4->setTitle(QStringLiteral("Chosen material Xx - \u03D5 = ") + Edit42->text());
-    GroupBox5->setTitle(QStringLiteral("Sodium - \u03D5 = 2.46 eV"));
-    GroupBox7->setTitle(QStringLiteral("Silver - \u03D5 = 4.73 eV"));
+    GroupBox5->setTitle(QStringLiteral("Sodium - \u03D5 = %1 eV").arg(num::fixed(kSodiumWorkFunction, 5, 2)));
+    GroupBox7->setTitle(QStringLiteral("Silver - \u03D5 = %1 eV").arg(num::fixed(kSilverWorkFunction, 5, 2)));
     Label37->setText(QStringLiteral("\u03D5 - Xx (eV) :"));
     Label1->setText(QStringLiteral("\u2C96 - wavelength incident radiation (Nanom.) :"));
     Label32->setText(QStringLiteral("\u2C96c - cut-off wavelength Xx (Nanom.) :"));
-    Label2->setText(QStringLiteral("Ef = hf            Kf-max = hf - \u03D5 = Vstop            fc = \u03D5/h            "
-                                   "\u2C96 c = hc/\u03D5"));
+    Label2->setText(
+        QStringLiteral("Ef = hf            Kf-max = hf - \u03D5 = Vstop            fc = \u03D5/h            "
+                       "\u2C96 c = hc/\u03D5"));
 
     FrequencyTHz = 1000;
     Edit1->setText(num::fixed(FrequencyTHz, 5, 2));
@@ -250,9 +248,9 @@ void TFramePhotoElectricEffect::InitializeFrame() {
     Series1->setColor(crimson);
     Series1->setTitle(QStringLiteral("Material Xx "));
     Series2->setColor(ui::colors::orange);
-    Series2->setTitle(QStringLiteral("Sodium : \u03D5 = 2.46 , fc = 594.82"));
+    Series2->setTitle(materialTitle(QStringLiteral("Sodium"), kSodiumWorkFunction));
     Series3->setColor(ui::colors::royalBlue);
-    Series3->setTitle(QStringLiteral("Silver : \u03D5 = 4.73 , fc = 1143.70"));
+    Series3->setTitle(materialTitle(QStringLiteral("Silver"), kSilverWorkFunction));
     Series4->setColor(ui::colors::darkViolet);
     Series4->setTitle(QStringLiteral("Chosen frequency"));
 
@@ -280,7 +278,8 @@ void TFramePhotoElectricEffect::materialRows() {
         double workFunction;
         QLineEdit* kEdit;
         QLineEdit* vEdit;
-    } rows[] = {{kSilverWorkFunction, Edit9, Edit8}, {kSodiumWorkFunction, Edit7, Edit6}, {WorkFunctionXx, Edit11, Edit13}};
+    } rows[] = {
+        {kSilverWorkFunction, Edit9, Edit8}, {kSodiumWorkFunction, Edit7, Edit6}, {WorkFunctionXx, Edit11, Edit13}};
     for (const auto& r : rows) {
         const double k = maxKineticEnergyEV(PhotonEnergyEV, r.workFunction);
         if (k > 0) {
@@ -305,11 +304,15 @@ void TFramePhotoElectricEffect::materialLine(ChartSeries* series, double workFun
     series->addXY(MaxFrequencyTHz, photonEnergyEV(MaxFrequencyTHz) - workFunction);
 }
 
-void TFramePhotoElectricEffect::workFunctionQuantities() {
+void TFramePhotoElectricEffect::showCutOff() {
     CutOffWavelength = cutOffWavelengthNm(WorkFunctionXx);
     Edit15->setText(num::fixed(CutOffWavelength, 5, 2));
     CutOffFrequency = cutOffFrequencyTHz(WorkFunctionXx);
     Edit28->setText(num::fixed(CutOffFrequency, 5, 2));
+}
+
+void TFramePhotoElectricEffect::workFunctionQuantities() {
+    showCutOff();
     materialRows();
     materialLine(Series1, WorkFunctionXx);
     GroupBox4->setTitle(QStringLiteral("Chosen material Xx - \u03D5 = ") + Edit42->text());

@@ -77,6 +77,8 @@ private:
     void InitializeFrame();
     void photonQuantities(bool withMaterials);
     void materialRows();
+    /// Cut-off frequency and wavelength of material Xx.
+    void showCutOff();
     void workFunctionQuantities();
     void chosenFrequencyLine();
     void materialLine(ChartSeries* series, double workFunction);

@@ -3,6 +3,7 @@
 #include "common/Controls.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
+#include "common/RotationPad.h"
 #include "common/Widgets.h"
 #include "schrodinger/uQMParticleInABox2DModel.h"
 
@@ -45,25 +46,6 @@ const QImage& rampImage() {
     return img;
 }
 
-TEdit* centredInput(QWidget* parent, const char* name, const QRect& r) {
-    TEdit* e = ui::inputEdit(parent, name, r);
-    e->setAlignment(Qt::AlignCenter);
-    return e;
-}
-
-QLineEdit* centredReadOut(QWidget* parent, const char* name, const QRect& r) {
-    QLineEdit* e = ui::readOut(parent, name, r, kDarkMagenta);
-    e->setAlignment(Qt::AlignCenter);
-    return e;
-}
-
-TRadioButton* radio(QWidget* parent, const char* name, const QString& text, const QRect& r) {
-    auto* b = new TRadioButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(r);
-    return b;
-}
-
 QString unit(double v, const char* unitText) { return num::exponent(v, 5, 2) + QString::fromUtf8(unitText); }
 
 } // namespace
@@ -84,17 +66,17 @@ void TFrameParticleInABox2D::buildSettings() {
     GroupBox7 = ui::groupBox(Panel4, "GroupBox7", QStringLiteral("Settings"), QRect(6, 8, kLeftWidth - 12, 372));
     QWidget* g = GroupBox7;
     Label3 = ui::label(g, "Label3", QStringLiteral("Mass object (kg) :"), QRect(8, 26, 160, 20));
-    Edit3 = centredInput(g, "Edit3", QRect(8, 48, 165, 26));
+    Edit3 = ui::centredInputEdit(g, "Edit3", QRect(8, 48, 165, 26));
     Label5 = ui::label(g, "Label5", QStringLiteral("Square XZ plane"), QRect(8, 84, 160, 20));
     Label4 = ui::label(g, "Label4", QStringLiteral("L = Lx  = Lz (m) :"), QRect(8, 106, 160, 20));
-    Edit4 = centredInput(g, "Edit4", QRect(8, 128, 165, 26));
+    Edit4 = ui::centredInputEdit(g, "Edit4", QRect(8, 128, 165, 26));
     Label6 = ui::label(g, "Label6", QStringLiteral("Quantum numnbers Nx and Nz"), QRect(4, 166, 176, 20));
     Label7 = ui::label(g, "Label7", QStringLiteral("Nx :"), QRect(8, 192, 34, 20));
-    Edit6 = centredInput(g, "Edit6", QRect(44, 189, 70, 26));
+    Edit6 = ui::centredInputEdit(g, "Edit6", QRect(44, 189, 70, 26));
     Label8 = ui::label(g, "Label8", QStringLiteral("Nz :"), QRect(8, 224, 34, 20));
-    Edit7 = centredInput(g, "Edit7", QRect(44, 221, 70, 26));
-    RadioButton13 = radio(g, "RadioButton13", QStringLiteral("Wave function Psi"), QRect(8, 258, 165, 22));
-    RadioButton16 = radio(g, "RadioButton16", QStringLiteral("Probability "), QRect(8, 282, 165, 22));
+    Edit7 = ui::centredInputEdit(g, "Edit7", QRect(44, 221, 70, 26));
+    RadioButton13 = ui::radioButton(g, "RadioButton13", QStringLiteral("Wave function Psi"), QRect(8, 258, 165, 22));
+    RadioButton16 = ui::radioButton(g, "RadioButton16", QStringLiteral("Probability "), QRect(8, 282, 165, 22));
     RadioButton13->setChecked(true);
     Button7 = ui::button(g, "Button7", QStringLiteral("Plot Wave Function"), QRect(4, 314, kLeftWidth - 20, 44));
     // 16 pixels, or as large as lets the longer caption fit the button.
@@ -182,39 +164,30 @@ void TFrameParticleInABox2D::buildReadouts() {
     QWidget* g = GroupBox8;
     const int w = 152;
     Label1 = ui::label(g, "Label1", QString(), QRect(8, 24, w, 20));
-    Edit48 = centredReadOut(g, "Edit48", QRect(8, 44, w, 24));
-    Edit43 = centredReadOut(g, "Edit43", QRect(8, 70, w, 24));
-    Edit2 = centredReadOut(g, "Edit2", QRect(8, 96, w, 24));
+    Edit48 = ui::centredReadOut(g, "Edit48", QRect(8, 44, w, 24), kDarkMagenta);
+    Edit43 = ui::centredReadOut(g, "Edit43", QRect(8, 70, w, 24), kDarkMagenta);
+    Edit2 = ui::centredReadOut(g, "Edit2", QRect(8, 96, w, 24), kDarkMagenta);
     Label34 = ui::label(g, "Label34", QString(), QRect(8, 128, w, 20));
-    Edit13 = centredReadOut(g, "Edit13", QRect(8, 148, w, 24));
-    Edit14 = centredReadOut(g, "Edit14", QRect(8, 174, w, 24));
-    Edit1 = centredReadOut(g, "Edit1", QRect(8, 200, w, 24));
+    Edit13 = ui::centredReadOut(g, "Edit13", QRect(8, 148, w, 24), kDarkMagenta);
+    Edit14 = ui::centredReadOut(g, "Edit14", QRect(8, 174, w, 24), kDarkMagenta);
+    Edit1 = ui::centredReadOut(g, "Edit1", QRect(8, 200, w, 24), kDarkMagenta);
     Label35 = ui::label(g, "Label35", QStringLiteral("Velocity"), QRect(8, 232, w, 20));
-    Edit15 = centredReadOut(g, "Edit15", QRect(8, 252, w, 24));
+    Edit15 = ui::centredReadOut(g, "Edit15", QRect(8, 252, w, 24), kDarkMagenta);
     Label36 = ui::label(g, "Label36", QStringLiteral("Amplitude (m) : "), QRect(8, 282, w, 20));
-    Edit8 = centredReadOut(g, "Edit8", QRect(8, 302, w, 24));
+    Edit8 = ui::centredReadOut(g, "Edit8", QRect(8, 302, w, 24), kDarkMagenta);
 
     GroupBox28 = ui::groupBox(Panel3, "GroupBox28", QStringLiteral("Rotation axis"), QRect(6, 352, 168, 74));
-    RadioButton40 = radio(GroupBox28, "RadioButton40", QStringLiteral("Default"), QRect(8, 22, 76, 22));
-    RadioButton37 = radio(GroupBox28, "RadioButton37", QStringLiteral("X"), QRect(90, 22, 70, 22));
-    RadioButton38 = radio(GroupBox28, "RadioButton38", QStringLiteral("Y"), QRect(8, 46, 76, 22));
-    RadioButton39 = radio(GroupBox28, "RadioButton39", QStringLiteral("Z"), QRect(90, 46, 70, 22));
+    RadioButton40 = ui::radioButton(GroupBox28, "RadioButton40", QStringLiteral("Default"), QRect(8, 22, 76, 22));
+    RadioButton37 = ui::radioButton(GroupBox28, "RadioButton37", QStringLiteral("X"), QRect(90, 22, 70, 22));
+    RadioButton38 = ui::radioButton(GroupBox28, "RadioButton38", QStringLiteral("Y"), QRect(8, 46, 76, 22));
+    RadioButton39 = ui::radioButton(GroupBox28, "RadioButton39", QStringLiteral("Z"), QRect(90, 46, 70, 22));
     RadioButton38->setChecked(true);
     connect(RadioButton40, &TRadioButton::Click, this, &TFrameParticleInABox2D::RadioButton40Click);
 
-    Panel2 = new MousePanel(Panel3);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setGeometry(6, 434, 168, 120);
-    Panel2->setFrameShape(QFrame::StyledPanel);
-    Panel2->setCursor(Qt::SizeAllCursor);
-    Label37 = ui::label(Panel2, "Label37", QStringLiteral("Rotate axes "), QRect(0, 0, 168, 120));
-    Label37->setAlignment(Qt::AlignCenter);
-    Label37->setAttribute(Qt::WA_TransparentForMouseEvents);
-    connect(Panel2, &MousePanel::mouseDown, this,
-            [this](QPointF p, Qt::MouseButton, Qt::MouseButtons) { Panel2MouseDown(p.x(), p.y()); });
-    connect(Panel2, &MousePanel::mouseMove, this, [this](QPointF p, Qt::MouseButtons buttons) {
-        Panel2MouseMove(p.x(), p.y(), buttons.testFlag(Qt::LeftButton));
-    });
+    Panel2 = rotationpad::make(
+        Panel3, "Panel2", QRect(6, 434, 168, 120), "Label37", &Label37,
+        [this](double x, double y) { Panel2MouseDown(x, y); },
+        [this](double x, double y, bool leftButton) { Panel2MouseMove(x, y, leftButton); });
 }
 
 void TFrameParticleInABox2D::InitializeFrame() {
@@ -346,16 +319,8 @@ void TFrameParticleInABox2D::Panel2MouseDown(double x, double y) {
 
 void TFrameParticleInABox2D::Panel2MouseMove(double x, double y, bool leftButton) {
     if (!leftButton) return;
-    if (RadioButton40->isChecked()) {
-        Layout3D1->setRotationAngle(kDefaultRotation);
-    } else {
-        const scene3d::RotationAxis axis = RadioButton37->isChecked()   ? scene3d::RotationAxis::X
-                                           : RadioButton38->isChecked() ? scene3d::RotationAxis::Y
-                                           : RadioButton39->isChecked() ? scene3d::RotationAxis::Z
-                                                                        : scene3d::RotationAxis::None;
-        Layout3D1->setRotationAngle(scene3d::dragRotation(Layout3D1->rotationAngle(), axis, x - g_lastX, y - g_lastY,
-                                                          scene3d::kRotationPadRule));
-    }
+    rotationpad::drag(Layout3D1, RadioButton40, RadioButton37, RadioButton38, RadioButton39, kDefaultRotation,
+                      x - g_lastX, y - g_lastY);
     g_lastX = x;
     g_lastY = y;
 }

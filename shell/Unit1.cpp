@@ -4,10 +4,20 @@
 #include "common/Messages.h"
 #include "common/Scene3D.h"
 #include "common/SimulationFrame.h"
-#include "schrodinger/uQMParticleInABox2D.h"
-#include "shell/MainScreen.h"
+#include "common/Widgets.h"
 #include "quantum_phenomena/uQMBlackbodyradiation.h"
+#include "quantum_phenomena/uQMInterferenceAndDiffraction.h"
 #include "quantum_phenomena/uQMPhotoElectricEffect.h"
+#include "schrodinger/uQMHarmonicOscillator.h"
+#include "schrodinger/uQMParticleInABox.h"
+#include "schrodinger/uQMHydrogenAtom.h"
+#include "schrodinger/uQMParticleInABox2D.h"
+#include "schrodinger/uQMQuantumTunneling.h"
+#include "shell/MainScreen.h"
+#include "statistics/uQMBasicDistributions.h"
+#include "quantum_phenomena/uQMBohrAtomModel.h"
+#include "statistics/uQMSMQS.h"
+#include "statistics/uQMStochasticProcesses.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -19,17 +29,7 @@
 
 namespace {
 
-const QString kCrimson = QStringLiteral("#DC143C");
-const QString kOlive = QStringLiteral("#556B2F");
-
-QToolButton* makeToolButton(QWidget* parent, const char* name, const QString& text, const QString& hint) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(text);
-    b->setToolTip(hint);
-    b->setAutoRaise(true);
-    return b;
-}
+QString textColor(const QColor& color) { return QStringLiteral("color: %1;").arg(color.name()); }
 
 } // namespace
 
@@ -40,30 +40,38 @@ const std::vector<TForm1::MenuEntry>& TForm1::menuEntries() {
         {"ListBoxItem24", "   Photoelectric effect", "Veltrano - Quantum Mechanics - Photoelectric effect",
          [](QWidget* o) -> SimulationFrame* { return new TFramePhotoElectricEffect(o); }},
         {"ListBoxItem31", "   Bohr\u00B4s Model of the Hydrogen Atom, including De Broglie matter waves",
-         "Veltrano -  Bohr\u00B4s Model of the Hydrogen Atom, including De Broglie matter waves", nullptr},
+         "Veltrano -  Bohr\u00B4s Model of the Hydrogen Atom, including De Broglie matter waves",
+         [](QWidget* o) -> SimulationFrame* { return new TFrameBohrAtomModel(o); }},
         {"ListBoxItem8", "   Interference and diffraction of electromagnetic waves with slits",
          "Veltrano -  Interference and diffraction of electromagnetic radiation (EMS) through one or more slits",
-         nullptr},
+         [](QWidget* o) -> SimulationFrame* { return new TFrameInterferenceAndDiffraction(o); }},
         {"ListBoxItem26", "   Schr\u00F6dinger equation - Particle in a box in one dimension",
-         "Veltrano -  Schr\u00F6dinger equation - The particle in a box in one dimension", nullptr},
+         "Veltrano -  Schr\u00F6dinger equation - The particle in a box in one dimension",
+         [](QWidget* o) -> SimulationFrame* { return new TFrameParticleInABox(o); }},
         {"ListBoxItem1", "   Schr\u00F6dinger equation - Particle in a box in two dimensions",
          "Veltrano -  Schr\u00F6dinger equation - The particle in a box in two dimensions",
          [](QWidget* o) -> SimulationFrame* { return new TFrameParticleInABox2D(o); }},
         {"ListBoxItem27", "   Schr\u00F6dinger equation - Quantum harmonic oscillator",
-         "Veltrano -  Schr\u00F6dinger equation - The harmonic oscillator in one dimension", nullptr},
+         "Veltrano -  Schr\u00F6dinger equation - The harmonic oscillator in one dimension",
+         [](QWidget* o) -> SimulationFrame* { return new TFrameHarmonicOscillator(o); }},
         {"ListBoxItem28", "   Schr\u00F6dinger equation - Quantum tunneling",
-         "Veltrano -  Schr\u00F6dinger equation - Quantum tunneling in one dimension", nullptr},
+         "Veltrano -  Schr\u00F6dinger equation - Quantum tunneling in one dimension",
+         [](QWidget* o) -> SimulationFrame* { return new TFrameQuantumTunneling(o); }},
         {"ListBoxItem29", "   Schr\u00F6dinger equation - The Hydrogen Atom with quantum numbers",
-         "Veltrano -  Schr\u00F6dinger equation - The Hydrogen Atom", nullptr},
+         "Veltrano -  Schr\u00F6dinger equation - The Hydrogen Atom",
+         [](QWidget* o) -> SimulationFrame* { return new TFrameHydrogenAtom(o); }},
         {"ListBoxItem32", "   Nuclear and particle physics, the Periodic Table and Elementary Particles",
          "Veltrano -  Nuclear Phyiscs, the Periodic Table and Elementary Particles ", nullptr},
         {"ListBoxItem2", "   Basic distributions (Uniform-, Poisson-, Exponential-, Normal/Gaussian-distribution)",
-         "Veltrano - Statistical Physics - Basic Distributions", nullptr},
+         "Veltrano - Statistical Physics - Basic Distributions",
+         [](QWidget* o) -> SimulationFrame* { return new TFrameBasisDistributions(o); }},
         {"ListBoxItem9",
          "   Classical Statistical Mechanics & Quantum Statistics:  Maxwell-Boltzmann, Fermi-Dirac and Bose-Einstein",
-         "Veltrano - Statistical Physics - Statistical Mechanics and Quantum Statistics", nullptr},
+         "Veltrano - Statistical Physics - Statistical Mechanics and Quantum Statistics",
+         [](QWidget* o) -> SimulationFrame* { return new TFrameSMQS(o); }},
         {"ListBoxItem6", "   Stochastic processes, randomness in motion: The Random Walk",
-         "Veltrano - Stochastic Processes, randomness in motion: The Random Walk", nullptr},
+         "Veltrano - Stochastic Processes, randomness in motion: The Random Walk",
+         [](QWidget* o) -> SimulationFrame* { return new TFrameStochasticProcesses(o); }},
         {"ListBoxItem3", "   Stochastic processes, randomness in motion: The Brownian Motion or Wiener Process",
          nullptr, nullptr},
     };
@@ -84,7 +92,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 }
 
 TForm1::~TForm1() {
-    if (m_currentFrame) delete m_currentFrame.data();
+    // Frames go first, while the tool bar that shows their information
+    // buttons still exists: the one on screen, and any that was closed while
+    // one of its handlers was busy and still waits to be freed.
+    m_currentFrame = nullptr;
+    for (SimulationFrame* frame : findChildren<SimulationFrame*>())
+        delete frame;
 }
 
 void TForm1::buildToolBar() {
@@ -93,23 +106,18 @@ void TForm1::buildToolBar() {
     ToolBar1->setFixedHeight(48);
     ToolBar1->setAutoFillBackground(true);
 
-    SpeedButton2 = makeToolButton(ToolBar1, "SpeedButton2", {}, QStringLiteral("Back to mainscreen"));
-    SpeedButton2->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
-    SpeedButton2->setIconSize(QSize(28, 28));
-    SpeedButton2->setFixedSize(48, 48);
+    SpeedButton2 =
+        ui::iconToolButton(ToolBar1, "SpeedButton2", QStyle::SP_ArrowLeft, QStringLiteral("Back to mainscreen"));
     SpeedButton2->setEnabled(false);
     connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
 
-    SpeedButton1 = makeToolButton(ToolBar1, "SpeedButton1", {}, {});
-    SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
-    SpeedButton1->setIconSize(QSize(28, 28));
-    SpeedButton1->setFixedSize(48, 48);
+    SpeedButton1 = ui::iconToolButton(ToolBar1, "SpeedButton1", QStyle::SP_MessageBoxInformation, {});
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
 
     Label1 = new QLabel(QStringLiteral("Veltrano - Quantum Mechanics - Main screen"), ToolBar1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setStyleSheet(QStringLiteral("color: %1;").arg(kOlive));
+    Label1->setStyleSheet(textColor(ui::colors::darkOliveGreen));
 }
 
 void TForm1::buildMainScreen() {
@@ -139,7 +147,7 @@ void TForm1::buildMainScreen() {
     Label11->setObjectName(QStringLiteral("Label11"));
     Label11->resize(393, 17);
     Label11->move(0, 32);
-    Label11->setStyleSheet(QStringLiteral("color: #F0FFFF;"));
+    Label11->setStyleSheet(textColor(ui::colors::azure));
 
     ListBox2 = new QListWidget(Panel1);
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
@@ -150,7 +158,7 @@ void TForm1::buildMainScreen() {
     auto* header = new QListWidgetItem(QStringLiteral("Quantum mechanics"), ListBox2);
     header->setFlags(Qt::NoItemFlags);
     header->setTextAlignment(Qt::AlignCenter);
-    header->setForeground(QColor(kOlive));
+    header->setForeground(ui::colors::darkOliveGreen);
 
     for (const MenuEntry& e : menuEntries()) {
         auto* item = new QListWidgetItem(ListBox2);
@@ -158,12 +166,22 @@ void TForm1::buildMainScreen() {
         item->setSizeHint(QSize(0, 19));
         auto* label = new QLabel(QString::fromUtf8(e.caption));
         label->setObjectName(QString::fromLatin1(e.component));
-        if (e.title) label->setStyleSheet(QStringLiteral("color: %1;").arg(kCrimson));
+        if (e.title) label->setStyleSheet(textColor(ui::colors::crimson));
         ListBox2->setItemWidget(item, label);
         // Entry 6 runs its action but is never marked as selected.
         if (qstrcmp(e.component, "ListBoxItem1") == 0) item->setFlags(Qt::ItemIsEnabled);
     }
     connect(ListBox2, &QListWidget::itemClicked, this, &TForm1::onListClicked);
+    // A selected entry stays selected after Back: its text turns white on
+    // the royal-blue highlight (contrast 4.9:1; crimson on the highlight
+    // would be unreadable).
+    QPalette listPalette = ListBox2->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        listPalette.setColor(group, QPalette::Highlight, ui::colors::royalBlue);
+        listPalette.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    ListBox2->setPalette(listPalette);
+    connect(ListBox2, &QListWidget::itemSelectionChanged, this, &TForm1::colourEntries);
 
     Panel3 = new QWidget(this);
     Panel3->setObjectName(QStringLiteral("Panel3"));
@@ -184,33 +202,26 @@ void TForm1::buildAboutPanel() {
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     // The largest font (up to 12 pixels) whose longest line fits the memo.
-    QFont memoFont = Memo1->font();
-    for (int px = 12; px >= 9; --px) {
-        memoFont.setPixelSize(px);
-        const QFontMetrics fm(memoFont);
-        int widest = 0;
-        for (const QString& line : mainscreen::aboutLines()) widest = std::max(widest, fm.horizontalAdvance(line));
-        if (widest <= Memo1->width() - 30) break;
-    }
-    Memo1->setFont(memoFont);
+    Memo1->setFont(ui::largestFittingFont(Memo1->font(), mainscreen::aboutLines(), Memo1->width() - 30, 12, 9));
     Memo1->setPlainText(mainscreen::aboutLines().join(QLatin1Char('\n')));
     QPalette memoPalette = Memo1->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        memoPalette.setColor(group, QPalette::Text, QColor(kOlive));
+        memoPalette.setColor(group, QPalette::Text, ui::colors::darkOliveGreen);
     Memo1->setPalette(memoPalette);
     Memo1->setEnabled(false);
 
-    SpeedButton13 = makeToolButton(Panel2, "SpeedButton13", QStringLiteral("Dutch"), QStringLiteral("PDF in Dutch"));
+    SpeedButton13 = ui::toolButton(Panel2, "SpeedButton13", QStringLiteral("Dutch"), QStringLiteral("PDF in Dutch"));
     SpeedButton13->setGeometry(352, 238, 78, 30);
-    SpeedButton4 = makeToolButton(Panel2, "SpeedButton4", QStringLiteral("Englisch"), QStringLiteral("PDF in Englisch"));
+    SpeedButton4 =
+        ui::toolButton(Panel2, "SpeedButton4", QStringLiteral("Englisch"), QStringLiteral("PDF in Englisch"));
     SpeedButton4->setGeometry(352, 276, 78, 30);
-    SpeedButton5 = makeToolButton(Panel2, "SpeedButton5", QStringLiteral("Contact"), QStringLiteral("Contact form"));
+    SpeedButton5 = ui::toolButton(Panel2, "SpeedButton5", QStringLiteral("Contact"), QStringLiteral("Contact form"));
     SpeedButton5->setGeometry(352, 374, 78, 44);
-    SpeedButton3 = makeToolButton(Panel2, "SpeedButton3", {}, QStringLiteral("Close window"));
-    SpeedButton3->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    SpeedButton3->setGeometry(366, 412, 48, 48);
+    SpeedButton3 =
+        ui::iconToolButton(Panel2, "SpeedButton3", QStyle::SP_DialogCloseButton, QStringLiteral("Close window"));
+    SpeedButton3->move(366, 412);
     for (QToolButton* b : {SpeedButton13, SpeedButton4, SpeedButton5})
-        b->setStyleSheet(QStringLiteral("color: %1;").arg(kCrimson));
+        b->setStyleSheet(textColor(ui::colors::crimson));
 
     connect(SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
     connect(SpeedButton13, &QToolButton::clicked, this, &TForm1::SpeedButton13Click);
@@ -262,12 +273,17 @@ void TForm1::layoutPanels() {
     }
 }
 
-void TForm1::onListClicked(QListWidgetItem* item) {
-    const QString component = item->data(Qt::UserRole).toString();
-    if (component.isEmpty()) return;
-    const QByteArray slot = (component + QStringLiteral("Click")).toLatin1();
-    if (metaObject()->indexOfSlot((slot + "()").constData()) >= 0)
-        QMetaObject::invokeMethod(this, slot.constData(), Qt::DirectConnection);
+void TForm1::onListClicked(QListWidgetItem* item) { ui::invokeClickHandler(this, item->data(Qt::UserRole).toString()); }
+
+void TForm1::colourEntries() {
+    // Row 0 is the group header; the entries follow in the table's order.
+    const std::vector<MenuEntry>& entries = menuEntries();
+    for (size_t i = 0; i < entries.size() && int(i) + 1 < ListBox2->count(); ++i) {
+        QListWidgetItem* item = ListBox2->item(int(i) + 1);
+        auto* label = qobject_cast<QLabel*>(ListBox2->itemWidget(item));
+        if (!label || !entries[i].title) continue;
+        label->setStyleSheet(textColor(item->isSelected() ? QColor(Qt::white) : ui::colors::crimson));
+    }
 }
 
 void TForm1::openEntry(const char* component) {
@@ -290,6 +306,11 @@ void TForm1::openEntry(const char* component) {
         return;
     }
     if (!frame) return;
+    // A frame opened over another replaces it.
+    if (SimulationFrame* previous = m_currentFrame) {
+        m_currentFrame = nullptr;
+        previous->dispose();
+    }
     Panel3->layout()->addWidget(frame);
     // The frame's information button stands where the about button stood.
     frame->SpeedButton1->setParent(ToolBar1);
@@ -341,6 +362,10 @@ void TForm1::SpeedButton3Click() {
     Panel2->hide();
 }
 
-void TForm1::SpeedButton13Click() { Links::open(QStringLiteral("/wp-content/uploads/2026/04/QMQuantumMechanicsNed.pdf")); }
-void TForm1::SpeedButton4Click() { Links::open(QStringLiteral("/wp-content/uploads/2026/04/QMQuantumMechanicsEng.pdf")); }
+void TForm1::SpeedButton13Click() {
+    Links::open(QStringLiteral("/wp-content/uploads/2026/04/QMQuantumMechanicsNed.pdf"));
+}
+void TForm1::SpeedButton4Click() {
+    Links::open(QStringLiteral("/wp-content/uploads/2026/04/QMQuantumMechanicsEng.pdf"));
+}
 void TForm1::SpeedButton5Click() { Links::open(QStringLiteral("/contact/")); }

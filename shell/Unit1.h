@@ -33,10 +33,10 @@ public:
     QWidget* Panel2 = nullptr;           ///< about panel
     QLabel* Label11 = nullptr;
     QListWidget* ListBox2 = nullptr;
-    QWidget* Rectangle1 = nullptr;       ///< rounded, shadowed background of the main screen
-    Viewport3D* Viewport3D1 = nullptr;   ///< the 3-D logo
-    mainscreen::Logo* Logo1 = nullptr;   ///< the logo's scene and animations
-    QPlainTextEdit* Memo1 = nullptr;     ///< the about text
+    QWidget* Rectangle1 = nullptr;     ///< rounded, shadowed background of the main screen
+    Viewport3D* Viewport3D1 = nullptr; ///< the 3-D logo
+    mainscreen::Logo* Logo1 = nullptr; ///< the logo's scene and animations
+    QPlainTextEdit* Memo1 = nullptr;   ///< the about text
     QToolButton* SpeedButton3 = nullptr;
     QToolButton* SpeedButton13 = nullptr;
     QToolButton* SpeedButton4 = nullptr;
@@ -87,6 +87,8 @@ private:
     void buildAboutPanel();
     void openEntry(const char* component);
     void onListClicked(QListWidgetItem* item);
+    /// Entry texts: crimson, white while selected.
+    void colourEntries();
     void layoutPanels();
 
     QPointer<SimulationFrame> m_currentFrame;

@@ -18,6 +18,9 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
+/// The plot inside a chart: the layer's own tests look at it, frames cannot.
+QCustomPlot* plotOf(const Chart& chart) { return chart.findChild<QCustomPlot*>(); }
+
 class ChartTest : public ScreenTest {
 protected:
     void SetUp() override {
@@ -223,7 +226,7 @@ TEST_F(ChartTest, LabelsAreThinnedWhenTheyWouldOverlap) {
         const double step = num::toFloat(labels[1]).value();
         const double k = step / c.increment;
         EXPECT_NEAR(k, std::round(k), 1e-6 * k);
-        const QFontMetrics metrics(chart->customPlot()->xAxis->tickLabelFont());
+        const QFontMetrics metrics(plotOf(*chart)->xAxis->tickLabelFont());
         int widest = 0;
         for (int i = 0; i < labels.size(); ++i) {
             EXPECT_NEAR(num::toFloat(labels[i]).value(), i * step, 1e-9 * c.maximum);
@@ -269,11 +272,11 @@ TEST_F(ChartTest, ExtremeValuesRangesAndSizesNeverBreakDrawing) {
         chart->leftAxis().setRange(r[0], r[1]);
         chart->bottomAxis().setIncrement(1e-300);
         chart->replotNow();
-        const double lo = chart->customPlot()->xAxis->range().lower, hi = chart->customPlot()->xAxis->range().upper;
+        const double lo = plotOf(*chart)->xAxis->range().lower, hi = plotOf(*chart)->xAxis->range().upper;
         EXPECT_TRUE(std::isfinite(lo) && std::isfinite(hi) && lo < hi);
         EXPECT_LE(chart->bottomAxis().labelTexts().size(), 100);
     }
-    EXPECT_DOUBLE_EQ(chart->customPlot()->xAxis->range().upper, 5.0) << "reversed ends swapped";
+    EXPECT_DOUBLE_EQ(plotOf(*chart)->xAxis->range().upper, 5.0) << "reversed ends swapped";
 
     for (const QSize size : {QSize(0, 0), QSize(3, 3), QSize(40, 2000)}) {
         chart->resize(size);
@@ -297,12 +300,12 @@ TEST_F(ChartTest, LegendCheckBoxTogglesSeriesAndReportsTheClick) {
     chart->onLegendClick = [&](ChartSeries* s) { clicks << std::make_pair(s, s->active()); };
     chart->replotNow();
 
-    QCPLegend* legend = chart->customPlot()->legend;
+    QCPLegend* legend = plotOf(*chart)->legend;
     ASSERT_EQ(legend->itemCount(), 2) << "series left out of the legend";
     auto clickEntry = [&](int index) {
         chart->replotNow();
         const QPoint centre = legend->item(index)->rect().center();
-        QTest::mouseClick(chart->customPlot(), Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::mouseClick(plotOf(*chart), Qt::LeftButton, Qt::NoModifier, centre);
     };
 
     clickEntry(1);
@@ -313,7 +316,7 @@ TEST_F(ChartTest, LegendCheckBoxTogglesSeriesAndReportsTheClick) {
     EXPECT_FALSE(clicks[0].second) << "callback runs after the toggle";
     chart->replotNow();
     EXPECT_EQ(legend->itemCount(), 2) << "a hidden series stays in the legend";
-    EXPECT_FALSE(chart->customPlot()->plottable(1)->visible());
+    EXPECT_FALSE(plotOf(*chart)->plottable(1)->visible());
 
     clickEntry(1);
     EXPECT_TRUE(b->active());
@@ -448,5 +451,106 @@ TEST_F(ChartTest, MarginsKeepTheDrawingClearOfTheEdges) {
     chart.replotNow();
     EXPECT_NEAR(chart.bottomAxis().valueToPixel(0), before + 30, 1.0);
     EXPECT_GE(chart.plotRect().left(), 30);
-    EXPECT_EQ(chart.customPlot()->geometry(), QRect(30, 0, 370, 300));
+    EXPECT_EQ(plotOf(chart)->geometry(), QRect(30, 0, 370, 300));
+}
+
+TEST_F(ChartTest, ALineOfManyPointsKeepsItsPointsAndEveryExtremeOfEachPixelColumn) {
+    // 178,100 points alternating between −1 and +1, with one single-point
+    // spike to +4: reduced per pixel column, the line must still fill each
+    // column from −1 to +1 and reach the spike.
+    constexpr int n = 178100;
+    std::vector<double> xs(n), ys(n);
+    for (int i = 0; i < n; ++i) {
+        xs[size_t(i)] = i;
+        ys[size_t(i)] = i % 2 == 0 ? -1.0 : 1.0;
+    }
+    ys[n / 2 + 1] = 4.0;
+    ChartSeries* line = chart->addSeries(SeriesKind::Line);
+    line->setColor(Qt::red);
+    line->addPoints(xs, ys);
+    chart->bottomAxis().setRange(0, n - 1);
+    chart->leftAxis().setRange(-5, 5);
+    const QImage image = picture();
+
+    EXPECT_EQ(line->count(), n);
+    EXPECT_EQ(line->y(n / 2 + 1), 4.0);
+    // Away from the grid lines.
+    for (double x : {9000.0, 51000.0, 99000.0, 151000.0}) {
+        for (double y : {-0.7, 0.3, 0.7})
+            EXPECT_TRUE(isRed(at(image, x, y))) << x << ", " << y;
+        EXPECT_TRUE(isWhite(at(image, x, 2.6))) << x;
+    }
+    EXPECT_TRUE(isRed(at(image, n / 2 + 1, 3.7)));
+}
+
+TEST(ChartVisibility, AHiddenChartIsLaidOutForItsConversionsButDrawnOnlyWhenShown) {
+    QWidget host;
+    host.resize(500, 300);
+    auto* chart = new Chart(&host);
+    chart->setObjectName(QStringLiteral("hidden"));
+    chart->setGeometry(0, 0, 500, 300);
+    const ChartDrawCounter draws(&host);
+    chart->addSeries(SeriesKind::Line)->addPoints({0.0, 10.0}, {0.0, 1.0});
+    chart->bottomAxis().setRange(0.0, 10.0);
+    QApplication::processEvents();
+
+    // Pixel conversions hold while hidden, and agree with what is drawn later.
+    const QRect hiddenPlot = chart->plotRect();
+    ASSERT_GT(hiddenPlot.width(), 300);
+    const double hiddenMiddle = chart->bottomAxis().valueToPixel(5.0);
+    EXPECT_NEAR(hiddenMiddle, hiddenPlot.left() + hiddenPlot.width() / 2.0, 0.5);
+    chart->replotNow();
+    chart->resize(450, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(draws.of("hidden"), 0);
+
+    chart->resize(500, 300);
+    host.show();
+    QApplication::processEvents();
+    EXPECT_EQ(draws.of("hidden"), 1);
+    EXPECT_EQ(chart->plotRect(), hiddenPlot);
+    EXPECT_DOUBLE_EQ(chart->bottomAxis().valueToPixel(5.0), hiddenMiddle);
+
+    // Several changes in one event: one redraw.
+    chart->leftAxis().setRange(0.0, 2.0);
+    chart->resize(520, 320);
+    chart->setTitleLines({QStringLiteral("title")});
+    QApplication::processEvents();
+    EXPECT_EQ(draws.of("hidden"), 2);
+}
+
+TEST_F(ChartTest, ABottomLegendThatWrapsOntoMoreLines) {
+    // A legend under a narrow chart wraps its entries; the chart lays that
+    // out at every size, down to one entry per line.
+    chart->setLegendVisible(true);
+    chart->setLegendCheckBoxes(true);
+    chart->setLegendPosition(LegendPosition::Bottom);
+    for (int i = 0; i < 6; ++i) {
+        ChartSeries* s = chart->addSeries(SeriesKind::Line, QStringLiteral("T = %1 K, a long legend entry").arg(i));
+        s->addXY(0, i);
+        s->addXY(1, i + 1);
+    }
+    for (int width : {800, 400, 200, 120}) {
+        chart->resize(width, 400);
+        QApplication::processEvents();
+        chart->replotNow();
+        EXPECT_GT(chart->plotRect().height(), 0) << width;
+    }
+}
+
+TEST_F(ChartTest, AWidenedIncrementStepsByOneTwoOrFiveSoLabelsNeverRepeat) {
+    // Increment 0.1 over -4 … 4 leaves no room for 81 labels; the chart widens
+    // the step, and a step of 0.6 would print both 1.8 and 2.4 as "2e0".
+    for (int height : {300, 450, 600, 900}) {
+        chart->resize(800, height);
+        ChartAxis& left = chart->leftAxis();
+        left.setRange(-4, 4);
+        left.setIncrement(0.1);
+        left.setValueFormat(QStringLiteral("0e-0"));
+        chart->replotNow();
+        QApplication::processEvents();
+        const QStringList labels = left.labelTexts();
+        ASSERT_GE(labels.size(), 2) << height;
+        EXPECT_EQ(QSet<QString>(labels.begin(), labels.end()).size(), labels.size()) << labels.join(' ').toStdString();
+    }
 }

@@ -17,14 +17,14 @@ TEST_F(ControlsTest, RadioClickRunsBeforeTheCheckAndAlsoWhenChecked) {
     auto* b = new TRadioButton(QStringLiteral("B"), &w);
     a->setChecked(true);
     QStringList log;
-    QObject::connect(a, &TRadioButton::Click, [&] { log << QStringLiteral("A click, A checked=%1").arg(a->isChecked()); });
-    QObject::connect(b, &TRadioButton::Click, [&] { log << QStringLiteral("B click, B checked=%1").arg(b->isChecked()); });
-    QObject::connect(a, &QRadioButton::toggled, [&](bool on) {
-        log << QStringLiteral("A toggled %1, B checked=%2").arg(on).arg(b->isChecked());
-    });
-    QObject::connect(b, &QRadioButton::toggled, [&](bool on) {
-        log << QStringLiteral("B toggled %1, B checked=%2").arg(on).arg(b->isChecked());
-    });
+    QObject::connect(a, &TRadioButton::Click,
+                     [&] { log << QStringLiteral("A click, A checked=%1").arg(a->isChecked()); });
+    QObject::connect(b, &TRadioButton::Click,
+                     [&] { log << QStringLiteral("B click, B checked=%1").arg(b->isChecked()); });
+    QObject::connect(a, &QRadioButton::toggled,
+                     [&](bool on) { log << QStringLiteral("A toggled %1, B checked=%2").arg(on).arg(b->isChecked()); });
+    QObject::connect(b, &QRadioButton::toggled,
+                     [&](bool on) { log << QStringLiteral("B toggled %1, B checked=%2").arg(on).arg(b->isChecked()); });
 
     b->click();
     // The click sees the old state; the loser's change handler runs first,

@@ -2,8 +2,8 @@
 // superscript minus, ϕ, ∝, ≤). Some installed font must cover each one, or
 // the label shows a box.
 #include <QFontDatabase>
-#include <QStringList>
 #include <QFontMetrics>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 TEST(FontCoverage, EverySymbolOfTheScreensHasAFont) {

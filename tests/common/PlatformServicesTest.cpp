@@ -45,8 +45,7 @@ TEST_F(PlatformServicesTest, EditReadersShowOneMessageOnFailure) {
     EXPECT_FALSE(num::readFloat(&edit));
     edit.setText(QStringLiteral("2.5"));
     EXPECT_FALSE(num::readInt(&edit, QStringLiteral("Whole numbers only")));
-    EXPECT_EQ(messages->messages,
-              QStringList({"'3,5' is not a valid floating point value", "Whole numbers only"}));
+    EXPECT_EQ(messages->messages, QStringList({"'3,5' is not a valid floating point value", "Whole numbers only"}));
     edit.setText(QStringLiteral(" 2.5 "));
     EXPECT_EQ(num::readFloat(&edit), 2.5);
 }

@@ -35,7 +35,8 @@ TEST(Random, IntegerDrawsCoverTheirRangeEvenly) {
         ++counts[static_cast<size_t>(v)];
     }
     // Binomial(n, 1/6): sd = sqrt(n p (1-p)) ≈ 91.3.
-    for (int c : counts) EXPECT_NEAR(c, n / k, 5 * 91.3);
+    for (int c : counts)
+        EXPECT_NEAR(c, n / k, 5 * 91.3);
     EXPECT_EQ(rng::below(0), 0);
     EXPECT_EQ(rng::below(-3), 0);
 }

@@ -4,14 +4,17 @@
 // the compiler: these includes come first in this file, and every Qt 3D
 // header defines its module's guard.
 #include "common/MousePanel.h"
+#include "common/RotationPad.h"
 #include "common/Scene3D.h"
 #include "common/Scene3DMaterials.h"
 #include "common/Scene3DObjects.h"
 #include "common/Scene3DShapes.h"
 #include "common/Viewport3D.h"
+#include "schrodinger/uQMHydrogenAtom.h"
 #include "schrodinger/uQMParticleInABox2D.h"
 #include "shell/MainScreen.h"
 #include "shell/Unit1.h"
+#include "statistics/uQMStochasticProcesses.h"
 
 #if defined(QT3DCORE_GLOBAL_H) || defined(QT3DRENDER_GLOBAL_H) || defined(QT3DEXTRAS_GLOBAL_H)
 #error "a public header of the 3-D layer includes Qt 3D"

@@ -39,17 +39,17 @@ bool closeTo(QColor c, QColor e, int tolerance = 2) {
            std::abs(c.blue() - e.blue()) <= tolerance;
 }
 
-/// The window's picture once its centre shows about `expected`, or after
+/// The window's picture once its centre shows about `colour`, or after
 /// 20 s: the first frame can take seconds under a busy software renderer
 /// (shaders are compiled first).
-QImage shotOnceCentreIs(QWindow* w, QColor expected) {
+QImage shotOnceCentreShows(QWindow* w, const QColor& colour) {
     QImage shot;
     QElapsedTimer waited;
     waited.start();
     do {
         settle(100);
         shot = w->screen()->grabWindow(w->winId()).toImage();
-    } while (!closeTo(shot.pixelColor(shot.width() / 2, shot.height() / 2), expected) && waited.elapsed() < 20000);
+    } while (!closeTo(shot.pixelColor(shot.width() / 2, shot.height() / 2), colour) && waited.elapsed() < 20000);
     return shot;
 }
 
@@ -166,6 +166,45 @@ TEST_F(Scene3DTest, InstancedCloudCollectsPointsAndSendsThemOnce) {
     EXPECT_EQ(cloud->pointCount(), 0);
 }
 
+TEST_F(Scene3DTest, CloudPointsDrawInTheirOwnColours) {
+    // Three large points of an instanced cloud: left red, middle without a
+    // colour (the material's green), right blue; the camera looks at them
+    // straight on, so each shows its colour at its centre.
+    Viewport3D view;
+    view.resize(300, 200);
+    view.setClearColor(Qt::black);
+    scene3d::Camera cam;
+    cam.position = {0, 0, -20};
+    cam.target = {0, 0, 0};
+    view.setCamera(cam);
+    auto* cloud = new InstancedCloud3D(view.scene());
+    cloud->setMaterialSource(MaterialSource::color(Qt::green, &view));
+    cloud->setPointSize(3.0);
+    cloud->setPoints({-5, 0, 0, 0, 0, 0, 5, 0, 0}, {1, 0, 0, -1, -1, -1, 0, 0, 1});
+    EXPECT_EQ(cloud->pointColor(0).name(), "#ff0000");
+    EXPECT_FALSE(cloud->pointColor(1).isValid());
+    cloud->addPoint({0, 5, 0}, QColor(Qt::yellow));
+    cloud->addPoint({0, -5, 0});
+    EXPECT_EQ(cloud->pointColor(3).name(), "#ffff00");
+    EXPECT_FALSE(cloud->pointColor(4).isValid());
+    view.show();
+    QWindow* w = view.renderWindow();
+    const QImage shot = shotOnceCentreShows(w, Qt::green);
+    const QPoint centre(shot.width() / 2, shot.height() / 2);
+    // 5 units beside the centre at 20 units with the default 45° field of
+    // view lie about 0.6·100 = 60 pixels away (y grows downwards in the scene
+    // as on screen).
+    const double dpr = w->devicePixelRatio();
+    const int d = static_cast<int>(
+        std::lround(5.0 / (20.0 * std::tan(22.5 * 3.141592653589793 / 180.0)) * (shot.height() / 2.0)));
+    EXPECT_EQ(shot.pixelColor(centre).name(), "#00ff00");
+    EXPECT_EQ(shot.pixelColor(centre - QPoint(d, 0)).name(), "#ff0000");
+    EXPECT_EQ(shot.pixelColor(centre + QPoint(d, 0)).name(), "#0000ff");
+    EXPECT_EQ(shot.pixelColor(centre + QPoint(0, d)).name(), "#ffff00");
+    EXPECT_EQ(shot.pixelColor(centre - QPoint(0, d)).name(), "#00ff00");
+    EXPECT_EQ(shot.pixelColor(QPoint(static_cast<int>(10 * dpr), static_cast<int>(10 * dpr))).name(), "#000000");
+}
+
 TEST_F(Scene3DTest, ViewportReportsDragAndWheel) {
     Viewport3D view;
     view.resize(300, 200);
@@ -220,7 +259,7 @@ TEST_F(Scene3DTest, NearerSurfacesHideFartherOnes) {
     blue->setMaterialSource(MaterialSource::color(Qt::blue, &view));
     view.show();
     QWindow* w = view.renderWindow();
-    const QImage shot = shotOnceCentreIs(w, Qt::red);
+    const QImage shot = shotOnceCentreShows(w, Qt::red);
     const QPoint centre(shot.width() / 2, shot.height() / 2);
     ASSERT_EQ(shot.size(), w->size() * w->devicePixelRatio());
     EXPECT_EQ(shot.pixelColor(centre).name(), "#ff0000");
@@ -287,7 +326,7 @@ TEST_F(Scene3DTest, TranslucentLayersBlendFarToNearWhateverTheirOrder) {
     view.show();
     QWindow* w = view.renderWindow();
     auto centreAfterFrames = [&](QColor expected) {
-        const QImage shot = shotOnceCentreIs(w, expected);
+        const QImage shot = shotOnceCentreShows(w, expected);
         return shot.pixelColor(shot.width() / 2, shot.height() / 2);
     };
     const QColor redOverBlue(128, 0, 64), blueOverRed(64, 0, 128);

@@ -4,8 +4,8 @@
 // model header) and then written in the screen's number formats by hand.
 #include "common/Chart.h"
 #include "common/Controls.h"
-#include "quantum_phenomena/uQMBlackbodyradiation.h"
 #include "quantum_phenomena/uQMBandStrip.h"
+#include "quantum_phenomena/uQMBlackbodyradiation.h"
 #include "shell/Unit1.h"
 #include "support/ScreenTest.h"
 
@@ -13,9 +13,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -93,18 +95,13 @@ TEST_F(BlackbodyradiationTest, OpensOnTheThousandToSixThousandKelvinRange) {
     const ChartSeries* loci[] = {f->Wienchart1,   f->LineSeries9,  f->LineSeries14,
                                  f->LineSeries19, f->LineSeries24, f->LineSeries29};
     const int counts[] = {420, 295, 46, 113, 501, 40001};
-    int total = 0;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 6; ++i)
         EXPECT_EQ(loci[i]->count(), counts[i]) << "chart " << i + 1;
-        total += loci[i]->count();
-    }
     for (const ChartSeries* s : {f->LineSeries1, f->LineSeries2, f->LineSeries5, f->LineSeries6, f->LineSeries10,
                                  f->LineSeries11, f->LineSeries15, f->LineSeries16, f->LineSeries20, f->LineSeries21,
                                  f->LineSeries25, f->LineSeries26, f->LineSeries17}) {
         EXPECT_EQ(s->count(), 1000);
-        total += s->count();
     }
-    EXPECT_EQ(total, 54376);
     EXPECT_EQ(f->LineSeries3->count(), 0);
     EXPECT_DOUBLE_EQ(f->LineSeries17->x(999), 3e-6);
     // The λmax drop line ends at the peak as printed.
@@ -219,6 +216,25 @@ TEST_F(BlackbodyradiationTest, ZeroKelvinGivesTheFormulasValuesAndAFlatCurve) {
 
 TEST_F(BlackbodyradiationTest, BadInput) {
     const QString notANumber = QStringLiteral("Invalid value! This must be a valid number (floating point)");
+    // Every input edit with the button that reads it and the message it
+    // gives; an empty message means the platform's conversion message.
+    const struct {
+        const char* edit;
+        const char* handler;
+        QString message;
+    } edits[] = {
+        {"Edit8", "Button1Click", notANumber},
+        {"Edit1", "Button4Click", {}},
+        {"Edit3", "Button7Click", notANumber},
+        {"Edit9", "Button2Click", notANumber},
+    };
+    // Texts that are no number, and numbers that are extreme or out of the
+    // physical range (accepted, computed by the formulas).
+    const struct {
+        const char* text;
+        bool rejected;
+    } inputs[] = {{"abc", true},  {"3,5", true},    {"", true},      {"INF", false},
+                  {"NAN", false}, {"1e308", false}, {"-5000", false}};
     struct Case {
         const char* edit;
         const char* handler;
@@ -226,36 +242,14 @@ TEST_F(BlackbodyradiationTest, BadInput) {
         bool rejected;
         QString message; // when rejected
     };
-    const Case cases[] = {
-        {"Edit8", "Button1Click", "abc", true, notANumber},
-        {"Edit8", "Button1Click", "3,5", true, notANumber},
-        {"Edit8", "Button1Click", "", true, notANumber},
-        {"Edit8", "Button1Click", "INF", false, {}},
-        {"Edit8", "Button1Click", "NAN", false, {}},
-        {"Edit8", "Button1Click", "1e308", false, {}},
-        {"Edit8", "Button1Click", "-5000", false, {}},
-        {"Edit1", "Button4Click", "abc", true, "'abc' is not a valid floating point value"},
-        {"Edit1", "Button4Click", "3,5", true, "'3,5' is not a valid floating point value"},
-        {"Edit1", "Button4Click", "", true, "'' is not a valid floating point value"},
-        {"Edit1", "Button4Click", "INF", false, {}},
-        {"Edit1", "Button4Click", "NAN", false, {}},
-        {"Edit1", "Button4Click", "1e308", false, {}},
-        {"Edit1", "Button4Click", "-1", false, {}},
-        {"Edit3", "Button7Click", "abc", true, notANumber},
-        {"Edit3", "Button7Click", "3,5", true, notANumber},
-        {"Edit3", "Button7Click", "", true, notANumber},
-        {"Edit3", "Button7Click", "INF", false, {}},
-        {"Edit3", "Button7Click", "NAN", false, {}},
-        {"Edit3", "Button7Click", "1e308", false, {}},
-        {"Edit3", "Button7Click", "-500", false, {}},
-        {"Edit9", "Button2Click", "abc", true, notANumber},
-        {"Edit9", "Button2Click", "3,5", true, notANumber},
-        {"Edit9", "Button2Click", "", true, notANumber},
-        {"Edit9", "Button2Click", "INF", false, {}},
-        {"Edit9", "Button2Click", "NAN", false, {}},
-        {"Edit9", "Button2Click", "1e308", false, {}},
-        {"Edit9", "Button2Click", "-600", false, {}},
-    };
+    std::vector<Case> cases;
+    for (const auto& e : edits)
+        for (const auto& in : inputs)
+            cases.push_back({e.edit, e.handler, in.text, in.rejected,
+                             e.message.isEmpty()
+                                 ? QStringLiteral("'%1' is not a valid floating point value").arg(in.text)
+                                 : e.message});
+    ASSERT_EQ(cases.size(), 28u);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.edit) + " '" + c.input + "'");
         frame = std::make_unique<TFrameBlackbodyradiation>(nullptr);
@@ -285,10 +279,14 @@ TEST_F(BlackbodyradiationTest, BadInput) {
 TEST_F(BlackbodyradiationTest, TemperatureOkWithABadRadiusChangesNothing) {
     type(frame->Edit1, "abc");
     const QStringList before = readOuts();
+    const double curveBefore = frame->LineSeries17->y(500);
     okTemperature("4000");
-    EXPECT_EQ(messages->messages, QStringList{"'abc' is not a valid floating point value"});
+    // The temperature Ok reports either bad field with its own message.
+    EXPECT_EQ(messages->messages, QStringList{"Invalid value! This must be a valid number (floating point)"});
     EXPECT_EQ(readOuts(), before);
     EXPECT_EQ(frame->LineSeries18->x(0), 5.796e-7);
+    EXPECT_EQ(frame->LineSeries17->y(500), curveBefore);
+    EXPECT_EQ(text(frame.get(), "Edit8"), "4000") << "the typed text stays for correction";
     // Both wrong: the temperature is reported, once.
     messages->messages.clear();
     okTemperature("x");
@@ -402,7 +400,6 @@ TEST_F(BlackbodyradiationTest, BandStripAndDefaultButtonFollowTheRedraw) {
     EXPECT_NEAR(strip->band(2)->geometry().right() + 1, x1, 1);
     EXPECT_EQ(strip->band(0)->y(), 704 - 25 - 20);
     EXPECT_EQ(frame->Button9->pos(), QPoint(2, frame->TrackBar4->y() + 240 + 12));
-    EXPECT_EQ(frame->TrackBar4->size(), QSize(19, 240));
 }
 
 TEST_F(BlackbodyradiationTest, ZoomBarLeavesTheEmittanceAxisTitleClear) {
@@ -460,4 +457,70 @@ TEST_F(BlackbodyradiationTest, WritesTheShellTitleOnlyInTheShell) {
     EXPECT_EQ(form.Label1->text(), kTitle + "1000 - 6000 Kelvin");
     EXPECT_EQ(bb->TrackBar6->value(), 0);
     EXPECT_FALSE(bb->Chart4->isHidden());
+}
+
+TEST_F(BlackbodyradiationTest, ChartsAreDrawnOnlyWhenSeenAndOncePerChange) {
+    TFrameBlackbodyradiation other(nullptr);
+    const ChartDrawCounter draws(&other);
+    other.resize(1280, 752);
+    other.show();
+    QApplication::processEvents();
+    EXPECT_EQ(draws.of("Chart4"), 1);
+    EXPECT_EQ(draws.total(), 1) << "hidden range charts drew";
+
+    invoke(&other, "ListBoxItem21Click");
+    QApplication::processEvents();
+    EXPECT_EQ(draws.of("Chart5"), 1);
+    EXPECT_EQ(draws.total(), 2);
+
+    other.TrackBar5->setValue(3000);
+    QApplication::processEvents();
+    EXPECT_EQ(draws.of("Chart5"), 2);
+
+    other.resize(1400, 800);
+    QApplication::processEvents();
+    EXPECT_EQ(draws.of("Chart5"), 3);
+    EXPECT_EQ(draws.total(), 4) << "a resize drew a hidden chart";
+
+    other.hide();
+    other.TrackBar5->setValue(-3000);
+    other.resize(1280, 752);
+    QApplication::processEvents();
+    EXPECT_EQ(draws.total(), 4) << "a hidden frame drew";
+}
+
+TEST_F(BlackbodyradiationTest, AMouseChoiceLeavesTheClosedListOnItsHeader) {
+    frame->activateWindow();
+    QListWidget* list = frame->ListBox2;
+    auto clickRow = [&](int row) {
+        const QRect r = list->visualItemRect(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    };
+    clickRow(0); // the header opens the list
+    ASSERT_EQ(list->height(), 180);
+    clickRow(6); // " 6000 - 30.000 Kelvin"
+    EXPECT_EQ(visibleCharts(), "Chart5");
+    QTest::qWait(1000); // past the view's delayed scrolling to the clicked row
+    EXPECT_EQ(list->height(), 44);
+    EXPECT_EQ(list->visualItemRect(list->item(0)).top(), 0) << "header scrolled away";
+    EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(1))));
+    EXPECT_EQ(text(frame.get(), "ListBoxItem16"), "   6000 - 30.000 Kelvin");
+    // The top row still opens the list rather than picking a range.
+    clickRow(0);
+    EXPECT_EQ(list->height(), 180);
+    EXPECT_EQ(visibleCharts(), "Chart5");
+}
+
+TEST_F(BlackbodyradiationTest, ZoomDefaultButtonStaysBelowItsBarThroughResizes) {
+    for (const QSize size : {QSize(1920, 1032), QSize(1280, 752), QSize(1600, 900), QSize(1280, 752)}) {
+        SCOPED_TRACE(size.width());
+        frame->resize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(frame->Button9->pos(), QPoint(2, frame->TrackBar4->y() + frame->TrackBar4->height() + 12));
+        EXPECT_EQ(frame->TrackBar4->y(), (frame->Chart4->height() - 240) / 2);
+    }
+    // A chart shown later has its button in place too.
+    invoke(frame.get(), "ListBoxItem21Click");
+    QApplication::processEvents();
+    EXPECT_EQ(frame->Button10->pos(), QPoint(2, frame->TrackBar5->y() + frame->TrackBar5->height() + 12));
 }

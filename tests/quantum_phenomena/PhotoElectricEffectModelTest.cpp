@@ -32,9 +32,9 @@ TEST(PhotoElectricEffectModel, WorkFunctionQuantities) {
 }
 
 TEST(PhotoElectricEffectModel, EdgeValuesFollowTheFormulas) {
-    EXPECT_TRUE(std::isinf(wavelengthNm(0)));     // f = 0: infinite wavelength
+    EXPECT_TRUE(std::isinf(wavelengthNm(0))); // f = 0: infinite wavelength
     EXPECT_EQ(photonEnergyEV(0), 0.0);
-    EXPECT_TRUE(std::isinf(frequencyTHz(0)));     // the converter opens at "INF"
+    EXPECT_TRUE(std::isinf(frequencyTHz(0))); // the converter opens at "INF"
     EXPECT_TRUE(std::isnan(photonEnergyEV(NAN)));
-    EXPECT_LT(wavelengthNm(-1000), 0);            // negative frequencies as they come
+    EXPECT_LT(wavelengthNm(-1000), 0); // negative frequencies as they come
 }

@@ -7,6 +7,7 @@
 #include "quantum_phenomena/uQMPhotoElectricEffect.h"
 #include "support/ScreenTest.h"
 
+#include <QApplication>
 #include <QGroupBox>
 
 namespace {
@@ -37,19 +38,19 @@ protected:
 
 TEST_F(PhotoElectricEffectTest, OpensWithResultsShown) {
     EXPECT_EQ(t("Edit1"), "1000.00");
-    EXPECT_EQ(t("Edit2"), "299.79");     // 299.792458 nm
+    EXPECT_EQ(t("Edit2"), "299.79");      // 299.792458 nm
     EXPECT_EQ(t("Edit10"), "4.1357E+00"); // 4.13567 eV
     EXPECT_EQ(t("Edit3"), "6.6261E-19");  // h × 1e15 J
     EXPECT_EQ(t("Edit9"), kTooLow);       // silver 4.73 eV above the photon energy
     EXPECT_EQ(t("Edit8"), "0");
-    EXPECT_EQ(t("Edit7"), "1.68");        // sodium 4.13567 − 2.46
+    EXPECT_EQ(t("Edit7"), "1.68"); // sodium 4.13567 − 2.46
     EXPECT_EQ(t("Edit6"), "1.68");
-    EXPECT_EQ(t("Edit11"), "3.14");       // Xx 4.13567 − 1
+    EXPECT_EQ(t("Edit11"), "3.14"); // Xx 4.13567 − 1
     EXPECT_EQ(t("Edit13"), "3.14");
     EXPECT_EQ(t("Edit42"), "1.00");
-    EXPECT_EQ(t("Edit28"), "241.80");     // 1 / 4.1357e-15 Hz = 241.797 THz
-    EXPECT_EQ(t("Edit15"), "1239.80");    // 1239.84 nm to 5 digits
-    EXPECT_EQ(t("Edit46"), "INF");        // the converter starts from 0
+    EXPECT_EQ(t("Edit28"), "241.80");  // 1 / 4.1357e-15 Hz = 241.797 THz
+    EXPECT_EQ(t("Edit15"), "1239.80"); // 1239.84 nm to 5 digits
+    EXPECT_EQ(t("Edit46"), "INF");     // the converter starts from 0
     EXPECT_EQ(t("Edit48"), "INF");
     EXPECT_EQ(t("Edit4"), "2.9979E+08");
     EXPECT_EQ(t("Edit24"), "6.6261E-34");
@@ -95,7 +96,7 @@ TEST_F(PhotoElectricEffectTest, FrequencyOkAndDefault) {
     EXPECT_EQ(t("Edit10"), "8.2713E+00"); // 8.27134 eV
     EXPECT_EQ(t("Edit9"), "3.54");        // 8.27134 − 4.73
     EXPECT_EQ(t("Edit8"), "3.54");
-    EXPECT_EQ(t("Edit7"), "5.81");        // 8.27134 − 2.46
+    EXPECT_EQ(t("Edit7"), "5.81"); // 8.27134 − 2.46
     // The chosen-frequency line spans the axis as it is now.
     EXPECT_EQ(frame->Series4->x(0), 2000);
     EXPECT_EQ(frame->Series4->y(0), -5);
@@ -109,16 +110,17 @@ TEST_F(PhotoElectricEffectTest, FrequencyOkAndDefault) {
     type(frame->Edit1, QStringLiteral("0")); // no photon energy at all
     frame->Button2->click();
     EXPECT_EQ(t("Edit2"), "INF");
-    for (const char* k : {"Edit9", "Edit7", "Edit11"}) EXPECT_EQ(t(k), kTooLow);
+    for (const char* k : {"Edit9", "Edit7", "Edit11"})
+        EXPECT_EQ(t(k), kTooLow);
 }
 
 TEST_F(PhotoElectricEffectTest, WorkFunctionOkDefaultAndRefusal) {
     type(frame->Edit42, QStringLiteral("2"));
     frame->Button5->click();
-    EXPECT_EQ(t("Edit28"), "483.59");  // 2 / 0.0041357
-    EXPECT_EQ(t("Edit15"), "619.92");  // 1239.84 / 2
-    EXPECT_EQ(t("Edit11"), "2.14");    // 4.13567 − 2
-    EXPECT_EQ(t("Edit7"), "1.68");     // sodium untouched
+    EXPECT_EQ(t("Edit28"), "483.59"); // 2 / 0.0041357
+    EXPECT_EQ(t("Edit15"), "619.92"); // 1239.84 / 2
+    EXPECT_EQ(t("Edit11"), "2.14");   // 4.13567 − 2
+    EXPECT_EQ(t("Edit7"), "1.68");    // sodium untouched
     EXPECT_EQ(frame->GroupBox4->title(), "Chosen material Xx - ϕ = 2");
     EXPECT_DOUBLE_EQ(frame->Series1->y(0), -2);
 
@@ -186,8 +188,10 @@ TEST_F(PhotoElectricEffectTest, BadInputTable) {
         messages->messages.clear();
         type(find<QLineEdit>(frame, c.edit), QString::fromLatin1(c.input));
         find<QAbstractButton>(frame, c.button)->click();
-        if (c.message.isEmpty()) EXPECT_TRUE(messages->messages.isEmpty()) << c.edit << " '" << c.input << "'";
-        else EXPECT_EQ(messages->messages, QStringList{c.message}) << c.edit << " '" << c.input << "'";
+        if (c.message.isEmpty())
+            EXPECT_TRUE(messages->messages.isEmpty()) << c.edit << " '" << c.input << "'";
+        else
+            EXPECT_EQ(messages->messages, QStringList{c.message}) << c.edit << " '" << c.input << "'";
         EXPECT_EQ(t(c.readOut), QString::fromUtf8(c.expected)) << c.edit << " '" << c.input << "'";
         frame->Chart2->replotNow(); // the chart keeps drawing
     }
@@ -224,4 +228,18 @@ TEST_F(PhotoElectricEffectTest, UsedConstantsShowOnlyWithoutOverlap) {
     EXPECT_TRUE(frame->Panel2->isHidden()); // would cover the converter
     frame->resize(1280, 752);
     EXPECT_FALSE(frame->Panel2->isHidden());
+}
+
+TEST_F(PhotoElectricEffectTest, ChartIsDrawnOnceWhenShownAndOncePerChange) {
+    TFramePhotoElectricEffect other(nullptr);
+    const ChartDrawCounter draws(&other);
+    other.resize(1280, 752);
+    EXPECT_EQ(draws.of("Chart2"), 0) << "drew before it was shown";
+    other.show();
+    QApplication::processEvents();
+    EXPECT_EQ(draws.of("Chart2"), 1);
+    type(other.Edit1, QStringLiteral("1500"));
+    click(other.Button2);
+    QApplication::processEvents();
+    EXPECT_EQ(draws.of("Chart2"), 2);
 }

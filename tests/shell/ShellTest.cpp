@@ -1,12 +1,31 @@
 // The shell: home state, opening a simulation from the menu, the back
 // button, the about panel and its links.
+#include "common/Chart.h"
 #include "quantum_phenomena/uQMPhotoElectricEffect.h"
 #include "shell/Unit1.h"
 #include "support/ScreenTest.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QTest>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+/// WCAG contrast ratio of two colours (1 … 21).
+double contrast(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
 
 class ShellTest : public ScreenTest {
 protected:
@@ -145,4 +164,97 @@ TEST_F(ShellTest, AboutPanelAndItsLinks) {
     form.SpeedButton3->click();
     EXPECT_TRUE(form.Panel2->isHidden());
     EXPECT_TRUE(form.ListBox2->isEnabled());
+}
+
+TEST_F(ShellTest, ClosingTheWindowWithABusyFrameOpenFreesFramesBeforeTheToolBar) {
+    // A frame whose handler is busy when Back is clicked waits to be freed;
+    // the window then closes before the handler returns. The frames must go
+    // while the tool bar holding their information buttons still exists.
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    invoke(form.get(), "ListBoxItem23Click");
+    QPointer<SimulationFrame> waiting = form->CurrentFrame();
+    ASSERT_TRUE(waiting);
+    QPointer<QToolButton> waitingInfo = waiting->SpeedButton1.data();
+    auto busy = std::make_unique<SimulationFrame::BusyScope>(waiting);
+    invoke(form.get(), "SpeedButton2Click");
+    EXPECT_TRUE(waiting) << "freed while its handler runs";
+    EXPECT_TRUE(waiting->isClosing());
+
+    invoke(form.get(), "ListBoxItem24Click"); // a second frame is on screen
+    QPointer<SimulationFrame> shown = form->CurrentFrame();
+    QPointer<QToolButton> shownInfo = shown->SpeedButton1.data();
+    form->close();
+    form.reset();
+    EXPECT_FALSE(waiting);
+    EXPECT_FALSE(waitingInfo);
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(shownInfo);
+    busy.reset(); // the handler returns after everything went
+}
+
+TEST_F(ShellTest, AFrameOpenedOverAnotherReplacesIt) {
+    TForm1 form;
+    form.show();
+    invoke(&form, "ListBoxItem24Click");
+    QPointer<SimulationFrame> first = form.CurrentFrame();
+    invoke(&form, "ListBoxItem23Click");
+    EXPECT_FALSE(first);
+    EXPECT_EQ(form.Panel3->findChildren<SimulationFrame*>().size(), 1);
+    EXPECT_EQ(form.ToolBar1->findChildren<QToolButton*>(QStringLiteral("SpeedButton1")).size(), 2)
+        << "the shell's about button and one information button";
+}
+
+TEST_F(ShellTest, ASelectedEntryStaysReadableAfterBack) {
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QListWidgetItem* entry = nullptr;
+    for (int row = 0; row < form.ListBox2->count(); ++row)
+        if (form.ListBox2->item(row)->data(Qt::UserRole).toString() == "ListBoxItem24")
+            entry = form.ListBox2->item(row);
+    ASSERT_NE(entry, nullptr);
+    const QRect row = form.ListBox2->visualItemRect(entry);
+    QTest::mouseClick(form.ListBox2->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+    ASSERT_NE(form.CurrentFrame(), nullptr);
+    invoke(&form, "SpeedButton2Click");
+    QCoreApplication::processEvents();
+
+    auto* label = find<QLabel>(&form, "ListBoxItem24");
+    const QColor highlight = form.ListBox2->palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor text = label->palette().color(QPalette::WindowText);
+    EXPECT_TRUE(entry->isSelected());
+    EXPECT_GE(contrast(text, highlight), 4.5) << text.name().toStdString();
+    // The other entries keep their crimson on the list's own background.
+    const QColor other = find<QLabel>(&form, "ListBoxItem23")->palette().color(QPalette::WindowText);
+    EXPECT_EQ(other, QColor(0xDC, 0x14, 0x3C));
+    // And as drawn: the selected row's text pixels stand out from its background.
+    const QImage image = form.ListBox2->viewport()->grab(row).toImage();
+    const QColor background = image.pixelColor(2, row.height() / 2);
+    double best = 1.0;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            best = std::max(best, contrast(image.pixelColor(x, y), background));
+    EXPECT_GE(best, 4.5);
+}
+
+TEST_F(ShellTest, OpeningFromTheMenuDrawsEachShownChartOnceAndNoHiddenOne) {
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    for (const TForm1::MenuEntry& e : TForm1::menuEntries()) {
+        if (!e.create) continue;
+        SCOPED_TRACE(e.component);
+        invoke(&form, (QByteArray(e.component) + "Click").constData());
+        ASSERT_NE(form.CurrentFrame(), nullptr);
+        const ChartDrawCounter draws(form.CurrentFrame());
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        for (Chart* chart : form.CurrentFrame()->findChildren<Chart*>()) {
+            const char* state = chart->isVisible() ? "shown" : "hidden";
+            EXPECT_EQ(draws.of(chart->objectName().toLatin1().constData()), chart->isVisible() ? 1 : 0)
+                << chart->objectName().toStdString() << " " << state;
+        }
+        invoke(&form, "SpeedButton2Click");
+    }
 }

@@ -2,8 +2,34 @@
 
 #include "common/Links.h"
 
+#include "common/Chart.h"
+
 #include <QCoreApplication>
 #include <QTest>
+#include <qcustomplot.h>
+
+ChartDrawCounter::ChartDrawCounter(QWidget* root) {
+    for (Chart* chart : root->findChildren<Chart*>()) {
+        const QString name = chart->objectName();
+        m_counts[name] = 0;
+        // The layer's plot widget is an implementation detail frames never
+        // see; the test support looks at it only to count its redraws.
+        if (auto* plot = chart->findChild<QCustomPlot*>())
+            QObject::connect(plot, &QCustomPlot::afterReplot, chart, [this, name] { ++m_counts[name]; });
+    }
+}
+
+int ChartDrawCounter::of(const char* name) const {
+    const auto it = m_counts.find(QString::fromLatin1(name));
+    return it == m_counts.end() ? -1 : it->second;
+}
+
+int ChartDrawCounter::total() const {
+    int n = 0;
+    for (const auto& [name, count] : m_counts)
+        n += count;
+    return n;
+}
 
 void ScreenTest::SetUp() {
     messages = new Messages::Recorder();

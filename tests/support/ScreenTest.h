@@ -10,14 +10,28 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <map>
+
+/// Counts the redraws of every chart below a widget (created before the
+/// counter), so that a test can check that charts are drawn only when seen.
+class ChartDrawCounter {
+public:
+    explicit ChartDrawCounter(QWidget* root);
+    /// Redraws of the chart with objectName `name` since construction.
+    int of(const char* name) const;
+    int total() const;
+
+private:
+    std::map<QString, int> m_counts;
+};
+
 class ScreenTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
     /// Component `name` of type T below `root`; fails the test when missing.
-    template <typename T>
-    T* find(QObject* root, const char* name) {
+    template <typename T> T* find(QObject* root, const char* name) {
         T* w = root->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(w, nullptr) << "no component " << name;
         return w;

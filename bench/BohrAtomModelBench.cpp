@@ -1,0 +1,94 @@
+// The Bohr-model screen: one animation step with its repaint after a
+// million steps of trail (the timer asks for one every millisecond), the
+// model step alone, opening the screen and a transition click.
+#include "quantum_phenomena/uQMBohrAtomModel.h"
+#include "quantum_phenomena/uQMBohrAtomModelModel.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void settle(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+} // namespace
+
+static void BM_BohrElectronStep(benchmark::State& state) {
+    const bohr::Constants k = bohr::derivedConstants();
+    const auto q = bohr::ComputeOrbitQuantities(5, k);
+    bohr::ElectronAnimation a;
+    a.reset(q->radius, q->period, q->radius, bohr::PlotMapping{450, 350, 450, k.modelScale});
+    std::vector<bohr::TrailPoint> drawn;
+    for (auto _ : state) {
+        drawn.clear();
+        a.advance(1, drawn);
+        benchmark::DoNotOptimize(drawn.data());
+        if (a.trail().size() >= bohr::ElectronAnimation::kTrailCapacity) {
+            state.PauseTiming();
+            a.reset(q->radius, q->period, q->radius, bohr::PlotMapping{450, 350, 450, k.modelScale});
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_BohrElectronStep);
+
+// AdvanceElectron as the timer runs it, then the repaint it asks for, on a
+// shown frame whose trail already holds a million dots (orbit 5: about 53
+// turns drawn over each other).
+static void BM_BohrAdvanceElectronAndPaintMillionDotTrail(benchmark::State& state) {
+    TFrameBohrAtomModel frame(nullptr);
+    frame.resize(1280, 752);
+    frame.show();
+    settle(100);
+    frame.advanceElectronBy(1'000'000);
+    settle(50);
+    for (auto _ : state) {
+        frame.AdvanceElectron();
+        QApplication::processEvents(); // the paint of what changed, and its flush
+    }
+    state.counters["trail"] = static_cast<double>(frame.animation().trail().size());
+}
+BENCHMARK(BM_BohrAdvanceElectronAndPaintMillionDotTrail)->Unit(benchmark::kMicrosecond);
+
+// The same step with an empty trail: the cost must not depend on it.
+static void BM_BohrAdvanceElectronAndPaintFreshTrail(benchmark::State& state) {
+    TFrameBohrAtomModel frame(nullptr);
+    frame.resize(1280, 752);
+    frame.show();
+    settle(100);
+    for (auto _ : state) {
+        frame.AdvanceElectron();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_BohrAdvanceElectronAndPaintFreshTrail)->Unit(benchmark::kMicrosecond);
+
+static void BM_BohrOpenFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        TFrameBohrAtomModel frame(nullptr);
+        frame.resize(1280, 752);
+        frame.show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(&frame);
+    }
+}
+BENCHMARK(BM_BohrOpenFrame)->Unit(benchmark::kMillisecond);
+
+static void BM_BohrTransitionClick(benchmark::State& state) {
+    TFrameBohrAtomModel frame(nullptr);
+    frame.resize(1280, 752);
+    frame.show();
+    settle(100);
+    for (auto _ : state) {
+        frame.Button5->click(); // alternates between orbit 5 → 1 and 1 → 2
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_BohrTransitionClick)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,113 @@
+// Random walks: nanoseconds per ensemble step of every step law (against
+// one uniform draw), the largest ensemble the screen allows (10⁵ walks of
+// 10⁴ steps), a single 3-D walk with its scene, and opening the screen with
+// its six first runs. Loops run after a painted window exists, as in the
+// program.
+#include "common/Random.h"
+#include "statistics/uQMStochasticProcesses.h"
+#include "statistics/uQMStochasticProcessesModel.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void ensurePaintedWindow() {
+    static QWidget* window = [] {
+        auto* w = new QWidget;
+        w->resize(400, 300);
+        w->show();
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 200)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        return w;
+    }();
+    (void)window;
+}
+
+void perStep(benchmark::State& state, double steps) {
+    state.counters["per_step"] =
+        benchmark::Counter(steps, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_UniformDraw(benchmark::State& state) {
+    ensurePaintedWindow();
+    rng::seed(1);
+    constexpr int kDraws = 1 << 20;
+    for (auto _ : state) {
+        double sum = 0;
+        for (int i = 0; i < kDraws; ++i)
+            sum += rng::uniform();
+        benchmark::DoNotOptimize(sum);
+    }
+    perStep(state, kDraws);
+}
+BENCHMARK(BM_UniformDraw)->Unit(benchmark::kMillisecond);
+
+// The defaults' size: 1000 walks of 1000 steps. Arg: 0..2 the 1-D laws,
+// 10..13 the 2-D laws, 20..23 the 3-D laws.
+void BM_EnsembleStep(benchmark::State& state) {
+    ensurePaintedWindow();
+    rng::seed(1);
+    const int which = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        if (which < 10) {
+            walks::Params1D p{static_cast<walks::Law1D>(which), 0.2};
+            benchmark::DoNotOptimize(walks::ensemble1D(p, 1000, 1000, 10).sum);
+        } else if (which < 20) {
+            walks::Params2D p;
+            p.law = static_cast<walks::Law2D>(which - 10);
+            benchmark::DoNotOptimize(walks::ensemble2D(p, 1000, 1000, 10).sumSquares);
+        } else {
+            walks::Params3D p;
+            p.law = static_cast<walks::Law3D>(which - 20);
+            benchmark::DoNotOptimize(walks::ensemble3D(p, 1000, 1000, 10).sumSquares);
+        }
+    }
+    perStep(state, 1e6);
+}
+BENCHMARK(BM_EnsembleStep)->DenseRange(0, 2)->DenseRange(10, 13)->DenseRange(20, 23)->Unit(benchmark::kMillisecond);
+
+// The largest ensemble the validators allow, with the default 1-D rule.
+void BM_LargestEnsemble(benchmark::State& state) {
+    ensurePaintedWindow();
+    rng::seed(1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(walks::ensemble1D({walks::Law1D::Custom, 0.2}, 100000, 10000, 30).sum);
+    perStep(state, 1e9);
+}
+BENCHMARK(BM_LargestEnsemble)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_StochasticProcessesOpenFrame(benchmark::State& state) {
+    ensurePaintedWindow();
+    for (auto _ : state) {
+        TFrameStochasticProcesses frame(nullptr);
+        frame.resize(1270, 881);
+        frame.show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(&frame);
+    }
+}
+BENCHMARK(BM_StochasticProcessesOpenFrame)->Unit(benchmark::kMillisecond);
+
+// One click of a run button on the open screen: 0 the 1-D walk, 1 the 2-D
+// walk, 2 the 3-D walk (100 spheres and boxes), 3..5 the three ensembles.
+void BM_StochasticProcessesClick(benchmark::State& state) {
+    ensurePaintedWindow();
+    TFrameStochasticProcesses frame(nullptr);
+    frame.resize(1270, 881);
+    frame.show();
+    QApplication::processEvents();
+    QPushButton* buttons[] = {frame.Button12, frame.Button11, frame.Button2,
+                              frame.Button14, frame.Button10, frame.Button16};
+    QPushButton* b = buttons[state.range(0)];
+    for (auto _ : state) {
+        b->click();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_StochasticProcessesClick)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+} // namespace

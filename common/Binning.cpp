@@ -1,0 +1,32 @@
+#include "common/Binning.h"
+
+#include <cmath>
+
+namespace binning {
+
+int binIndex(double x, double origin, double width, int count, Overflow overflow) {
+    if (count < 1 || !std::isfinite(x) || !std::isfinite(origin) || !(width >= 0.0)) return -1;
+    if (width == 0.0) return x == origin ? 0 : -1;
+    // The quotient may still overflow to +inf (a huge value over a tiny
+    // width): that is a finite value far beyond the last bin.
+    const double t = std::trunc((x - origin) / width);
+    if (!(t >= 0.0)) return -1;
+    if (t >= static_cast<double>(count)) return overflow == Overflow::LastBin ? count - 1 : -1;
+    return static_cast<int>(t);
+}
+
+long long countInto(std::vector<int>& counts, const std::vector<double>& values, double origin, double width,
+                    Overflow overflow) {
+    const int n = static_cast<int>(counts.size());
+    long long dropped = 0;
+    for (double x : values) {
+        const int i = binIndex(x, origin, width, n, overflow);
+        if (i < 0)
+            ++dropped;
+        else
+            ++counts[static_cast<std::size_t>(i)];
+    }
+    return dropped;
+}
+
+} // namespace binning

@@ -1,0 +1,414 @@
+// Painting a series: lines joined in insertion order with gaps at
+// non-finite points (a line of many points is reduced per pixel column while
+// it is drawn), pointers and bars with per-point colours, marks, and the
+// series' legend icon.
+#include "common/ChartPrivate.h"
+
+#include <QHash>
+#include <QPixmap>
+#include <algorithm>
+
+namespace chart_internal {
+
+namespace {
+
+/// A line is reduced per pixel column once it has more points than this per
+/// column of the plot.
+constexpr double kPointsPerColumn = 4.0;
+
+QCPScatterStyle::ScatterShape shapeOf(PointerStyle style) {
+    switch (style) {
+    case PointerStyle::Circle:
+        return QCPScatterStyle::ssCircle;
+    case PointerStyle::Diamond:
+        return QCPScatterStyle::ssDiamond;
+    case PointerStyle::Square:
+        return QCPScatterStyle::ssSquare;
+    case PointerStyle::Triangle:
+        return QCPScatterStyle::ssTriangle;
+    case PointerStyle::Cross:
+        return QCPScatterStyle::ssCross;
+    case PointerStyle::None:
+        break;
+    }
+    return QCPScatterStyle::ssNone;
+}
+
+/// Clips the segment a–b to `r` (Liang–Barsky); false when nothing is left.
+/// An end point inside `r` is returned unchanged.
+bool clipSegment(QPointF& a, QPointF& b, const QRectF& r) {
+    const double x0 = a.x(), y0 = a.y();
+    const double dx = b.x() - x0, dy = b.y() - y0;
+    double t0 = 0.0, t1 = 1.0;
+    auto edge = [&](double p, double q) {
+        if (p == 0.0) return q >= 0.0;
+        const double t = q / p;
+        if (p < 0.0) {
+            if (t > t1) return false;
+            if (t > t0) t0 = t;
+        } else {
+            if (t < t0) return false;
+            if (t < t1) t1 = t;
+        }
+        return true;
+    };
+    if (!edge(-dx, x0 - r.left()) || !edge(dx, r.right() - x0) || !edge(-dy, y0 - r.top()) ||
+        !edge(dy, r.bottom() - y0))
+        return false;
+    if (t1 < 1.0) b = QPointF(x0 + t1 * dx, y0 + t1 * dy);
+    if (t0 > 0.0) a = QPointF(x0 + t0 * dx, y0 + t0 * dy);
+    return true;
+}
+
+/// Draws one series: lines joined in insertion order with gaps at
+/// non-finite points, pointers and bars with per-point colours, and marks.
+class SeriesPlottable : public QCPAbstractPlottable {
+public:
+    SeriesPlottable(QCPAxis* keyAxis, QCPAxis* valueAxis, ChartSeries* series, const SeriesData* data)
+        : QCPAbstractPlottable(keyAxis, valueAxis), m_series(series), m_data(data) {
+        setSelectable(QCP::stNone);
+    }
+
+    double selectTest(const QPointF&, bool, QVariant*) const override { return -1.0; }
+
+    QCPRange getKeyRange(bool& foundRange, QCP::SignDomain inSignDomain) const override {
+        const SeriesData& s = *m_data;
+        const double half = s.kind == SeriesKind::Bar ? s.effectiveBarWidth() / 2.0 : 0.0;
+        // Not a QCPRange while collecting: its constructor swaps reversed ends.
+        double lower = std::numeric_limits<double>::infinity(), upper = -lower;
+        foundRange = false;
+        for (size_t i = 0; i < s.xs.size(); ++i) {
+            if (!finitePoint(s.xs[i], s.ys[i])) continue;
+            const double lo = s.xs[i] - half, hi = s.xs[i] + half;
+            if (inSignDomain == QCP::sdPositive && !(lo > 0.0)) continue;
+            if (inSignDomain == QCP::sdNegative && !(hi < 0.0)) continue;
+            lower = std::min(lower, lo);
+            upper = std::max(upper, hi);
+            foundRange = true;
+        }
+        return foundRange ? QCPRange(lower, upper) : QCPRange();
+    }
+
+    QCPRange getValueRange(bool& foundRange, QCP::SignDomain inSignDomain, const QCPRange& inKeyRange) const override {
+        const SeriesData& s = *m_data;
+        const bool restrictKeys = inKeyRange != QCPRange();
+        double lower = std::numeric_limits<double>::infinity(), upper = -lower;
+        foundRange = false;
+        auto take = [&](double v) {
+            if (inSignDomain == QCP::sdPositive && !(v > 0.0)) return;
+            if (inSignDomain == QCP::sdNegative && !(v < 0.0)) return;
+            lower = std::min(lower, v);
+            upper = std::max(upper, v);
+            foundRange = true;
+        };
+        for (size_t i = 0; i < s.xs.size(); ++i) {
+            if (!finitePoint(s.xs[i], s.ys[i])) continue;
+            if (restrictKeys && !inKeyRange.contains(s.xs[i])) continue;
+            take(s.ys[i]);
+            if (s.kind == SeriesKind::Bar) take(0.0);
+        }
+        return foundRange ? QCPRange(lower, upper) : QCPRange();
+    }
+
+    void paintLegendIcon(QCPPainter* painter, const QRectF& rect) const { drawLegendIcon(painter, rect); }
+
+protected:
+    void draw(QCPPainter* painter) override {
+        const SeriesData& s = *m_data;
+        if (s.xs.empty() || !keyAxis() || !valueAxis()) return;
+        switch (s.kind) {
+        case SeriesKind::Line:
+        case SeriesKind::FastLine:
+            drawLines(painter);
+            if (s.pointerShown) drawPointers(painter);
+            break;
+        case SeriesKind::Point:
+            drawPointers(painter);
+            break;
+        case SeriesKind::Bar:
+            drawBars(painter);
+            break;
+        }
+        if (s.marksVisible) drawMarks(painter);
+    }
+
+    void drawLegendIcon(QCPPainter* painter, const QRectF& rect) const override {
+        const SeriesData& s = *m_data;
+        const QPointF centre = rect.center();
+        if (s.kind == SeriesKind::Bar) {
+            painter->setBrush(s.color);
+            painter->setPen(s.barOutline.isValid() ? QPen(s.barOutline) : QPen(Qt::NoPen));
+            painter->drawRect(rect.adjusted(rect.width() * 0.2, 0, -rect.width() * 0.2, 0));
+            return;
+        }
+        if (s.kind != SeriesKind::Point) {
+            applyDefaultAntialiasingHint(painter);
+            painter->setPen(linePen(std::min(s.lineWidth, rect.height())));
+            painter->drawLine(QLineF(rect.left(), centre.y(), rect.right(), centre.y()));
+        }
+        if (s.kind == SeriesKind::Point || s.pointerShown) {
+            applyScattersAntialiasingHint(painter);
+            painter->setPen(QPen(s.color));
+            painter->setBrush(s.color);
+            QCPScatterStyle(shapeOf(s.pointer), std::min(s.pointerSize, rect.height())).drawShape(painter, centre);
+        }
+    }
+
+private:
+    QPen linePen(double width) const {
+        QPen pen(m_data->color, width, m_data->penStyle);
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::BevelJoin);
+        return pen;
+    }
+
+    QPointF toPixel(double x, double y) const {
+        return QPointF(keyAxis()->coordToPixel(x), valueAxis()->coordToPixel(y));
+    }
+
+    /// The series' points in pixels, in insertion order, with a non-finite
+    /// point for every gap. A line of many more points than the plot has
+    /// pixel columns keeps, of each run of consecutive points in one column,
+    /// the first, the highest, the lowest and the last: the drawn line covers
+    /// the same pixels, at a cost bounded by the plot's width instead of the
+    /// number of points. The stored points stay complete.
+    std::vector<QPointF> pixelPath() const {
+        const SeriesData& s = *m_data;
+        const size_t n = s.xs.size();
+        auto pixelAt = [&](size_t i) {
+            const QPointF p = finitePoint(s.xs[i], s.ys[i]) ? toPixel(s.xs[i], s.ys[i]) : QPointF(kNaN, kNaN);
+            return drawablePixel(p) ? p : QPointF(kNaN, kNaN);
+        };
+        std::vector<QPointF> path;
+        const double columns = std::max(1, clipRect().width());
+        if (s.stairs || double(n) <= kPointsPerColumn * columns) {
+            path.reserve(n);
+            for (size_t i = 0; i < n; ++i)
+                path.push_back(pixelAt(i));
+            return path;
+        }
+        path.reserve(size_t(4.0 * columns) + 16);
+        // The run of points in the current column: first, highest and lowest
+        // on screen (smallest and largest pixel y), last.
+        QPointF first, top, bottom, last;
+        size_t topAt = 0, bottomAt = 0, count = 0;
+        double column = kNaN;
+        auto emitRun = [&] {
+            if (count == 0) return;
+            path.push_back(first);
+            if (count > 2) {
+                const bool topFirst = topAt <= bottomAt;
+                for (const QPointF& q : {topFirst ? top : bottom, topFirst ? bottom : top})
+                    if (q != first && q != last) path.push_back(q);
+            }
+            if (count > 1) path.push_back(last);
+            count = 0;
+        };
+        for (size_t i = 0; i < n; ++i) {
+            const QPointF p = pixelAt(i);
+            if (!drawablePixel(p)) {
+                emitRun();
+                path.push_back(p);
+                column = kNaN;
+                continue;
+            }
+            const double c = std::floor(p.x());
+            if (count > 0 && c != column) emitRun();
+            if (count == 0) {
+                column = c;
+                first = top = bottom = p;
+                topAt = bottomAt = i;
+            }
+            if (p.y() < top.y()) {
+                top = p;
+                topAt = i;
+            }
+            if (p.y() > bottom.y()) {
+                bottom = p;
+                bottomAt = i;
+            }
+            last = p;
+            ++count;
+        }
+        emitRun();
+        return path;
+    }
+
+    void drawLines(QCPPainter* painter) const {
+        const SeriesData& s = *m_data;
+        const double margin = s.lineWidth + 2.0;
+        const QRectF box = QRectF(clipRect()).adjusted(-margin, -margin, margin, margin);
+        applyDefaultAntialiasingHint(painter);
+        painter->setPen(linePen(s.lineWidth));
+        painter->setBrush(Qt::NoBrush);
+
+        QPolygonF run;
+        auto flush = [&] {
+            if (run.size() >= 2) painter->drawPolyline(run);
+            run.clear();
+        };
+        auto segment = [&](QPointF a, QPointF b) {
+            const QPointF end = b;
+            if (!clipSegment(a, b, box)) {
+                flush();
+                return;
+            }
+            if (run.isEmpty() || run.last() != a) {
+                flush();
+                run << a;
+            }
+            run << b;
+            if (b != end) flush();
+        };
+
+        bool havePrevious = false;
+        QPointF previous;
+        for (const QPointF& p : pixelPath()) {
+            if (!drawablePixel(p)) {
+                flush();
+                havePrevious = false;
+                continue;
+            }
+            if (havePrevious) {
+                if (s.stairs) {
+                    const QPointF corner(p.x(), previous.y());
+                    segment(previous, corner);
+                    segment(corner, p);
+                } else {
+                    segment(previous, p);
+                }
+            }
+            previous = p;
+            havePrevious = true;
+        }
+        flush();
+    }
+
+    void drawPointers(QCPPainter* painter) const {
+        const SeriesData& s = *m_data;
+        if (s.pointer == PointerStyle::None) return;
+        const double margin = s.pointerSize;
+        const QRect area = clipRect();
+        const QRectF box = QRectF(area).adjusted(-margin, -margin, margin, margin);
+        const QCPScatterStyle style(shapeOf(s.pointer), s.pointerSize);
+        applyScattersAntialiasingHint(painter);
+
+        if (painter->modes().testFlag(QCPPainter::pmVectorized)) {
+            for (size_t i = 0; i < s.xs.size(); ++i) {
+                if (!finitePoint(s.xs[i], s.ys[i])) continue;
+                const QPointF p = toPixel(s.xs[i], s.ys[i]);
+                if (!drawablePixel(p) || !box.contains(p)) continue;
+                painter->setPen(QPen(s.pointColor(i)));
+                painter->setBrush(s.pointColor(i));
+                style.drawShape(painter, p);
+            }
+            return;
+        }
+
+        // On screen: one pre-drawn stamp per colour, and a point is stamped
+        // only once per pixel and colour; tens of thousands of points would
+        // otherwise take far too long.
+        const double ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const int side = int(std::ceil((s.pointerSize + 3.0) * ratio));
+        const double half = side / ratio / 2.0;
+        QHash<QRgb, QPixmap> stamps;
+        auto stampFor = [&](const QColor& c) -> const QPixmap& {
+            auto it = stamps.constFind(c.rgba());
+            if (it != stamps.constEnd()) return *it;
+            QPixmap stamp(side, side);
+            stamp.setDevicePixelRatio(ratio);
+            stamp.fill(Qt::transparent);
+            QCPPainter p(&stamp);
+            p.setAntialiasing(painter->antialiasing());
+            p.setPen(QPen(c));
+            p.setBrush(c);
+            style.drawShape(&p, half, half);
+            p.end();
+            return *stamps.insert(c.rgba(), stamp);
+        };
+        const int columns = std::max(1, int(box.width()) + 2);
+        const int rows = std::max(1, int(box.height()) + 2);
+        std::vector<QRgb> stamped(size_t(columns) * size_t(rows), 0);
+        for (size_t i = 0; i < s.xs.size(); ++i) {
+            if (!finitePoint(s.xs[i], s.ys[i])) continue;
+            const QPointF p = toPixel(s.xs[i], s.ys[i]);
+            if (!drawablePixel(p) || !box.contains(p)) continue;
+            const QColor c = s.pointColor(i);
+            const int col = std::clamp(int(p.x() - box.left()), 0, columns - 1);
+            const int row = std::clamp(int(p.y() - box.top()), 0, rows - 1);
+            QRgb& cell = stamped[size_t(row) * size_t(columns) + size_t(col)];
+            const QRgb key = c.rgba() | 0x01000000u; // never 0, so 0 means "nothing yet"
+            if (cell == key) continue;
+            cell = key;
+            painter->drawPixmap(QPointF(p.x() - half, p.y() - half), stampFor(c));
+        }
+    }
+
+    void drawBars(QCPPainter* painter) const {
+        const SeriesData& s = *m_data;
+        const double half = s.effectiveBarWidth() / 2.0;
+        const QRectF box = QRectF(clipRect()).adjusted(-2, -2, 2, 2);
+        painter->setAntialiasing(false);
+        painter->setPen(s.barOutline.isValid() ? QPen(s.barOutline) : QPen(Qt::NoPen));
+        QColor current;
+        for (size_t i = 0; i < s.xs.size(); ++i) {
+            if (!finitePoint(s.xs[i], s.ys[i])) continue;
+            const QPointF a = toPixel(s.xs[i] - half, 0.0);
+            const QPointF b = toPixel(s.xs[i] + half, s.ys[i]);
+            if (!drawablePixel(a) || !drawablePixel(b)) continue;
+            const QRectF bar = QRectF(a, b).normalized().intersected(box);
+            if (bar.isEmpty() && !(bar.width() > 0.0 || bar.height() > 0.0)) continue;
+            const QColor c = s.pointColor(i);
+            if (c != current || i == 0) {
+                painter->setBrush(c);
+                current = c;
+            }
+            painter->drawRect(bar);
+        }
+    }
+
+    void drawMarks(QCPPainter* painter) const {
+        const SeriesData& s = *m_data;
+        const QRectF area = QRectF(clipRect()).adjusted(-1.0, -1.0, 1.0, 1.0);
+        const QFont font = parentPlot()->font();
+        const QFontMetricsF metrics(font);
+        const double arrow = kMarkArrow;
+        painter->setFont(font);
+        painter->setAntialiasing(false);
+        for (size_t i = 0; i < s.xs.size(); ++i) {
+            if (!finitePoint(s.xs[i], s.ys[i])) continue;
+            const QPointF p = toPixel(s.xs[i], s.ys[i]);
+            if (!drawablePixel(p) || !area.contains(p)) continue;
+            const QString text = m_series->markText(int(i));
+            if (text.isEmpty()) continue;
+            const QSizeF size = metrics.size(0, text) + QSizeF(6.0, 2.0);
+            double offset = arrow;
+            if (s.kind == SeriesKind::Point || (s.pointerShown && s.kind != SeriesKind::Bar))
+                offset += s.pointerSize / 2.0;
+            const bool below = s.kind == SeriesKind::Bar && s.ys[i] < 0.0 && !valueAxis()->rangeReversed();
+            const double top = below ? p.y() + offset : p.y() - offset - size.height();
+            const QRectF frame(p.x() - size.width() / 2.0, top, size.width(), size.height());
+            painter->setPen(QPen(QColor(128, 128, 128)));
+            painter->setBrush(QColor(255, 255, 225));
+            painter->drawRect(frame);
+            painter->setPen(QPen(Qt::black));
+            painter->drawText(frame, Qt::AlignCenter, text);
+        }
+    }
+
+    ChartSeries* m_series;
+    const SeriesData* m_data;
+};
+
+} // namespace
+
+QCPAbstractPlottable* createSeriesPlottable(QCPAxis* keyAxis, QCPAxis* valueAxis, ChartSeries* series,
+                                            const SeriesData* data) {
+    return new SeriesPlottable(keyAxis, valueAxis, series, data);
+}
+
+void paintSeriesLegendIcon(const QCPAbstractPlottable* plottable, QCPPainter* painter, const QRectF& rect) {
+    static_cast<const SeriesPlottable*>(plottable)->paintLegendIcon(painter, rect);
+}
+
+} // namespace chart_internal

@@ -1,0 +1,295 @@
+// Automatic axis ranges, the legend's entries and the layout of title,
+// legend, plot area and foot lines.
+#include "common/ChartPrivate.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+
+using namespace chart_internal;
+
+namespace chart_internal {
+
+LegendEntry::LegendEntry(QCPLegend* legend, ChartSeries* series, const QCPAbstractPlottable* plottable,
+                         const bool* checkBoxes)
+    : QCPAbstractLegendItem(legend), m_series(series), m_plottable(plottable), m_checkBoxes(checkBoxes) {
+    setSelectable(false);
+}
+
+QRect LegendEntry::checkBoxRect() const {
+    if (!*m_checkBoxes) return {};
+    const int side = boxSide();
+    return QRect(mRect.left(), mRect.center().y() - side / 2, side, side);
+}
+
+int LegendEntry::boxSide() const { return *m_checkBoxes ? std::max(9, QFontMetrics(mFont).height() * 3 / 4) : 0; }
+
+QSize LegendEntry::minimumOuterSizeHint() const {
+    const QFontMetrics metrics(mFont);
+    const QSize text = metrics.size(0, m_series->title());
+    const QSize icon = mParentLegend->iconSize();
+    int width = icon.width() + mParentLegend->iconTextPadding() + text.width();
+    if (*m_checkBoxes) width += boxSide() + kBoxPadding;
+    const int height = std::max({text.height(), icon.height(), boxSide()});
+    return QSize(width + mMargins.left() + mMargins.right(), height + mMargins.top() + mMargins.bottom());
+}
+
+void LegendEntry::draw(QCPPainter* painter) {
+    int x = mRect.left();
+    if (*m_checkBoxes) {
+        const QRect box = checkBoxRect();
+        painter->setAntialiasing(false);
+        painter->setPen(QPen(QColor(64, 64, 64)));
+        painter->setBrush(Qt::white);
+        painter->drawRect(box.adjusted(0, 0, -1, -1));
+        if (m_series->active()) {
+            painter->setAntialiasing(true);
+            QPen tick(Qt::black, 1.6);
+            painter->setPen(tick);
+            const QRectF b = QRectF(box).adjusted(2.5, 2.5, -2.5, -2.5);
+            const QPointF points[] = {QPointF(b.left(), b.top() + b.height() * 0.55),
+                                      QPointF(b.left() + b.width() * 0.4, b.bottom()), QPointF(b.right(), b.top())};
+            painter->drawPolyline(points, 3);
+        }
+        x += box.width() + kBoxPadding;
+    }
+    const QSize icon = mParentLegend->iconSize();
+    const QRectF iconRect(x, mRect.center().y() - icon.height() / 2.0, icon.width(), icon.height());
+    painter->save();
+    painter->setClipRect(iconRect, Qt::IntersectClip);
+    paintSeriesLegendIcon(m_plottable, painter, iconRect);
+    painter->restore();
+    x += icon.width() + mParentLegend->iconTextPadding();
+    painter->setFont(mFont);
+    painter->setPen(QPen(mTextColor));
+    painter->drawText(QRect(x, mRect.top(), mRect.right() - x + 1, mRect.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                      m_series->title());
+}
+
+} // namespace chart_internal
+
+QCPAxis* Chart::Impl::axis(ChartAxisId id) const {
+    switch (id) {
+    case ChartAxisId::Left:
+        return plot->yAxis;
+    case ChartAxisId::Bottom:
+        return plot->xAxis;
+    case ChartAxisId::Right:
+        return plot->yAxis2;
+    case ChartAxisId::Top:
+        return plot->xAxis2;
+    }
+    return plot->xAxis;
+}
+
+bool Chart::Impl::usesAxis(ChartAxisId id) const {
+    for (ChartSeries* s : series) {
+        const SeriesData& sd = data(s);
+        if (sd.horizontalAxis == id || sd.verticalAxis == id) return true;
+    }
+    return false;
+}
+
+bool Chart::Impl::shownAxis(ChartAxisId id) const {
+    const AxisData& a = axes[int(id)];
+    if (id == ChartAxisId::Left || id == ChartAxisId::Bottom) return a.visible;
+    return a.visible && usesAxis(id);
+}
+
+void Chart::Impl::applyRange(QCPAxis* ax, double lo, double hi) {
+    if (!std::isfinite(lo) || !std::isfinite(hi)) return;
+    if (lo > hi) std::swap(lo, hi);
+    if (lo == hi) {
+        const double d = lo == 0.0 ? 1.0 : std::abs(lo) * 0.1;
+        lo -= d;
+        hi += d;
+    }
+    ax->setRange(lo, hi);
+}
+
+void Chart::Impl::updateRange(ChartAxisId id) {
+    const AxisData& a = axes[int(id)];
+    QCPAxis* ax = axis(id);
+    double lo = a.minimum, hi = a.maximum;
+    if (a.autoMinimum || a.autoMaximum) {
+        bool found = false;
+        double dataLo = std::numeric_limits<double>::infinity(), dataHi = -dataLo;
+        const QCP::SignDomain domain = a.logarithmic ? QCP::sdPositive : QCP::sdBoth;
+        for (ChartSeries* s : series) {
+            const SeriesData& sd = data(s);
+            if (!sd.active) continue;
+            bool f = false;
+            QCPRange r;
+            if (isHorizontal(id) && sd.horizontalAxis == id)
+                r = plottableOf(s)->getKeyRange(f, domain);
+            else if (!isHorizontal(id) && sd.verticalAxis == id)
+                r = plottableOf(s)->getValueRange(f, domain, QCPRange());
+            if (!f) continue;
+            dataLo = std::min(dataLo, r.lower);
+            dataHi = std::max(dataHi, r.upper);
+            found = true;
+        }
+        if (a.autoMinimum) lo = found ? dataLo : ax->range().lower;
+        if (a.autoMaximum) hi = found ? dataHi : ax->range().upper;
+        if (found && a.autoMaximum && !isHorizontal(id) && hi > lo) hi += markRoom(id, hi - lo);
+        if (found && a.autoMinimum != a.autoMaximum && lo > hi) {
+            // One fixed end beyond all data: keep the fixed end, open the other.
+            if (a.autoMinimum)
+                lo = hi - 1.0;
+            else
+                hi = lo + 1.0;
+        }
+    }
+    applyRange(ax, lo, hi);
+}
+
+double Chart::Impl::markRoom(ChartAxisId id, double span) const {
+    double pixels = 0.0;
+    const QFontMetrics metrics(plot->font());
+    for (ChartSeries* s : series) {
+        const SeriesData& sd = data(s);
+        if (!sd.active || !sd.marksVisible || sd.verticalAxis != id || sd.xs.empty()) continue;
+        double p = metrics.height() + 2.0 + kMarkArrow + 2.0;
+        if (sd.kind == SeriesKind::Point || (sd.pointerShown && sd.kind != SeriesKind::Bar)) p += sd.pointerSize / 2.0;
+        pixels = std::max(pixels, p);
+    }
+    if (pixels == 0.0) return 0.0;
+    double height = plot->axisRect()->height();
+    if (height < 4.0 * pixels) height = 4.0 * pixels;
+    return span * pixels / (height - pixels);
+}
+
+void Chart::Impl::rebuildLegend() {
+    legendDirty = false;
+    plot->legend->clearItems();
+    for (ChartSeries* s : series) {
+        if (!data(s).showInLegend) continue;
+        plot->legend->addItem(new chart_internal::LegendEntry(plot->legend, s, plottableOf(s), &checkBoxes));
+    }
+    layoutDirty = true;
+}
+
+namespace {
+void takeOut(QCPLayoutElement* e) {
+    if (e && e->layout()) e->layout()->take(e);
+}
+} // namespace
+
+void Chart::Impl::rebuildLayout() {
+    layoutDirty = false;
+    QCPLayoutGrid* main = plot->plotLayout();
+    QCPAxisRect* rect = plot->axisRect();
+    takeOut(title);
+    takeOut(foot);
+    takeOut(rect);
+    takeOut(plot->legend);
+    takeOut(middle);
+    takeOut(legendHolder);
+    delete legendHolder; // also deletes its spacers
+    legendHolder = nullptr;
+    main->simplify();
+    middle->simplify();
+
+    const bool legendShown = legendVisible && plot->legend->itemCount() > 0;
+    plot->legend->setVisible(legendShown);
+    if (legendShown) {
+        legendHolder = new QCPLayoutGrid;
+        legendHolder->setMargins(QMargins(4, 4, 4, 4));
+    }
+
+    title->setVisible(false);
+    foot->setVisible(false);
+    int row = 0;
+    const QString titleText = titleLines.join(QLatin1Char('\n'));
+    if (titleVisible && !titleLines.isEmpty()) {
+        title->setText(titleText.isEmpty() ? QStringLiteral(" ") : titleText);
+        title->setVisible(true);
+        main->addElement(row++, 0, title);
+    }
+    if (legendShown && legendPosition == LegendPosition::Top) main->addElement(row++, 0, legendHolder);
+    if (legendShown && legendPosition == LegendPosition::Left) {
+        middle->addElement(0, 0, legendHolder);
+        middle->addElement(0, 1, rect);
+        middle->setColumnStretchFactor(0, 0.001);
+        middle->setColumnStretchFactor(1, 1.0);
+    } else if (legendShown && legendPosition == LegendPosition::Right) {
+        middle->addElement(0, 0, rect);
+        middle->addElement(0, 1, legendHolder);
+        middle->setColumnStretchFactor(0, 1.0);
+        middle->setColumnStretchFactor(1, 0.001);
+    } else {
+        middle->addElement(0, 0, rect);
+    }
+    main->addElement(row++, 0, middle);
+    if (legendShown && legendPosition == LegendPosition::Bottom) main->addElement(row++, 0, legendHolder);
+    if (!footLines.isEmpty()) {
+        const QString footText = footLines.join(QLatin1Char('\n'));
+        foot->setText(footText.isEmpty() ? QStringLiteral(" ") : footText);
+        foot->setVisible(true);
+        main->addElement(row++, 0, foot);
+    }
+    for (int r = 0; r < main->rowCount(); ++r)
+        main->setRowStretchFactor(r, main->element(r, 0) == middle ? 1.0 : 0.001);
+
+    // Filled once it belongs to the plot, so that its elements know the plot.
+    if (legendShown) {
+        const bool vertical = legendPosition == LegendPosition::Left || legendPosition == LegendPosition::Right;
+        plot->legend->setFillOrder(vertical ? QCPLayoutGrid::foRowsFirst : QCPLayoutGrid::foColumnsFirst, true);
+        // Plain elements as spacers: an empty grid could not grow at all.
+        if (vertical) {
+            legendHolder->addElement(0, 0, plot->legend);
+            legendHolder->addElement(1, 0, new QCPLayoutElement(plot));
+            legendHolder->setRowStretchFactor(0, 0.001);
+        } else {
+            legendHolder->addElement(0, 0, new QCPLayoutElement(plot));
+            legendHolder->addElement(0, 1, plot->legend);
+            legendHolder->addElement(0, 2, new QCPLayoutElement(plot));
+            legendHolder->setColumnStretchFactor(1, 0.001);
+        }
+        legendWrap = -1;
+    }
+}
+
+void Chart::Impl::wrapLegend() {
+    QCPLegend* legend = plot->legend;
+    if (!legend->visible()) return;
+    int wrap = 0;
+    if (legendPosition == LegendPosition::Top || legendPosition == LegendPosition::Bottom) {
+        int widest = 1;
+        for (int i = 0; i < legend->itemCount(); ++i)
+            widest = std::max(widest, legend->item(i)->minimumOuterSizeHint().width());
+        const QMargins m = legend->margins();
+        const int available = plot->viewport().width() - m.left() - m.right() - 16;
+        wrap = std::max(1, (available + legend->columnSpacing()) / (widest + legend->columnSpacing()));
+        if (wrap >= legend->itemCount()) wrap = 0;
+    }
+    if (wrap == legendWrap) return;
+    legendWrap = wrap;
+    legend->setWrap(wrap);
+    legend->setFillOrder(legend->fillOrder(), true);
+}
+
+void Chart::Impl::prepare() {
+    dirty = false;
+    inReplot = true;
+    if (legendDirty) rebuildLegend();
+    if (layoutDirty) rebuildLayout();
+    wrapLegend();
+    for (int i = 0; i < kAxisCount; ++i) {
+        const ChartAxisId id = ChartAxisId(i);
+        axis(id)->setVisible(shownAxis(id));
+        updateRange(id);
+    }
+}
+
+void Chart::Impl::finish() {
+    inAfterDraw = true;
+    if (q->onAfterDraw) q->onAfterDraw();
+    inAfterDraw = false;
+    inReplot = false;
+}
+
+bool Chart::Impl::ticksStale() const {
+    for (int i = 0; i < kAxisCount; ++i)
+        if (shownAxis(ChartAxisId(i)) && tickers[i]->stale()) return true;
+    return false;
+}

@@ -1,0 +1,260 @@
+#pragma once
+// Internals of the chart layer, shared by its own sources (common/Chart*.cpp)
+// and nothing else: frames include common/Chart.h, which names no QCustomPlot
+// type.
+//
+//   Chart.cpp        the Chart widget: construction, titles, legend settings,
+//                    when to draw (queued, only while shown)
+//   ChartSeries.cpp  ChartSeries: the stored points and their style
+//   ChartAxis.cpp    ChartAxis and the tick chooser
+//   ChartDraw.cpp    painting a series (lines reduced per pixel column,
+//                    pointers, bars, marks) and its legend icon
+//   ChartLayout.cpp  automatic ranges, legend entries and the layout of
+//                    title, legend, plot and foot lines
+
+#include "common/Chart.h"
+
+#include <QSharedPointer>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <qcustomplot.h>
+#include <vector>
+
+namespace chart_internal {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr int kAxisCount = 4;
+/// Pixel coordinates beyond this are treated like a non-finite point: a
+/// value that far outside the visible range cannot be drawn or clipped
+/// reliably.
+constexpr double kPixelLimit = 1e100;
+/// Bound on the ticks of one axis, whatever the increment.
+constexpr int kMaxTicks = 2000;
+/// Gap in pixels between a point and its mark.
+constexpr double kMarkArrow = 4.0;
+
+inline bool finitePoint(double x, double y) { return std::isfinite(x) && std::isfinite(y); }
+
+inline bool drawablePixel(const QPointF& p) {
+    return std::isfinite(p.x()) && std::isfinite(p.y()) && std::abs(p.x()) < kPixelLimit &&
+           std::abs(p.y()) < kPixelLimit;
+}
+
+inline bool isHorizontal(ChartAxisId id) { return id == ChartAxisId::Bottom || id == ChartAxisId::Top; }
+
+/// Default colour of the `index`-th series a chart creates.
+QColor paletteColor(int index);
+
+/// The points of one series and how they are drawn.
+struct SeriesData {
+    SeriesKind kind = SeriesKind::Line;
+    std::vector<double> xs, ys;
+    std::vector<QColor> colors; ///< empty unless some point has its own colour
+    std::vector<QString> marks; ///< empty unless some point has its own mark text
+    QString title;
+    bool showInLegend = true;
+    bool active = true;
+    QColor color;
+    Qt::PenStyle penStyle = Qt::SolidLine;
+    double lineWidth = 1.0;
+    bool stairs = false;
+    PointerStyle pointer = PointerStyle::Circle;
+    double pointerSize = 6.0;
+    bool pointerShown = false;
+    double barWidth = 0.0; ///< 0: 70 % of the smallest distance between bars
+    QColor barOutline = Qt::black;
+    bool marksVisible = false;
+    ChartAxisId horizontalAxis = ChartAxisId::Bottom;
+    ChartAxisId verticalAxis = ChartAxisId::Left;
+    mutable double autoBarWidth = -1.0; ///< cache, < 0 when stale
+
+    QColor pointColor(size_t i) const {
+        if (i < colors.size() && colors[i].isValid()) return colors[i];
+        return color;
+    }
+
+    double effectiveBarWidth() const;
+};
+
+/// The plottable that draws `data` (ChartDraw.cpp); owned by the plot.
+QCPAbstractPlottable* createSeriesPlottable(QCPAxis* keyAxis, QCPAxis* valueAxis, ChartSeries* series,
+                                            const SeriesData* data);
+/// Draws the legend icon of a plottable made by createSeriesPlottable.
+void paintSeriesLegendIcon(const QCPAbstractPlottable* plottable, QCPPainter* painter, const QRectF& rect);
+
+/// A legend entry with an optional check box in front of the icon.
+class LegendEntry : public QCPAbstractLegendItem {
+public:
+    LegendEntry(QCPLegend* legend, ChartSeries* series, const QCPAbstractPlottable* plottable, const bool* checkBoxes);
+
+    ChartSeries* series() const { return m_series; }
+
+    /// The check box in plot coordinates (empty without check boxes).
+    QRect checkBoxRect() const;
+
+protected:
+    QSize minimumOuterSizeHint() const override;
+    QSize maximumOuterSizeHint() const override { return minimumOuterSizeHint(); }
+    void draw(QCPPainter* painter) override;
+
+private:
+    static constexpr int kBoxPadding = 5;
+    int boxSide() const;
+
+    ChartSeries* m_series;
+    const QCPAbstractPlottable* m_plottable;
+    const bool* m_checkBoxes;
+};
+
+struct AxisData {
+    bool autoMinimum = true;
+    bool autoMaximum = true;
+    double minimum = 0.0;
+    double maximum = 10.0;
+    double increment = 0.0;
+    bool visible = true;
+    bool logarithmic = false;
+    QString format;
+};
+
+/// Ticks at multiples of the increment (or of a chosen 1-2-5 step), every
+/// k-th only when the labels would overlap; labels in the axis' format and
+/// through the axis-label callback.
+class AxisTicker : public QCPAxisTicker {
+public:
+    AxisTicker(const Chart* chart, ChartAxisId id, const AxisData* data, QCPAxis* axis)
+        : m_chart(chart), m_id(id), m_data(data), m_axis(axis) {}
+
+    struct Ticks {
+        QVector<double> values;
+        QVector<QString> labels;
+    };
+
+    void generate(const QCPRange& range, const QLocale&, QChar, int, QVector<double>& ticks, QVector<double>* subTicks,
+                  QVector<QString>* tickLabels) override;
+
+    /// True when the ticks generated during the last layout would come out
+    /// differently for the axis length the layout ended with.
+    bool stale() const;
+
+    QStringList labels() const { return QStringList(m_labels.begin(), m_labels.end()); }
+
+private:
+    double axisLength() const;
+    QString label(double value) const;
+    /// Space a label needs along the axis, gap included.
+    double extent(const QVector<QString>& labels) const;
+    Ticks compute(const QCPRange& range, double length) const;
+    /// Ticks i·step for lo ≤ i·step ≤ hi.
+    Ticks ticksAt(double lo, double hi, double step) const;
+    Ticks computeLinear(double lo, double hi, double length) const;
+    Ticks computeLog(double lo, double hi, double length) const;
+
+    const Chart* m_chart;
+    ChartAxisId m_id;
+    const AxisData* m_data;
+    QCPAxis* m_axis;
+    double m_usedLength = -1.0;
+    QVector<QString> m_labels;
+};
+
+/// The plot widget: one more layout pass when the ticks chosen for the old
+/// axis length do not fit the new one, so labels and pixel conversions agree
+/// after every single replot. It never draws on its own: a resize or a first
+/// show only tells the chart, which draws once, after the current event,
+/// and only while shown.
+class PlotWidget : public QCustomPlot {
+public:
+    using QCustomPlot::QCustomPlot;
+    std::function<bool()> ticksStale;
+    std::function<void()> resized;
+    std::function<void()> shown;
+
+    /// Lays out title, axes and legend for the current size without drawing.
+    void layOut() { updateLayout(); }
+
+protected:
+    bool event(QEvent* event) override;
+    void updateLayout() override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+};
+
+} // namespace chart_internal
+
+struct ChartSeries::Impl : chart_internal::SeriesData {
+    QCPAbstractPlottable* plottable = nullptr;
+};
+
+struct Chart::Impl {
+    using AxisData = chart_internal::AxisData;
+    using AxisTicker = chart_internal::AxisTicker;
+    using SeriesData = chart_internal::SeriesData;
+
+    Chart* q;
+    chart_internal::PlotWidget* plot;
+    AxisData axes[chart_internal::kAxisCount];
+    QSharedPointer<AxisTicker> tickers[chart_internal::kAxisCount];
+    std::vector<ChartSeries*> series;
+    int seriesCreated = 0;
+
+    QCPTextElement* title = nullptr;
+    QStringList titleLines;
+    bool titleVisible = true;
+    QCPTextElement* foot = nullptr;
+    QStringList footLines;
+    QCPLayoutGrid* middle = nullptr;
+    QCPLayoutGrid* legendHolder = nullptr;
+    bool legendVisible = true;
+    LegendPosition legendPosition = LegendPosition::Right;
+    bool checkBoxes = false;
+    int legendWrap = -1;
+
+    bool layoutDirty = true;
+    bool legendDirty = true;
+    bool dirty = true;
+    bool laidOut = false; ///< a hidden chart's layout holds for its state
+    bool queued = false;
+    bool inReplot = false;
+    bool inAfterDraw = false;
+    int afterDrawChain = 0;
+
+    explicit Impl(Chart* chart, chart_internal::PlotWidget* p) : q(chart), plot(p) {}
+
+    QCPAxis* axis(ChartAxisId id) const;
+    static SeriesData& data(ChartSeries* s) { return *s->d; }
+    static QCPAbstractPlottable* plottableOf(ChartSeries* s) { return s->d->plottable; }
+
+    bool usesAxis(ChartAxisId id) const;
+    bool shownAxis(ChartAxisId id) const;
+
+    /// Sets a range on the plot's axis, repairing what a plot axis cannot
+    /// take: non-finite ends are ignored, reversed ends swapped and an empty
+    /// range widened.
+    static void applyRange(QCPAxis* ax, double lo, double hi);
+    void updateRange(ChartAxisId id);
+    /// Extra room at the top of an automatic vertical axis so that the marks
+    /// of its highest points stay inside the plot area (judged by the plot
+    /// area's height at the last layout).
+    double markRoom(ChartAxisId id, double span) const;
+
+    void rebuildLegend();
+    /// Title, legend (top), plot area with the legend left or right, legend
+    /// (bottom), foot lines; an element without content takes no row.
+    void rebuildLayout();
+    /// A legend above or below the plot fills rows of as many entries as fit
+    /// the chart's width.
+    void wrapLegend();
+
+    /// Runs before every replot, whoever asked for it.
+    void prepare();
+    void finish();
+    bool ticksStale() const;
+
+    /// The plot's geometry for the chart's current size.
+    void fitPlot();
+    /// Makes ranges, ticks and pixel conversions hold for the current state
+    /// by laying the chart out without drawing it.
+    void ensureLaidOut();
+};

@@ -1,0 +1,427 @@
+// The hydrogen-atom screen: its component tree, set-up and the handlers of
+// the toggles, the kind buttons and the rotation pad. The run is in
+// uQMHydrogenAtomRun.cpp, the charts and the calculator in
+// uQMHydrogenAtomCharts.cpp.
+#include "schrodinger/uQMHydrogenAtom.h"
+
+#include "common/Chart.h"
+#include "common/Controls.h"
+#include "common/Numbers.h"
+#include "common/RotationPad.h"
+#include "common/Widgets.h"
+#include "schrodinger/uQMHydrogenAtomPrivate.h"
+
+#include <algorithm>
+
+namespace hydrogen_frame {
+
+State g;
+
+} // namespace hydrogen_frame
+
+using hydrogen_frame::g;
+
+namespace {
+
+constexpr int kToolBarHeight = 48;
+constexpr int kColumnWidth = 240; // Panel4, Panel3 and Panel7
+const scene3d::Vec3 kDefaultRotation{0, 45, 0};
+
+const QColor kDarkMagenta(0x8B, 0x00, 0x8B);
+const QColor kChartreuse(0x7F, 0xFF, 0x00);
+const QColor kAzure(0xF0, 0xFF, 0xFF);
+
+TEdit* centredInput(QWidget* parent, const char* name, const QRect& r) {
+    TEdit* e = ui::inputEdit(parent, name, r);
+    e->setAlignment(Qt::AlignCenter);
+    return e;
+}
+
+QLineEdit* centredReadOut(QWidget* parent, const char* name, const QRect& r) {
+    QLineEdit* e = ui::readOut(parent, name, r, kDarkMagenta);
+    e->setAlignment(Qt::AlignCenter);
+    return e;
+}
+
+QToolButton* toolButton(QWidget* parent, const char* name, const QString& text, const QString& hint, int x, int width) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(text);
+    b->setToolTip(hint);
+    b->setAutoRaise(true);
+    b->setGeometry(x, 4, width, 40);
+    ui::setTextColor(b, ui::colors::darkOliveGreen);
+    return b;
+}
+
+} // namespace
+
+TFrameHydrogenAtom::TFrameHydrogenAtom(QWidget* owner)
+    : SimulationFrame(owner, QStringLiteral("/wp-content/uploads/2026/04/QMHydrogenAtom.pdf")) {
+    setObjectName(QStringLiteral("FrameHydrogenAtom"));
+    buildToolBar();
+    buildInputs();
+    buildScene();
+    buildReadouts();
+    buildConstants();
+    buildCharts();
+    SpeedButton1->raise();
+    InitializeFrame();
+    m_building = false;
+}
+
+void TFrameHydrogenAtom::buildToolBar() {
+    ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 1232, kToolBarHeight));
+    SpeedButton9 = toolButton(ToolBar4, "SpeedButton9", QStringLiteral("Constants"),
+                              QStringLiteral("Toggle for show/hide used constants"), 4, 100);
+    SpeedButton12 = toolButton(ToolBar4, "SpeedButton12", QStringLiteral("Rotate Axes"),
+                               QStringLiteral("Toggle the  possibilty to rotate the axis"), 108, 100);
+    SpeedButton2 = toolButton(ToolBar4, "SpeedButton2", QStringLiteral("Radial Wave Function"),
+                              QStringLiteral("Toggle the radial wave chart"), 212, 160);
+    SpeedButton3 = toolButton(ToolBar4, "SpeedButton3", QStringLiteral("Radial Probability Density "),
+                              QStringLiteral("Toggle the radial probability density chart"), 376, 200);
+    Label23 = ui::label(ToolBar4, "Label23", QStringLiteral("Progress plot "), QRect(590, 4, 260, 40));
+    ProgressBar1 = new QProgressBar(ToolBar4);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(856, 14, 300, 20);
+    ProgressBar1->setTextVisible(false);
+    Label23->hide();
+    ProgressBar1->hide();
+    connect(SpeedButton9, &QToolButton::clicked, this, &TFrameHydrogenAtom::SpeedButton9Click);
+    connect(SpeedButton12, &QToolButton::clicked, this, &TFrameHydrogenAtom::SpeedButton12Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TFrameHydrogenAtom::SpeedButton2Click);
+    connect(SpeedButton3, &QToolButton::clicked, this, &TFrameHydrogenAtom::SpeedButton3Click);
+}
+
+void TFrameHydrogenAtom::buildInputs() {
+    Panel4 = ui::panel(this, "Panel4", QRect(0, 0, kColumnWidth, 724));
+    const int w = kColumnWidth - 16;
+
+    GroupBox3 = ui::groupBox(Panel4, "GroupBox3", QStringLiteral("Select quantum numbers"), QRect(8, 4, w, 186));
+    QWidget* q = GroupBox3;
+    Label2 = ui::label(q, "Label2", QStringLiteral("n , principal : "), QRect(8, 24, 120, 22));
+    Edit5 = centredInput(q, "Edit5", QRect(140, 22, 70, 24));
+    Label3 = ui::label(q, "Label3", QStringLiteral("l , orbital  : "), QRect(8, 52, 120, 22));
+    Edit4 = centredInput(q, "Edit4", QRect(140, 50, 70, 24));
+    Label8 = ui::label(q, "Label8", QString(), QRect(8, 80, 120, 22));
+    Edit6 = centredInput(q, "Edit6", QRect(140, 78, 70, 24));
+    Label5 = ui::label(q, "Label5", QStringLiteral("s , spin : "), QRect(8, 108, 120, 22));
+    Edit30 = centredReadOut(q, "Edit30", QRect(140, 106, 70, 24));
+    Label34 = ui::label(q, "Label34", QString(), QRect(8, 134, 200, 20));
+    RadioButton14 = ui::radioButton(q, "RadioButton14", QString(), QRect(8, 156, 100, 22));
+    RadioButton15 = ui::radioButton(q, "RadioButton15", QString(), QRect(112, 156, 104, 22));
+    RadioButton15->setChecked(true);
+
+    GroupBox5 = ui::groupBox(Panel4, "GroupBox5", QStringLiteral("Probability Representation"), QRect(8, 194, w, 322));
+    QWidget* p = GroupBox5;
+    RadioButton13 = ui::radioButton(p, "RadioButton13", QStringLiteral("Probability cloud "), QRect(8, 22, 208, 22));
+    RadioButton16 = ui::radioButton(p, "RadioButton16", QString(), QRect(8, 44, 208, 22));
+    RadioButton13->setChecked(true);
+    GroupBox6 = ui::groupBox(p, "GroupBox6", QStringLiteral("Projection mode"), QRect(6, 70, w - 12, 70));
+    RadioButton9 = ui::radioButton(GroupBox6, "RadioButton9", QStringLiteral("3D"), QRect(8, 20, 96, 22));
+    RadioButton10 = ui::radioButton(GroupBox6, "RadioButton10", QStringLiteral("XY plane"), QRect(104, 20, 100, 22));
+    RadioButton11 = ui::radioButton(GroupBox6, "RadioButton11", QStringLiteral("XZ plane"), QRect(8, 44, 96, 22));
+    RadioButton12 = ui::radioButton(GroupBox6, "RadioButton12", QStringLiteral("YZ plane"), QRect(104, 44, 100, 22));
+    RadioButton12->setChecked(true);
+    Label7 = ui::label(p, "Label7", QStringLiteral("# points to plot :"), QRect(8, 148, 130, 22));
+    Edit13 = centredInput(p, "Edit13", QRect(140, 146, 72, 24));
+    Edit13->setText(QStringLiteral("2000"));
+    Label10 = ui::label(p, "Label10", QStringLiteral("# tries :"), QRect(8, 176, 130, 22));
+    Edit12 = centredReadOut(p, "Edit12", QRect(120, 174, 92, 24));
+    const char* hitLabels[] = {"Label19", "Label20", "Label21", "Label6", "Label27"};
+    const char* hitEdits[] = {"Edit20", "Edit21", "Edit22", "Edit24", "Edit25"};
+    QLabel** labels[] = {&Label19, &Label20, &Label21, &Label6, &Label27};
+    QLineEdit** edits[] = {&Edit20, &Edit21, &Edit22, &Edit24, &Edit25};
+    for (int i = 0; i < 5; ++i) {
+        *labels[i] = ui::label(p, hitLabels[i], QString(), QRect(8, 204 + 23 * i, 160, 22));
+        *edits[i] = centredReadOut(p, hitEdits[i], QRect(160, 202 + 23 * i, 52, 22));
+    }
+
+    Button2 = ui::button(Panel4, "Button2", QStringLiteral("Plot probabilty cloud"), QRect(8, 522, w, 40));
+    Button2->setFont(ui::designFont(16, true));
+
+    GroupBox7 = ui::groupBox(Panel4, "GroupBox7", QStringLiteral("Probability calculation for interval"),
+                             QRect(8, 568, w, 150));
+    QWidget* c = GroupBox7;
+    Label11 = ui::label(c, "Label11", QStringLiteral("( r = "), QRect(4, 26, 34, 22));
+    Edit8 = centredInput(c, "Edit8", QRect(38, 24, 48, 24));
+    Label24 = ui::label(c, "Label24", QString(), QRect(88, 26, 70, 22));
+    Edit11 = centredInput(c, "Edit11", QRect(150, 24, 44, 24));
+    Label26 = ui::label(c, "Label26", QString(), QRect(196, 26, 28, 22));
+    Button3 = ui::button(c, "Button3", QStringLiteral("Calculate"), QRect(8, 60, w - 16, 32));
+    Label15 = ui::label(c, "Label15", QStringLiteral("Probabilty : "), QRect(8, 108, 90, 22));
+    Edit14 = centredReadOut(c, "Edit14", QRect(96, 106, 116, 24));
+
+    connect(Button2, &QPushButton::clicked, this, &TFrameHydrogenAtom::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TFrameHydrogenAtom::Button3Click);
+    connect(RadioButton13, &TRadioButton::Click, this, &TFrameHydrogenAtom::RadioButton13Click);
+    connect(RadioButton16, &TRadioButton::Click, this, &TFrameHydrogenAtom::RadioButton16Click);
+}
+
+void TFrameHydrogenAtom::buildScene() {
+    Panel1 = ui::panel(this, "Panel1", QRect(kColumnWidth, 0, 500, 724));
+    Viewport3D1 = new Viewport3D(Panel1);
+    Viewport3D1->setObjectName(QStringLiteral("Viewport3D1"));
+    Viewport3D1->setClearColor(Qt::black);
+
+    ColorMaterialSource1 = MaterialSource::color(kAzure, this);
+    ColorMaterialSource1->setObjectName(QStringLiteral("ColorMaterialSource1"));
+    ColorMaterialSource2 = MaterialSource::color(kChartreuse, this);
+    ColorMaterialSource2->setObjectName(QStringLiteral("ColorMaterialSource2"));
+
+    Layout3D1 = new Layout3D(Viewport3D1->scene());
+    Layout3D1->setObjectName(QStringLiteral("Layout3D1"));
+    Layout3D1->setSize(18, 18, 0.001);
+    // The layout turns about the grids' common centre.
+    Layout3D1->setPivot({9, 9, 0});
+    Layout3D1->setRotationAngle(kDefaultRotation);
+
+    auto grid = [this](const char* name, scene3d::Vec3 angles) {
+        auto* gr = new Grid3D(Layout3D1);
+        gr->setObjectName(QString::fromLatin1(name));
+        gr->setSize(18, 18, 0.001);
+        // One line every 20 units from the centre: on an 18-unit grid only
+        // the centre lines remain, the scene's three axes.
+        gr->setLineSpacing(20.0);
+        gr->setMaterialSource(ColorMaterialSource2);
+        gr->setRotationAngle(angles);
+        gr->setHitTest(false);
+        return gr;
+    };
+    GridXY = grid("GridXY", {0, 0, 0});
+    GridXZ = grid("GridXZ", {90, 0, 0});
+    GridYZ = grid("GridYZ", {0, 90, 0});
+
+    auto text = [this](const char* name, double fontSize, MaterialSource* material) {
+        auto* t = new Text3D(Layout3D1);
+        t->setObjectName(QString::fromLatin1(name));
+        t->setFontSize(fontSize);
+        t->setSize(0, 0, 0.001);
+        t->setMaterialSource(material);
+        t->setHitTest(false);
+        return t;
+    };
+    Text3D1 = text("Text3D1", 0.9, ColorMaterialSource1);
+    Text3D2 = text("Text3D2", 0.6, ColorMaterialSource2);
+    Text3D3 = text("Text3D3", 0.6, ColorMaterialSource2);
+    Text3D4 = text("Text3D4", 0.6, ColorMaterialSource2);
+
+    Ellipse3D1 = new Ellipse3D(Layout3D1);
+    Ellipse3D1->setObjectName(QStringLiteral("Ellipse3D1"));
+
+    // The camera looks at the scene's centre from in front and a little
+    // above, far enough to see the whole turned layout.
+    scene3d::Camera camera;
+    camera.target = {9, 9, 0};
+    camera.position = {9, 9 - 10.0, -32.0};
+    camera.fieldOfViewDegrees = 45.0;
+    Viewport3D1->setCamera(camera);
+}
+
+void TFrameHydrogenAtom::buildReadouts() {
+    Panel3 = ui::panel(this, "Panel3", QRect(0, 0, kColumnWidth, 724));
+    Panel5 = ui::groupBox(Panel3, "Panel5", QStringLiteral("Calculated values"), QRect(8, 4, kColumnWidth - 16, 272));
+    QWidget* v = Panel5;
+    const int lx = 8, lw = 70, ex = 84, ew = 132;
+    Label9 = ui::label(v, "Label9", QString(), QRect(lx, 21, lw, 20));
+    Edit15 = centredReadOut(v, "Edit15", QRect(ex, 20, ew, 20));
+    Label31 = ui::label(v, "Label31", QStringLiteral("Angular Momenta"), QRect(lx, 42, 200, 18));
+    Label31->setFont(ui::designFont(12, true));
+    int y = 60;
+    auto row = [&](QLabel*& label, const char* labelName, QLineEdit*& edit, const char* editName) {
+        label = ui::label(v, labelName, QString(), QRect(lx, y + 1, lw, 19));
+        edit = centredReadOut(v, editName, QRect(ex, y, ew, 20));
+        y += 21;
+    };
+    row(Label16, "Label16", Edit17, "Edit17");
+    row(Label17, "Label17", Edit18, "Edit18");
+    row(Label18, "Label18", Edit19, "Edit19");
+    row(Label35, "Label35", Edit31, "Edit31");
+    row(Label12, "Label12", Edit32, "Edit32");
+    Label32 = ui::label(v, "Label32", QStringLiteral("Magnetic Momenta"), QRect(lx, y, 200, 18));
+    Label32->setFont(ui::designFont(12, true));
+    y += 18;
+    row(Label29, "Label29", Edit27, "Edit27");
+    row(Label30, "Label30", Edit28, "Edit28");
+    row(Label13, "Label13", Edit33, "Edit33");
+    row(Label22, "Label22", Edit34, "Edit34");
+
+    GroupBox28 =
+        ui::groupBox(Panel3, "GroupBox28", QStringLiteral("Rotation axis"), QRect(8, 556, kColumnWidth - 16, 62));
+    RadioButton40 = ui::radioButton(GroupBox28, "RadioButton40", QStringLiteral("Default"), QRect(6, 22, 70, 22));
+    RadioButton37 = ui::radioButton(GroupBox28, "RadioButton37", QStringLiteral("X"), QRect(80, 22, 44, 22));
+    RadioButton38 = ui::radioButton(GroupBox28, "RadioButton38", QStringLiteral("Y"), QRect(126, 22, 44, 22));
+    RadioButton39 = ui::radioButton(GroupBox28, "RadioButton39", QStringLiteral("Z"), QRect(172, 22, 44, 22));
+    RadioButton38->setChecked(true);
+    connect(RadioButton40, &TRadioButton::Click, this, &TFrameHydrogenAtom::RadioButton40Click);
+
+    Panel2 = rotationpad::make(
+        Panel3, "Panel2", QRect(8, 622, kColumnWidth - 16, 96), "Label37", &Label37,
+        [this](double x, double y) { Panel2MouseDown(x, y); },
+        [this](double x, double y, bool leftButton) { Panel2MouseMove(x, y, leftButton); });
+}
+
+void TFrameHydrogenAtom::buildConstants() {
+    Panel6 = ui::groupBox(Panel3, "Panel6", QStringLiteral("Used constants for the Hydrogen atom"),
+                          QRect(8, 280, kColumnWidth - 16, 272));
+    QWidget* c = Panel6;
+    int y = 20;
+    auto row = [&](QLabel*& label, const char* labelName, const QString& text, QLineEdit*& edit, const char* editName) {
+        label = ui::label(c, labelName, text, QRect(4, y + 1, 136, 18));
+        label->setFont(ui::designFont(10));
+        edit = ui::readOut(c, editName, QRect(140, y, 80, 19), kDarkMagenta);
+        edit->setFont(ui::designFont(10));
+        y += 19;
+    };
+    row(Label49, "Label49", QStringLiteral("Mass proton - kg :"), Edit49, "Edit49");
+    row(Label40, "Label40", QStringLiteral("Mass neutron - kg  :"), Edit41, "Edit41");
+    row(Label42, "Label42", QStringLiteral("Mass electron - kg :"), Edit42, "Edit42");
+    row(Label25, "Label25", QStringLiteral("e, charge proton - C  :"), Edit1, "Edit1");
+    row(Label33, "Label33", QStringLiteral("-e, charge electron - C :"), Edit2, "Edit2");
+    row(Label43, "Label43", QStringLiteral("h, Planck const. - J.s : "), Edit51, "Edit51");
+    row(Label45, "Label45", QStringLiteral("h, Planck cons. - eV.s :"), Edit50, "Edit50");
+    row(Label44, "Label44", QString(), Edit52, "Edit52");
+    row(Label41, "Label41", QString(), Edit53, "Edit53");
+    row(Label1, "Label1", QString(), Edit16, "Edit16");
+    row(Label14, "Label14", QString(), Edit7, "Edit7");
+    row(Label28, "Label28", QString(), Edit26, "Edit26");
+    row(Label4, "Label4", QString(), Edit3, "Edit3");
+    Panel6->hide();
+}
+
+void TFrameHydrogenAtom::InitializeFrame() {
+    using namespace hydrogen;
+    g.hbar = kHbar;
+    Edit49->setText(num::exponent(1.67262192369e-27, 5, 2));
+    Edit41->setText(num::exponent(1.67492749804e-27, 5, 2));
+    Edit42->setText(num::exponent(9.1093837015e-31, 5, 2));
+    Edit1->setText(num::exponent(1.602176634e-19, 5, 2));
+    Edit2->setText(num::exponent(-1.602176634e-19, 5, 2));
+    Edit51->setText(num::exponent(6.62607015e-34, 5, 2));
+    Edit50->setText(num::exponent(4.1357e-15, 5, 2));
+    Edit52->setText(num::exponent(g.hbar, 5, 2));
+    Edit53->setText(num::exponent(6.582170981451516e-16, 5, 2));
+    Label44->setText(QStringLiteral("\u210F = h/2\u03C0 - J.s :"));
+    Label41->setText(QStringLiteral("\u210F = h/2\u03C0 - eV.s :"));
+    Label24->setText(QStringLiteral("a\u2080  ,  r ="));
+    Label26->setText(QStringLiteral("a\u2080 )"));
+
+    g.a0 = bohrRadius();
+    Edit16->setText(num::exponent(g.a0, 5, 2));
+    Label1->setText(QStringLiteral("a\u2080 Bohr radius :"));
+    g.e0 = groundStateEnergy(g.a0);
+    Edit7->setText(num::fixed(g.e0, 5, 2));
+    Label14->setText(QStringLiteral("E\u2080 groundstate - eV"));
+    Edit26->setText(num::exponent(9.3e-24, 3, 2));
+    Label28->setText(QStringLiteral("\u03BCB Bohr magneton - J/T :"));
+    Edit3->setText(num::exponent(8.8541878128e-12, 5, 2));
+    Label4->setText(QStringLiteral("\u03B5\u2080 el. field const.  - F/m :"));
+
+    Label8->setText(QStringLiteral("m\u2097 , magnetic :"));
+    Label34->setText(QStringLiteral("m\u209B , magnetic spin :"));
+    Edit30->setText(QStringLiteral("\u00BD"));
+    RadioButton14->setText(QStringLiteral("+\u00BD = Up"));
+    RadioButton15->setText(QStringLiteral("-\u00BD = Down"));
+
+    Label19->setText(QStringLiteral("# hits in [0, 0.01] a\u2080 :"));
+    Label20->setText(QStringLiteral("# hits in (0.01, 0.1] a\u2080 :"));
+    Label21->setText(QStringLiteral("# hits in [0.1, 0.5] a\u2080 :"));
+    Label6->setText(QStringLiteral("# hits in [0.5, 1] a\u2080 :"));
+    Label27->setText(QStringLiteral("# hits > a\u2080 :"));
+
+    const struct {
+        QLabel* label;
+        const char* text;
+        const char* hint;
+    } hints[] = {
+        {Label9, nullptr, "Energy Eigenvalue"},
+        {Label16, "L  :", "Magnitude of the Orbital Angular Momentum"},
+        {Label17, "Lz  :", "z-component of Angular Momentum"},
+        {Label18, "\u03B8 :", "Polar angle in \u00B0"},
+        {Label29, "\u03BC :", "Magnitude of the Magnetic Dipole Moment"},
+        {Label30, "\u03BCz :", "z-component Magnitude of the Magnetic Dipole Moment"},
+        {Label35, " S : ", "Spin Angular Momentum"},
+        {Label12, " Sz  :", "z-component of Spin Angular Momentum"},
+        {Label13, "\u03BC\u209B :", "Intrinsic Magnetic Dipole Moment"},
+        {Label22, "\u03BC\u209Bz :", "z-projection of the Intrinsic Magnetic Moment"},
+    };
+    for (const auto& h : hints) {
+        if (h.text) h.label->setText(QString::fromUtf8(h.text));
+        h.label->setToolTip(QString::fromUtf8(h.hint));
+    }
+    RadioButton16->setText(QStringLiteral("Probability density function (r,\u03B8)"));
+
+    g.s = 0.5;
+    g.ms = -0.5;
+    Edit5->setText(QStringLiteral("3"));
+    Edit4->setText(QStringLiteral("2"));
+    Edit6->setText(QStringLiteral("0"));
+    Text3D1->setText(QStringLiteral("Probability cloud"));
+    Text3D2->setText(QStringLiteral("X (in a\u2080)"));
+    // The cursor service: the frame keeps the application's cursor; the run
+    // shows the hourglass over it and restores it however it ends.
+    Button2Click();
+}
+
+void TFrameHydrogenAtom::Button2Click() {
+    BusyScope busy(this);
+    Button2->setEnabled(false);
+    PlotHydrogenAtom();
+    Button2->setEnabled(true);
+}
+
+void TFrameHydrogenAtom::RadioButton13Click() { Button2->setText(QStringLiteral("Plot probabilty cloud")); }
+
+void TFrameHydrogenAtom::RadioButton16Click() { Button2->setText(QStringLiteral("Plot probabilty density")); }
+
+void TFrameHydrogenAtom::RadioButton40Click() { Layout3D1->setRotationAngle(kDefaultRotation); }
+
+void TFrameHydrogenAtom::Panel2MouseDown(double x, double y) {
+    g.lastX = x;
+    g.lastY = y;
+}
+
+void TFrameHydrogenAtom::Panel2MouseMove(double x, double y, bool leftButton) {
+    if (!leftButton) return;
+    rotationpad::drag(Layout3D1, RadioButton40, RadioButton37, RadioButton38, RadioButton39, kDefaultRotation,
+                      x - g.lastX, y - g.lastY);
+    g.lastX = x;
+    g.lastY = y;
+}
+
+void TFrameHydrogenAtom::SpeedButton9Click() {
+    const bool constantsShown = !Panel6->isHidden();
+    Panel6->setVisible(!constantsShown);
+    Chart2->setVisible(constantsShown);
+}
+
+void TFrameHydrogenAtom::SpeedButton2Click() {
+    const bool chartShown = !Chart2->isHidden();
+    Chart2->setVisible(!chartShown);
+    Panel6->setVisible(chartShown);
+}
+
+void TFrameHydrogenAtom::SpeedButton3Click() {
+    Panel7->setVisible(Panel7->isHidden());
+    FrameResized();
+}
+
+void TFrameHydrogenAtom::SpeedButton12Click() {
+    const bool shown = !Panel2->isHidden();
+    Panel2->setVisible(!shown);
+    GroupBox28->setVisible(!shown);
+}
+
+void TFrameHydrogenAtom::FrameResized() {
+    const int W = width(), H = height();
+    const int toolBarY = H - kToolBarHeight;
+    const int columnHeight = std::max(0, toolBarY);
+    ToolBar4->setGeometry(0, toolBarY, W, kToolBarHeight);
+    Panel4->setGeometry(0, toolBarY - columnHeight, kColumnWidth, columnHeight);
+    Panel3->setGeometry(W - kColumnWidth, Panel4->y(), kColumnWidth, columnHeight);
+    Panel7->setGeometry(W - kColumnWidth - kColumnWidth, Panel4->y(), kColumnWidth, columnHeight);
+    Chart1->setGeometry(Panel7->rect());
+    const int panel7Width = Panel7->isHidden() ? 0 : kColumnWidth;
+    Panel1->setGeometry(kColumnWidth, Panel4->y(), std::max(0, W - 2 * kColumnWidth - panel7Width), columnHeight);
+    Viewport3D1->setGeometry(Panel1->rect());
+}

@@ -1,0 +1,142 @@
+#pragma once
+// The hydrogen atom with quantum numbers n, l and m: the probability cloud
+// (points drawn at random with the density |ψₙₗₘ|², projected in space or on
+// a plane) or the density surface over (r, θ) in a rotatable 3-D scene, the
+// energy, angular-momentum and magnetic-moment read-outs, the radial wave
+// function and radial probability charts, and the probability of finding
+// the electron between two radii.
+
+#include "common/Scene3D.h"
+#include "common/SimulationFrame.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+
+class Chart;
+class ChartSeries;
+class TEdit;
+class TRadioButton;
+
+class TFrameHydrogenAtom : public SimulationFrame {
+    Q_OBJECT
+public:
+    explicit TFrameHydrogenAtom(QWidget* owner);
+
+    // Bottom tool bar.
+    QWidget* ToolBar4 = nullptr;
+    QToolButton *SpeedButton9 = nullptr, *SpeedButton12 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QLabel* Label23 = nullptr;
+
+    // Left column: quantum numbers, representation, plot button, calculator.
+    QWidget* Panel4 = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
+    QLabel *Label2 = nullptr, *Label3 = nullptr, *Label8 = nullptr, *Label5 = nullptr, *Label34 = nullptr;
+    TEdit *Edit5 = nullptr, *Edit4 = nullptr, *Edit6 = nullptr;
+    QLineEdit* Edit30 = nullptr;
+    TRadioButton *RadioButton14 = nullptr, *RadioButton15 = nullptr;
+    QGroupBox* GroupBox5 = nullptr;
+    TRadioButton *RadioButton13 = nullptr, *RadioButton16 = nullptr;
+    QGroupBox* GroupBox6 = nullptr; ///< "Projection mode"
+    TRadioButton *RadioButton9 = nullptr, *RadioButton10 = nullptr, *RadioButton11 = nullptr, *RadioButton12 = nullptr;
+    QLabel *Label7 = nullptr, *Label10 = nullptr;
+    TEdit* Edit13 = nullptr;
+    QLineEdit* Edit12 = nullptr;
+    QLabel *Label19 = nullptr, *Label20 = nullptr, *Label21 = nullptr, *Label6 = nullptr, *Label27 = nullptr;
+    QLineEdit *Edit20 = nullptr, *Edit21 = nullptr, *Edit22 = nullptr, *Edit24 = nullptr, *Edit25 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QGroupBox* GroupBox7 = nullptr;
+    QLabel *Label11 = nullptr, *Label24 = nullptr, *Label26 = nullptr, *Label15 = nullptr;
+    TEdit *Edit8 = nullptr, *Edit11 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QLineEdit* Edit14 = nullptr;
+
+    // Centre: the scene.
+    QWidget* Panel1 = nullptr;
+    Viewport3D* Viewport3D1 = nullptr;
+    Layout3D* Layout3D1 = nullptr;
+    Grid3D *GridXY = nullptr, *GridXZ = nullptr, *GridYZ = nullptr;
+    Text3D *Text3D1 = nullptr, *Text3D2 = nullptr, *Text3D3 = nullptr, *Text3D4 = nullptr;
+    Ellipse3D* Ellipse3D1 = nullptr;
+    MaterialSource* ColorMaterialSource1 = nullptr; ///< azure: tick labels
+    MaterialSource* ColorMaterialSource2 = nullptr; ///< chartreuse: grids and axis names
+    /// The points of the last run (cloud or surface), under Ellipse3D1.
+    InstancedCloud3D* Cloud = nullptr;
+
+    // Right column: calculated values, radial wave chart or constants, rotation.
+    QWidget* Panel3 = nullptr;
+    QGroupBox* Panel5 = nullptr;
+    QLabel *Label9 = nullptr, *Label16 = nullptr, *Label17 = nullptr, *Label18 = nullptr, *Label29 = nullptr,
+           *Label30 = nullptr, *Label35 = nullptr, *Label12 = nullptr, *Label13 = nullptr, *Label22 = nullptr,
+           *Label31 = nullptr, *Label32 = nullptr;
+    QLineEdit *Edit15 = nullptr, *Edit17 = nullptr, *Edit18 = nullptr, *Edit19 = nullptr, *Edit27 = nullptr,
+              *Edit28 = nullptr, *Edit31 = nullptr, *Edit32 = nullptr, *Edit33 = nullptr, *Edit34 = nullptr;
+    Chart* Chart2 = nullptr;
+    ChartSeries* Series2 = nullptr;
+    QGroupBox* Panel6 = nullptr;
+    QLabel *Label49 = nullptr, *Label40 = nullptr, *Label42 = nullptr, *Label25 = nullptr, *Label33 = nullptr,
+           *Label43 = nullptr, *Label45 = nullptr, *Label44 = nullptr, *Label41 = nullptr, *Label1 = nullptr,
+           *Label14 = nullptr, *Label28 = nullptr, *Label4 = nullptr;
+    QLineEdit *Edit49 = nullptr, *Edit41 = nullptr, *Edit42 = nullptr, *Edit1 = nullptr, *Edit2 = nullptr,
+              *Edit51 = nullptr, *Edit50 = nullptr, *Edit52 = nullptr, *Edit53 = nullptr, *Edit16 = nullptr,
+              *Edit7 = nullptr, *Edit26 = nullptr, *Edit3 = nullptr;
+    QGroupBox* GroupBox28 = nullptr;
+    TRadioButton *RadioButton40 = nullptr, *RadioButton37 = nullptr, *RadioButton38 = nullptr, *RadioButton39 = nullptr;
+    MousePanel* Panel2 = nullptr;
+    QLabel* Label37 = nullptr;
+
+    // Panel with the radial probability chart (hidden at start).
+    QWidget* Panel7 = nullptr;
+    Chart* Chart1 = nullptr;
+    ChartSeries* Series1 = nullptr;
+
+    /// The run: checks n, l, m, writes the read-outs, draws the cloud or the
+    /// surface, then the radial charts and the total probability.
+    void PlotHydrogenAtom();
+
+public slots:
+    void Button2Click();
+    void Button3Click();
+    void RadioButton13Click();
+    void RadioButton16Click();
+    void RadioButton40Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void SpeedButton9Click();
+    void SpeedButton12Click();
+    /// Mouse on the rotation pad (pad coordinates).
+    void Panel2MouseDown(double x, double y);
+    void Panel2MouseMove(double x, double y, bool leftButton);
+
+protected:
+    void FrameResized() override;
+
+private:
+    void buildToolBar();
+    void buildInputs();
+    void buildScene();
+    void buildReadouts();
+    void buildConstants();
+    void buildCharts();
+    void InitializeFrame();
+
+    /// Steps of the run; false when the frame is closing and the run must
+    /// stop touching its controls.
+    bool drawCloud();
+    bool drawSurface();
+    void placeSceneTexts(bool cloud);
+    void addTick(double x, double y, double z, const QString& text, double size, bool leading = false);
+    void showProgress(int maximum);
+    void hideProgress();
+    /// Processes pending messages unless the frame is still being built.
+    bool keepResponsive();
+    void drawRadialWaveChart();
+    void drawRadialProbabilityChart();
+    void showTotalProbability();
+
+    bool m_building = true;
+};

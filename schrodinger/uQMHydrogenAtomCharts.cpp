@@ -1,0 +1,132 @@
+// The radial charts of the hydrogen-atom screen, the total probability and
+// the interval calculator.
+#include "common/Chart.h"
+#include "common/HourglassCursor.h"
+#include "common/Messages.h"
+#include "common/Numbers.h"
+#include "common/Widgets.h"
+#include "schrodinger/uQMHydrogenAtom.h"
+#include "schrodinger/uQMHydrogenAtomPrivate.h"
+
+using hydrogen_frame::g;
+
+namespace {
+
+const QString kBoundaryMessage =
+    QStringLiteral("Boundary values must be numbers (float) > 0 and the 1st value must also be < the 2nd value! ");
+
+void styleChart(Chart* c, ChartSeries* s) {
+    const QColor olive = ui::colors::darkOliveGreen;
+    c->setLegendVisible(false);
+    c->setBackgroundColor(Qt::white);
+    c->setMargins(QMargins(0, 0, 8, 0));
+    c->setTitleFont(ui::designFont(12, true));
+    c->setTitleColor(olive);
+    c->setFootColor(olive);
+    c->topAxis().setVisible(false);
+    c->rightAxis().setVisible(false);
+    ChartAxis& bottom = c->bottomAxis();
+    bottom.setTitleFont(ui::designFont(12));
+    bottom.setTitleColor(olive);
+    bottom.setLabelFont(ui::designFont(11));
+    bottom.setLabelColor(olive);
+    bottom.setAutomatic(false);
+    ChartAxis& left = c->leftAxis();
+    left.setTitleFont(ui::designFont(12));
+    left.setTitleColor(olive);
+    left.setLabelColor(olive);
+    left.setAutomatic(false);
+    s->setColor(ui::colors::crimson);
+}
+
+QString radiusText(double r) { return num::fixed(r / g.a0, 3, 2) + QStringLiteral(" a\u2080"); }
+
+} // namespace
+
+void TFrameHydrogenAtom::buildCharts() {
+    Chart2 = new Chart(Panel3);
+    Chart2->setObjectName(QStringLiteral("Chart2"));
+    Chart2->setGeometry(8, 280, 224, 272);
+    Series2 = Chart2->addSeries(SeriesKind::Line);
+    styleChart(Chart2, Series2);
+
+    Panel7 = ui::panel(this, "Panel7", QRect(0, 0, 240, 724));
+    Chart1 = new Chart(Panel7);
+    Chart1->setObjectName(QStringLiteral("Chart1"));
+    Series1 = Chart1->addSeries(SeriesKind::Line);
+    styleChart(Chart1, Series1);
+    Chart1->bottomAxis().setValueFormat(QStringLiteral("00e-0"));
+    Panel7->hide();
+}
+
+void TFrameHydrogenAtom::drawRadialWaveChart() {
+    const hydrogen::RadialWaveScan s = hydrogen::scanRadialWave(g.n, g.l, g.a0, g.R);
+    Series2->clear();
+    Series2->addPoints(s.r, s.value);
+    Chart2->setTitleLines({QStringLiteral("Radial wave function: R (%1 , %2) (r)").arg(g.n).arg(g.l)});
+    ChartAxis& bottom = Chart2->bottomAxis();
+    bottom.setRange(0, g.R);
+    bottom.setValueFormat(QStringLiteral("0.0e-00"));
+    bottom.setTitle(QStringLiteral("  0                 <<  r  >>              %1a\u2080").arg(g.plotRange));
+    bottom.setIncrement(g.R / 2);
+    // Symmetric about 0, whichever extreme is larger.
+    const double top = s.maximum >= -s.minimum ? s.maximum + s.maximum / 10 : -(s.minimum + s.minimum / 10);
+    ChartAxis& left = Chart2->leftAxis();
+    left.setRange(-top, top);
+    left.setValueFormat(QStringLiteral("0e-00"));
+    left.setIncrement(s.maximum / 2);
+    Chart2->setFootLines({QStringLiteral("1e Maximum ") + num::fixed(s.maximum, 3, 2) + QStringLiteral(" at r =  ") +
+                              radiusText(s.maximumRadius),
+                          QStringLiteral("1e Minimum ") + num::fixed(s.minimum, 3, 2) + QStringLiteral(" at r =  ") +
+                              radiusText(s.minimumRadius)});
+}
+
+void TFrameHydrogenAtom::drawRadialProbabilityChart() {
+    const hydrogen::RadialProbabilityScan s = hydrogen::scanRadialProbability(g.n, g.l, g.a0, g.R);
+    Series1->clear();
+    Series1->addPoints(s.r, s.value);
+    Chart1->setTitleLines({QStringLiteral("Radial probality density function"),
+                           QStringLiteral("P(%1,%2,0) (r) = r\u00B2 * R\u00B2 (%1,%2,0 ) (r) ").arg(g.n).arg(g.l)});
+    ChartAxis& bottom = Chart1->bottomAxis();
+    bottom.setRange(0, g.R);
+    bottom.setTitle(QStringLiteral("0                <<  r  >>             %1a\u2080").arg(g.plotRange));
+    bottom.setIncrement(g.R / 2);
+    ChartAxis& left = Chart1->leftAxis();
+    left.setRange(0, s.runningMaximum + s.runningMaximum / 10);
+    left.setIncrement(s.runningMaximum / 2);
+    left.setValueFormat(QStringLiteral("0.0e-00"));
+    QStringList foot;
+    for (int i = 0; i < s.wanted && i < 10; ++i) {
+        foot << QStringLiteral("Maximum %1 at r =  ").arg(i + 1) + radiusText(s.maxima[static_cast<std::size_t>(i)]);
+        if (i + 1 < s.wanted && i < 9)
+            foot << QStringLiteral("Minimum %1 at r =  ").arg(i + 1) +
+                        radiusText(s.minima[static_cast<std::size_t>(i)]);
+    }
+    Chart1->setFootLines(foot);
+}
+
+void TFrameHydrogenAtom::showTotalProbability() {
+    Edit8->setText(QStringLiteral("0"));
+    Edit11->setText(num::integer(g.plotRange));
+    Edit14->setText(num::exponent(hydrogen::IntegrateProbability(0, g.R, g.a0, g.n, g.l, 1000LL * g.plotRange), 5, 2));
+}
+
+void TFrameHydrogenAtom::Button3Click() {
+    HourglassCursor hourglass;
+    const auto r1 = num::toFloat(Edit8->text());
+    const auto r2 = num::toFloat(Edit11->text());
+    if (!r1 || !r2) {
+        Messages::showMessage(kBoundaryMessage);
+        return;
+    }
+    g.r1 = *r1;
+    g.r2 = *r2;
+    // The n and l of the last run, also of one that was refused after they
+    // converted; a state that no run could draw is refused here as well.
+    const auto p = hydrogen::intervalProbability(g.r1, g.r2, g.a0, g.n, g.l);
+    if (!p) {
+        Messages::showMessage(kBoundaryMessage);
+        return;
+    }
+    Edit14->setText(num::exponent(*p, 5, 2));
+}

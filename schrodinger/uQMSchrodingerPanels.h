@@ -1,0 +1,132 @@
+#pragma once
+// Pieces the one-dimensional box and the harmonic-oscillator screens share:
+// their control builders and colours, the checks of their custom values,
+// the quantum-number calculator group, the J⇔eV converter, the interval
+// panel's fields and the used-constants rows. Each screen's physics stays
+// in its own model.
+
+#include "common/ConstantsTable.h"
+
+#include <QColor>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+class Chart;
+class PresetGroup;
+class TEdit;
+class TRadioButton;
+
+namespace qmpanels {
+
+inline const QColor kDarkMagenta(0x8B, 0x00, 0x8B);
+
+/// A radio button with its component name and caption.
+TRadioButton* radio(QWidget* parent, const char* name, const QString& caption, const QRect& geometry);
+/// Radio buttons named and captioned as listed, in `columns` columns from
+/// (8, top) within `width`, one row every 22 units. Returns the y under the
+/// last row.
+struct RadioSpec {
+    TRadioButton** button;
+    const char* name;
+    const char* caption; ///< UTF-8
+};
+int radioRows(QWidget* parent, std::initializer_list<RadioSpec> specs, int top, int width, int columns = 1);
+
+/// The particle group `GroupBox3` both screens share: the presets
+/// electron, proton (checked), neutron and alpha particle, "Custom (kg)"
+/// and the custom mass `Edit4` with its "Ok" button `Button5`.
+struct MassGroup {
+    QGroupBox* GroupBox3 = nullptr;
+    TRadioButton *RadioButton2 = nullptr, *RadioButton3 = nullptr, *RadioButton4 = nullptr, *RadioButton5 = nullptr,
+                 *RadioButton6 = nullptr;
+    TEdit* Edit4 = nullptr;
+    QPushButton* Button5 = nullptr;
+};
+struct ParticleMasses {
+    double electron, proton, neutron, alpha;
+};
+/// Builds the group and lets `presets` set `mass` from it (the custom
+/// button applies `customMass`).
+MassGroup massGroup(QWidget* parent, const QRect& geometry, PresetGroup& presets, const ParticleMasses& masses,
+                    double& mass, const double& customMass);
+/// The "Ok" of the custom mass: a valid value becomes the custom mass and
+/// is applied through `presets`.
+void acceptCustomMass(const MassGroup& group, PresetGroup& presets, double& customMass);
+
+/// A white panel filled by a chart; returns the chart.
+Chart* chartPanel(QWidget* parent, const char* panelName, const char* chartName, QWidget*& panel);
+
+/// The bottom tool bar across the foot of a frame of `size`, and the
+/// settings column `column` standing on it at the left.
+void placeToolBarAndColumn(QWidget* toolBar, QWidget* column, const QSize& size);
+
+/// An input edit with centred crimson text.
+TEdit* centredInput(QWidget* parent, const char* name, const QRect& geometry);
+/// A read-out with centred text (dark magenta unless told otherwise).
+QLineEdit* centredReadOut(QWidget* parent, const char* name, const QRect& geometry, const QColor& color = kDarkMagenta);
+/// A small "Ok" button with a crimson caption.
+QPushButton* okButton(QWidget* parent, const char* name, const QRect& geometry);
+
+/// Reads a custom value that must be positive: a text that is not a number
+/// shows `textMessage`, a number that is not finite, not positive or so
+/// small that it cannot be computed with (subnormal) shows `rangeMessage`.
+std::optional<double> readPositive(const QLineEdit* edit, const QString& rangeMessage, const QString& textMessage);
+/// Reads a quantum number 0 … `maximum` (a 64-bit integer text).
+std::optional<long long> readQuantumNumber(const QLineEdit* edit, long long maximum, const QString& rangeMessage,
+                                           const QString& textMessage);
+
+/// The J⇔eV converter group `GroupBox5`.
+struct Converter {
+    QGroupBox* GroupBox5 = nullptr;
+    TEdit *Edit21 = nullptr, *Edit23 = nullptr;
+    QPushButton *Button7 = nullptr, *Button8 = nullptr;
+    QLineEdit *Edit25 = nullptr, *Edit24 = nullptr;
+};
+Converter converterGroup(QWidget* parent, const QRect& geometry);
+/// Fills the converter's defaults.
+void converterDefaults(const Converter& c);
+/// `Button7`: joules → eV (× `joulesToEV`); `Button8`: eV → joules.
+void convertJoulesToEV(const Converter& c, double joulesToEV);
+void convertEVToJoules(const Converter& c, double joulesToEV);
+
+/// The quantum-number calculator group `GroupBox9`: the energy `Edit19`
+/// (joules) with `Button3`, the quantum number `Edit27` and the energy in
+/// eV `Edit29`.
+struct EnergyCalculator {
+    QGroupBox* GroupBox9 = nullptr;
+    TEdit* Edit19 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QLineEdit *Edit27 = nullptr, *Edit29 = nullptr;
+};
+EnergyCalculator energyCalculatorGroup(QWidget* parent, const QString& caption, const QRect& geometry);
+/// Reads the calculator energy: > 0 (and finite), with the two messages of
+/// both screens.
+std::optional<double> readCalculatorEnergy(const EnergyCalculator& c);
+/// `Edit29`: the energy in eV followed by its unit.
+QString electronVolts(double ev);
+
+/// The interval fields of the probability panel: start `Edit45`, end
+/// `Edit46`, `Button9` and the probability `Edit47`, from `top` down.
+struct IntervalFields {
+    TEdit *Edit45 = nullptr, *Edit46 = nullptr;
+    QPushButton* Button9 = nullptr;
+    QLineEdit* Edit47 = nullptr;
+};
+IntervalFields intervalFields(QWidget* panel, int top);
+
+/// The constants both screens list, in their order; `hbarEVLabel` is the
+/// text of the last label, which differs between the screens.
+struct ConstantValues {
+    double c, protonMass, neutronMass, electronMass, planck, planckEV, hbar, hbarEV, joulesToEV;
+};
+std::vector<ui::ConstantRow> usedConstants(const ConstantValues& v, const QString& hbarEVLabel);
+
+} // namespace qmpanels

@@ -1,0 +1,414 @@
+#include "statistics/uQMBasicDistributions.h"
+
+#include "common/Chart.h"
+#include "common/HourglassCursor.h"
+#include "common/Messages.h"
+#include "common/Numbers.h"
+#include "common/Random.h"
+#include "common/Widgets.h"
+#include "statistics/uQMBasicDistributionsModel.h"
+
+#include <QTabBar>
+#include <algorithm>
+#include <cmath>
+
+using namespace distributions;
+using ui::colors::crimson;
+using ui::colors::darkOliveGreen;
+
+namespace {
+
+// Working values of the simulation: the last run of every tab. They outlive
+// a frame and are set again by InitializeFrame.
+UniformRun UniformData;
+PoissonRun PoissonData;
+ExponentialRun ExponentialData;
+NormalRun NormalData;
+CentralLimitRun CentralLimitData;
+
+const QString kExplanation = QStringLiteral("/wp-content/uploads/2026/06/QMBasicDistributions.pdf");
+const QColor kBlack(0x00, 0x00, 0x00);
+
+const QString kLambda = QStringLiteral("\u03BB");
+const QString kMu = QStringLiteral("\u03BC");
+const QString kSigma = QStringLiteral("\u03C3");
+
+QString spaces(int n) { return QString(n, QLatin1Char(' ')); }
+
+PlotType checkedType(const TRadioButton* frequency, const TRadioButton* cumulativeFrequency,
+                     const TRadioButton* probability) {
+    if (frequency->isChecked()) return PlotType::Frequency;
+    if (cumulativeFrequency->isChecked()) return PlotType::CumulativeFrequency;
+    if (probability->isChecked()) return PlotType::Probability;
+    return PlotType::CumulativeProbability;
+}
+
+/// The drawing common to the four distribution charts.
+void drawHistogram(Chart* chart, ChartSeries* bars, ChartSeries* theory, const PlotPoints& points, PlotType type,
+                   const QString& bottomTitle, const QString& firstTitleLine) {
+    bars->clear();
+    theory->clear();
+    chart->bottomAxis().setTitle(bottomTitle);
+    ChartAxis& left = chart->leftAxis();
+    left.setIncrement(0);
+    const bool counts = type == PlotType::Frequency || type == PlotType::CumulativeFrequency;
+    left.setValueFormat(counts ? QStringLiteral("#,##0") : QStringLiteral("0.00"));
+    bars->addPoints(points.barX, points.barY);
+    theory->addPoints(points.theoryX, points.theoryY);
+    switch (type) {
+    case PlotType::Frequency:
+        left.setTitle(QStringLiteral("Value frequency per bin"));
+        break;
+    case PlotType::CumulativeFrequency:
+        left.setTitle(QStringLiteral("Cumulative frequency"));
+        break;
+    case PlotType::Probability:
+        left.setTitle(QStringLiteral("Probability of values per bin"));
+        break;
+    case PlotType::CumulativeProbability:
+        left.setIncrement(0.1);
+        left.setTitle(QStringLiteral("Cumulative probability density "));
+        break;
+    }
+    chart->setTitleLine(0, firstTitleLine);
+}
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+/// Shows the check's message, if any; true when the inputs passed.
+bool accepted(const std::string& message) {
+    if (message.empty()) return true;
+    Messages::showMessage(text(message));
+    return false;
+}
+
+} // namespace
+
+TFrameBasisDistributions::TFrameBasisDistributions(QWidget* owner) : SimulationFrame(owner, kExplanation) {
+    setObjectName(QStringLiteral("FrameBasisDistributions"));
+    buildComponents();
+    FrameResized();
+    InitializeFrame();
+}
+
+TFrameBasisDistributions::~TFrameBasisDistributions() = default;
+
+void TFrameBasisDistributions::InitializeFrame() {
+    UniformData = {};
+    PoissonData = {};
+    ExponentialData = {};
+    NormalData = {};
+    CentralLimitData = {};
+
+    rng::randomize();
+
+    Edit1->setText(QStringLiteral("1"));
+    Edit2->setText(QStringLiteral("10"));
+    Edit3->setText(QStringLiteral("1000"));
+    RadioButton5->setChecked(true);
+    RadioButton1->setChecked(true);
+
+    Edit7->setText(QStringLiteral("3"));
+    Label4->setText(QStringLiteral("Expected number of events per interval") + spaces(4) + kLambda + spaces(3) +
+                    QStringLiteral(":"));
+    Label5->setText(QStringLiteral("Mean interval between events") + spaces(9) + kMu + QStringLiteral(" = 1/") +
+                    kLambda + spaces(3) + QStringLiteral(": "));
+    Edit6->setText(QStringLiteral("1000"));
+    Edit9->setText(QStringLiteral("20"));
+    RadioButton11->setChecked(true);
+
+    Edit5->setText(QStringLiteral("2.5"));
+    Label3->setText(QStringLiteral("Expected number of events per interval") + spaces(6) + kLambda + spaces(2) +
+                    QStringLiteral(":"));
+    Edit4->setText(QStringLiteral("1000"));
+    RadioButton7->setChecked(true);
+
+    Edit14->setText(QStringLiteral("68"));
+    Label14->setText(QStringLiteral("Mean :") + spaces(77) + kMu + QStringLiteral("  = "));
+    Edit15->setText(QStringLiteral("2.5"));
+    Label15->setText(QStringLiteral("Standard deviation :") + spaces(54) + kSigma + QStringLiteral("  = "));
+    Edit17->setText(QStringLiteral("1000"));
+    Edit18->setText(QStringLiteral("20"));
+    RadioButton15->setChecked(true);
+
+    Edit25->setText(QStringLiteral("10000"));
+    Edit22->setText(QStringLiteral("10"));
+    Edit23->setText(QStringLiteral("50"));
+    Edit21->setText(QStringLiteral("2.5"));
+    Edit59->setText(QStringLiteral("0"));
+    Edit27->setText(QStringLiteral("1"));
+    Edit91->setText(QStringLiteral("3"));
+    Edit92->setText(QStringLiteral("0.33"));
+    Label22->setText(QStringLiteral("Expected events per interval") + spaces(13) + kLambda + QStringLiteral("  : "));
+    Label108->setText(QStringLiteral("Expected events per interval") + spaces(12) + kLambda + QStringLiteral(" :"));
+    Label109->setText(QStringLiteral("Mean interval between events    ") + kMu + QStringLiteral(" = 1/") + kLambda +
+                      QStringLiteral(" : "));
+    Label72->setText(QStringLiteral("Expected value underlying distrubution :  ") + kMu + QStringLiteral(" =  "));
+    Label71->setText(QStringLiteral("Standard deviat. underlying distribution :  ") + kSigma + QStringLiteral(" =  "));
+    Label74->setText(QStringLiteral("Theoretical mean :  N * ") + kMu + QStringLiteral(" =  "));
+    Label103->setText(QStringLiteral("Experimental mean :  "));
+    Label73->setText(QStringLiteral("Theoretical standard deviation :  ") + kSigma + QStringLiteral(" * \u221AN =  "));
+    Label27->setText(QStringLiteral("Experimental standard deviation : "));
+    RadioButton22->setChecked(true);
+    fitLabelTexts();
+
+    Button1Click();
+    Button4Click();
+    Button6Click();
+    Button5Click();
+    Button7Click();
+
+    TabControl1->setCurrentWidget(TabItem1);
+    TabItem1Click();
+}
+
+// ---- Samplers ------------------------------------------------------------
+
+void TFrameBasisDistributions::Button1Click() {
+    const auto a = num::readFloat(Edit1);
+    if (!a) return;
+    const auto b = num::readFloat(Edit2);
+    if (!b) return;
+    const auto samples = num::readInt(Edit3);
+    if (!samples) return;
+    UniformInput in{*a, *b, *samples, RadioButton5->isChecked(), 0};
+    if (!in.discrete) {
+        const auto bins = num::readInt(Edit12);
+        if (!bins) return;
+        in.bins = *bins;
+    }
+    if (!accepted(checkUniform(in))) return;
+
+    HourglassCursor hourglass;
+    UniformData = sampleUniform(in);
+    if (in.discrete) {
+        Edit12->setText(num::integer(UniformData.bins));
+        Edit13->clear();
+    } else {
+        Edit13->setText(num::fixed(UniformData.width, 5, 2));
+    }
+    Edit24->setText(num::fixed(UniformData.mean, 5, 2));
+    Edit60->setText(num::fixed(UniformData.sd, 5, 2));
+    PlotUniform();
+}
+
+void TFrameBasisDistributions::Button4Click() {
+    const auto lambda = num::readFloat(Edit5);
+    if (!lambda) return;
+    const auto samples = num::readInt(Edit4);
+    if (!samples) return;
+    if (!accepted(checkPoisson(*lambda, *samples))) return;
+
+    HourglassCursor hourglass;
+    PoissonData = samplePoisson(*lambda, *samples);
+    Edit16->setText(num::integer(static_cast<long long>(PoissonData.counts.size())));
+    PlotPoisson();
+}
+
+void TFrameBasisDistributions::Edit7Change() {
+    // Runs on every change of the text, so a half-typed rate shows no mean
+    // rather than a message; the sampler names what is wrong.
+    const auto lambda = num::toFloat(Edit7->text());
+    if (lambda && checkExponentialRate(*lambda).empty())
+        Edit8->setText(num::fixed(1 / *lambda, 5, 2));
+    else
+        Edit8->clear();
+}
+
+void TFrameBasisDistributions::Button6Click() {
+    const auto lambda = num::readFloat(Edit7);
+    if (!lambda) return;
+    if (!accepted(checkExponentialRate(*lambda))) return;
+    const auto samples = num::readInt(Edit6);
+    if (!samples) return;
+    const auto bins = num::readInt(Edit9);
+    if (!bins) return;
+    // The sampler works with the mean as shown, two decimals (0.33 for λ = 3).
+    const auto mean = num::readFloat(Edit8);
+    if (!mean) return;
+    if (!accepted(checkExponential(*mean, *samples, *bins))) return;
+
+    HourglassCursor hourglass;
+    ExponentialData = sampleExponential(*mean, *samples, *bins);
+    Edit10->setText(num::fixed(ExponentialData.largest, 5, 2));
+    Edit11->setText(num::fixed(ExponentialData.width, 5, 2));
+    PlotExponential();
+}
+
+void TFrameBasisDistributions::Button5Click() {
+    const auto samples = num::readInt(Edit17);
+    if (!samples) return;
+    const auto bins = num::readInt(Edit18);
+    if (!bins) return;
+    const auto mu = num::readFloat(Edit14);
+    if (!mu) return;
+    const auto sigma = num::readFloat(Edit15);
+    if (!sigma) return;
+    if (!accepted(checkNormal(*mu, *sigma, *samples, *bins))) return;
+
+    HourglassCursor hourglass;
+    NormalData = sampleNormal(*mu, *sigma, *samples, *bins);
+    Edit20->setText(num::fixed(NormalData.width, 5, 2));
+    PlotNormal();
+}
+
+void TFrameBasisDistributions::Button7Click() {
+    CentralLimitInput in;
+    const auto experiments = num::readInt(Edit25);
+    if (!experiments) return;
+    const auto samples = num::readInt(Edit22);
+    if (!samples) return;
+    in.experiments = *experiments;
+    in.samples = *samples;
+    if (RadioButton23->isChecked()) {
+        in.kind = Underlying::Poisson;
+        const auto lambda = num::readFloat(Edit21);
+        if (!lambda) return;
+        in.lambda = *lambda;
+    } else {
+        const auto bins = num::readInt(Edit23);
+        if (!bins) return;
+        in.bins = *bins;
+        if (RadioButton24->isChecked()) {
+            in.kind = Underlying::Exponential;
+            const auto lambda = num::readFloat(Edit91);
+            if (!lambda) return;
+            in.lambda = *lambda;
+        } else {
+            in.kind = Underlying::ContinuousUniform;
+            const auto a = num::readFloat(Edit59);
+            if (!a) return;
+            const auto b = num::readFloat(Edit27);
+            if (!b) return;
+            in.a = *a;
+            in.b = *b;
+        }
+    }
+    if (!accepted(checkCentralLimit(in))) return;
+
+    // The hourglass shows while the experiment runs, not over a refusal's message.
+    HourglassCursor hourglass;
+    CentralLimitData = runCentralLimit(in);
+    const CentralLimitRun& run = CentralLimitData;
+    Edit62->setText(num::fixed(run.mu, 5, 2));
+    Edit61->setText(num::fixed(run.sigma, 5, 2));
+    Edit64->setText(num::fixed(in.samples * run.mu, 5, 2));
+    Edit63->setText(num::fixed(run.sigma * std::sqrt(static_cast<double>(in.samples)), 5, 2));
+    if (in.kind == Underlying::Poisson) {
+        Edit88->setText(num::shortest(run.smallest));
+        Edit87->setText(num::shortest(run.largest));
+        Edit23->setText(num::integer(run.bins));
+    } else if (in.kind == Underlying::Exponential) {
+        Edit92->setText(num::fixed(run.mu, 5, 2));
+        Edit90->setText(num::fixed(run.smallest, 5, 2));
+        Edit89->setText(num::fixed(run.largest, 5, 2));
+    }
+    Edit86->setText(num::fixed(run.sumMean, 5, 2));
+    Edit26->setText(num::fixed(run.sumSd, 5, 2));
+    PlotCentralLimit();
+}
+
+// ---- Drawing -------------------------------------------------------------
+
+void TFrameBasisDistributions::PlotUniform() {
+    const PlotType type = checkedType(RadioButton1, RadioButton2, RadioButton3);
+    drawHistogram(Chart1, Series1, Series2, plotUniform(UniformData, type), type,
+                  QStringLiteral("Random Variable Value"),
+                  UniformData.input.discrete ? QStringLiteral("Discrete Uniform Distribution ")
+                                             : QStringLiteral("Continuous Uniform Distribution"));
+}
+
+void TFrameBasisDistributions::PlotPoisson() {
+    const PlotType type = checkedType(RadioButton7, RadioButton8, RadioButton9);
+    drawHistogram(Chart2, Series3, Series4, plotPoisson(PoissonData, type), type,
+                  QStringLiteral("Random Variable Value (number of events)"), QStringLiteral("Poisson Distribution"));
+}
+
+void TFrameBasisDistributions::PlotExponential() {
+    const PlotType type = checkedType(RadioButton11, RadioButton12, RadioButton13);
+    drawHistogram(Chart3, Series5, Series6, plotExponential(ExponentialData, type), type,
+                  QStringLiteral("Random Variable Value (interval between events)"),
+                  QStringLiteral("Exponential Distribution"));
+}
+
+void TFrameBasisDistributions::PlotNormal() {
+    const PlotType type = checkedType(RadioButton15, RadioButton16, RadioButton17);
+    drawHistogram(Chart5, Series7, Series8, plotNormal(NormalData, type), type, QStringLiteral("Random Variable Value"),
+                  QStringLiteral("Normal Distribution"));
+}
+
+void TFrameBasisDistributions::PlotCentralLimit() {
+    const CentralLimitRun& run = CentralLimitData;
+    Chart4->leftAxis().setTitle(QStringLiteral("Frequency of sample sums"));
+    Series9->clear();
+    Series10->clear();
+    // The titles describe the run on the chart (its distribution and N).
+    const QString sumOf = QStringLiteral("Sum of ") + num::integer(run.input.samples);
+    switch (run.input.kind) {
+    case Underlying::ContinuousUniform:
+        Chart4->bottomAxis().setTitle(sumOf + QStringLiteral(" samples \u2014 Continuous Uniform distribution"));
+        Chart4->setTitleLine(0, QStringLiteral("Central Limit Theorem: Sum of Continuous Uniform Samples "));
+        break;
+    case Underlying::Poisson:
+        Chart4->bottomAxis().setTitle(sumOf + QStringLiteral(" samples \u2014 Poisson distribution"));
+        Chart4->setTitleLine(0, QStringLiteral("Central Limit Theorem: Sum of Poisson Samples  "));
+        break;
+    case Underlying::Exponential:
+        Chart4->bottomAxis().setTitle(sumOf + QStringLiteral(" samples \u2014 Exponential distribution"));
+        Chart4->setTitleLine(0, QStringLiteral("Central Limit Theorem: Sum of Exponential Samples "));
+        break;
+    }
+    const PlotPoints points = plotCentralLimit(run);
+    Series9->addPoints(points.barX, points.barY);
+    Series10->addPoints(points.theoryX, points.theoryY);
+}
+
+// ---- Radios, check boxes and tabs ----------------------------------------
+
+void TFrameBasisDistributions::RadioButton1Change() { PlotUniform(); }
+void TFrameBasisDistributions::RadioButton7Change() { PlotPoisson(); }
+void TFrameBasisDistributions::RadioButton11Change() { PlotExponential(); }
+void TFrameBasisDistributions::RadioButton15Change() { PlotNormal(); }
+
+void TFrameBasisDistributions::RadioButton5Change() {
+    if (!RadioButton5->isChecked()) {
+        Edit12->setText(QStringLiteral("18"));
+        Edit12->setEnabled(true);
+        ui::setTextColor(Edit12, crimson);
+    } else {
+        Edit12->setEnabled(false);
+        ui::setTextColor(Edit12, darkOliveGreen);
+    }
+    Button1Click();
+}
+
+void TFrameBasisDistributions::RadioButton22Click() {
+    // The click comes before the radio is checked: the run waits until the
+    // click has been handled, so it sees the new choice.
+    QMetaObject::invokeMethod(this, &TFrameBasisDistributions::Button7Click, Qt::QueuedConnection);
+}
+
+void TFrameBasisDistributions::CheckBox1Change() { Series5->setMarksVisible(CheckBox1->isChecked()); }
+void TFrameBasisDistributions::CheckBox2Change() { Series1->setMarksVisible(CheckBox2->isChecked()); }
+void TFrameBasisDistributions::CheckBox3Change() { Series3->setMarksVisible(CheckBox3->isChecked()); }
+void TFrameBasisDistributions::CheckBox4Change() { Series7->setMarksVisible(CheckBox4->isChecked()); }
+void TFrameBasisDistributions::CheckBox5Change() { Series9->setMarksVisible(CheckBox5->isChecked()); }
+
+void TFrameBasisDistributions::colourTabs(QWidget* clicked) {
+    QTabBar* bar = TabControl1->tabBar();
+    for (int i = 0; i < TabControl1->count(); ++i)
+        bar->setTabTextColor(i, TabControl1->widget(i) == clicked ? crimson : kBlack);
+}
+
+void TFrameBasisDistributions::TabItem1Click() { colourTabs(TabItem1); }
+void TFrameBasisDistributions::TabItem4Click() { colourTabs(TabItem4); }
+void TFrameBasisDistributions::TabItem2Click() { colourTabs(TabItem2); }
+void TFrameBasisDistributions::TabItem3Click() { colourTabs(TabItem3); }
+void TFrameBasisDistributions::TabItem9Click() { colourTabs(TabItem9); }
+
+void TFrameBasisDistributions::onTabBarClicked(int index) {
+    QWidget* page = TabControl1->widget(index);
+    if (!page) return;
+    const QByteArray slot = page->objectName().toLatin1() + "Click";
+    QMetaObject::invokeMethod(this, slot.constData(), Qt::DirectConnection);
+}

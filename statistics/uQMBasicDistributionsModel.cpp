@@ -1,0 +1,458 @@
+#include "statistics/uQMBasicDistributionsModel.h"
+
+#include "common/Binning.h"
+#include "common/Random.h"
+#include "common/VectorState.h"
+
+#include <cmath>
+#include <limits>
+
+namespace distributions {
+namespace {
+
+using binning::Overflow;
+
+const double kInvSqrtTwoPi = 1.0 / std::sqrt(kTwoPi);
+
+std::string samplesCheck(int samples, int minimum) {
+    if (samples < minimum) return minimum == 1 ? "The minimum is 1 sample." : "The minimum is 2 samples.";
+    if (samples > kMaxSamples) return "The maximum is " + std::to_string(kMaxSamples) + " samples.";
+    return {};
+}
+
+std::string binsCheck(int bins, int minimum) {
+    if (bins < minimum) return minimum == 1 ? "The minimum is 1 bin." : "The minimum is 2 bins.";
+    if (bins > kMaxBins) return "The maximum is " + std::to_string(kMaxBins) + " bins.";
+    return {};
+}
+
+bool finite(double v) { return std::isfinite(v); }
+
+/// Heights of the bars for a plot type: counts, running sums, or either
+/// divided by `total`.
+std::vector<double> barHeights(const std::vector<int>& counts, PlotType type, double total) {
+    std::vector<double> y(counts.size());
+    double running = 0;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        running += counts[i];
+        switch (type) {
+        case PlotType::Frequency:
+            y[i] = counts[i];
+            break;
+        case PlotType::CumulativeFrequency:
+            y[i] = running;
+            break;
+        case PlotType::Probability:
+            y[i] = counts[i] / total;
+            break;
+        case PlotType::CumulativeProbability:
+            y[i] = running / total;
+            break;
+        }
+    }
+    return y;
+}
+
+/// The theory value of a bin for a plot type, from the probability p of the
+/// bin and the cumulative probability c up to and including it: N·p, N·c, p
+/// or c.
+double theoryValue(PlotType type, double N, double p, double c) {
+    switch (type) {
+    case PlotType::Frequency:
+        return N * p;
+    case PlotType::CumulativeFrequency:
+        return N * c;
+    case PlotType::Probability:
+        return p;
+    case PlotType::CumulativeProbability:
+        break;
+    }
+    return c;
+}
+
+/// Sum of all counts, as a double (never 0 for a run that drew samples).
+double total(const std::vector<int>& counts) {
+    double t = 0;
+    for (int c : counts)
+        t += c;
+    return t;
+}
+
+/// Number of events of a Poisson process in one unit of time, for
+/// limit = e^(−λ). Adding inter-event times −ln(U)/λ until they pass 1 is
+/// the same event as multiplying the uniforms until the product falls to
+/// e^(−λ) or below, draw for draw; the product needs no logarithm per draw.
+/// λ ≤ 100 keeps e^(−λ) far from underflow.
+int poissonEventsAbove(double limit) {
+    double product = rng::uniform();
+    int k = 0;
+    while (product > limit) {
+        product *= rng::uniform();
+        ++k;
+    }
+    return k;
+}
+
+/// Exponential sample with mean μ.
+inline double exponentialDraw(double mean) { return -std::log(rng::uniform()) * mean; }
+
+} // namespace
+
+// ---- Uniform -------------------------------------------------------------
+
+std::string checkUniform(const UniformInput& in) {
+    if (!finite(in.a) || !finite(in.b)) return "The interval minimum (a) and maximum (b) must be finite numbers.";
+    if (auto e = samplesCheck(in.samples, 1); !e.empty()) return e;
+    if (in.discrete) {
+        const double n = std::trunc(in.b + 1 - in.a);
+        if (!(n >= 1)) return "The interval maximum (b) must not be smaller than the interval minimum (a).";
+        if (!(n <= kMaxBins)) return "The maximum is " + std::to_string(kMaxBins) + " bins (b - a + 1).";
+        return {};
+    }
+    if (!(in.b > in.a)) return "The interval maximum (b) must be larger than the interval minimum (a).";
+    // Both ends finite, yet b - a overflows (a = -1e308, b = 1e308).
+    if (!finite(in.b - in.a)) return "The interval is too wide: b - a must be a finite number.";
+    return binsCheck(in.bins, 1);
+}
+
+UniformRun sampleUniform(const UniformInput& in) {
+    cpu::clearUpperVectorState();
+    UniformRun run;
+    run.input = in;
+    run.mean = (in.a + in.b) / 2;
+    if (in.discrete) {
+        run.bins = static_cast<int>(std::trunc(in.b + 1 - in.a));
+        // The values are a … a + n − 1; their mean is (a + b)/2 only when
+        // b − a is a whole number (a = 1.5, b = 10 draws 1.5 … 9.5).
+        run.mean = in.a + (run.bins - 1) / 2.0;
+        run.counts.assign(static_cast<std::size_t>(run.bins), 0);
+        for (int s = 0; s < in.samples; ++s)
+            ++run.counts[static_cast<std::size_t>(rng::below(run.bins))];
+        // n² in double: an int square overflows from n = 46341 on.
+        const double n = run.bins;
+        run.sd = std::sqrt((n * n - 1) / 12);
+        return run;
+    }
+    run.bins = in.bins;
+    const double span = in.b - in.a;
+    run.width = span / run.bins;
+    // (b − a)/√12 rather than √((b − a)²/12): the square overflows for spans
+    // beyond 1e154.
+    run.sd = span / std::sqrt(12.0);
+    std::vector<double> xs(static_cast<std::size_t>(in.samples));
+    for (double& x : xs)
+        x = in.a + span * rng::uniform();
+    run.counts.assign(static_cast<std::size_t>(run.bins), 0);
+    // A sample just below b can round to bin n when |a| is large against
+    // b − a: it belongs to the last bin.
+    binning::countInto(run.counts, xs, in.a, run.width, Overflow::LastBin);
+    return run;
+}
+
+PlotPoints plotUniform(const UniformRun& run, PlotType type) {
+    PlotPoints p;
+    const int n = run.bins;
+    const double N = run.input.samples;
+    p.barY = barHeights(run.counts, type, N);
+    if (type == PlotType::CumulativeProbability) {
+        p.theoryX.push_back(run.input.a - 1);
+        p.theoryY.push_back(0);
+    }
+    for (int i = 0; i < n; ++i) {
+        const double x = run.input.discrete ? run.input.a + i : run.input.a + (i + 1) * run.width;
+        p.barX.push_back(x);
+        const double y = theoryValue(type, N, 1.0 / n, (i + 1.0) / n);
+        p.theoryX.push_back(x);
+        p.theoryY.push_back(y);
+    }
+    return p;
+}
+
+// ---- Poisson -------------------------------------------------------------
+
+std::string checkPoisson(double lambda, int samples) {
+    if (!(0 <= lambda && lambda <= kMaxPoissonRate))
+        return "The expected number of events per interval (\xCE\xBB) must lie between 0 and 100.";
+    return samplesCheck(samples, 1);
+}
+
+int poissonEvents(double lambda) { return poissonEventsAbove(std::exp(-lambda)); }
+
+PoissonRun samplePoisson(double lambda, int samples) {
+    cpu::clearUpperVectorState();
+    PoissonRun run;
+    run.lambda = lambda;
+    run.samples = samples;
+    run.counts.assign(static_cast<std::size_t>(std::trunc(5 * lambda)), 0);
+    const double limit = std::exp(-lambda);
+    for (int s = 0; s < samples; ++s) {
+        const auto k = static_cast<std::size_t>(poissonEventsAbove(limit));
+        if (k >= run.counts.size()) run.counts.resize(k + 1, 0);
+        ++run.counts[k];
+    }
+    while (!run.counts.empty() && run.counts.back() == 0)
+        run.counts.pop_back();
+    return run;
+}
+
+double PoissonProbability(int k, double kFactorial, double lambda) {
+    double power = 1;
+    for (int j = 0; j < k; ++j)
+        power *= lambda;
+    const double p = std::exp(-lambda) * power / kFactorial;
+    if (std::isfinite(p) && std::isfinite(power) && std::isfinite(kFactorial)) return p;
+    return std::exp(-lambda + k * std::log(lambda) - std::lgamma(k + 1.0));
+}
+
+PlotPoints plotPoisson(const PoissonRun& run, PlotType type) {
+    PlotPoints p;
+    const double N = total(run.counts);
+    p.barY = barHeights(run.counts, type, N);
+    double factorial = 1, cumulative = 0;
+    for (int k = 0; k < static_cast<int>(run.counts.size()); ++k) {
+        if (k > 0) factorial *= k;
+        const double P = PoissonProbability(k, factorial, run.lambda);
+        cumulative += P;
+        const double y = theoryValue(type, N, P, cumulative);
+        p.barX.push_back(k);
+        p.theoryX.push_back(k);
+        p.theoryY.push_back(y);
+    }
+    return p;
+}
+
+// ---- Exponential ---------------------------------------------------------
+
+namespace {
+const char* const exponentialRateTooSmall =
+    "The expected number of events per interval (\xCE\xBB) is too small: its mean interval "
+    "\xCE\xBC = 1/\xCE\xBB must be a finite number.";
+} // namespace
+
+std::string checkExponentialRate(double lambda) {
+    if (!(0 < lambda && lambda <= kMaxExponentialRate))
+        return "The expected number of events per interval (\xCE\xBB) must be larger than 0 and at most 200 "
+               "(the mean interval \xCE\xBC = 1/\xCE\xBB is used with two decimals).";
+    // A rate below about 5.6e-309 is larger than 0, yet its mean overflows.
+    if (!finite(1 / lambda)) return exponentialRateTooSmall;
+    return {};
+}
+
+std::string checkExponential(double mean, int samples, int bins) {
+    if (!(0 < mean && finite(mean)))
+        return "The mean interval between events (\xCE\xBC) must be at least 0.01: \xCE\xBB can be at most 200.";
+    if (auto e = samplesCheck(samples, 1); !e.empty()) return e;
+    return binsCheck(bins, 1);
+}
+
+ExponentialRun sampleExponential(double mean, int samples, int bins) {
+    cpu::clearUpperVectorState();
+    ExponentialRun run;
+    run.mean = mean;
+    run.samples = samples;
+    std::vector<double> xs(static_cast<std::size_t>(samples));
+    for (double& x : xs) {
+        x = exponentialDraw(mean);
+        if (x > run.largest) run.largest = x;
+    }
+    run.width = run.largest / bins;
+    run.counts.assign(static_cast<std::size_t>(bins), 0);
+    binning::countInto(run.counts, xs, 0.0, run.width, Overflow::LastBin);
+    return run;
+}
+
+double ExponentialDensity(const ExponentialRun& run, int i) {
+    return std::exp(-(run.width * i + run.width / 2) / run.mean) / run.mean;
+}
+
+PlotPoints plotExponential(const ExponentialRun& run, PlotType type) {
+    PlotPoints p;
+    const double N = run.samples, w = run.width;
+    p.barY = barHeights(run.counts, type, N);
+    for (int i = 0; i < static_cast<int>(run.counts.size()); ++i) {
+        const double x = w / 2 + i * w;
+        const double f = ExponentialDensity(run, i);
+        const double below = 1 - std::exp(-(i + 1) * w / run.mean);
+        const double y = theoryValue(type, N, w * f, below);
+        p.barX.push_back(x);
+        p.theoryX.push_back(x);
+        p.theoryY.push_back(y);
+    }
+    return p;
+}
+
+// ---- Normal --------------------------------------------------------------
+
+std::string checkNormal(double mu, double sigma, int samples, int bins) {
+    if (!finite(mu)) return "The mean (\xCE\xBC) must be a finite number.";
+    if (!(0 < sigma && finite(sigma))) return "The standard deviation (\xCF\x83) must be larger than 0.";
+    if (auto e = samplesCheck(samples, 1); !e.empty()) return e;
+    return binsCheck(bins, 2);
+}
+
+NormalRun sampleNormal(double mu, double sigma, int samples, int bins) {
+    cpu::clearUpperVectorState();
+    NormalRun run;
+    run.mu = mu;
+    run.sigma = sigma;
+    run.samples = samples;
+    // The extremes start from the infinities, not from ±1e9: a mean beyond
+    // 1e9 would otherwise leave the smallest at 1e9, above every sample.
+    run.smallest = std::numeric_limits<double>::infinity();
+    run.largest = -run.smallest;
+    std::vector<double> xs(static_cast<std::size_t>(samples));
+    for (double& x : xs) {
+        x = rng::normal(mu, sigma);
+        if (x < run.smallest) run.smallest = x;
+        if (x > run.largest) run.largest = x;
+    }
+    run.width = (run.largest - run.smallest) / (bins - 1);
+    run.counts.assign(static_cast<std::size_t>(bins), 0);
+    binning::countInto(run.counts, xs, run.smallest, run.width, Overflow::LastBin);
+    return run;
+}
+
+double NormalDensity(const NormalRun& run, int i) {
+    const double z = (run.smallest + run.width / 2 + i * run.width - run.mu) / run.sigma;
+    return kInvSqrtTwoPi * std::exp(-z * z / 2) / run.sigma;
+}
+
+PlotPoints plotNormal(const NormalRun& run, PlotType type) {
+    PlotPoints p;
+    const double N = run.samples, w = run.width;
+    p.barY = barHeights(run.counts, type, N);
+    double cumulative = 0;
+    for (int i = 0; i < static_cast<int>(run.counts.size()); ++i) {
+        const double x = run.smallest + w / 2 + i * w;
+        const double phi = NormalDensity(run, i);
+        cumulative += phi;
+        const double y = theoryValue(type, N, w * phi, w * cumulative);
+        p.barX.push_back(x);
+        p.theoryX.push_back(x);
+        p.theoryY.push_back(y);
+    }
+    return p;
+}
+
+// ---- Central-limit experiment ----------------------------------------------
+
+std::string checkCentralLimit(const CentralLimitInput& in) {
+    if (in.experiments < 2) return "The minimum is 2 experiments.";
+    if (in.experiments > kMaxExperiments) return "The maximum is " + std::to_string(kMaxExperiments) + " experiments.";
+    if (in.samples < 1) return "The minimum is 1 sample per experiment.";
+    const long long total = static_cast<long long>(in.experiments) * in.samples;
+    if (total > kMaxSampleTotal)
+        return "The maximum is " + std::to_string(kMaxSampleTotal) + " samples in all (X \xC3\x97 N).";
+    switch (in.kind) {
+    case Underlying::ContinuousUniform:
+        if (!finite(in.a) || !finite(in.b) || !(in.b > in.a))
+            return "The interval maximum (b) must be a finite number larger than the interval minimum (a).";
+        // The sums run over N × (b - a), which may overflow for finite ends.
+        if (!finite(in.samples * (in.b - in.a)))
+            return "The interval is too wide: N \xC3\x97 (b - a) must be a finite number.";
+        return binsCheck(in.bins, 1);
+    case Underlying::Poisson:
+        if (!(0 <= in.lambda && in.lambda <= kMaxPoissonRate))
+            return "The expected number of events per interval (\xCE\xBB) must lie between 0 and 100.";
+        if (static_cast<double>(total) * (in.lambda + 1) > kMaxPoissonDraws)
+            return "The maximum is 100000000 random draws in all (X \xC3\x97 N \xC3\x97 (\xCE\xBB + 1)).";
+        return {};
+    case Underlying::Exponential:
+        if (!(0 < in.lambda && finite(in.lambda)))
+            return "The expected number of events per interval (\xCE\xBB) must be a finite number larger than 0.";
+        if (!finite(1 / in.lambda)) return exponentialRateTooSmall;
+        return binsCheck(in.bins, 2);
+    }
+    return {};
+}
+
+CentralLimitRun runCentralLimit(const CentralLimitInput& in) {
+    cpu::clearUpperVectorState();
+    CentralLimitRun run;
+    run.input = in;
+    const int N = in.samples;
+    std::vector<double> sums(static_cast<std::size_t>(in.experiments), 0.0);
+    run.smallest = std::numeric_limits<double>::infinity();
+    run.largest = -run.smallest;
+    switch (in.kind) {
+    case Underlying::ContinuousUniform: {
+        run.mu = (in.a + in.b) / 2;
+        run.sigma = (in.b - in.a) / std::sqrt(12.0);
+        const double span = in.b - in.a;
+        for (double& s : sums)
+            for (int j = 0; j < N; ++j)
+                s += in.a + span * rng::uniform();
+        run.bins = in.bins;
+        run.origin = N * in.a;
+        run.width = (N * in.b - N * in.a) / run.bins;
+        break;
+    }
+    case Underlying::Poisson: {
+        run.mu = in.lambda;
+        run.sigma = std::sqrt(in.lambda);
+        const double limit = std::exp(-in.lambda);
+        for (double& s : sums)
+            for (int j = 0; j < N; ++j)
+                s += poissonEventsAbove(limit);
+        break;
+    }
+    case Underlying::Exponential: {
+        run.mu = 1 / in.lambda;
+        run.sigma = run.mu;
+        for (double& s : sums)
+            for (int j = 0; j < N; ++j)
+                s += exponentialDraw(run.mu);
+        break;
+    }
+    }
+    for (double s : sums) {
+        if (s < run.smallest) run.smallest = s;
+        if (s > run.largest) run.largest = s;
+    }
+    if (in.kind == Underlying::Poisson) {
+        // Integer sums, one bin each; the width (largest − smallest)/(n − 1)
+        // is exactly 1, and 1 also when all sums are equal (0/0 otherwise).
+        run.bins = static_cast<int>(run.largest - run.smallest) + 1;
+        run.origin = run.smallest;
+        run.width = 1;
+    } else if (in.kind == Underlying::Exponential) {
+        run.bins = in.bins;
+        run.origin = run.smallest;
+        run.width = (run.largest - run.smallest) / (run.bins - 1);
+    }
+    run.counts.assign(static_cast<std::size_t>(run.bins), 0);
+    binning::countInto(run.counts, sums, run.origin, run.width, Overflow::LastBin);
+
+    double mean = 0;
+    for (double s : sums)
+        mean += s;
+    mean /= in.experiments;
+    double squares = 0;
+    for (double s : sums)
+        squares += (s - mean) * (s - mean);
+    run.sumMean = mean;
+    run.sumSd = std::sqrt(squares / (in.experiments - 1));
+    return run;
+}
+
+double SumDensity(const CentralLimitRun& run, int i) {
+    const double spread = run.sigma * std::sqrt(static_cast<double>(run.input.samples));
+    const double x = run.origin + run.width / 2 + i * run.width;
+    const double z = (x - run.input.samples * run.mu) / spread;
+    return kInvSqrtTwoPi * std::exp(-z * z / 2) / spread;
+}
+
+PlotPoints plotCentralLimit(const CentralLimitRun& run) {
+    PlotPoints p;
+    const double X = run.input.experiments;
+    for (int i = 0; i < static_cast<int>(run.counts.size()); ++i) {
+        const double x = run.origin + run.width / 2 + i * run.width;
+        p.barX.push_back(x);
+        p.barY.push_back(run.counts[static_cast<std::size_t>(i)]);
+        p.theoryX.push_back(x);
+        p.theoryY.push_back(run.width * X * SumDensity(run, i));
+    }
+    return p;
+}
+
+} // namespace distributions

@@ -1,0 +1,605 @@
+// The statistical-mechanics screen's shell: tabs, tool bar, adjust panels,
+// the tab-click rules, the validators of the classical tab and the set-up.
+#include "statistics/uQMSMQS.h"
+
+#include "common/Chart.h"
+#include "common/Controls.h"
+#include "common/HourglassCursor.h"
+#include "common/Messages.h"
+#include "common/Numbers.h"
+#include "common/TabControl.h"
+#include "common/Widgets.h"
+#include "statistics/uQMSMQSState.h"
+
+#include <QVBoxLayout>
+#include <cmath>
+
+using namespace smqs;
+using namespace smqs::state;
+using ui::colors::crimson;
+using ui::colors::darkBlue;
+using ui::colors::darkOliveGreen;
+
+namespace {
+
+const QString kExplanation =
+    QStringLiteral("/wp-content/uploads/2026/07/QMStatistical-Mechanics-and-Quantum-Statistics.pdf");
+const QString kAdjustKB = QStringLiteral("Adjust Boltzmann Constant kB");
+const QString kAdjustG = QStringLiteral("Adjust Gravitational Acceleration g");
+const QString kDefaultHint = QStringLiteral("Default value");
+
+QString joulesText(double v) { return num::exponent(v, 7, 2); }
+
+/// A validator reads a real; a text that is no number counts as `fallback`.
+double realOr(const QLineEdit* edit, double fallback) { return num::toFloat(edit->text()).value_or(fallback); }
+/// The same for an integer (a decimal text is no integer).
+long long integerOr(const QLineEdit* edit, long long fallback) {
+    const auto v = num::toInt(edit->text());
+    return v ? *v : fallback;
+}
+
+} // namespace
+
+TSpinBox::TSpinBox(QWidget* parent) : QDoubleSpinBox(parent) { setDecimals(3); }
+
+QString TSpinBox::textFromValue(double value) const { return num::shortest(value); }
+
+TFrameSMQS::TFrameSMQS(QWidget* owner) : SimulationFrame(owner, kExplanation) {
+    setObjectName(QStringLiteral("FrameSMQS"));
+    resize(1228, 850);
+    buildTabs();
+    buildBoltzmannFactorTab();
+    buildAtmosphereTab();
+    buildMaxwellBoltzmannTab();
+    buildFermiDiracTab();
+    buildBoseEinsteinTab();
+    buildComparisonTab();
+    InitializeFrame();
+}
+
+TFrameSMQS::~TFrameSMQS() = default;
+
+void TFrameSMQS::buildTabs() {
+    TabControl1 = new TTabControl(this);
+    TabControl1->setObjectName(QStringLiteral("TabControl1"));
+    TabItem15 = TabControl1->addItem("TabItem15", QStringLiteral("Classical Statistical Mechanics"));
+    TabItem1 = TabControl1->addItem("TabItem1", QStringLiteral("Quantum Statistics"));
+    TabControl1->setCaptionColor(TabItem15, darkBlue);
+
+    TabControl3 = new TTabControl(TabItem15);
+    TabControl3->setObjectName(QStringLiteral("TabControl3"));
+    TabItem19 = TabControl3->addItem("TabItem19", QStringLiteral("Theoretical Boltzmann Factor"));
+    TabItem18 = TabControl3->addItem("TabItem18", QStringLiteral("Isothermal Atmosphere (Metropolis)"));
+    TabItem22 =
+        TabControl3->addItem("TabItem22", QStringLiteral("Maxwell-Boltzmann Velocity Distribution (Metropolis)"));
+    TabControl3->select(TabItem18);
+
+    TabControl2 = new TTabControl(TabItem1);
+    TabControl2->setObjectName(QStringLiteral("TabControl2"));
+    TabItem17 = TabControl2->addItem("TabItem17", QStringLiteral("Fermi-Dirac Distribution"));
+    TabItem16 = TabControl2->addItem("TabItem16", QStringLiteral("Bose-Einstein Distribution"));
+    TabItem21 = TabControl2->addItem("TabItem21", QStringLiteral("Quantum versus Classical Statistics"));
+    TabControl2->setCaptionColor(TabItem21, crimson);
+    TabControl1->select(TabItem15);
+    // The sub-tab controls fill their main tab's page.
+    for (auto [page, inner] : {std::pair{TabItem15, TabControl3}, std::pair{TabItem1, TabControl2}}) {
+        auto* fill = new QVBoxLayout(page);
+        fill->setContentsMargins(0, 0, 0, 0);
+        fill->addWidget(inner);
+    }
+
+    const std::pair<QWidget*, void (TFrameSMQS::*)()> clicks[] = {
+        {TabItem15, &TFrameSMQS::TabItem15Click}, {TabItem1, &TFrameSMQS::TabItem1Click},
+        {TabItem19, &TFrameSMQS::TabItem19Click}, {TabItem18, &TFrameSMQS::TabItem18Click},
+        {TabItem22, &TFrameSMQS::TabItem22Click}, {TabItem17, &TFrameSMQS::TabItem17Click},
+        {TabItem16, &TFrameSMQS::TabItem16Click}, {TabItem21, &TFrameSMQS::TabItem21Click},
+    };
+    for (TTabControl* control : {TabControl1, TabControl3, TabControl2}) {
+        connect(control, &TTabControl::itemClicked, this, [this, clicks](QWidget* item) {
+            for (const auto& [tab, handler] : clicks)
+                if (tab == item) (this->*handler)();
+        });
+    }
+
+    ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 1228, 48));
+    Label6 = ui::label(ToolBar4, "Label6", QString(), QRect(8, 13, 250, 22));
+    Edit4 = ui::readOut(ToolBar4, "Edit4", QRect(262, 13, 120, 22));
+    Edit4->setAlignment(Qt::AlignCenter);
+    SpeedButton9 = new QToolButton(ToolBar4);
+    SpeedButton9->setObjectName(QStringLiteral("SpeedButton9"));
+    SpeedButton9->setToolTip(QStringLiteral("Toggle for show/hide used constants"));
+    SpeedButton9->setText(kAdjustKB);
+    ui::setTextColor(SpeedButton9, crimson);
+    connect(SpeedButton9, &QToolButton::clicked, this, &TFrameSMQS::SpeedButton9Click);
+}
+
+TFrameSMQS::AdjustPanel TFrameSMQS::buildAdjustPanel(QWidget* parent, const char* name, const QString& caption,
+                                                     const char* trackBarName, double minimum, double maximum,
+                                                     double start, const char* joulesName, const char* joulesLabelName,
+                                                     const char* electronVoltName, const char* electronVoltLabelName,
+                                                     const char* defaultName, const char* okName) {
+    AdjustPanel p;
+    const int rows = electronVoltName ? 2 : 1;
+    p.panel = ui::panel(parent, name, QRect(0, 0, 300, 84 + 24 * rows), QColor(0xF5, 0xF5, 0xF0));
+    p.caption = ui::label(p.panel, (QByteArray(name) + "Caption").constData(), caption, QRect(0, 4, 300, 20));
+    p.caption->setAlignment(Qt::AlignHCenter);
+    p.joulesLabel = ui::label(p.panel, joulesLabelName, QString(), QRect(8, 28, 130, 22));
+    p.joules = ui::readOut(p.panel, joulesName, QRect(140, 28, 150, 22));
+    if (electronVoltName) {
+        p.electronVoltLabel = ui::label(p.panel, electronVoltLabelName, QString(), QRect(8, 52, 130, 22));
+        p.electronVolt = ui::readOut(p.panel, electronVoltName, QRect(140, 52, 150, 22));
+    }
+    const int y = 28 + 24 * rows;
+    p.trackBar = new TTrackBar(Qt::Horizontal, p.panel);
+    p.trackBar->setObjectName(QString::fromLatin1(trackBarName));
+    p.trackBar->setGeometry(8, y, 284, 24);
+    p.trackBar->setRange(minimum, maximum);
+    p.trackBar->setValue(start);
+    p.defaultButton = ui::button(p.panel, defaultName, QStringLiteral("D"), QRect(238, y + 28, 25, 17));
+    p.okButton = ui::button(p.panel, okName, QStringLiteral("Ok"), QRect(267, y + 28, 25, 17));
+    p.defaultButton->setToolTip(kDefaultHint);
+    p.okButton->setToolTip(kDefaultHint);
+    p.panel->hide();
+    return p;
+}
+
+// ---------------------------------------------------------------- adjust panels
+
+void TFrameSMQS::trackBoltzmannConstant(AdjustPanel& panel) {
+    BoltzmannConstant = std::pow(10.0, panel.trackBar->value()) * kBoltzmannDefault;
+    BoltzmannConstantEV = BoltzmannConstant * kJouleToEV;
+    panel.joules->setText(joulesText(BoltzmannConstant));
+    panel.electronVolt->setText(joulesText(BoltzmannConstantEV));
+}
+
+void TFrameSMQS::restoreDefaultConstant() {
+    BoltzmannConstant = kBoltzmannDefault;
+    BoltzmannConstantEV = kBoltzmannDefault * kJouleToEV;
+}
+
+void TFrameSMQS::resetBoltzmannPanel(AdjustPanel& panel) {
+    // Moving the bar back to 0 writes the default through its tracking
+    // handler too; the values are the same.
+    panel.trackBar->setValue(0);
+    restoreDefaultConstant();
+    panel.joules->setText(joulesText(BoltzmannConstant));
+    panel.electronVolt->setText(joulesText(BoltzmannConstantEV));
+    Edit4->setText(panel.joules->text());
+    ui::setTextColor(Edit4, darkOliveGreen);
+}
+
+void TFrameSMQS::applyBoltzmannPanel(AdjustPanel& panel) {
+    panel.panel->hide();
+    Edit4->setText(panel.joules->text());
+    ui::setTextColor(Edit4, crimson);
+}
+
+void TFrameSMQS::TrackBar3Tracking() { trackBoltzmannConstant(Panel5); }
+void TFrameSMQS::TrackBar2Tracking() { trackBoltzmannConstant(Panel2); }
+void TFrameSMQS::TrackBar7Tracking() { trackBoltzmannConstant(Panel3); }
+void TFrameSMQS::TrackBar8Tracking() { trackBoltzmannConstant(Panel4); }
+
+void TFrameSMQS::Button31Click() {
+    resetBoltzmannPanel(Panel5);
+    Panel5.panel->hide();
+    Button25Click();
+}
+
+void TFrameSMQS::Button3Click() {
+    resetBoltzmannPanel(Panel2);
+    Panel2.panel->hide();
+    Button21Click();
+}
+
+void TFrameSMQS::Button7Click() {
+    resetBoltzmannPanel(Panel3);
+    Panel3.panel->hide();
+    if (MaterialKind == QLatin1String("Metaal"))
+        SelectMetal();
+    else
+        SelectUltracoldGas();
+}
+
+void TFrameSMQS::Button9Click() {
+    resetBoltzmannPanel(Panel4);
+    if (RadioButton15->isChecked())
+        RadioButton15Click();
+    else if (RadioButton16->isChecked())
+        RadioButton16Click();
+    else if (RadioButton17->isChecked())
+        RadioButton17Click();
+    Panel4.panel->hide();
+}
+
+void TFrameSMQS::Button4Click() {
+    applyBoltzmannPanel(Panel5);
+    Button25Click();
+}
+
+void TFrameSMQS::Button5Click() {
+    applyBoltzmannPanel(Panel2);
+    Button21Click();
+}
+
+void TFrameSMQS::Button8Click() {
+    Edit4->setText(Panel3.joules->text());
+    ui::setTextColor(Edit4, crimson);
+    if (MaterialKind == QLatin1String("Metaal"))
+        SelectMetal();
+    else
+        SelectUltracoldGas();
+    Panel3.panel->hide();
+}
+
+void TFrameSMQS::Button10Click() {
+    Edit4->setText(Panel4.joules->text());
+    ui::setTextColor(Edit4, crimson);
+    if (RadioButton15->isChecked())
+        RadioButton15Click();
+    else if (RadioButton16->isChecked())
+        RadioButton16Click();
+    else if (RadioButton17->isChecked())
+        RadioButton17Click();
+    Panel4.panel->hide();
+}
+
+void TFrameSMQS::TrackBar1Tracking() {
+    Gravity = Panel1.trackBar->value() / 10;
+    Panel1.joules->setText(num::fixed(Gravity, 3, 1));
+    // A dragged value is no preset any more. Radio buttons of one group can
+    // only be all unchecked with their exclusivity off for a moment.
+    for (TRadioButton* r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
+        r->setAutoExclusive(false);
+    for (TRadioButton* r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
+        r->setChecked(false);
+    for (TRadioButton* r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
+        r->setAutoExclusive(true);
+}
+
+void TFrameSMQS::setGravityPreset(double g) {
+    Gravity = g;
+    Panel1.trackBar->setValue(g * 10);
+    Gravity = g;
+    Panel1.joules->setText(num::fixed(Gravity, 3, 1));
+}
+
+void TFrameSMQS::RadioButton1Click() { setGravityPreset(0); }
+void TFrameSMQS::RadioButton2Click() { setGravityPreset(1.6); }
+void TFrameSMQS::RadioButton3Click() { setGravityPreset(9.8); }
+void TFrameSMQS::RadioButton4Click() { setGravityPreset(24.8); }
+
+void TFrameSMQS::Button1Click() {
+    Panel1.trackBar->setValue(98);
+    Gravity = 9.8;
+    Panel1.joules->setText(QStringLiteral("9.8"));
+    RadioButton3->setChecked(true);
+    Button33Click();
+}
+
+void TFrameSMQS::Button6Click() {
+    Panel1.panel->hide();
+    Button33Click();
+}
+
+// ---------------------------------------------------------------- tool bar and tabs
+
+void TFrameSMQS::SpeedButton9Click() {
+    auto flip = [](AdjustPanel& p) { p.panel->setVisible(!p.panel->isVisible()); };
+    const bool classical = TabControl1->isSelected(TabItem15);
+    const bool quantum = TabControl1->isSelected(TabItem1);
+    if (TabControl3->isSelected(TabItem19) && classical) flip(Panel5);
+    if (TabControl3->isSelected(TabItem18) && classical) flip(Panel1);
+    if (TabControl3->isSelected(TabItem22) && classical) flip(Panel2);
+    if (TabControl2->isSelected(TabItem17) && quantum) flip(Panel3);
+    if (TabControl2->isSelected(TabItem16) && quantum) flip(Panel4);
+}
+
+void TFrameSMQS::runFourDefaultHandlers() {
+    Button3Click();
+    Button31Click();
+    Button7Click();
+    Button9Click();
+}
+
+void TFrameSMQS::TabItem15Click() {
+    TabControl1->setCaptionColor(TabItem15, darkBlue);
+    TabControl1->setCaptionColor(TabItem1, Qt::black);
+    TabItem18Click();
+    TabControl3->select(TabItem18);
+}
+
+void TFrameSMQS::TabItem1Click() {
+    TabControl1->setCaptionColor(TabItem1, darkBlue);
+    TabControl1->setCaptionColor(TabItem15, Qt::black);
+    TabItem17Click();
+    TabControl2->select(TabItem17);
+}
+
+namespace {
+void colourSubTabs(TTabControl* control, QWidget* clicked) {
+    for (int i = 0; i < control->count(); ++i) {
+        QWidget* item = control->widget(i);
+        control->setCaptionColor(item, item == clicked ? crimson : QColor(Qt::black));
+    }
+}
+} // namespace
+
+void TFrameSMQS::TabItem19Click() {
+    colourSubTabs(TabControl3, TabItem19);
+    SpeedButton9->show();
+    SpeedButton9->setText(kAdjustKB);
+    runFourDefaultHandlers();
+}
+
+void TFrameSMQS::TabItem18Click() {
+    colourSubTabs(TabControl3, TabItem18);
+    SpeedButton9->show();
+    SpeedButton9->setText(kAdjustG);
+    restoreDefaultConstant();
+    for (QLineEdit* e : {Panel2.joules, Panel5.joules, Panel3.joules})
+        e->setText(joulesText(BoltzmannConstant));
+    for (QLineEdit* e : {Panel2.electronVolt, Panel5.electronVolt, Panel3.electronVolt})
+        e->setText(joulesText(BoltzmannConstantEV));
+    Edit4->setText(Panel2.joules->text());
+    ui::setTextColor(Edit4, darkOliveGreen);
+}
+
+void TFrameSMQS::TabItem22Click() {
+    colourSubTabs(TabControl3, TabItem22);
+    SpeedButton9->show();
+    SpeedButton9->setText(kAdjustKB);
+    runFourDefaultHandlers();
+}
+
+void TFrameSMQS::TabItem17Click() {
+    colourSubTabs(TabControl2, TabItem17);
+    SpeedButton9->show();
+    SpeedButton9->setText(kAdjustKB);
+    runFourDefaultHandlers();
+}
+
+void TFrameSMQS::TabItem16Click() {
+    colourSubTabs(TabControl2, TabItem16);
+    SpeedButton9->show();
+    runFourDefaultHandlers();
+}
+
+void TFrameSMQS::TabItem21Click() {
+    colourSubTabs(TabControl2, TabItem21);
+    SpeedButton9->hide();
+}
+
+// ---------------------------------------------------------------- validators
+
+void TFrameSMQS::refuse(QLineEdit* edit, const QString& message, const QString& resetText) {
+    Messages::showMessage(message);
+    edit->setText(resetText);
+}
+
+void TFrameSMQS::validateMass(QLineEdit* edit) {
+    // Written as "not within" so that NAN and the infinities are refused too.
+    const double m = realOr(edit, -1);
+    if (!(m >= 9.9e-29))
+        refuse(edit, QStringLiteral("The particle/molecule mass must be a positive number >= 1.0e-28."),
+               QStringLiteral("1.0e-28"));
+    else if (!(m <= 1e-24))
+        refuse(edit,
+               QStringLiteral("The entered particle mass is too high for a gas simulation. To maintain a dynamic and "
+                              "meaningful distribution graph,  the mass must be less than 1.0e-24 kg. "),
+               QStringLiteral("1.0e-24"));
+}
+
+void TFrameSMQS::validateTemperature(QLineEdit* edit, const QString& lowMessage, const QString& lowReset) {
+    const double t = realOr(edit, -1);
+    if (!(t >= 0.1))
+        refuse(edit, lowMessage, lowReset);
+    else if (!(t <= 1e8))
+        refuse(edit, QStringLiteral("Maximum temperature is limited to 100,000,000 Kelvin."),
+               QStringLiteral("100000000"));
+}
+
+void TFrameSMQS::validateIterations(QLineEdit* edit) {
+    const long long n = integerOr(edit, 0);
+    if (n < 2)
+        refuse(edit, QStringLiteral("The number of iterations must be at least 2 for a valid simulation."),
+               QStringLiteral("2"));
+    else if (n > 10000000)
+        refuse(edit,
+               QStringLiteral("For performance reasons and to prevent crashes, the maximum is 10,000,000 iterations."),
+               QStringLiteral("10000000"));
+}
+
+void TFrameSMQS::validateBins(QLineEdit* edit) {
+    const long long n = integerOr(edit, 0);
+    if (n < 2)
+        refuse(edit, QStringLiteral("The number of bins must be at least 2."), QStringLiteral("2"));
+    else if (n > 200)
+        refuse(edit, QStringLiteral("The maximum is 200 bins."), QStringLiteral("200"));
+}
+
+void TFrameSMQS::validateStep(QLineEdit* edit, QLineEdit* mostProbable) {
+    const auto step = num::readFloat(edit);
+    if (!step) return;
+    const double cap = 3 * realOr(mostProbable, -1);
+    if (std::abs(*step) <= cap) return;
+    const QString capText = num::fixed(cap, 5, 1);
+    refuse(edit,
+           QStringLiteral("Step Size Too Large!\r\n\r\nTo prevent computational overflow errors, the maximum velocity "
+                          "step size for this specific gas configuration is capped at ") +
+               capText +
+               QStringLiteral(" m/s (3x v_p).\r\nThe step size has been automatically adjusted to this safety limit."),
+           capText);
+}
+
+void TFrameSMQS::Edit185Exit() { validateMass(Edit185); }
+void TFrameSMQS::Edit201Exit() { validateMass(Edit201); }
+void TFrameSMQS::Edit187Exit() {
+    validateTemperature(Edit187, QStringLiteral("Temperature must be >= 0.1 Kelvin (Absolute Zero). Reset to 293 K."),
+                        QStringLiteral("293"));
+}
+void TFrameSMQS::Edit202Exit() {
+    validateTemperature(Edit202, QStringLiteral("Temperature must be >= 0.1 Kelvin (Absolute Zero). Reset to 293 K."),
+                        QStringLiteral("293"));
+}
+void TFrameSMQS::Edit189Exit() { validateIterations(Edit189); }
+void TFrameSMQS::Edit211Exit() { validateIterations(Edit211); }
+void TFrameSMQS::Edit190Exit() { validateBins(Edit190); }
+void TFrameSMQS::Edit212Exit() { validateBins(Edit212); }
+void TFrameSMQS::Edit197Exit() { validateStep(Edit197, Edit194); }
+void TFrameSMQS::Edit209Exit() { validateStep(Edit209, Edit203); }
+void TFrameSMQS::Edit225Exit() {
+    validateTemperature(Edit225,
+                        QStringLiteral("Temperature must be >= 0.1 Kelvin (Absolute Zero). Reset to 293.15 K."),
+                        QStringLiteral("293.15"));
+}
+void TFrameSMQS::Edit226Exit() { validateIterations(Edit226); }
+void TFrameSMQS::Edit227Exit() { validateBins(Edit227); }
+
+void TFrameSMQS::Edit230Exit() {
+    const double s = realOr(Edit230, 0);
+    if (!(s >= 1))
+        refuse(Edit230, QStringLiteral("The step size must be at least 1 for a valid simulation."),
+               QStringLiteral("1"));
+    else if (!(s <= 1000000))
+        refuse(Edit230, QStringLiteral("The maximum is a step size of 1,000,000 meter."), QStringLiteral("1000000"));
+}
+
+void TFrameSMQS::Edit231Exit() {
+    const double y = realOr(Edit231, -1);
+    if (!(y >= 0))
+        refuse(Edit231, QStringLiteral("The initial height must be at least 0."), QStringLiteral("0"));
+    else if (!(y <= 1000000))
+        refuse(Edit231, QStringLiteral("The maximum initial height is 1,000,000 meter."), QStringLiteral("1000000"));
+}
+
+// ---------------------------------------------------------------- set-up and layout
+
+void TFrameSMQS::InitializeFrame() {
+    restoreDefaultConstant();
+    Gravity = 9.8;
+
+    // 1–5: the Boltzmann factor.
+    Panel5.joulesLabel->setText(QStringLiteral("Kb in J.K\u207B\u00B9 :"));
+    Panel5.electronVoltLabel->setText(QStringLiteral("Kb in eV.K\u207B\u00B9 :"));
+    Label249->setText(QStringLiteral("Energy Gap 1 - \u0394E\u2081"));
+    Label250->setText(QStringLiteral("Energy Gap 2 - \u0394E\u2082"));
+    Panel5.joules->setText(joulesText(kBoltzmannDefault));
+    Panel5.electronVolt->setText(joulesText(8.6173332974059e-5));
+    Edit218->setText(QStringLiteral("0.1"));
+    writeJoules(Edit218, Edit219);
+    Edit217->setText(QStringLiteral("1"));
+    writeJoules(Edit217, Edit220);
+    SpinBox1->setValue(0);
+    SpinBox2->setValue(3000);
+    ComboBox1->setCurrentIndex(4);
+    Chart14->setTitleLines({QStringLiteral("Boltzmann Factor vs. Temperature for two Energy Gaps (\u0394E\u2081 and "
+                                           "\u0394E\u2082)")});
+    Chart14->leftAxis().setTitle(QStringLiteral("Boltzman Factor"));
+    FastLineSeries2->setTitle(QStringLiteral("\u0394E\u2081"));
+    FastLineSeries3->setTitle(QStringLiteral("\u0394E\u2082"));
+    Button25Click();
+
+    // 6: the tool bar.
+    Label6->setText(QStringLiteral("Boltzmann\u00B4s constant kB in J.K\u207B\u00B9 :"));
+    Edit4->setText(joulesText(kBoltzmannDefault));
+    ui::setTextColor(Edit4, darkOliveGreen);
+
+    // 7–8: the atmosphere.
+    Edit225->setText(QStringLiteral("293.15"));
+    Edit230->setText(QStringLiteral("5000"));
+    Edit231->setText(QStringLiteral("5000"));
+    Edit226->setText(QStringLiteral("1000000"));
+    Edit227->setText(QStringLiteral("30"));
+    Gravity = 9.8;
+    Panel1.joulesLabel->setText(QStringLiteral("g (m/s\u00B2 ) : "));
+    Panel1.joules->setText(QStringLiteral("9.8"));
+    Button33Click();
+
+    // 9–11: the Maxwell-Boltzmann speeds.
+    {
+        const QSignalBlocker a(RadioButton77), b(RadioButton83);
+        RadioButton77->setChecked(true);
+        RadioButton83->setChecked(true);
+    }
+    Edit185->setText(QStringLiteral("3.32e-27"));
+    Edit187->setText(QStringLiteral("293"));
+    Edit197->setText(QStringLiteral("200"));
+    RadioButton61->setChecked(true);
+    for (QLineEdit* e : {Edit198, Edit199, Edit200, Edit208, Edit207, Edit206})
+        e->setText(QStringLiteral("0"));
+    Edit201->setText(QStringLiteral("5.31e-26"));
+    Edit202->setText(QStringLiteral("293"));
+    Edit209->setText(QStringLiteral("200"));
+    RadioButton66->setChecked(true);
+    Edit189->setText(QStringLiteral("1000000"));
+    Edit190->setText(QStringLiteral("30"));
+    Edit211->setText(QStringLiteral("1000000"));
+    Edit212->setText(QStringLiteral("30"));
+    {
+        const QSignalBlocker block(RadioButton57);
+        RadioButton57->setChecked(true);
+    }
+    BarSeries8->setActive(true);
+    FastLineSeries1->setActive(true);
+    BarSeries14->setActive(false);
+    Series13->setActive(false);
+    Panel2.joulesLabel->setText(QStringLiteral("Kb in J.K\u207B\u00B9 :"));
+    Panel2.electronVoltLabel->setText(QStringLiteral("Kb in eV.K\u207B\u00B9 :"));
+    Panel2.joules->setText(joulesText(kBoltzmannDefault));
+    Panel2.electronVolt->setText(joulesText(8.6173332974059e-5));
+    Button21Click();
+
+    // 12: the quantum tab.
+    Panel3.joulesLabel->setText(QStringLiteral("Kb in J.K\u207B\u00B9 :"));
+    Panel3.electronVoltLabel->setText(QStringLiteral("Kb in eV.K\u207B\u00B9 :"));
+    Chart16->setTitleLines({QStringLiteral("Fermi-Dirac Occupation Probability for Selected Material ")});
+    ChartAxis& fdBottom = Chart16->bottomAxis();
+    fdBottom.setTitle(QStringLiteral("Normalized Energy - E in units of Ef (E/Ef)"));
+    fdBottom.setRange(0, 2);
+    fdBottom.setIncrement(0.5);
+    fdBottom.setValueFormat(QStringLiteral("0.0"));
+    ChartAxis& fdLeft = Chart16->leftAxis();
+    fdLeft.setTitle(QStringLiteral("Occupation Probability f(E)"));
+    fdLeft.setRange(-0.1, 1.1);
+    fdLeft.setIncrement(0.1);
+    fdLeft.setValueFormat(QStringLiteral("0.0"));
+    TrackBar5->setValue(3);
+    Edit6->setText(num::fixed(3, 6, 4));
+    TrackBar4->setValue(300);
+    Edit5->setText(num::exponent(300 * 1e-9, 3, 2));
+    GroupBox11->setTitle(QStringLiteral("Temperature T and Chemical Potential \u03BC"));
+    RadioButton9Change();
+
+    GroupBox18->setTitle(QStringLiteral("Temperature T and Chemical Potential \u03BC"));
+    {
+        const QSignalBlocker block(RadioButton16);
+        RadioButton16->setChecked(true);
+    }
+    RadioButton16Click();
+
+    Chart17->setTitleLines(
+        {QStringLiteral("Quantum vs. Classical Statistics: Fermi-Dirac, Bose-Einstein & Maxwell-Boltzmann")});
+    Chart17->bottomAxis().setTitle(QStringLiteral("Dimensionless Energy  x = (E - \u03BC ) / (kB * T)"));
+    Chart17->setFootLines({QStringLiteral(" "), QStringLiteral(" "),
+                           QStringLiteral("At low particle densities, all three distributions converge to the "
+                                          "classical Maxwell-Boltzmann limit.")});
+    Chart17->leftAxis().setTitle(QStringLiteral("Mean Occupancy, f(x)"));
+    FastLineSeries9->setTitle(QStringLiteral("Fermi-Dirac f(x) = 1 / (e\u02E3 + 1)"));
+    FastLineSeries10->setTitle(QStringLiteral("Maxwell- Boltzmann f(x) = 1 / e\u02E3"));
+    FastLineSeries11->setTitle(QStringLiteral("Bose-Einstein f(x) = 1 / (e\u02E3 - 1)"));
+    PlotQuantumVersusClassical();
+
+    // 13: the quantum tab's click, which restores the default constant in
+    // every panel and recomputes the four kB charts once more.
+    TabItem1Click();
+    TabControl2->select(TabItem17);
+}
+
+void TFrameSMQS::FrameResized() {
+    const int toolBarY = height() - ToolBar4->height();
+    ToolBar4->setGeometry(0, toolBarY, width(), ToolBar4->height());
+    SpeedButton9->setGeometry(width() - 236, 0, 236, ToolBar4->height());
+    TabControl1->setGeometry(0, 0, width(), toolBarY);
+    for (TTabControl* inner : {TabControl3, TabControl2})
+        inner->setGeometry(inner->parentWidget()->rect());
+}

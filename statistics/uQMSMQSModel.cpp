@@ -1,0 +1,353 @@
+#include "statistics/uQMSMQSModel.h"
+
+#include "common/Random.h"
+#include "common/VectorState.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace smqs {
+
+namespace {
+
+/// Rounds halves to even, as the read-outs and axis limits of this screen do.
+double roundHalfEven(double v) { return std::nearbyint(v); }
+
+/// The running sum of the bin counts up to each bin.
+std::vector<double> cumulative(const std::vector<int>& counts, int last) {
+    std::vector<double> sums(static_cast<std::size_t>(last) + 1);
+    double sum = 0;
+    for (int i = 0; i <= last; ++i) {
+        sum += counts[static_cast<std::size_t>(i)];
+        sums[static_cast<std::size_t>(i)] = sum;
+    }
+    return sums;
+}
+
+/// A velocity component or step that is not finite would make every later
+/// speed infinite (or NaN) and the histogram meaningless.
+double finiteOrZero(double v) { return std::isfinite(v) ? v : 0.0; }
+
+} // namespace
+
+bool boltzmannFactorCurves(double gap1J, double gap2J, double kB, double tMin, double tMax, int steps, Curve& first,
+                           Curve& second) {
+    first = {};
+    second = {};
+    if (!(tMin < tMax) || !std::isfinite(tMin) || !std::isfinite(tMax) || steps < 1) return false;
+    cpu::clearUpperVectorState();
+    const double delta = (tMax - tMin) / steps;
+    // The running sum may fall a hair short of Tmax after `steps` additions;
+    // the bound keeps a pathological step from looping longer than that.
+    const int maxPoints = steps + 2;
+    first.x.reserve(static_cast<std::size_t>(maxPoints));
+    first.y.reserve(static_cast<std::size_t>(maxPoints));
+    second.x.reserve(static_cast<std::size_t>(maxPoints));
+    second.y.reserve(static_cast<std::size_t>(maxPoints));
+    double t = tMin + 0.001;
+    for (int i = 0; i < maxPoints && t <= tMax; ++i) {
+        first.add(t, std::exp(-gap1J / (kB * t)));
+        second.add(t, std::exp(-gap2J / (kB * t)));
+        t += delta;
+    }
+    return true;
+}
+
+int binIndex(double v, double width, int last) {
+    if (!std::isfinite(v) || !std::isfinite(width) || !(width > 0)) return 0;
+    const double q = v / width;
+    if (!(q >= 0)) return 0;
+    if (q >= last) return last;
+    return static_cast<int>(q);
+}
+
+double scaleHeight(double mass, double gravity, double temperature) {
+    return temperature * kBoltzmannDefault / (mass * gravity);
+}
+
+AtmosphereRun sampleAtmosphere(double mass, double gravity, double temperature, double stepSize, double initialHeight,
+                               int iterations, int bins) {
+    cpu::clearUpperVectorState();
+    AtmosphereRun run;
+    run.mass = mass;
+    run.temperature = temperature;
+    run.iterations = std::max(iterations, 0);
+    run.bins = std::max(bins, 2);
+    run.heights.resize(static_cast<std::size_t>(run.iterations));
+    run.counts.assign(static_cast<std::size_t>(run.bins) + 1, 0);
+
+    const double h = scaleHeight(mass, gravity, temperature);
+    // exp(−t/H) is 1 for H = ∞ (no gravity): every proposal above ground passes.
+    const double inverseH = std::isinf(h) ? 0.0 : 1.0 / h;
+    double y = initialHeight;
+    double minimum = std::numeric_limits<double>::infinity();
+    double maximum = 0.0;
+    for (double& recorded : run.heights) {
+        const double t = stepSize * (2.0 * rng::uniform() - 1.0);
+        const double proposal = y + t;
+        if (!(proposal < 0)) {
+            const double u2 = rng::uniform();
+            // A downward step has acceptance ≥ 1 and always passes; the
+            // exponential is needed only for steps up.
+            if (t <= 0 || !(u2 > std::exp(-t * inverseH))) y = proposal;
+        }
+        if (y > maximum) maximum = y;
+        if (y < minimum) minimum = y;
+        recorded = y;
+    }
+    run.minimum = minimum;
+    run.maximum = maximum;
+    run.binWidth = (maximum - minimum) / (run.bins - 1);
+    for (double v : run.heights)
+        ++run.counts[static_cast<std::size_t>(binIndex(v, run.binWidth, run.bins))];
+    return run;
+}
+
+double barometricDensity(const AtmosphereRun& run, double gravity, double y) {
+    const double kT = run.temperature * kBoltzmannDefault;
+    return std::exp(-run.mass * gravity * y / kT);
+}
+
+HistogramPlot atmospherePlot(const AtmosphereRun& run, double gravity, DistributionType type) {
+    cpu::clearUpperVectorState();
+    HistogramPlot plot;
+    const int n = run.bins;
+    const double w = run.binWidth;
+    const double total = run.iterations;
+    auto centre = [w](int i) { return w / 2 + i * w; };
+
+    double s = 0;
+    for (int i = 0; i <= n; ++i)
+        s += barometricDensity(run, gravity, centre(i));
+    if (!(s > 0)) s = 1;
+
+    const std::vector<double> sums = cumulative(run.counts, n);
+    const int largest = *std::max_element(run.counts.begin(), run.counts.end());
+    double theorySum = 0;
+    switch (type) {
+    case DistributionType::Frequency:
+        for (int i = 0; i <= n; ++i) {
+            plot.bars.add(centre(i), run.counts[static_cast<std::size_t>(i)]);
+            plot.curve.add(centre(i), barometricDensity(run, gravity, centre(i)) / s * total);
+        }
+        plot.axisMaximum = roundHalfEven(largest * 1.1);
+        break;
+    case DistributionType::CumulativeFrequency:
+        for (int i = 0; i <= n; ++i) {
+            theorySum += barometricDensity(run, gravity, centre(i)) / s;
+            plot.bars.add(centre(i), sums[static_cast<std::size_t>(i)]);
+            plot.curve.add(centre(i), total * theorySum);
+        }
+        plot.axisMaximum = roundHalfEven(total * 1.1);
+        break;
+    case DistributionType::Probability: {
+        for (int i = 0; i <= n; ++i)
+            plot.bars.add(centre(i), run.counts[static_cast<std::size_t>(i)] / total);
+        // The curve runs to the highest bin that holds data; the bound keeps
+        // a near-zero bin width from asking for millions of points.
+        const double reach = run.maximum / w;
+        const int last = std::isfinite(reach) && reach >= 0
+                             ? static_cast<int>(std::min(roundHalfEven(reach), double(kMaxCurvePoints - 1)))
+                             : 0;
+        const double anchor = run.counts[0] / total;
+        for (int i = 0; i <= last; ++i)
+            plot.curve.add(centre(i), anchor * barometricDensity(run, gravity, centre(i)));
+        plot.axisMaximum = largest / total * 1.1;
+        break;
+    }
+    case DistributionType::CumulativeProbability:
+        for (int i = 0; i <= n; ++i) {
+            theorySum += barometricDensity(run, gravity, centre(i)) / s;
+            plot.bars.add(centre(i), sums[static_cast<std::size_t>(i)] / total);
+            plot.curve.add(centre(i), theorySum);
+        }
+        plot.axisMaximum = 1.1;
+        break;
+    }
+    return plot;
+}
+
+SpeedReadouts speedReadouts(double mass, double kT) {
+    return {std::sqrt(2 * kT / mass), std::sqrt(8 * kT / (kPi * mass)), std::sqrt(3 * kT / mass)};
+}
+
+double maxwellSpeedDensity(double v, double mass, double kT) {
+    const double a = mass / (2 * kT);
+    return 4 / std::sqrt(kPi) * std::pow(a, 1.5) * v * v * std::exp(-a * v * v);
+}
+
+GasRun sampleGas(double mass, double kT, double step, double vx, double vy, double vz, int iterations, int bins) {
+    cpu::clearUpperVectorState();
+    GasRun run;
+    run.mass = mass;
+    run.kT = kT;
+    run.step = finiteOrZero(step);
+    run.iterations = std::max(iterations, 0);
+    run.bins = std::max(bins, 2);
+    run.speeds.resize(static_cast<std::size_t>(run.iterations));
+    run.counts.assign(static_cast<std::size_t>(run.bins) + 1, 0);
+
+    vx = finiteOrZero(vx);
+    vy = finiteOrZero(vy);
+    vz = finiteOrZero(vz);
+    const double halfMass = mass / 2;
+    const double inverseKT = 1.0 / kT;
+    const double s = run.step;
+    double energy = halfMass * (vx * vx + vy * vy + vz * vz);
+    double speed = std::sqrt(vx * vx + vy * vy + vz * vz);
+    double largest = 0;
+    for (double& recorded : run.speeds) {
+        const double px = vx + s * (2.0 * rng::uniform() - 1.0);
+        const double py = vy + s * (2.0 * rng::uniform() - 1.0);
+        const double pz = vz + s * (2.0 * rng::uniform() - 1.0);
+        const double proposed = halfMass * (px * px + py * py + pz * pz);
+        const double u4 = rng::uniform();
+        const double dE = proposed - energy;
+        // exp(−ΔE/kT) ≥ 1 > u₄ whenever the energy does not rise: only
+        // uphill moves need the exponential.
+        if (dE <= 0 || std::exp(-dE * inverseKT) >= u4) {
+            vx = px;
+            vy = py;
+            vz = pz;
+            energy = proposed;
+            // The speed changes only with the state.
+            speed = std::sqrt(vx * vx + vy * vy + vz * vz);
+        }
+        if (speed > largest) largest = speed;
+        recorded = speed;
+    }
+    run.largest = largest;
+    run.binWidth = largest / (run.bins - 1);
+    for (double v : run.speeds)
+        ++run.counts[static_cast<std::size_t>(binIndex(v, run.binWidth, run.bins - 1))];
+    return run;
+}
+
+HistogramPlot speedPlot(const GasRun& run, DistributionType type) {
+    cpu::clearUpperVectorState();
+    HistogramPlot plot;
+    const int n = run.bins;
+    const double w = run.binWidth;
+    const double total = run.iterations;
+    const std::vector<double> sums = cumulative(run.counts, n - 1);
+    auto density = [&run](double v) {
+        const double d = maxwellSpeedDensity(v, run.mass, run.kT);
+        return std::isfinite(d) && d >= 0 ? d : 0.0;
+    };
+    for (int i = 0; i < n; ++i) {
+        const double count = run.counts[static_cast<std::size_t>(i)];
+        double value = count;
+        if (type == DistributionType::CumulativeFrequency) value = sums[static_cast<std::size_t>(i)];
+        if (type == DistributionType::Probability) value = count / total;
+        if (type == DistributionType::CumulativeProbability) value = sums[static_cast<std::size_t>(i)] / total;
+        plot.bars.add(w / 2 + i * w, value);
+    }
+    const double span = n * w;
+    if (type == DistributionType::Frequency) {
+        for (int j = 0; j <= 1000; ++j) {
+            const double v = j * span / 1000;
+            plot.curve.add(v, w * total * density(v));
+        }
+    } else if (type == DistributionType::Probability && std::isfinite(span)) {
+        // One point per m/s, unless that would be more than the bound: a
+        // light gas at 10⁸ K spans millions of m/s.
+        const double whole = roundHalfEven(span);
+        const int points = static_cast<int>(std::min(whole, double(kMaxCurvePoints - 1))) + 1;
+        const double step = whole < kMaxCurvePoints ? 1.0 : whole / (points - 1);
+        for (int j = 0; j < points; ++j)
+            plot.curve.add(j * step, w * density(j * step));
+    }
+    return plot;
+}
+
+double fermiChemicalPotential(double t, double fermiEnergyEV) { return fermiEnergyEV * (1 - kSommerfeld * t * t); }
+
+double fermiTemperature(double fermiEnergyEV, double kB) { return fermiEnergyEV / kJouleToEV / kB; }
+
+double fermiVelocity(double fermiEnergyEV, double mass) { return std::sqrt(2 * fermiEnergyEV / kJouleToEV / mass); }
+
+Curve fermiDiracCurve(double t, double muOverEF) {
+    cpu::clearUpperVectorState();
+    Curve c;
+    c.x.reserve(1001);
+    c.y.reserve(1001);
+    for (int i = 0; i <= 1000; ++i) {
+        const double x = 0.002 * i;
+        double f;
+        if (t != 0) {
+            const double z = (x - muOverEF) / t;
+            f = z > 700 ? 0.0 : z < -700 ? 1.0 : 1 / (std::exp(z) + 1);
+        } else {
+            f = x <= 1 ? 1.0 : 0.0;
+        }
+        c.add(x, f);
+    }
+    return c;
+}
+
+double boseChemicalPotentialRubidium(double t, double tc) {
+    if (t <= tc) return -0.1;
+    return -0.1 - 1.2 * t * std::pow(1 - std::pow(tc / t, 3), 0.7);
+}
+
+double boseChemicalPotentialHelium(double t, double tc) {
+    if (t <= tc) return -0.001;
+    return -0.001 - 1.2 * t * std::pow(1 - std::pow(tc / t, 1.5), 0.7);
+}
+
+Curve boseOccupancyCurve(double t, double mu, double energyMaximum, double cap) {
+    cpu::clearUpperVectorState();
+    Curve c;
+    for (int i = 0; i <= 1000; ++i) {
+        const double x = i / 1000.0 * energyMaximum;
+        const double y = x - mu <= 0 ? cap : std::min(1 / (std::exp((x - mu) / t) - 1), cap);
+        c.add(x, y);
+    }
+    return c;
+}
+
+Curve photonOccupancyCurve(double kBeV, double t, double energyMaximum, double cap) {
+    cpu::clearUpperVectorState();
+    Curve c;
+    for (int i = 0; i <= 1000; ++i) {
+        const double x = i / 1000.0 * energyMaximum;
+        const double y = x <= 1e-4 ? cap : std::min(1 / (std::exp(x / (kBeV * t)) - 1), cap);
+        c.add(x, y);
+    }
+    return c;
+}
+
+Curve planckCurve(double kBeV, double t, double energyMaximum, double cap) {
+    cpu::clearUpperVectorState();
+    Curve c;
+    for (int i = 0; i <= 1000; ++i) {
+        const double x = i / 1000.0 * energyMaximum;
+        const double y = x <= 1e-5 ? 0.0 : std::min(x * x * x / (std::exp(x / (kBeV * t)) - 1), cap);
+        c.add(x, y);
+    }
+    return c;
+}
+
+double planckCap(double kBeV) {
+    const double ec = kBeV * 16364.351999999999;
+    return ec * ec * ec / (std::exp(ec / (kBeV * 5800)) - 1) * 1.1;
+}
+
+void quantumVersusClassical(Curve& fermiDirac, Curve& maxwellBoltzmann, Curve& boseEinstein) {
+    fermiDirac = {};
+    maxwellBoltzmann = {};
+    boseEinstein = {};
+    const double step = (4.0 - (-4.0)) / 1000;
+    // x is accumulated, not computed as −4 + i·step: the first Bose-Einstein
+    // point then lies a rounding error above 0 instead of on the pole.
+    double x = -4;
+    for (int i = 0; i < 1002 && x < 4; ++i) {
+        fermiDirac.add(x, 1 / (std::exp(x) + 1));
+        maxwellBoltzmann.add(x, 1 / std::exp(x));
+        if (x >= 0) boseEinstein.add(x, 1 / (std::exp(x) - 1));
+        x += step;
+    }
+}
+
+} // namespace smqs

@@ -1,0 +1,236 @@
+#pragma once
+// Random walks in one, two and three dimensions: single walks painted on
+// plot grids (1-D, 2-D) or built as a rotatable 3-D scene of spheres and
+// step boxes, with their listings and theory boxes; and ensembles of many
+// walks with their statistics, histograms and end-point scatters.
+//
+// Sources: this file and uQMStochasticProcesses.cpp (component tree, tabs,
+// layout, validators, set-up), uQMStochasticProcessesWalks.cpp (1-D and 2-D
+// walks, painting, rule handlers), uQMStochasticProcessesScene.cpp (the 3-D
+// walk and view controls), uQMStochasticProcessesEnsembles.cpp (ensembles).
+
+#include "common/Controls.h"
+#include "common/Scene3D.h"
+#include "common/SimulationFrame.h"
+#include "statistics/uQMStochasticProcessesModel.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class Chart;
+class ChartSeries;
+class CircleShape;
+class PlotGrid;
+
+class TFrameStochasticProcesses : public SimulationFrame {
+    Q_OBJECT
+public:
+    explicit TFrameStochasticProcesses(QWidget* owner);
+    ~TFrameStochasticProcesses() override;
+
+    QWidget* ToolBar4 = nullptr;
+    QLabel* Label17 = nullptr;
+    QTabWidget* TabControl1 = nullptr;
+    QWidget *TabItem11 = nullptr, *TabItem5 = nullptr, *TabItem10 = nullptr;
+
+    // ---- 1-D tab
+    QWidget *Panel5 = nullptr, *Panel6 = nullptr, *Panel7 = nullptr, *Panel8 = nullptr;
+    QGroupBox *GroupBox19 = nullptr, *GroupBox20 = nullptr, *GroupBox1 = nullptr, *GroupBox21 = nullptr;
+    TRadioButton *RadioButton26 = nullptr, *RadioButton27 = nullptr, *RadioButton28 = nullptr;
+    QLabel *Label60 = nullptr, *Label61 = nullptr, *Label67 = nullptr, *Label43 = nullptr, *Label42 = nullptr,
+           *Label44 = nullptr, *Label41 = nullptr, *Label2 = nullptr;
+    TEdit *Edit51 = nullptr, *Edit58 = nullptr, *Edit38 = nullptr, *Edit37 = nullptr;
+    QLineEdit *Edit52 = nullptr, *Edit39 = nullptr, *Edit36 = nullptr;
+    QPushButton* Button12 = nullptr;
+    QPlainTextEdit* Memo4 = nullptr;
+    QLabel *Label101 = nullptr, *Label9 = nullptr, *Label11 = nullptr, *Label10 = nullptr;
+    QLineEdit *Edit84 = nullptr, *Edit6 = nullptr, *Edit8 = nullptr, *Edit7 = nullptr;
+    PlotGrid* PlotGrid2 = nullptr;
+    CircleShape* Circle2 = nullptr;
+    QLabel *Label45 = nullptr, *Label46 = nullptr, *Label49 = nullptr;
+    TEdit *Edit40 = nullptr, *Edit43 = nullptr, *Edit48 = nullptr;
+    QPushButton* Button14 = nullptr;
+    QLineEdit *Edit46 = nullptr, *Edit54 = nullptr, *Edit82 = nullptr, *Edit45 = nullptr, *Edit53 = nullptr,
+              *Edit41 = nullptr, *Edit42 = nullptr;
+    QCheckBox* CheckBox6 = nullptr;
+    Chart* Chart7 = nullptr;
+    ChartSeries* BarSeries2 = nullptr;
+
+    // ---- 2-D tab
+    QWidget *Panel10 = nullptr, *Panel9 = nullptr, *Panel12 = nullptr, *Panel11 = nullptr;
+    QGroupBox *GroupBox17 = nullptr, *GroupBox16 = nullptr, *GroupBox2 = nullptr, *GroupBox18 = nullptr;
+    TRadioButton *RadioButton19 = nullptr, *RadioButton20 = nullptr, *RadioButton25 = nullptr, *RadioButton33 = nullptr;
+    QLabel *Label102 = nullptr, *Label66 = nullptr, *Label36 = nullptr, *Label86 = nullptr, *Label87 = nullptr,
+           *Label3 = nullptr, *Label213 = nullptr, *Label29 = nullptr, *Label37 = nullptr, *Label28 = nullptr,
+           *Label7 = nullptr;
+    TEdit *Edit85 = nullptr, *Edit57 = nullptr, *Edit28 = nullptr, *Edit71 = nullptr, *Edit72 = nullptr,
+          *Edit2 = nullptr, *Edit181 = nullptr, *Edit19 = nullptr;
+    QLineEdit *Edit31 = nullptr, *Edit29 = nullptr;
+    QPushButton* Button11 = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;
+    QLabel *Label12 = nullptr, *Label5 = nullptr, *Label13 = nullptr, *Label1 = nullptr;
+    QLineEdit *Edit9 = nullptr, *Edit4 = nullptr, *Edit10 = nullptr, *Edit1 = nullptr;
+    PlotGrid* PlotGrid1 = nullptr;
+    CircleShape* Circle1 = nullptr;
+    QLabel *Label31 = nullptr, *Label32 = nullptr, *Label33 = nullptr, *Label34 = nullptr, *Label35 = nullptr;
+    TEdit *Edit32 = nullptr, *Edit44 = nullptr, *Edit49 = nullptr;
+    QPushButton* Button10 = nullptr;
+    QLabel* Label55 = nullptr;
+    QLineEdit *Edit50 = nullptr, *Edit55 = nullptr, *Edit47 = nullptr, *Edit56 = nullptr, *Edit34 = nullptr,
+              *Edit30 = nullptr;
+    QCheckBox *CheckBox7 = nullptr, *CheckBox13 = nullptr;
+    Chart* Chart6 = nullptr;
+    ChartSeries* BarSeries1 = nullptr;
+
+    // ---- 3-D tab
+    QWidget *Panel13 = nullptr, *Panel14 = nullptr, *Panel16 = nullptr, *Panel15 = nullptr, *Panel2 = nullptr,
+            *Panel18 = nullptr;
+    QGroupBox *GroupBox24 = nullptr, *GroupBox25 = nullptr, *GroupBox3 = nullptr, *GroupBox26 = nullptr,
+              *GroupBox4 = nullptr, *GroupBox5 = nullptr;
+    TRadioButton *RadioButton21 = nullptr, *RadioButton29 = nullptr, *RadioButton30 = nullptr, *RadioButton31 = nullptr;
+    QLabel *Label116 = nullptr, *Label113 = nullptr, *Label112 = nullptr, *Label114 = nullptr, *Label115 = nullptr,
+           *Label4 = nullptr, *Label214 = nullptr, *Label6 = nullptr, *Label215 = nullptr, *Label111 = nullptr,
+           *Label117 = nullptr, *Label110 = nullptr, *Label128 = nullptr, *Label129 = nullptr;
+    TEdit *Edit100 = nullptr, *Edit97 = nullptr, *Edit96 = nullptr, *Edit98 = nullptr, *Edit99 = nullptr,
+          *Edit3 = nullptr, *Edit182 = nullptr, *Edit5 = nullptr, *Edit183 = nullptr, *Edit95 = nullptr;
+    QLineEdit *Edit101 = nullptr, *Edit94 = nullptr, *Edit111 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPlainTextEdit* Memo7 = nullptr;
+    QLabel *Label15 = nullptr, *Label14 = nullptr, *Label16 = nullptr, *Label8 = nullptr;
+    QLineEdit *Edit13 = nullptr, *Edit12 = nullptr, *Edit14 = nullptr, *Edit11 = nullptr;
+    Viewport3D* Viewport3D1 = nullptr;
+    Layout3D* Layout3D1 = nullptr;
+    Grid3D *GridXY = nullptr, *GridXZ = nullptr, *GridYZ = nullptr;
+    Text3D *Text3D1 = nullptr, *Text3D2 = nullptr, *Text3D3 = nullptr, *Text3D4 = nullptr, *Text3D5 = nullptr,
+           *Text3D6 = nullptr, *Text3D7 = nullptr, *Text3D8 = nullptr, *Text3D9 = nullptr;
+    Sphere3D *Sphere1 = nullptr, *Sphere2 = nullptr;
+    Ellipse3D* Ellipse3D1 = nullptr;
+    MaterialSource* ColorMaterialSource1 = nullptr; ///< sky blue: the walker
+    MaterialSource* ColorMaterialSource2 = nullptr; ///< white: origin and scatter
+    MaterialSource* GridMaterial = nullptr;         ///< chartreuse lines and texts
+    /// The walk's position spheres, drawn instanced (all alike).
+    InstancedCloud3D* WalkPoints = nullptr;
+    /// The ensemble's end points, under Ellipse3D1.
+    InstancedCloud3D* ScatterPoints = nullptr;
+    TEdit *Edit102 = nullptr, *Edit105 = nullptr, *Edit107 = nullptr;
+    QPushButton* Button16 = nullptr;
+    QLabel* Label121 = nullptr;
+    QLineEdit *Edit108 = nullptr, *Edit109 = nullptr, *Edit106 = nullptr, *Edit110 = nullptr, *Edit103 = nullptr,
+              *Edit104 = nullptr;
+    QCheckBox *CheckBox9 = nullptr, *CheckBox14 = nullptr;
+    Chart* Chart9 = nullptr;
+    ChartSeries* BarSeries4 = nullptr;
+    TRadioButton *RadioButton4 = nullptr, *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr;
+    TRadioButton *RadioButton9 = nullptr, *RadioButton10 = nullptr, *RadioButton11 = nullptr, *RadioButton12 = nullptr;
+
+    /// Step boxes of the current walk (dummies under Layout3D1), for tests.
+    int stepBoxCount() const;
+
+public slots:
+    void Button12Click();
+    void Button11Click();
+    void Button2Click();
+    void Button14Click();
+    void Button10Click();
+    void Button16Click();
+    void RadioButton26Change();
+    void RadioButton27Change();
+    void RadioButton28Change();
+    void RadioButton19Change();
+    void RadioButton20Change();
+    void RadioButton25Change();
+    void RadioButton33Change();
+    void RadioButton21Change();
+    void RadioButton29Change();
+    void RadioButton30Change();
+    void RadioButton31Change();
+    void RadioButton4Click();
+    void CheckBox6Change();
+    void CheckBox7Change();
+    void CheckBox9Change();
+    void CheckBox13Change();
+    void CheckBox14Change();
+    void TabItem11Click();
+    void TabItem5Click();
+    void TabItem10Click();
+    void PlotGrid1Paint();
+    void PlotGrid2Paint();
+    void Viewport3D1MouseDown(QPointF pos);
+    void Viewport3D1MouseMove(QPointF pos);
+    void Viewport3D1MouseUp();
+    void Viewport3D1MouseWheel(double delta);
+
+protected:
+    void FrameResized() override;
+
+private:
+    struct Validator;
+    void buildTabs();
+    void build1D();
+    void build2D();
+    void build3D();
+    void buildScene();
+    void buildValidators();
+    void InitializeFrame();
+    void validate(const Validator& v);
+    /// Reads an input edit and checks it against its validator's range:
+    /// a message and no value on failure (the handler then stops).
+    std::optional<double> readChecked(const QLineEdit* edit);
+    std::optional<int> readCheckedInt(const QLineEdit* edit);
+    /// A theory read-out as displayed; a message and no value when it is no number.
+    std::optional<double> readShown(const QLineEdit* edit);
+    /// readChecked of several edits in order into `out`; false at the first refusal.
+    bool readAll(std::initializer_list<const QLineEdit*> edits, double* out);
+    /// The plane projection chosen for the 3-D walk and scatter.
+    walks::Projection selectedProjection() const;
+    /// The ensembles' check during a long run: lets pending events run every
+    /// 50 ms; false when the frame is closing.
+    walks::KeepGoing responsiveCheck();
+
+    bool PrepareWalk1D();
+    bool GenerateWalk1D();
+    bool PrepareWalk2D();
+    bool GenerateWalk2D();
+    bool PrepareWalk3D();
+    bool GenerateWalk3D();
+    void removeWalkObjects();
+    void PlotHistogram1D();
+    void PlotHistogram2D();
+    void PlotHistogram3D();
+    void update1DNumberOfSteps();
+    void update2DNumberOfSteps();
+    void update3DNumberOfSteps();
+    /// The theory box and ensemble caption of the selected rule; false (after
+    /// a message) when an input it reads is refused.
+    bool writeTheory1D();
+    bool writeTheory2D();
+    bool writeTheory3D();
+    /// A rule handler: the theory texts, then the walk and the ensemble.
+    void runRule1D();
+    void runRule2D();
+    void runRule3D();
+    /// The walks behind the Plot buttons; false when an input was refused
+    /// (the caller's remaining steps do not run either).
+    bool runWalk1D();
+    bool runWalk2D();
+    bool runWalk3D();
+    void placeWalker1D();
+    void placeWalker2D();
+    void selectTab(QWidget* tab);
+    /// Called now and then during a long ensemble: lets pending events run
+    /// (the screen stays responsive); false when the frame is closing.
+    bool keepResponsive();
+    /// True while a walk or an ensemble runs; handlers that start another
+    /// run return at once meanwhile.
+    bool m_running = false;
+    bool m_building = true;
+    std::vector<Validator> m_validators;
+};

@@ -1,0 +1,395 @@
+// The 3-D tab: the scene (grids, axis texts, origin and walker), the walk
+// built from spheres and step boxes, its read-outs and listing, the rule
+// handlers with their theory box, and the view controls.
+#include "common/HourglassCursor.h"
+#include "common/Numbers.h"
+#include "common/Widgets.h"
+#include "statistics/uQMStochasticProcesses.h"
+#include "statistics/uQMStochasticProcessesPrivate.h"
+
+#include <QScrollBar>
+#include <cmath>
+
+using walks_frame::g;
+
+namespace {
+
+const scene3d::Vec3 kDefaultRotation{0, 15, 0};
+const scene3d::Vec3 kOrigin{9, 6, 0};
+constexpr double kBaseSize = 0.01; // u: the step boxes' thickness
+const QColor kChartreuse(0x7F, 0xFF, 0x00);
+const QColor kSkyBlue(0x87, 0xCE, 0xEB);
+
+QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
+QString F(double v, int p, int d) { return num::fixed(v, p, d); }
+QString I(double v) { return num::integer(static_cast<long long>(v)); }
+
+} // namespace
+
+void TFrameStochasticProcesses::buildScene() {
+    Viewport3D1 = new Viewport3D(Panel14);
+    Viewport3D1->setObjectName(QStringLiteral("Viewport3D1"));
+    Viewport3D1->setClearColor(Qt::black);
+    ColorMaterialSource1 = MaterialSource::color(kSkyBlue, this);
+    ColorMaterialSource1->setObjectName(QStringLiteral("ColorMaterialSource1"));
+    ColorMaterialSource2 = MaterialSource::color(Qt::white, this);
+    ColorMaterialSource2->setObjectName(QStringLiteral("ColorMaterialSource2"));
+    GridMaterial = MaterialSource::color(kChartreuse, this);
+
+    Layout3D1 = new Layout3D(Viewport3D1->scene());
+    Layout3D1->setObjectName(QStringLiteral("Layout3D1"));
+    Layout3D1->setSize(18, 12, 0.001);
+    // Turned and zoomed about the walk's origin, so the walk stays centred.
+    Layout3D1->setPivot(kOrigin);
+    Layout3D1->setRotationAngle(kDefaultRotation);
+
+    auto grid = [this](const char* name, scene3d::Vec3 angles) {
+        auto* gr = new Grid3D(Layout3D1);
+        gr->setObjectName(QString::fromLatin1(name));
+        gr->setSize(18, 12, 0.001);
+        gr->setPosition(kOrigin);
+        gr->setRotationAngle(angles);
+        gr->setLineSpacing(1.5);
+        gr->setMaterialSource(GridMaterial);
+        gr->setHitTest(false);
+        return gr;
+    };
+    GridXY = grid("GridXY", {0, 0, 0});
+    GridXZ = grid("GridXZ", {90, 0, 0});
+    GridYZ = grid("GridYZ", {0, 90, 0});
+
+    auto text = [this](const char* name, const QString& caption, scene3d::Vec3 at) {
+        auto* t = new Text3D(Layout3D1);
+        t->setObjectName(QString::fromLatin1(name));
+        t->setFontSize(0.6);
+        t->setSize(0, 0, 0.001);
+        t->setText(caption);
+        t->setPosition(at);
+        t->setMaterialSource(GridMaterial);
+        t->setHitTest(false);
+        return t;
+    };
+    Text3D1 = text("Text3D1", QStringLiteral("X"), {14, 6.5, 0});
+    Text3D2 = text("Text3D2", QStringLiteral("Y"), {9.2, 0.5, 0});
+    Text3D3 = text("Text3D3", QStringLiteral("Z"), {9.5, 6, 6});
+    Text3D4 = text("Text3D4", QString(), {18, 6, 0});
+    Text3D5 = text("Text3D5", QString(), {0, 6, 0});
+    Text3D6 = text("Text3D6", QString(), {9, 0, 0});
+    Text3D7 = text("Text3D7", QString(), {9, 12, 0});
+    Text3D8 = text("Text3D8", QString(), {9, 6, 9});
+    Text3D9 = text("Text3D9", QString(), {9, 6, -9});
+
+    Sphere1 = new Sphere3D(Layout3D1);
+    Sphere1->setObjectName(QStringLiteral("Sphere1"));
+    Sphere1->setSize(0.2, 0.2, 0.2);
+    Sphere1->setPosition(kOrigin);
+    Sphere1->setMaterialSource(ColorMaterialSource2);
+    Sphere2 = new Sphere3D(Layout3D1);
+    Sphere2->setObjectName(QStringLiteral("Sphere2"));
+    Sphere2->setSize(0.2, 0.2, 0.2);
+    Sphere2->setPosition(kOrigin);
+    Sphere2->setMaterialSource(ColorMaterialSource1);
+
+    // The position spheres are all alike: one instanced draw.
+    WalkPoints = new InstancedCloud3D(Layout3D1);
+    WalkPoints->setObjectName(QStringLiteral("WalkPoints"));
+    WalkPoints->setPointSize(10 * kBaseSize);
+    WalkPoints->setHitTest(false);
+
+    Ellipse3D1 = new Ellipse3D(Layout3D1);
+    Ellipse3D1->setObjectName(QStringLiteral("Ellipse3D1"));
+    ScatterPoints = new InstancedCloud3D(Ellipse3D1);
+    ScatterPoints->setObjectName(QStringLiteral("ScatterPoints"));
+    ScatterPoints->setPointSize(0.05);
+    ScatterPoints->setMaterialSource(ColorMaterialSource2);
+    ScatterPoints->setHitTest(false);
+
+    // The camera looks at the origin from in front, far enough to see the
+    // ten units that the automatic zoom gives the farthest point.
+    scene3d::Camera camera;
+    camera.target = kOrigin;
+    camera.position = {kOrigin.x, kOrigin.y - 6, -30};
+    Viewport3D1->setCamera(camera);
+
+    connect(Viewport3D1, &Viewport3D::mouseDown, this,
+            [this](QPointF p, Qt::MouseButton, Qt::MouseButtons) { Viewport3D1MouseDown(p); });
+    connect(Viewport3D1, &Viewport3D::mouseMove, this,
+            [this](QPointF p, Qt::MouseButtons) { Viewport3D1MouseMove(p); });
+    connect(Viewport3D1, &Viewport3D::mouseUp, this,
+            [this](QPointF, Qt::MouseButton, Qt::MouseButtons) { Viewport3D1MouseUp(); });
+    connect(Viewport3D1, &Viewport3D::wheel, this, &TFrameStochasticProcesses::Viewport3D1MouseWheel);
+}
+
+int TFrameStochasticProcesses::stepBoxCount() const {
+    int count = 0;
+    for (Object3D* o : Layout3D1->childObjects())
+        if (qobject_cast<Dummy3D*>(o)) ++count;
+    return count;
+}
+
+void TFrameStochasticProcesses::removeWalkObjects() {
+    // The dummies take their boxes with them; the position spheres are one
+    // instanced cloud, emptied.
+    const QList<Object3D*> children = Layout3D1->childObjects();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        Object3D* o = *it;
+        if (o == Sphere1 || o == Sphere2) continue;
+        if (qobject_cast<Dummy3D*>(o) || qobject_cast<Cube3D*>(o) || qobject_cast<Sphere3D*>(o)) delete o;
+    }
+    WalkPoints->clearPoints();
+}
+
+void TFrameStochasticProcesses::Button2Click() { runWalk3D(); }
+
+bool TFrameStochasticProcesses::runWalk3D() {
+    if (m_running) return false;
+    const auto n = readCheckedInt(Edit95);
+    if (!n) return false;
+    const double N = *n;
+    walks::Params3D params;
+    double scale = 0;
+    if (RadioButton21->isChecked()) {
+        params.law = walks::Law3D::Lattice;
+        scale = walks::NiceScale(2 * std::sqrt(3 * N));
+    } else if (RadioButton29->isChecked()) {
+        const auto r = readChecked(Edit100);
+        if (!r) return false;
+        params.law = walks::Law3D::FixedRadius;
+        params.radius = *r;
+        scale = walks::NiceScale(*r * 2 * std::sqrt(N));
+    } else if (RadioButton30->isChecked()) {
+        const auto mu = readChecked(Edit97), sigma = mu ? readChecked(Edit96) : std::nullopt;
+        if (!sigma) return false;
+        params.law = walks::Law3D::NormalRadius;
+        params.mu = *mu;
+        params.sigma = *sigma;
+        scale = walks::NiceScale(2 * std::sqrt(N * (*mu * *mu + *sigma * *sigma)));
+    } else {
+        double v[6];
+        if (!readAll({Edit98, Edit3, Edit5, Edit99, Edit182, Edit183}, v)) return false;
+        params.law = walks::Law3D::NormalXYZ;
+        params.muXYZ = {v[0], v[1], v[2]};
+        params.sigmaXYZ = {v[3], v[4], v[5]};
+        double sum = 0;
+        for (int i = 0; i < 3; ++i)
+            sum += std::pow(N * v[i], 2) + N * v[i + 3] * v[i + 3];
+        // This rule rounds (halves to even) instead of using NiceScale; the
+        // validators keep the value far inside the integer range.
+        scale = std::nearbyint(2 * std::sqrt(sum));
+    }
+    HourglassCursor hourglass;
+    // Button2Click's own part: the scatter goes, the walker comes back.
+    Ellipse3D1->setVisible(false);
+    ScatterPoints->clearPoints();
+    Sphere2->setVisible(true);
+    // PrepareWalk3D.
+    Memo7->clear();
+    g.walkSteps3D = *n;
+    Sphere1->setPosition(kOrigin);
+    Sphere2->setSize(0.2, 0.2, 0.2);
+    Sphere2->setPosition(Sphere1->position());
+    // GenerateWalk3D.
+    removeWalkObjects();
+    g.law3D = params.law;
+    g.sceneScale3D = static_cast<int>(scale);
+    const bool lattice = params.law == walks::Law3D::Lattice;
+    Label128->setVisible(!lattice);
+    Edit111->setVisible(!lattice);
+    const QString s = I(g.sceneScale3D);
+    for (QLineEdit* e : {Edit101})
+        e->setText(s);
+    for (Text3D* t : {Text3D4, Text3D6, Text3D8})
+        t->setText(s);
+    for (Text3D* t : {Text3D5, Text3D7, Text3D9})
+        t->setText(QStringLiteral("-") + s);
+    Edit94->clear();
+    g.path3D = walks::walk3D(params, *n);
+    const walks::Path& path = g.path3D;
+    const double x = path.x.back(), y = path.y.back(), z = path.z.back();
+    if (lattice) {
+        Edit94->setText(QStringLiteral("[") + I(x) + QStringLiteral(",") + I(y) + QStringLiteral(",") + I(z) +
+                        QStringLiteral("]") + QStringLiteral(" and R = ") + F(std::sqrt(x * x + y * y + z * z), 5, 2));
+    } else {
+        const QString sep = QStringLiteral(" ,  ");
+        Edit94->setText(QStringLiteral("[") + F(x, 5, 2) + sep + F(y, 5, 2) + sep + F(z, 5, 2) + QStringLiteral("]"));
+        const walks::Spherical sp = walks::sphericalEnd(x, y, z);
+        Edit111->setText(QStringLiteral("[") + F(sp.r, 5, 2) + sep + F(sp.polar, 5, 2) + QStringLiteral(" \u03C0") +
+                         sep + F(sp.azimuth, 5, 2) + QStringLiteral(" \u03C0]"));
+    }
+
+    // The scene, laid out once.
+    const walks::Projection projection = selectedProjection();
+    const scene3d::Vec3 o = Sphere1->position();
+    std::vector<scene3d::Vec3> points(path.x.size());
+    for (std::size_t i = 0; i < points.size(); ++i)
+        points[i] = walks::scenePoint(o, path.x[i], path.y[i], path.z[i], projection);
+    Layout3D1->beginUpdate();
+    std::vector<float> xyz;
+    xyz.reserve(3 * points.size());
+    for (std::size_t i = 1; i < points.size(); ++i)
+        for (double c : {points[i].x, points[i].y, points[i].z})
+            xyz.push_back(static_cast<float>(c));
+    WalkPoints->setPoints(std::move(xyz));
+    Sphere2->setPosition(points.back());
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const walks::StepBox box = walks::stepBox(points[i], points[i + 1]);
+        if (!box.drawn) continue;
+        auto* dummy = new Dummy3D(Layout3D1);
+        dummy->setHitTest(false);
+        dummy->setPosition(box.middle);
+        dummy->setRotationY(box.yaw);
+        auto* cube = new Cube3D(dummy);
+        cube->setHitTest(false);
+        cube->setSize(kBaseSize, kBaseSize, box.length);
+        cube->setRotationX(box.pitch);
+    }
+    Layout3D1->endUpdate();
+    const double zoom = walks::autoZoom(points, o, Layout3D1->scale().x);
+    Layout3D1->setScale({zoom, zoom, zoom});
+
+    QString text;
+    text.reserve(static_cast<int>(points.size()) * 28);
+    for (std::size_t i = 0; i < path.x.size(); ++i) {
+        if (i) text += QLatin1Char('\n');
+        if (lattice)
+            text += QStringLiteral("[") + I(path.x[i]) + QStringLiteral(",") + I(path.y[i]) + QStringLiteral(",") +
+                    I(path.z[i]) + QStringLiteral("]");
+        else
+            text += QStringLiteral("[") + F(path.x[i], 5, 2) + QStringLiteral(",  ") + F(path.y[i], 5, 2) +
+                    QStringLiteral(",  ") + F(path.z[i], 5, 2) + QStringLiteral("]");
+    }
+    Memo7->setPlainText(text);
+    Memo7->verticalScrollBar()->setValue(Memo7->verticalScrollBar()->maximum());
+    return true;
+}
+
+bool TFrameStochasticProcesses::writeTheory3D() {
+    const double n = g.walkSteps3D;
+    const QString stepDrift = QStringLiteral("Step Drift (mean):") + blanks(29) + QStringLiteral("\u03BC = ");
+    const QString totalDrift = QStringLiteral("Total Expected Drift:") + blanks(18) + QStringLiteral("N * \u03BC = ");
+    QString caption, label121 = QStringLiteral("Average position after X experiments :"), label15 = stepDrift,
+                     drift = QStringLiteral("0 - [0,0,0]"), label14 = totalDrift, total = drift, label16, sigmaText,
+                     rms;
+    if (RadioButton21->isChecked()) {
+        caption = QStringLiteral("Fixed Step Size X,Y,Z:  +1 or -1 ,  P(X=1)=P(Y=1)=P(Z=1)= 0.5");
+        label16 = QStringLiteral("Step Standard Deviation:") + blanks(17) + QStringLiteral("\u03C3 = ");
+        sigmaText = QStringLiteral("\u221A3");
+        rms = F(std::sqrt(3 * n), 5, 2);
+    } else if (RadioButton29->isChecked()) {
+        const auto r = readChecked(Edit100);
+        if (!r) return false;
+        caption = QStringLiteral("Radius Fixed Step - Uniformly Distributed Angles \u03B8, \u03D5");
+        label16 = QStringLiteral("Step Standard Deviation:") + blanks(10) + QStringLiteral("\u03C3 = R = ");
+        sigmaText = Edit100->text();
+        rms = F(*r * std::sqrt(n), 5, 2);
+    } else if (RadioButton30->isChecked()) {
+        const auto mu = readChecked(Edit97), sigma = mu ? readChecked(Edit96) : std::nullopt;
+        if (!sigma) return false;
+        caption = QStringLiteral("Radius Normally - \u03BC\u2081 = ") + Edit97->text() +
+                  QStringLiteral(" , \u03C3\u2081 = ") + Edit96->text() +
+                  QStringLiteral(" , Angles Uniformly Disitributed");
+        label16 = QStringLiteral("Step Standard Dev.:  \u03C3 = \u221A(\u03BC\u2081\u00B2 + \u03C3\u2081\u00B2) =");
+        const double s2 = *mu * *mu + *sigma * *sigma;
+        sigmaText = F(std::sqrt(s2), 5, 2);
+        rms = F(std::sqrt(n * s2), 5, 2);
+    } else {
+        double v[6];
+        if (!readAll({Edit98, Edit3, Edit5, Edit99, Edit182, Edit183}, v)) return false;
+        caption = QStringLiteral("X,Y,Z Norm.Distr.:  X(\u03BC\u2081=") + Edit98->text() +
+                  QStringLiteral(" , \u03C3\u2081=") + Edit99->text() + QStringLiteral(") , Y(\u03BC\u2082=") +
+                  Edit3->text() + QStringLiteral(" , \u03C3\u2082=") + Edit182->text() +
+                  QStringLiteral(")Z(\u03BC\u2083=") + Edit5->text() + QStringLiteral(" , \u03C3\u2083=") +
+                  Edit183->text() + QStringLiteral(")");
+        label121 = QStringLiteral("Average distance after X experiments :");
+        label15 = QStringLiteral("Step Drift (mean): \u03BC=\u221A(\u03BC\u2081\u00B2+\u03BC\u2082\u00B2+"
+                                 "\u03BC\u2083\u00B2) =");
+        const double mu = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+        drift = num::general(mu, 5);
+        label14 = QStringLiteral("Total Expected Drift:") + blanks(17) + QStringLiteral("N * \u03BC = ");
+        total = num::general(n * mu, 5);
+        label16 = QStringLiteral("Step St. Dev.:  \u03C3 = \u221A(\u03C3\u2081\u00B2 + \u03C3\u2082\u00B2 + "
+                                 "\u03C3\u2083\u00B2) =");
+        sigmaText = F(std::sqrt(v[3] * v[3] + v[4] * v[4] + v[5] * v[5]), 5, 2);
+        double sum = 0;
+        for (int i = 0; i < 3; ++i)
+            sum += std::pow(n * v[i], 2) + n * v[i + 3] * v[i + 3];
+        rms = F(std::sqrt(sum), 5, 2);
+    }
+    GroupBox26->setTitle(caption);
+    Label121->setText(label121);
+    Label15->setText(label15);
+    Edit13->setText(drift);
+    Label14->setText(label14);
+    Edit12->setText(total);
+    Label16->setText(label16);
+    Edit14->setText(sigmaText);
+    Label8->setText(QStringLiteral("Total RMS Distance \u221A(Drift\u00B2+ N * \u03C3\u00B2) ="));
+    Edit11->setText(rms);
+    return true;
+}
+
+void TFrameStochasticProcesses::runRule3D() {
+    if (m_running || !writeTheory3D()) return;
+    CheckBox14->setChecked(false);
+    if (runWalk3D()) Button16Click();
+}
+
+void TFrameStochasticProcesses::RadioButton21Change() {
+    if (RadioButton21->isChecked()) runRule3D();
+}
+void TFrameStochasticProcesses::RadioButton29Change() {
+    if (RadioButton29->isChecked()) runRule3D();
+}
+void TFrameStochasticProcesses::RadioButton30Change() {
+    if (RadioButton30->isChecked()) runRule3D();
+}
+void TFrameStochasticProcesses::RadioButton31Change() {
+    if (RadioButton31->isChecked()) runRule3D();
+}
+
+void TFrameStochasticProcesses::update3DNumberOfSteps() {
+    const auto n = num::toInt(Edit95->text());
+    if (!n) return;
+    g.walkSteps3D = *n;
+    if (!writeTheory3D()) return;
+    if (!runWalk3D()) return;
+    CheckBox14->setChecked(false);
+    Button16Click();
+}
+
+walks::Projection TFrameStochasticProcesses::selectedProjection() const {
+    if (RadioButton10->isChecked()) return walks::Projection::XY;
+    if (RadioButton11->isChecked()) return walks::Projection::XZ;
+    if (RadioButton12->isChecked()) return walks::Projection::YZ;
+    return walks::Projection::Full;
+}
+
+void TFrameStochasticProcesses::Viewport3D1MouseDown(QPointF pos) {
+    g.dragging = true;
+    g.lastX = pos.x();
+    g.lastY = pos.y();
+}
+
+void TFrameStochasticProcesses::Viewport3D1MouseMove(QPointF pos) {
+    if (!g.dragging) return;
+    scene3d::RotationAxis axis = scene3d::RotationAxis::None;
+    if (RadioButton1->isChecked())
+        axis = scene3d::RotationAxis::X;
+    else if (RadioButton2->isChecked())
+        axis = scene3d::RotationAxis::Y;
+    else if (RadioButton3->isChecked())
+        axis = scene3d::RotationAxis::Z;
+    Layout3D1->setRotationAngle(scene3d::dragRotation(Layout3D1->rotationAngle(), axis, pos.x() - g.lastX,
+                                                      pos.y() - g.lastY, scene3d::kViewportDragRule));
+    g.lastX = pos.x();
+    g.lastY = pos.y();
+}
+
+void TFrameStochasticProcesses::Viewport3D1MouseUp() { g.dragging = false; }
+
+void TFrameStochasticProcesses::Viewport3D1MouseWheel(double delta) {
+    const double s = scene3d::wheelScale(Layout3D1->scale().x, delta, 0.0001, 10);
+    Layout3D1->setScale({s, s, s});
+}
+
+void TFrameStochasticProcesses::RadioButton4Click() { Layout3D1->setRotationAngle(kDefaultRotation); }

@@ -1,0 +1,329 @@
+// The hydrogen-atom screen: the opening state, other states and refused
+// input, the cloud's counts, the surface, the calculator, the toggles, the
+// rotation pad, and the back button during a long run. Expected values:
+// E₀/n² with E₀ = −13.598288 eV; √(l(l+1)), √(s(s+1)) by hand; R₃₂ is
+// highest at 6 a₀ (d/dr r²e^(−r/3) = 0) with R₃₂(6a₀) = 1.14017e14 m^−3/2
+// (python3 with mpmath); r²R₃₂² peaks at n² = 9 a₀; the trapezoid sums of
+// r²R² as in the model test (1s within a₀: 0.323323584).
+#include "common/Chart.h"
+#include "common/Controls.h"
+#include "common/Random.h"
+#include "schrodinger/uQMHydrogenAtom.h"
+#include "shell/Unit1.h"
+#include "support/ScreenTest.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+class HydrogenAtomTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        rng::seed(2026);
+        QElapsedTimer t;
+        t.start();
+        frame = new TFrameHydrogenAtom(nullptr);
+        openMs = t.elapsed();
+        frame->resize(1232, 772);
+    }
+    void TearDown() override {
+        delete frame;
+        ScreenTest::TearDown();
+    }
+    QString t(const char* name) { return text(frame, name); }
+    void setState(const char* n, const char* l, const char* m) {
+        type(frame->Edit5, QString::fromLatin1(n));
+        type(frame->Edit4, QString::fromLatin1(l));
+        type(frame->Edit6, QString::fromLatin1(m));
+    }
+    /// A click on the radio's indicator, where a short caption still answers.
+    static void clickRadio(QAbstractButton* b) {
+        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(6, b->height() / 2));
+    }
+    int hits() {
+        int sum = 0;
+        for (const char* e : {"Edit20", "Edit21", "Edit22", "Edit24", "Edit25"})
+            sum += t(e).toInt();
+        return sum;
+    }
+
+    TFrameHydrogenAtom* frame = nullptr;
+    qint64 openMs = 0;
+};
+
+TEST_F(HydrogenAtomTest, OpensWithTheCloudOfState320) {
+    EXPECT_EQ(frame->objectName(), "FrameHydrogenAtom");
+    EXPECT_EQ(t("Label9"), QStringLiteral("E\u2099-n=3 : "));
+    const std::pair<const char*, QString> readouts[] = {
+        {"Edit15", QStringLiteral("-1.51  eV")},
+        {"Edit17", QStringLiteral("2.45 \u210F")},
+        {"Edit18", QStringLiteral("0.00 \u210F")},
+        {"Edit19", QStringLiteral("90.00 \u00B0")},
+        {"Edit27", QStringLiteral("2.45 \u03BCB")},
+        {"Edit28", QStringLiteral("0 \u03BCB")},
+        {"Edit31", QStringLiteral("0.87 \u210F")},
+        {"Edit32", QStringLiteral("-0.50 \u210F")},
+        {"Edit33", QStringLiteral("0.87 \u03BCB")},
+        {"Edit34", QStringLiteral("1.00 \u03BCB")},
+        {"Edit8", QStringLiteral("0")},
+        {"Edit11", QStringLiteral("30")},
+        {"Edit14", QStringLiteral("9.9974E-01")},
+        {"Edit16", QStringLiteral("5.2947E-11")},
+        {"Edit7", QStringLiteral("-13.60")},
+        {"Edit26", QStringLiteral("9.30E-24")},
+        {"Edit53", QStringLiteral("6.5822E-16")},
+        {"Edit30", QStringLiteral("\u00BD")},
+        {"Edit13", QStringLiteral("2000")},
+    };
+    for (const auto& [name, expected] : readouts)
+        EXPECT_EQ(t(name), expected) << name;
+    EXPECT_EQ(frame->Chart1->footLines(), QStringList{QStringLiteral("Maximum 1 at r =  9.00 a\u2080")});
+    EXPECT_EQ(frame->Chart2->footLines(), (QStringList{QStringLiteral("1e Maximum 1.14E14 at r =  6.00 a\u2080"),
+                                                       QStringLiteral("1e Minimum 0.00 at r =  0.00 a\u2080")}));
+    EXPECT_EQ(frame->Chart2->titleLines(), QStringList{QStringLiteral("Radial wave function: R (3 , 2) (r)")});
+    EXPECT_EQ(frame->Chart1->titleLines().value(1), QStringLiteral("P(3,2,0) (r) = r\u00B2 * R\u00B2 (3,2,0 ) (r) "));
+    EXPECT_EQ(frame->Chart1->bottomAxis().title(), QStringLiteral("0                <<  r  >>             30a\u2080"));
+
+    // 2000 points in the YZ plane (x = 9), all counted, from more tries.
+    ASSERT_NE(frame->Cloud, nullptr);
+    EXPECT_EQ(frame->Cloud->pointCount(), 2000);
+    EXPECT_EQ(frame->Cloud->point(1234).x, 9.0);
+    EXPECT_EQ(hits(), 2000);
+    EXPECT_GT(t("Edit12").toLongLong(), 2000);
+    EXPECT_TRUE(frame->RadioButton12->isChecked());
+    EXPECT_TRUE(frame->RadioButton38->isChecked());
+    EXPECT_EQ(frame->Layout3D1->rotationAngle().y, 45.0);
+    // Ticks −30 … 30 in steps of 6 on three axes, and the cloud.
+    EXPECT_EQ(frame->Ellipse3D1->childObjects().size(), 34);
+    EXPECT_FALSE(frame->Chart2->isHidden());
+    EXPECT_TRUE(frame->Panel6->isHidden());
+    EXPECT_TRUE(frame->Panel7->isHidden());
+    EXPECT_TRUE(frame->ProgressBar1->isHidden());
+    EXPECT_TRUE(frame->Button2->isEnabled());
+    EXPECT_TRUE(messages->messages.isEmpty());
+    std::printf("hydrogen frame opened in %lld ms\n", static_cast<long long>(openMs));
+}
+
+TEST_F(HydrogenAtomTest, GroundStateAndTheCalculator) {
+    setState("1", "0", "0");
+    click(frame->Button2);
+    EXPECT_EQ(t("Edit15"), QStringLiteral("-13.60  eV"));
+    EXPECT_EQ(t("Edit19"), QStringLiteral("NAN \u00B0"));
+    EXPECT_EQ(t("Edit17"), QStringLiteral("0.00 \u210F"));
+    // 1s: about 637,000 tries for 2000 points; 32.3 % of them within a₀
+    // (5σ bounds as in the model test).
+    const long long tries = t("Edit12").toLongLong();
+    EXPECT_GT(tries, 580000);
+    EXPECT_LT(tries, 695000);
+    const int inside = t("Edit20").toInt() + t("Edit21").toInt() + t("Edit22").toInt() + t("Edit24").toInt();
+    EXPECT_NEAR(inside, 646.6, 5 * 20.9);
+    // R₁₀ is highest at the nucleus and lowest (still positive) at 5 a₀.
+    EXPECT_EQ(frame->Chart2->footLines().value(0), QStringLiteral("1e Maximum 5.19E15 at r =  0.00 a\u2080"));
+    EXPECT_EQ(frame->Chart2->footLines().value(1), QStringLiteral("1e Minimum 3.5E13 at r =  5.00 a\u2080"));
+    EXPECT_DOUBLE_EQ(frame->Chart2->leftAxis().minimum(), -frame->Chart2->leftAxis().maximum());
+
+    type(frame->Edit8, QStringLiteral("0"));
+    type(frame->Edit11, QStringLiteral("1"));
+    click(frame->Button3);
+    EXPECT_EQ(t("Edit14"), QStringLiteral("3.2332E-01"));
+    EXPECT_TRUE(messages->messages.isEmpty());
+}
+
+TEST_F(HydrogenAtomTest, RadialProbabilityFootListsMaximaAndMinima) {
+    // 2s: r²(2−r)²e^(−r) has maxima at 3 ∓ √5 = 0.76, 5.24 and its node at
+    // 2; 10s: ten maxima, the outermost at 173.79 a₀ (mpmath, root of the
+    // derivative), which F(3, 2) prints as 174.00.
+    type(frame->Edit13, QStringLiteral("0"));
+    setState("2", "0", "0");
+    click(frame->Button2);
+    EXPECT_EQ(frame->Chart1->footLines(), (QStringList{QStringLiteral("Maximum 1 at r =  0.76 a\u2080"),
+                                                       QStringLiteral("Minimum 1 at r =  2.00 a\u2080"),
+                                                       QStringLiteral("Maximum 2 at r =  5.24 a\u2080")}));
+    setState("10", "0", "0");
+    click(frame->Button2);
+    const QStringList foot = frame->Chart1->footLines();
+    ASSERT_EQ(foot.size(), 19);
+    EXPECT_EQ(foot.last(), QStringLiteral("Maximum 10 at r =  174.00 a\u2080"));
+    EXPECT_TRUE(foot[17].startsWith(QStringLiteral("Minimum 9 at r =  ")));
+    EXPECT_EQ(t("Edit11"), QStringLiteral("280"));
+    EXPECT_TRUE(messages->messages.isEmpty());
+}
+
+TEST_F(HydrogenAtomTest, CalculatorRefusesBadBoundsOnce) {
+    const char* bounds[][2] = {{"2", "1"}, {"-1", "1"}, {"abc", "1"}, {"0", "INF"}, {"NAN", "1"}, {"1", "1"}};
+    for (const auto& b : bounds) {
+        messages->messages.clear();
+        type(frame->Edit8, QString::fromLatin1(b[0]));
+        type(frame->Edit11, QString::fromLatin1(b[1]));
+        click(frame->Button3);
+        EXPECT_EQ(messages->messages,
+                  QStringList{QStringLiteral("Boundary values must be numbers (float) > 0 and the 1st value must "
+                                             "also be < the 2nd value! ")})
+            << b[0] << " " << b[1];
+        EXPECT_EQ(t("Edit14"), QStringLiteral("9.9974E-01"));
+    }
+    // A huge interval is integrated with a bounded number of steps.
+    type(frame->Edit8, QStringLiteral("0"));
+    type(frame->Edit11, QStringLiteral("1e6"));
+    QElapsedTimer timer;
+    timer.start();
+    click(frame->Button3);
+    EXPECT_LT(timer.elapsed(), 5000); // 10⁹ evaluations would take minutes
+    EXPECT_EQ(t("Edit14"), QStringLiteral("1.0000E+00"));
+}
+
+TEST_F(HydrogenAtomTest, RefusedQuantumNumbersChangeNothing) {
+    const char* states[][3] = {{"11", "0", "0"},  {"3", "3", "0"},   {"3", "2", "3"}, {"2.5", "0", "0"},
+                               {"3", "2.5", "0"}, {"3", "2", "2.5"}, {"0", "0", "0"}, {"3", "-1", "0"}};
+    for (const auto& s : states) {
+        messages->messages.clear();
+        setState(s[0], s[1], s[2]);
+        click(frame->Button2);
+        ASSERT_EQ(messages->messages.size(), 1) << s[0] << " " << s[1] << " " << s[2];
+        EXPECT_TRUE(messages->messages[0].startsWith(QStringLiteral("Een of meer ongeldige waarden!")));
+        EXPECT_TRUE(messages->messages[0].endsWith(QStringLiteral("Bovendien moet n <= 10 zijn! ")));
+        EXPECT_EQ(t("Edit15"), QStringLiteral("-1.51  eV"));
+        EXPECT_EQ(frame->Cloud->pointCount(), 2000);
+        EXPECT_TRUE(frame->Button2->isEnabled());
+    }
+    // The calculator uses the n and l stored by the refused run (3, 3): no
+    // such state, so the bounds message.
+    messages->messages.clear();
+    setState("3", "3", "0");
+    click(frame->Button2);
+    click(frame->Button3);
+    EXPECT_EQ(messages->messages.size(), 2);
+}
+
+TEST_F(HydrogenAtomTest, PointCountLimits) {
+    type(frame->Edit13, QStringLiteral("30001"));
+    click(frame->Button2);
+    EXPECT_EQ(messages->messages,
+              QStringList{QStringLiteral("The number of points to be plotted is too large. The number of points to be "
+                                         "plotted must be less than or equal to 30,000.")});
+    EXPECT_EQ(frame->Cloud, nullptr); // the scene was cleared
+    EXPECT_TRUE(frame->Button2->isEnabled());
+    messages->messages.clear();
+
+    type(frame->Edit13, QStringLiteral("0"));
+    click(frame->Button2);
+    EXPECT_EQ(t("Edit12"), QStringLiteral("0"));
+    EXPECT_EQ(hits(), 0);
+    EXPECT_EQ(frame->Cloud->pointCount(), 0);
+
+    type(frame->Edit13, QStringLiteral("100"));
+    click(frame->Button2);
+    EXPECT_EQ(t("Label23"), QStringLiteral("Finding points to plot: 0 / 100"));
+
+    type(frame->Edit13, QStringLiteral("30000"));
+    click(frame->Button2);
+    EXPECT_EQ(frame->Cloud->pointCount(), 30000);
+    EXPECT_EQ(hits(), 30000);
+    EXPECT_TRUE(messages->messages.isEmpty());
+}
+
+TEST_F(HydrogenAtomTest, ProjectionsPlaceThePoints) {
+    // XY plane: every point at z = 0; 3D: points off all three planes.
+    clickRadio(frame->RadioButton10);
+    click(frame->Button2);
+    for (int i = 0; i < 2000; i += 97)
+        EXPECT_EQ(frame->Cloud->point(i).z, 0.0);
+    clickRadio(frame->RadioButton9);
+    ASSERT_TRUE(frame->RadioButton9->isChecked());
+    click(frame->Button2);
+    int offPlanes = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const scene3d::Vec3 p = frame->Cloud->point(i);
+        if (p.x != 9.0 && p.z != 0.0) ++offPlanes;
+    }
+    EXPECT_EQ(offPlanes, 2000);
+}
+
+TEST_F(HydrogenAtomTest, DensitySurface) {
+    frame->show();
+    clickRadio(frame->RadioButton16);
+    EXPECT_EQ(frame->Button2->text(), QStringLiteral("Plot probabilty density"));
+    EXPECT_EQ(frame->Cloud->pointCount(), 2000); // no run yet
+    setState("1", "0", "0");
+    click(frame->Button2);
+    EXPECT_TRUE(frame->RadioButton9->isChecked());
+    EXPECT_EQ(frame->Text3D1->text(), QStringLiteral("Probability density function"));
+    EXPECT_EQ(frame->Text3D4->text(), QStringLiteral("\u03B8"));
+    const int points = frame->Cloud->pointCount();
+    EXPECT_TRUE(points == 70 * 51 || points == 71 * 51) << points;
+    // An s state is highest at the nucleus: the first point at the top.
+    EXPECT_FLOAT_EQ(static_cast<float>(frame->Cloud->point(0).y), 0.0f);
+    // 6 r ticks, 4 θ ticks, 4 density ticks and the points.
+    EXPECT_EQ(frame->Ellipse3D1->childObjects().size(), 15);
+    clickRadio(frame->RadioButton13);
+    EXPECT_EQ(frame->Button2->text(), QStringLiteral("Plot probabilty cloud"));
+}
+
+TEST_F(HydrogenAtomTest, TogglesSwapChartAndConstantsAndNarrowTheScene) {
+    frame->show();
+    const int sceneWidth = frame->Panel1->width();
+    click(frame->SpeedButton9);
+    EXPECT_FALSE(frame->Panel6->isHidden());
+    EXPECT_TRUE(frame->Chart2->isHidden());
+    click(frame->SpeedButton2);
+    EXPECT_TRUE(frame->Panel6->isHidden());
+    EXPECT_FALSE(frame->Chart2->isHidden());
+    click(frame->SpeedButton3);
+    EXPECT_FALSE(frame->Panel7->isHidden());
+    EXPECT_EQ(frame->Panel1->width(), sceneWidth - 240);
+    EXPECT_EQ(frame->Panel7->geometry().right() + 1, frame->Panel3->x());
+    click(frame->SpeedButton3);
+    EXPECT_EQ(frame->Panel1->width(), sceneWidth);
+    click(frame->SpeedButton12);
+    EXPECT_TRUE(frame->Panel2->isHidden());
+    EXPECT_TRUE(frame->GroupBox28->isHidden());
+    click(frame->SpeedButton12);
+    EXPECT_FALSE(frame->Panel2->isHidden());
+    frame->SpeedButton1->click();
+    ASSERT_EQ(links.size(), 1);
+    EXPECT_TRUE(links[0].endsWith("/wp-content/uploads/2026/04/QMHydrogenAtom.pdf"));
+}
+
+TEST_F(HydrogenAtomTest, RotationPadTurnsAboutTheChosenAxis) {
+    frame->show();
+    QWidget* pad = frame->Panel2;
+    QTest::mousePress(pad, Qt::LeftButton, {}, QPoint(50, 30));
+    QTest::mouseMove(pad, QPoint(50, 40));
+    QTest::mouseRelease(pad, Qt::LeftButton, {}, QPoint(50, 40));
+    EXPECT_NEAR(frame->Layout3D1->rotationAngle().y, 48.0, 1e-9); // 10 units down, axis Y
+    clickRadio(frame->RadioButton40);
+    EXPECT_EQ(frame->Layout3D1->rotationAngle().y, 45.0);
+}
+
+TEST_F(HydrogenAtomTest, BackButtonDuringALongRunFreesTheFrameAfterwards) {
+    TForm1 form;
+    form.show();
+    QMetaObject::invokeMethod(&form, "ListBoxItem29Click");
+    auto* hosted = qobject_cast<TFrameHydrogenAtom*>(form.CurrentFrame());
+    ASSERT_NE(hosted, nullptr);
+    QPointer<TFrameHydrogenAtom> alive(hosted);
+    type(hosted->Edit5, QStringLiteral("10"));
+    type(hosted->Edit4, QStringLiteral("0"));
+    type(hosted->Edit6, QStringLiteral("0"));
+    type(hosted->Edit13, QStringLiteral("30000"));
+    // The 10s cloud takes many seconds; the back button comes after 200 ms.
+    QTimer::singleShot(200, &form, [&form] { form.SpeedButton2->click(); });
+    QElapsedTimer timer;
+    timer.start();
+    hosted->Button2->click();
+    EXPECT_LT(timer.elapsed(), 5000); // the whole cloud would take about 20 s
+    EXPECT_EQ(form.CurrentFrame(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(alive);
+    EXPECT_TRUE(messages->messages.isEmpty());
+}
+
+TEST_F(HydrogenAtomTest, MenuEntryOpensTheScreen) {
+    TForm1 form;
+    QMetaObject::invokeMethod(&form, "ListBoxItem29Click");
+    EXPECT_NE(qobject_cast<TFrameHydrogenAtom*>(form.CurrentFrame()), nullptr);
+    EXPECT_EQ(text(&form, "Label1"), QStringLiteral("Veltrano -  Schr\u00F6dinger equation - The Hydrogen Atom"));
+}

@@ -1,0 +1,251 @@
+// The statistical-mechanics screen driven through its widgets.
+#include "common/Chart.h"
+#include "common/Controls.h"
+#include "common/Random.h"
+#include "common/TabControl.h"
+#include "statistics/uQMSMQS.h"
+#include "support/ScreenTest.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTabBar>
+#include <QTest>
+
+namespace {
+
+class SMQSTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        rng::seed(42);
+        frame = new TFrameSMQS(nullptr);
+        frame->resize(1228, 850);
+        frame->show();
+        frame->activateWindow();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        delete frame;
+        ScreenTest::TearDown();
+    }
+    /// Clicks the tab of `item` in its tab control with the mouse.
+    void clickTab(TTabControl* control, QWidget* item) {
+        QTabBar* bar = control->findChild<QTabBar*>();
+        ASSERT_NE(bar, nullptr);
+        const QRect r = bar->tabRect(control->indexOf(item));
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, r.center());
+        QApplication::processEvents();
+    }
+    TFrameSMQS* frame = nullptr;
+};
+
+} // namespace
+
+TEST_F(SMQSTest, OpensWithTheDefaultsAndTheAtmosphereSubTab) {
+    EXPECT_EQ(text(frame, "Edit4"), "1.380649E-23");
+    EXPECT_EQ(frame->Edit4->palette().color(QPalette::Disabled, QPalette::Text), QColor(0x55, 0x6B, 0x2F));
+    EXPECT_EQ(text(frame, "Edit216"), "8.617333E-05");
+    EXPECT_EQ(text(frame, "Edit219"), "1.602177E-20");
+    EXPECT_EQ(text(frame, "Edit220"), "1.602177E-19");
+    EXPECT_TRUE(frame->TabControl1->isSelected(frame->TabItem15));
+    EXPECT_TRUE(frame->TabControl3->isSelected(frame->TabItem18));
+    EXPECT_TRUE(frame->TabControl2->isSelected(frame->TabItem17));
+    EXPECT_EQ(frame->TabControl1->captionColor(frame->TabItem1), QColor(0x00, 0x00, 0x8B));
+    EXPECT_EQ(frame->TabControl1->captionColor(frame->TabItem15), QColor(Qt::black));
+    EXPECT_EQ(frame->TabControl2->captionColor(frame->TabItem17), QColor(0xDC, 0x14, 0x3C));
+    EXPECT_EQ(frame->SpeedButton9->text(), "Adjust Boltzmann Constant kB");
+    for (const char* panel : {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5"})
+        EXPECT_FALSE(frame->findChild<QWidget*>(panel)->isVisible()) << panel;
+    // The Boltzmann factor at the set-up values ends at 0.67919 and 0.020888
+    // (exp(−ΔE/(kB·2999.7011 K)) with the 7-digit joule texts).
+    ASSERT_EQ(frame->FastLineSeries2->count(), 10000);
+    EXPECT_NEAR(frame->FastLineSeries2->y(9999), 0.67919, 5e-6);
+    EXPECT_NEAR(frame->FastLineSeries3->y(9999), 0.020888, 5e-7);
+    // Speeds: v_p = √(2kT/m) for hydrogen and oxygen at 293 K; the automatic steps are v_p/2 rounded.
+    EXPECT_EQ(text(frame, "Edit194"), "1561.10");
+    EXPECT_EQ(text(frame, "Edit203"), "390.34");
+    EXPECT_EQ(text(frame, "Edit196"), "781");
+    EXPECT_EQ(text(frame, "Edit210"), "195");
+    EXPECT_EQ(text(frame, "Edit195"), "1761.50");
+    EXPECT_TRUE(frame->BarSeries8->active());
+    EXPECT_FALSE(frame->BarSeries14->active());
+    // Caesium: T_F = E_F/kB = 18451 K, v_F = 747.87 km/s, μ by the Sommerfeld form.
+    EXPECT_EQ(text(frame, "Edit7"), "18451 K");
+    EXPECT_EQ(text(frame, "Edit8"), "747.87 km/s");
+    EXPECT_EQ(text(frame, "Edit16"), "T = 7380 K");
+    EXPECT_EQ(text(frame, "Edit11"), "\u03BC = 1.5897 eV = 0.9998 Ef");
+    EXPECT_EQ(text(frame, "Edit13"), "\u03BC = 1.4940 eV = 0.9396 Ef");
+    EXPECT_EQ(text(frame, "Edit15"), "\u03BC = 1.3808 eV = 0.8684 Ef");
+    // Helium-4 is the Bose-Einstein system: μ at 3 K is −1.846 K.
+    EXPECT_EQ(text(frame, "Edit25"), "\u03BC = -1.846 K");
+    EXPECT_EQ(text(frame, "Edit30"), "2.17 K");
+    EXPECT_FALSE(frame->CheckBox2->isEnabled());
+    EXPECT_EQ(frame->FastLineSeries9->count(), 1000);
+    EXPECT_EQ(frame->FastLineSeries11->count(), 500);
+    EXPECT_TRUE(messages->messages.isEmpty());
+}
+
+TEST_F(SMQSTest, ToolBarButtonTogglesThePanelOfTheShownSubTab) {
+    QWidget* gravity = frame->findChild<QWidget*>("Panel1");
+    click(frame->SpeedButton9);
+    EXPECT_TRUE(gravity->isVisible());
+    click(frame->SpeedButton9);
+    EXPECT_FALSE(gravity->isVisible());
+    // On the quantum tab only its own sub-tab's panel toggles, although the
+    // classical tab still has its atmosphere sub-tab selected.
+    clickTab(frame->TabControl1, frame->TabItem1);
+    ASSERT_TRUE(frame->TabControl1->isSelected(frame->TabItem1));
+    click(frame->SpeedButton9);
+    EXPECT_TRUE(frame->findChild<QWidget*>("Panel3")->isVisible());
+    EXPECT_FALSE(gravity->isVisible());
+    clickTab(frame->TabControl2, frame->TabItem21);
+    EXPECT_FALSE(frame->SpeedButton9->isVisible());
+}
+
+TEST_F(SMQSTest, KBTrackBarOkAndTabClickRestoreTheDefault) {
+    clickTab(frame->TabControl3, frame->TabItem19);
+    auto* bar = frame->findChild<TTrackBar*>("TrackBar3");
+    bar->setValue(2);
+    EXPECT_EQ(text(frame, "Edit215"), "1.380649E-21");
+    EXPECT_EQ(text(frame, "Edit4"), "1.380649E-23"); // only "Ok" writes the tool bar
+    click(frame->findChild<QPushButton*>("Button4"));
+    EXPECT_EQ(text(frame, "Edit4"), "1.380649E-21");
+    EXPECT_EQ(frame->Edit4->palette().color(QPalette::Disabled, QPalette::Text), QColor(0xDC, 0x14, 0x3C));
+    // A hundredfold kB reaches at T/100 what the default reaches at T.
+    const double last = frame->FastLineSeries2->x(9999);
+    EXPECT_NEAR(frame->FastLineSeries2->y(9999), std::exp(-1.602177e-20 / (1.380649e-21 * last)), 1e-12);
+    clickTab(frame->TabControl3, frame->TabItem22);
+    EXPECT_EQ(text(frame, "Edit4"), "1.380649E-23");
+    EXPECT_EQ(frame->Edit4->palette().color(QPalette::Disabled, QPalette::Text), QColor(0x55, 0x6B, 0x2F));
+    EXPECT_NEAR(frame->FastLineSeries2->y(9999), 0.67919, 5e-6);
+}
+
+TEST_F(SMQSTest, GravityPresetsTrackBarAndDefault) {
+    EXPECT_TRUE(frame->RadioButton3->isChecked());
+    QTest::mouseClick(frame->RadioButton2, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(8, frame->RadioButton2->height() / 2));
+    EXPECT_EQ(text(frame, "Edit1"), "1.6");
+    EXPECT_DOUBLE_EQ(frame->findChild<TTrackBar*>("TrackBar1")->value(), 16);
+    EXPECT_TRUE(frame->RadioButton2->isChecked());
+    frame->findChild<TTrackBar*>("TrackBar1")->setValue(50);
+    EXPECT_EQ(text(frame, "Edit1"), "5.0");
+    for (auto* r : {frame->RadioButton1, frame->RadioButton2, frame->RadioButton3, frame->RadioButton4})
+        EXPECT_FALSE(r->isChecked());
+    click(frame->findChild<QPushButton*>("Button1"));
+    EXPECT_EQ(text(frame, "Edit1"), "9.8");
+    EXPECT_TRUE(frame->RadioButton3->isChecked());
+}
+
+TEST_F(SMQSTest, ValidatorsShowOneMessageAndReset) {
+    clickTab(frame->TabControl3, frame->TabItem22);
+    struct Case {
+        const char* edit;
+        const char* typed;
+        const char* reset;
+    } cases[] = {
+        // The step cap is 3 × v_p as hydrogen's read-out shows it (1561.10 m/s).
+        {"Edit197", "5000", "4683.3"},   {"Edit185", "9.8e-29", "1.0e-28"},   {"Edit185", "NAN", "1.0e-28"},
+        {"Edit185", "2e-24", "1.0e-24"}, {"Edit187", "abc", "293"},           {"Edit187", "INF", "100000000"},
+        {"Edit189", "2.5", "2"},         {"Edit189", "20000000", "10000000"}, {"Edit190", "abc", "2"},
+        {"Edit212", "201", "200"},
+    };
+    for (const Case& c : cases) {
+        messages->messages.clear();
+        auto* edit = frame->findChild<QLineEdit*>(c.edit);
+        edit->setFocus();
+        QApplication::processEvents();
+        type(edit, QString::fromLatin1(c.typed));
+        click(frame->Button21);
+        QApplication::processEvents(); // the refusal's box waits for the click to complete
+        EXPECT_EQ(messages->messages.size(), 1) << c.edit << " " << c.typed;
+        EXPECT_EQ(edit->text(), c.reset) << c.edit << " " << c.typed;
+    }
+    // Accepted at its limit: 9.95e-29 kg.
+    messages->messages.clear();
+    frame->Edit185->setFocus();
+    type(frame->Edit185, "9.95e-29");
+    click(frame->Button21);
+    QApplication::processEvents();
+    EXPECT_TRUE(messages->messages.isEmpty());
+}
+
+TEST_F(SMQSTest, GasPresetWritesItsMassOnly) {
+    clickTab(frame->TabControl3, frame->TabItem22);
+    const QString before = text(frame, "Edit194");
+    QTest::mouseClick(frame->RadioButton78, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(8, frame->RadioButton78->height() / 2));
+    EXPECT_EQ(text(frame, "Edit185"), "6.65e-27");
+    EXPECT_EQ(text(frame, "Edit194"), before);
+}
+
+TEST_F(SMQSTest, FermiGasAndCustomTemperature) {
+    clickTab(frame->TabControl1, frame->TabItem1);
+    QTest::mouseClick(frame->RadioButton5, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(8, frame->RadioButton5->height() / 2));
+    // K-40: T_F = 1.39e-4 K, so 2e-4 K lies above it and μ is negative.
+    EXPECT_EQ(text(frame, "Edit7"), "1.39E-4 K");
+    EXPECT_EQ(text(frame, "Edit13"), "\u03BC = -8.3584E-9 eV = -0.6965 Ef");
+    EXPECT_EQ(text(frame, "Edit15"), "Classical Regime (T > 0.5 Tf)");
+    EXPECT_NEAR(frame->SeriesMu4->x(0), 0.59699, 1e-5); // 1 − π²/12·0.49
+    frame->TrackBar6->setValue(0.8);
+    EXPECT_NEAR(frame->SeriesMu4->x(0), 0.79438, 1e-5); // μ stays at t = 0.5
+    EXPECT_EQ(frame->FastLineSeries8->title(), text(frame, "Edit16"));
+}
+
+TEST_F(SMQSTest, BoseSystemsAndPlanckMode) {
+    clickTab(frame->TabControl1, frame->TabItem1);
+    clickTab(frame->TabControl2, frame->TabItem16);
+    QTest::mouseClick(frame->RadioButton15, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(8, frame->RadioButton15->height() / 2));
+    EXPECT_EQ(text(frame, "Edit25"), "\u03BC = -282.00 nK");
+    EXPECT_EQ(frame->FastLineSeries12->y(0), 5.0); // 1/(e^0.001 − 1) capped at 5
+    QTest::mouseClick(frame->RadioButton17, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(8, frame->RadioButton17->height() / 2));
+    EXPECT_TRUE(frame->CheckBox2->isEnabled());
+    frame->CheckBox2->click();
+    // 1.1 × the 5800 K peak of E³/(e^(E/kT) − 1): 0.19522.
+    EXPECT_NEAR(frame->Chart18->leftAxis().maximum(), 0.19522, 1e-5);
+    EXPECT_EQ(frame->Chart18->titleLines().value(0), "Planck\u00B4s Law: Blackbody Spectral Energy Density");
+    QTest::mouseClick(frame->RadioButton16, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(8, frame->RadioButton16->height() / 2));
+    EXPECT_FALSE(frame->CheckBox2->isChecked());
+    EXPECT_FALSE(frame->CheckBox2->isEnabled());
+}
+
+TEST_F(SMQSTest, OpensAndClicksQuickly) {
+    QElapsedTimer timer;
+    timer.start();
+    auto* second = new TFrameSMQS(nullptr);
+    const qint64 open = timer.elapsed();
+    delete second;
+    RecordProperty("open_ms", int(open));
+    EXPECT_LT(open, 2000); // a generous bound: the benchmark measures the real figure
+}
+
+TEST_F(SMQSTest, DistributionTypeRedrawsTheSameRun) {
+    const QString maximum = text(frame, "Edit228");
+    const double firstCount = frame->Series14->y(0);
+    QTest::mouseClick(frame->RadioButton73, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(8, frame->RadioButton73->height() / 2));
+    EXPECT_EQ(text(frame, "Edit228"), maximum); // no new sampling
+    EXPECT_DOUBLE_EQ(frame->Series14->y(0), firstCount / 1000000);
+    EXPECT_EQ(frame->Chart15->leftAxis().title(), "Probability of values per bin");
+    EXPECT_EQ(frame->Chart15->titleLines().value(0),
+              "The Boltzmann Distribution for an Isothermal 293.15 K Atmosphere - Nitrogen");
+    // Unticking "Show bin counts" hides the counts above the bars.
+    QTest::mouseClick(frame->CheckBox1, Qt::LeftButton, Qt::NoModifier, QPoint(8, frame->CheckBox1->height() / 2));
+    EXPECT_FALSE(frame->Series14->marksVisible());
+}
+
+TEST_F(SMQSTest, BoltzmannFactorRefusesAnEmptyRange) {
+    clickTab(frame->TabControl3, frame->TabItem19);
+    const double last = frame->FastLineSeries2->y(9999);
+    frame->SpinBox1->setValue(0);
+    frame->SpinBox2->setValue(0.5); // Tmin is raised to 1, which is not below 0.5
+    click(frame->Button25);
+    QApplication::processEvents();
+    ASSERT_EQ(messages->messages.size(), 1);
+    EXPECT_EQ(messages->messages[0],
+              "Invalid values: the maximum temperature must be greater than the minimum temperature");
+    EXPECT_EQ(frame->FastLineSeries2->y(9999), last);
+}
