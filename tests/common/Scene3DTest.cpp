@@ -304,6 +304,9 @@ TEST_F(Scene3DTest, TranslucentLayersBlendFarToNearWhateverTheirOrder) {
     // far square first.
     Viewport3D view;
     view.resize(300, 200);
+    // Screen grabs read what shows on the display, which other test
+    // programs share: a corner where their windows do not open.
+    view.move(1600, 860);
     view.setClearColor(Qt::black);
     QImage colours(1, 2, QImage::Format_ARGB32);
     colours.setPixel(0, 0, qRgb(255, 0, 0)); // v < 0.5
