@@ -1,10 +1,11 @@
-// The two-dimensional box: building the surface, opening the screen and one
-// plot click (each well under 100 ms).
+// The two-dimensional box: building the surface, opening the screen, one
+// plot click and the cost of a frame while the scene turns.
 #include "common/Controls.h"
 #include "schrodinger/uQMParticleInABox2D.h"
 #include "schrodinger/uQMParticleInABox2DModel.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 
@@ -44,3 +45,46 @@ static void BM_Box2DPlotClick(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Box2DPlotClick)->Unit(benchmark::kMillisecond);
+
+// Turning the scene as a drag on the rotation pad does, one degree a frame,
+// each frame handed to the renderer once the frame before has been drawn:
+// the time per frame is what a turn costs (the translucent surface sorted
+// far to near, 10,201 vertices, drawn by Mesa's software renderer under
+// Xvfb); frames_per_second is its inverse. With the argument 1 the same
+// surface is given as four vertices of its own per quad (40,000), as it was
+// built before its quads shared their corners.
+static void BM_Box2DRotationFrame(benchmark::State& state) {
+    TFrameParticleInABox2D frame(nullptr);
+    frame.resize(1100, 704);
+    frame.show();
+    if (state.range(0) == 1) {
+        const std::vector<float>& shared = frame.Mesh1->vertices();
+        const std::vector<std::uint32_t>& quads = frame.Mesh1->indices();
+        std::vector<float> vertices;
+        std::vector<std::uint32_t> indices;
+        for (std::size_t q = 0; q + 5 < quads.size(); q += 6) {
+            // The triangles (b, c, d) and (d, a, b) of one quad.
+            const std::uint32_t corner[4] = {quads[q + 4], quads[q], quads[q + 1], quads[q + 2]};
+            const auto k = static_cast<std::uint32_t>(vertices.size() / 5);
+            for (std::uint32_t c : corner)
+                vertices.insert(vertices.end(), shared.begin() + c * 5, shared.begin() + c * 5 + 5);
+            indices.insert(indices.end(), {k + 1, k + 2, k + 3, k + 3, k, k + 1});
+        }
+        frame.Mesh1->setData(std::move(vertices), std::move(indices));
+    }
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 1000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    frame.RadioButton38->setChecked(true);
+    double y = 0;
+    frame.Panel2MouseDown(0, y);
+    for (auto _ : state) {
+        y += 1.0 / 0.3;
+        frame.Panel2MouseMove(0, y, true);
+        frame.Viewport3D1->renderFrame();
+    }
+    state.counters["frames_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Box2DRotationFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);

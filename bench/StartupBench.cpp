@@ -7,8 +7,12 @@
 #include "shell/Unit1.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <sys/resource.h>
 
 // Build, show and paint the main window (the logo's OpenGL window follows
 // the first paint).
@@ -46,6 +50,62 @@ static void BM_PlanckCurveAfterWidgets(benchmark::State& state) {
     TForm1 form;
     form.show();
     QApplication::processEvents();
-    for (auto _ : state) benchmark::DoNotOptimize(blackbody::planckCurve(3e-9, 5000));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(blackbody::planckCurve(3e-9, 5000));
 }
 BENCHMARK(BM_PlanckCurveAfterWidgets)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+double processCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
+// Runs the event loop for two seconds with nothing to do but what the
+// screen does by itself; reports the whole process's CPU use (all threads:
+// the 3-D engine draws on threads of its own) in percent of one core.
+void idle(benchmark::State& state, TForm1& form) {
+    for (auto _ : state) {
+        const double cpu = processCpuSeconds();
+        QElapsedTimer t;
+        t.start();
+        QEventLoop loop;
+        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+        loop.exec();
+        state.counters["cpu_percent"] =
+            100.0 * (processCpuSeconds() - cpu) / (static_cast<double>(t.elapsed()) / 1000.0);
+    }
+    benchmark::DoNotOptimize(&form);
+}
+
+void runEvents(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+} // namespace
+
+// The main screen with its turning logo.
+static void BM_IdleMainScreen(benchmark::State& state) {
+    TForm1 form;
+    form.show();
+    runEvents(1000);
+    idle(state, form);
+}
+BENCHMARK(BM_IdleMainScreen)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The two-dimensional box open and still; the logo behind it hidden.
+static void BM_IdleWithBoxOpen(benchmark::State& state) {
+    TForm1 form;
+    form.show();
+    runEvents(1000);
+    QMetaObject::invokeMethod(&form, "ListBoxItem1Click", Qt::DirectConnection);
+    runEvents(1000);
+    idle(state, form);
+}
+BENCHMARK(BM_IdleWithBoxOpen)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -213,6 +213,16 @@ private:
 
 } // namespace
 
+Qt3DRender::QAbstractTexture* scene3d_detail::makeImageTexture(const QImage& image, qint64 key,
+                                                               Qt3DCore::QNode* parent) {
+    auto* texture = new Qt3DRender::QTexture2D(parent);
+    texture->setMinificationFilter(Qt3DRender::QAbstractTexture::Nearest);
+    texture->setMagnificationFilter(Qt3DRender::QAbstractTexture::Nearest);
+    texture->setWrapMode(Qt3DRender::QTextureWrapMode(Qt3DRender::QTextureWrapMode::ClampToEdge));
+    texture->addTextureImage(new ImageTexture(image, key, texture));
+    return texture;
+}
+
 SceneMaterial::SceneMaterial(Viewport3D* viewport, bool instanced, Qt3DCore::QNode* parent)
     : Qt3DRender::QMaterial(parent), m_viewport(viewport), m_instanced(instanced) {
     using Qt3DRender::QParameter;
@@ -225,8 +235,10 @@ SceneMaterial::SceneMaterial(Viewport3D* viewport, bool instanced, Qt3DCore::QNo
     m_useTexture = new QParameter(QStringLiteral("useTexture"), 0.0f, this);
     m_opacityParameter = new QParameter(QStringLiteral("opacity"), 1.0f, this);
     m_pointSize = new QParameter(QStringLiteral("pointSize"), 0.05f, this);
-    for (QParameter* p :
-         {m_base, m_ambient, m_specular, m_emissive, m_shininess, m_lit, m_useTexture, m_opacityParameter, m_pointSize})
+    m_textureParameter = new QParameter(QStringLiteral("diffuseTexture"),
+                                        scene3d_detail::Access::engine(viewport)->placeholderTexture, this);
+    for (QParameter* p : {m_textureParameter, m_base, m_ambient, m_specular, m_emissive, m_shininess, m_lit,
+                          m_useTexture, m_opacityParameter, m_pointSize})
         addParameter(p);
     apply();
 }
@@ -262,27 +274,15 @@ void SceneMaterial::apply() {
     const bool textured = s && kind == MaterialSource::Kind::Texture && !s->image().isNull();
     m_useTexture->setValue(textured ? 1.0f : 0.0f);
     if (textured && m_textureKey != s->image().cacheKey()) {
-        Qt3DRender::QTexture2D* old = m_texture;
-        m_texture = new Qt3DRender::QTexture2D(this);
-        m_texture->setMinificationFilter(Qt3DRender::QAbstractTexture::Nearest);
-        m_texture->setMagnificationFilter(Qt3DRender::QAbstractTexture::Nearest);
-        Qt3DRender::QTextureWrapMode wrap(Qt3DRender::QTextureWrapMode::ClampToEdge);
-        m_texture->setWrapMode(wrap);
-        m_texture->addTextureImage(new ImageTexture(s->image(), s->image().cacheKey(), m_texture));
+        m_texture = scene3d_detail::Access::engine(m_viewport)->texture(s->image());
         m_textureKey = s->image().cacheKey();
-        auto* texture = static_cast<Qt3DRender::QAbstractTexture*>(m_texture);
-        if (!m_textureParameter) {
-            m_textureParameter = new Qt3DRender::QParameter(QStringLiteral("diffuseTexture"), texture, this);
-            addParameter(m_textureParameter);
-        } else {
-            m_textureParameter->setValue(QVariant::fromValue(texture));
-        }
-        delete old;
+        m_textureParameter->setValue(QVariant::fromValue(m_texture));
     }
     m_opacityParameter->setValue(static_cast<float>(m_opacity));
     const bool transparent = m_opacity < 1.0 || base.alphaF() < 1.0;
-    Qt3DRender::QEffect* effect = m_instanced   ? m_viewport->m_instancedEffect
-                                  : transparent ? m_viewport->m_transparentEffect
-                                                : m_viewport->m_opaqueEffect;
+    const scene3d_detail::SceneEngine* engine = scene3d_detail::Access::engine(m_viewport);
+    Qt3DRender::QEffect* effect = m_instanced   ? engine->instancedEffect
+                                  : transparent ? engine->transparentEffect
+                                                : engine->opaqueEffect;
     if (this->effect() != effect) setEffect(effect);
 }

@@ -1,40 +1,159 @@
 #pragma once
-// Inside the 3-D layer: the shaders, effects and the per-object material
-// that turns a MaterialSource and an opacity into Qt 3D parameters.
+// Inside the 3-D layer (not for frames): the Qt 3D nodes behind the public
+// objects, the shaders and effects, the per-object material and the shared
+// engine that viewports borrow.
 
 #include "common/Scene3D.h"
 
+#include <QHash>
 #include <QMatrix4x4>
+#include <QPointer>
+#include <QTimer>
 #include <QWindow>
+#include <Qt3DCore/QEntity>
 #include <Qt3DRender/QMaterial>
+#include <functional>
 
 namespace Qt3DCore {
 class QAspectEngine;
-}
+class QBuffer;
+class QGeometry;
+class QTransform;
+} // namespace Qt3DCore
 namespace Qt3DRender {
+class QAbstractTexture;
+class QCamera;
+class QClearBuffers;
+class QEffect;
+class QGeometryRenderer;
 class QParameter;
 class QRenderSettings;
+class QRenderSurfaceSelector;
 class QTexture2D;
 } // namespace Qt3DRender
+namespace Qt3DExtras {
+class QExtrudedTextMesh;
+}
+
+class SceneMaterial;
+class SceneWindow;
 
 namespace scene3d_detail {
 
-/// The effects of one viewport: lit/unlit/textured surfaces drawn opaque or
-/// blended, and the instanced spheres. Render passes carry the filter key
-/// "pass" = "opaque" or "transparent"; the frame graph draws the opaque ones
-/// first and the blended ones afterwards, back to front.
+/// The effects: lit/unlit/textured surfaces drawn opaque or blended, and the
+/// instanced spheres. Render passes carry the filter key "pass" = "opaque"
+/// or "transparent"; the frame graph draws the opaque ones first and the
+/// blended ones afterwards, back to front.
 Qt3DRender::QEffect* makeSurfaceEffect(bool transparent, bool instanced, Qt3DCore::QNode* parent);
+
+/// A texture of one picture held in memory.
+Qt3DRender::QAbstractTexture* makeImageTexture(const QImage& image, qint64 key, Qt3DCore::QNode* parent);
 
 QMatrix4x4 toQt(const scene3d::Mat4& m);
 QVector3D toQt(scene3d::Vec3 v);
 QVector4D toVec4(const QColor& c);
+
+struct ObjectNodes {
+    /// Guarded: deleting an object's entity deletes the entities of the
+    /// objects under it before those objects themselves are deleted.
+    QPointer<Qt3DCore::QEntity> entity;
+    Qt3DCore::QTransform* transform = nullptr;
+};
+
+struct ShapeNodes {
+    Qt3DCore::QEntity* body = nullptr;
+    Qt3DCore::QTransform* bodyTransform = nullptr;
+    SceneMaterial* material = nullptr;
+};
+
+struct GridNodes {
+    Qt3DCore::QBuffer* buffer = nullptr;
+    Qt3DCore::QGeometry* geometry = nullptr;
+    Qt3DRender::QGeometryRenderer* renderer = nullptr;
+};
+
+struct TextNodes {
+    Qt3DExtras::QExtrudedTextMesh* mesh = nullptr;
+};
+
+struct MeshNodes {
+    Qt3DCore::QBuffer* vertexBuffer = nullptr;
+    Qt3DCore::QBuffer* indexBuffer = nullptr;
+    Qt3DCore::QGeometry* geometry = nullptr;
+    Qt3DRender::QGeometryRenderer* renderer = nullptr;
+};
+
+struct CloudNodes {
+    Qt3DCore::QBuffer* instanceBuffer = nullptr;
+    Qt3DCore::QBuffer* colorBuffer = nullptr;
+    Qt3DRender::QGeometryRenderer* renderer = nullptr;
+};
+
+/// Everything Qt 3D needs to show a scene, made once and kept for the life
+/// of the application: the frame graph, the camera, the effects (their
+/// shaders compile once) and, from the first show, the native OpenGL window
+/// with its aspect engine. A viewport borrows an engine for its life and
+/// gives it back; the next viewport takes it up. Making a window and an
+/// aspect engine costs about 10 ms, compiling the shaders about 11 ms and
+/// tearing both down 15 ms, and every aspect engine leaves some memory
+/// behind in Qt 3D when it goes.
+class SceneEngine {
+public:
+    /// An engine from those given back, or a new one.
+    static SceneEngine* acquire();
+    /// Empties the engine's scene and keeps it for the next viewport.
+    static void release(SceneEngine* engine);
+
+    /// Makes the window (the first time) and shows it in `host`.
+    void attach(QWidget* host);
+    /// Takes the window out of its viewport.
+    void detach();
+    bool hasWindow() const { return m_window != nullptr; }
+    SceneWindow* window() const { return m_window; }
+    QWidget* container() const { return m_container; }
+
+    Qt3DCore::QEntity* sceneParent() const { return m_root; }
+    Qt3DRender::QEffect* opaqueEffect = nullptr;
+    Qt3DRender::QEffect* transparentEffect = nullptr;
+    Qt3DRender::QEffect* instancedEffect = nullptr;
+    Qt3DRender::QCamera* camera = nullptr;
+    Qt3DRender::QClearBuffers* clear = nullptr;
+    Qt3DRender::QParameter* lightParameter = nullptr;
+    /// What a material samples until it gets a picture of its own.
+    Qt3DRender::QAbstractTexture* placeholderTexture = nullptr;
+    /// The texture of a picture, made once per picture content and kept
+    /// with the engine: Qt 3D keeps about 27 KB of every texture it had, so
+    /// a texture made per material and opening would add that each time.
+    Qt3DRender::QAbstractTexture* texture(const QImage& image);
+
+private:
+    SceneEngine();
+    ~SceneEngine();
+    static void destroyAll();
+
+    Qt3DCore::QEntity* m_engineRoot = nullptr; ///< carries the render settings
+    Qt3DCore::QEntity* m_root = nullptr;
+    Qt3DRender::QRenderSettings* m_settings = nullptr;
+    Qt3DRender::QRenderSurfaceSelector* m_surface = nullptr;
+    Qt3DRender::QParameter* m_frameStamp = nullptr;
+    QHash<QByteArray, Qt3DRender::QAbstractTexture*> m_textures; ///< by picture content
+    SceneWindow* m_window = nullptr;
+    QWidget* m_container = nullptr;
+};
+
+/// The layer's own way into the objects and viewports.
+struct Access {
+    static Qt3DCore::QEntity* entity(const Object3D* o) { return o->m_nodes->entity; }
+    static SceneEngine* engine(const Viewport3D* v) { return v->m_engine; }
+};
 
 } // namespace scene3d_detail
 
 /// The window Qt 3D draws into: an OpenGL 4.3 core surface with its own
 /// aspect engine (core and render aspects only; the screens read the mouse
 /// from the window's events). The engine starts when the window is first
-/// shown.
+/// shown and works only while the window shows, on a timer at the frame
+/// rate asked for, so a hidden scene costs nothing.
 class SceneWindow : public QWindow {
     Q_OBJECT
 public:
@@ -46,15 +165,24 @@ public:
     /// A parameter whose change makes an on-demand renderer draw again.
     void setFrameStamp(Qt3DRender::QParameter* stamp) { m_stamp = stamp; }
     void requestFrame();
+    void setFrameInterval(int ms);
+    bool isTicking() const { return m_tick.isActive(); }
+    /// One step of the engine now (waits for the frame before).
+    void processFrame();
+    /// Runs before every step.
+    void setBeforeFrame(std::function<void()> f) { m_beforeFrame = std::move(f); }
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     bool event(QEvent* e) override;
 
 private:
     Qt3DCore::QAspectEngine* m_engine = nullptr;
     Qt3DCore::QEntity* m_root = nullptr;
     Qt3DRender::QParameter* m_stamp = nullptr;
+    QTimer m_tick;
+    std::function<void()> m_beforeFrame;
     bool m_started = false;
     float m_frame = 0.0f;
 };
@@ -88,6 +216,6 @@ private:
     Qt3DRender::QParameter* m_opacityParameter = nullptr;
     Qt3DRender::QParameter* m_textureParameter = nullptr;
     Qt3DRender::QParameter* m_pointSize = nullptr;
-    Qt3DRender::QTexture2D* m_texture = nullptr;
+    Qt3DRender::QAbstractTexture* m_texture = nullptr;
     qint64 m_textureKey = -1;
 };

@@ -1,6 +1,6 @@
 // The drawing objects of the 3-D layer: spheres, cubes, grids, text, meshes
 // filled from code and instanced clouds.
-#include "common/Scene3D.h"
+#include "common/Scene3DShapes.h"
 
 #include "common/Scene3DPrivate.h"
 
@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 using scene3d::Mat4;
 using scene3d::Vec3;
@@ -49,16 +50,17 @@ Qt3DCore::QAttribute* floatAttribute(const QString& name, Qt3DCore::QBuffer* buf
 // ---------------------------------------------------------------------------
 // Shape3D
 
-Shape3D::Shape3D(Object3D* parent, bool instanced) : Object3D(parent) {
-    m_body = new Qt3DCore::QEntity(this);
-    m_bodyTransform = new Qt3DCore::QTransform(m_body);
-    m_body->addComponent(m_bodyTransform);
-    m_material = new SceneMaterial(viewport(), instanced, m_body);
-    m_body->addComponent(m_material);
+Shape3D::Shape3D(Object3D* parent, bool instanced)
+    : Object3D(parent), m_shape(std::make_unique<scene3d_detail::ShapeNodes>()) {
+    m_shape->body = new Qt3DCore::QEntity(m_nodes->entity);
+    m_shape->bodyTransform = new Qt3DCore::QTransform(m_shape->body);
+    m_shape->body->addComponent(m_shape->bodyTransform);
+    m_shape->material = new SceneMaterial(viewport(), instanced, m_shape->body);
+    m_shape->body->addComponent(m_shape->material);
     updateBody();
 }
 
-void Shape3D::setRenderer(Qt3DRender::QGeometryRenderer* renderer) { m_body->addComponent(renderer); }
+Shape3D::~Shape3D() = default;
 
 void Shape3D::setSize(double w, double h, double d) {
     m_size = {w, h, d};
@@ -68,53 +70,56 @@ void Shape3D::setSize(double w, double h, double d) {
 
 void Shape3D::setMaterialSource(MaterialSource* source) {
     m_source = source;
-    m_material->setSource(source);
+    m_shape->material->setSource(source);
 }
 
 void Shape3D::setOpacity(double opacity) {
     m_opacity = std::clamp(std::isfinite(opacity) ? opacity : 1.0, 0.0, 1.0);
-    m_material->setOpacity(m_opacity);
+    m_shape->material->setOpacity(m_opacity);
 }
 
 void Shape3D::setTwoSided(bool on) {
     m_twoSided = on;
-    m_material->setTwoSided(on);
+    m_shape->material->setTwoSided(on);
 }
 
 Mat4 Shape3D::bodyMatrix() const { return Mat4::scaling(m_size); }
 
-void Shape3D::updateBody() { m_bodyTransform->setMatrix(toQt(bodyMatrix())); }
+void Shape3D::updateBody() { m_shape->bodyTransform->setMatrix(toQt(bodyMatrix())); }
 
 // ---------------------------------------------------------------------------
 // Sphere3D, Cube3D
 
 Sphere3D::Sphere3D(Object3D* parent) : Shape3D(parent) {
-    auto* mesh = new Qt3DExtras::QSphereMesh(m_body);
+    auto* mesh = new Qt3DExtras::QSphereMesh(m_shape->body);
     mesh->setRadius(0.5f);
     mesh->setRings(24);
     mesh->setSlices(32);
-    setRenderer(mesh);
+    m_shape->body->addComponent(mesh);
 }
 
 Cube3D::Cube3D(Object3D* parent) : Shape3D(parent) {
-    auto* mesh = new Qt3DExtras::QCuboidMesh(m_body);
-    setRenderer(mesh);
+    auto* mesh = new Qt3DExtras::QCuboidMesh(m_shape->body);
+    m_shape->body->addComponent(mesh);
 }
 
 // ---------------------------------------------------------------------------
 // Grid3D
 
-Grid3D::Grid3D(Object3D* parent) : Shape3D(parent) {
-    m_renderer = new Qt3DRender::QGeometryRenderer(m_body);
-    m_renderer->setPrimitiveType(Qt3DRender::QGeometryRenderer::Lines);
-    m_geometry = new Qt3DCore::QGeometry(m_renderer);
-    m_buffer = new Qt3DCore::QBuffer(m_geometry);
-    auto* pos = floatAttribute(Qt3DCore::QAttribute::defaultPositionAttributeName(), m_buffer, 3, 12, 0, m_geometry);
-    m_geometry->addAttribute(pos);
-    m_renderer->setGeometry(m_geometry);
-    setRenderer(m_renderer);
+Grid3D::Grid3D(Object3D* parent) : Shape3D(parent), m_grid(std::make_unique<scene3d_detail::GridNodes>()) {
+    auto& g = *m_grid;
+    g.renderer = new Qt3DRender::QGeometryRenderer(m_shape->body);
+    g.renderer->setPrimitiveType(Qt3DRender::QGeometryRenderer::Lines);
+    g.geometry = new Qt3DCore::QGeometry(g.renderer);
+    g.buffer = new Qt3DCore::QBuffer(g.geometry);
+    auto* pos = floatAttribute(Qt3DCore::QAttribute::defaultPositionAttributeName(), g.buffer, 3, 12, 0, g.geometry);
+    g.geometry->addAttribute(pos);
+    g.renderer->setGeometry(g.geometry);
+    m_shape->body->addComponent(g.renderer);
     rebuild();
 }
+
+Grid3D::~Grid3D() = default;
 
 void Grid3D::setLineSpacing(double spacing) {
     m_spacing = spacing;
@@ -149,19 +154,19 @@ std::vector<double> Grid3D::lines() const {
 }
 
 void Grid3D::rebuild() {
-    if (!m_buffer) return;
+    if (!m_grid) return;
     const std::vector<double> l = lines();
     std::vector<float> v;
     v.reserve(l.size() / 4 * 6);
     for (std::size_t i = 0; i + 3 < l.size(); i += 4)
         v.insert(v.end(), {static_cast<float>(l[i]), static_cast<float>(l[i + 1]), 0.0f, static_cast<float>(l[i + 2]),
                            static_cast<float>(l[i + 3]), 0.0f});
-    m_buffer->setData(bytesOf(v.data(), v.size() * sizeof(float)));
-    const auto attributes = m_geometry->attributes();
+    m_grid->buffer->setData(bytesOf(v.data(), v.size() * sizeof(float)));
+    const auto attributes = m_grid->geometry->attributes();
     for (Qt3DCore::QAttribute* a : attributes)
         a->setCount(static_cast<uint>(v.size() / 3));
-    m_renderer->setVertexCount(static_cast<int>(v.size() / 3));
-    m_body->setEnabled(!v.empty());
+    m_grid->renderer->setVertexCount(static_cast<int>(v.size() / 3));
+    m_shape->body->setEnabled(!v.empty());
 }
 
 // ---------------------------------------------------------------------------
@@ -173,13 +178,14 @@ namespace {
 constexpr int kTextPointSize = 24;
 } // namespace
 
-Text3D::Text3D(Object3D* parent) : Shape3D(parent) {
-    m_mesh = new Qt3DExtras::QExtrudedTextMesh(m_body);
+Text3D::Text3D(Object3D* parent) : Shape3D(parent), m_textNodes(std::make_unique<scene3d_detail::TextNodes>()) {
+    auto* mesh = new Qt3DExtras::QExtrudedTextMesh(m_shape->body);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSize(kTextPointSize);
-    m_mesh->setFont(font);
-    m_mesh->setDepth(1.0f);
-    setRenderer(m_mesh);
+    mesh->setFont(font);
+    mesh->setDepth(1.0f);
+    m_shape->body->addComponent(mesh);
+    m_textNodes->mesh = mesh;
     // No box until one is set: the text keeps its font size.
     setSize(0.0, 0.0, 0.1);
     rebuild();
@@ -188,7 +194,7 @@ Text3D::Text3D(Object3D* parent) : Shape3D(parent) {
 void Text3D::setText(const QString& text) {
     if (text == m_text) return;
     m_text = text;
-    m_mesh->setText(text);
+    m_textNodes->mesh->setText(text);
     rebuild();
 }
 
@@ -201,9 +207,11 @@ void Text3D::rebuild() {
     // Bounds of the built glyphs, read back from the geometry (x to the
     // right, y up, per em).
     m_boundsLeft = m_boundsTop = m_boundsWidth = m_boundsHeight = 0.0;
-    const QRawFont raw = QRawFont::fromFont(m_mesh->font());
+    Qt3DExtras::QExtrudedTextMesh* mesh = m_textNodes->mesh;
+    const QRawFont raw = QRawFont::fromFont(mesh->font());
     const double unitsPerEm = raw.isValid() && raw.pixelSize() > 0 ? raw.pixelSize() / kTextPointSize : 1.0;
-    auto* geometry = qobject_cast<Qt3DExtras::QExtrudedTextGeometry*>(m_mesh->geometry());
+    m_unitsPerEm = unitsPerEm;
+    auto* geometry = qobject_cast<Qt3DExtras::QExtrudedTextGeometry*>(mesh->geometry());
     Qt3DCore::QAttribute* pos = geometry ? geometry->positionAttribute() : nullptr;
     if (pos && pos->buffer() && pos->count() > 0) {
         const QByteArray data = pos->buffer()->data();
@@ -248,10 +256,11 @@ double Text3D::textWidth() const { return m_boundsWidth * fitFactor(); }
 
 double Text3D::textHeight() const { return m_boundsHeight * fitFactor(); }
 
+Text3D::~Text3D() = default;
+
 Mat4 Text3D::bodyMatrix() const {
-    if (!m_mesh) return Mat4::identity();
-    const QRawFont raw = QRawFont::fromFont(m_mesh->font());
-    const double unitsPerEm = raw.isValid() && raw.pixelSize() > 0 ? raw.pixelSize() / kTextPointSize : 1.0;
+    if (!m_textNodes) return Mat4::identity();
+    const double unitsPerEm = m_unitsPerEm;
     const double k = fitFactor() / unitsPerEm;
     const double cx = (m_boundsLeft + m_boundsWidth / 2.0) * unitsPerEm;
     const double cy = (m_boundsTop - m_boundsHeight / 2.0) * unitsPerEm;
@@ -264,25 +273,28 @@ Mat4 Text3D::bodyMatrix() const {
 // ---------------------------------------------------------------------------
 // Mesh3D
 
-Mesh3D::Mesh3D(Object3D* parent) : Shape3D(parent) {
-    m_renderer = new Qt3DRender::QGeometryRenderer(m_body);
-    m_renderer->setPrimitiveType(Qt3DRender::QGeometryRenderer::Triangles);
-    m_geometry = new Qt3DCore::QGeometry(m_renderer);
-    m_vertexBuffer = new Qt3DCore::QBuffer(m_geometry);
-    m_indexBuffer = new Qt3DCore::QBuffer(m_geometry);
-    m_geometry->addAttribute(
-        floatAttribute(Qt3DCore::QAttribute::defaultPositionAttributeName(), m_vertexBuffer, 3, 20, 0, m_geometry));
-    m_geometry->addAttribute(floatAttribute(Qt3DCore::QAttribute::defaultTextureCoordinateAttributeName(),
-                                            m_vertexBuffer, 2, 20, 12, m_geometry));
-    auto* index = new Qt3DCore::QAttribute(m_geometry);
+Mesh3D::Mesh3D(Object3D* parent) : Shape3D(parent), m_mesh(std::make_unique<scene3d_detail::MeshNodes>()) {
+    auto& m = *m_mesh;
+    m.renderer = new Qt3DRender::QGeometryRenderer(m_shape->body);
+    m.renderer->setPrimitiveType(Qt3DRender::QGeometryRenderer::Triangles);
+    m.geometry = new Qt3DCore::QGeometry(m.renderer);
+    m.vertexBuffer = new Qt3DCore::QBuffer(m.geometry);
+    m.indexBuffer = new Qt3DCore::QBuffer(m.geometry);
+    m.geometry->addAttribute(
+        floatAttribute(Qt3DCore::QAttribute::defaultPositionAttributeName(), m.vertexBuffer, 3, 20, 0, m.geometry));
+    m.geometry->addAttribute(floatAttribute(Qt3DCore::QAttribute::defaultTextureCoordinateAttributeName(),
+                                            m.vertexBuffer, 2, 20, 12, m.geometry));
+    auto* index = new Qt3DCore::QAttribute(m.geometry);
     index->setAttributeType(Qt3DCore::QAttribute::IndexAttribute);
     index->setVertexBaseType(Qt3DCore::QAttribute::UnsignedInt);
-    index->setBuffer(m_indexBuffer);
-    m_geometry->addAttribute(index);
-    m_renderer->setGeometry(m_geometry);
-    setRenderer(m_renderer);
-    m_body->setEnabled(false);
+    index->setBuffer(m.indexBuffer);
+    m.geometry->addAttribute(index);
+    m.renderer->setGeometry(m.geometry);
+    m_shape->body->addComponent(m.renderer);
+    m_shape->body->setEnabled(false);
 }
+
+Mesh3D::~Mesh3D() = default;
 
 void Mesh3D::setData(std::vector<float> vertices, std::vector<std::uint32_t> indices) {
     m_vertices = std::move(vertices);
@@ -296,18 +308,59 @@ void Mesh3D::flush() {
     m_dirty = false;
     const uint count = static_cast<uint>(m_vertices.size() / 5);
     // Indices that point past the vertices are dropped with their triangle.
-    std::vector<std::uint32_t> safe;
-    safe.reserve(m_indices.size());
+    m_triangles.clear();
+    m_triangles.reserve(m_indices.size());
     for (std::size_t i = 0; i + 2 < m_indices.size(); i += 3)
         if (m_indices[i] < count && m_indices[i + 1] < count && m_indices[i + 2] < count)
-            safe.insert(safe.end(), {m_indices[i], m_indices[i + 1], m_indices[i + 2]});
-    m_vertexBuffer->setData(bytesOf(m_vertices.data(), count * 5 * sizeof(float)));
-    m_indexBuffer->setData(bytesOf(safe.data(), safe.size() * sizeof(std::uint32_t)));
-    for (Qt3DCore::QAttribute* a : m_geometry->attributes())
-        a->setCount(a->attributeType() == Qt3DCore::QAttribute::IndexAttribute ? static_cast<uint>(safe.size())
+            m_triangles.insert(m_triangles.end(), {m_indices[i], m_indices[i + 1], m_indices[i + 2]});
+    m_centres.resize(m_triangles.size());
+    for (std::size_t t = 0; t < m_triangles.size(); t += 3)
+        for (std::size_t axis = 0; axis < 3; ++axis)
+            m_centres[t + axis] = (m_vertices[m_triangles[t] * 5 + axis] + m_vertices[m_triangles[t + 1] * 5 + axis] +
+                                   m_vertices[m_triangles[t + 2] * 5 + axis]) /
+                                  3.0f;
+    m_drawOrder = m_triangles;
+    m_ordered = false;
+    m_mesh->vertexBuffer->setData(bytesOf(m_vertices.data(), count * 5 * sizeof(float)));
+    m_mesh->indexBuffer->setData(bytesOf(m_drawOrder.data(), m_drawOrder.size() * sizeof(std::uint32_t)));
+    for (Qt3DCore::QAttribute* a : m_mesh->geometry->attributes())
+        a->setCount(a->attributeType() == Qt3DCore::QAttribute::IndexAttribute ? static_cast<uint>(m_drawOrder.size())
                                                                                : count);
-    m_renderer->setVertexCount(static_cast<int>(safe.size()));
-    m_body->setEnabled(!safe.empty());
+    m_mesh->renderer->setVertexCount(static_cast<int>(m_drawOrder.size()));
+    m_shape->body->setEnabled(!m_drawOrder.empty());
+}
+
+void Mesh3D::orderForViewer(Vec3 eye) {
+    // Blending each layer over what is behind it gives the right picture
+    // only when the far layers come first. Sorting whole triangles by the
+    // distance of their centres does that for a surface like the box's,
+    // whose triangles are small against the surface, and costs a
+    // millisecond or two, and only when the view changed.
+    if (!(opacity() < 1.0) || m_triangles.empty() || !isVisible()) return;
+    const Mat4 m = sceneMatrix() * bodyMatrix();
+    std::array<double, 19> view{};
+    std::copy(m.m.begin(), m.m.end(), view.begin());
+    view[16] = eye.x;
+    view[17] = eye.y;
+    view[18] = eye.z;
+    if (m_ordered && view == m_orderedFor) return;
+    const std::size_t n = m_triangles.size() / 3;
+    std::vector<std::pair<float, std::uint32_t>> keys(n);
+    for (std::size_t t = 0; t < n; ++t) {
+        const Vec3 c = m.apply({m_centres[3 * t], m_centres[3 * t + 1], m_centres[3 * t + 2]});
+        const Vec3 d = c - eye;
+        keys[t] = {static_cast<float>(scene3d::dot(d, d)), static_cast<std::uint32_t>(t)};
+    }
+    std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (std::size_t t = 0; t < n; ++t) {
+        const std::size_t from = 3 * static_cast<std::size_t>(keys[t].second);
+        m_drawOrder[3 * t] = m_triangles[from];
+        m_drawOrder[3 * t + 1] = m_triangles[from + 1];
+        m_drawOrder[3 * t + 2] = m_triangles[from + 2];
+    }
+    m_orderedFor = view;
+    m_ordered = true;
+    m_mesh->indexBuffer->setData(bytesOf(m_drawOrder.data(), m_drawOrder.size() * sizeof(std::uint32_t)));
 }
 
 void Mesh3D::setDataBox(Vec3 dataMin, Vec3 dataMax) {
@@ -321,26 +374,30 @@ Mat4 Mesh3D::bodyMatrix() const { return scene3d::boxFit(m_dataMin, m_dataMax, s
 // ---------------------------------------------------------------------------
 // InstancedCloud3D
 
-InstancedCloud3D::InstancedCloud3D(Object3D* parent) : Shape3D(parent, true) {
-    m_renderer = new Qt3DRender::QGeometryRenderer(m_body);
-    auto* sphere = new Qt3DExtras::QSphereGeometry(m_renderer);
+InstancedCloud3D::InstancedCloud3D(Object3D* parent)
+    : Shape3D(parent, true), m_cloud(std::make_unique<scene3d_detail::CloudNodes>()) {
+    auto& c = *m_cloud;
+    c.renderer = new Qt3DRender::QGeometryRenderer(m_shape->body);
+    auto* sphere = new Qt3DExtras::QSphereGeometry(c.renderer);
     sphere->setRadius(0.5f);
     sphere->setRings(8);
     sphere->setSlices(12);
-    m_instanceBuffer = new Qt3DCore::QBuffer(sphere);
-    auto* offset = floatAttribute(QStringLiteral("instanceOffset"), m_instanceBuffer, 3, 12, 0, sphere);
+    c.instanceBuffer = new Qt3DCore::QBuffer(sphere);
+    auto* offset = floatAttribute(QStringLiteral("instanceOffset"), c.instanceBuffer, 3, 12, 0, sphere);
     offset->setDivisor(1);
     sphere->addAttribute(offset);
-    m_colorBuffer = new Qt3DCore::QBuffer(sphere);
-    auto* color = floatAttribute(QStringLiteral("instanceColor"), m_colorBuffer, 3, 12, 0, sphere);
+    c.colorBuffer = new Qt3DCore::QBuffer(sphere);
+    auto* color = floatAttribute(QStringLiteral("instanceColor"), c.colorBuffer, 3, 12, 0, sphere);
     color->setDivisor(1);
     sphere->addAttribute(color);
-    m_renderer->setGeometry(sphere);
-    m_renderer->setPrimitiveType(Qt3DRender::QGeometryRenderer::Triangles);
-    setRenderer(m_renderer);
-    m_material->setPointSize(m_pointSize);
-    m_body->setEnabled(false);
+    c.renderer->setGeometry(sphere);
+    c.renderer->setPrimitiveType(Qt3DRender::QGeometryRenderer::Triangles);
+    m_shape->body->addComponent(c.renderer);
+    m_shape->material->setPointSize(m_pointSize);
+    m_shape->body->setEnabled(false);
 }
+
+InstancedCloud3D::~InstancedCloud3D() = default;
 
 void InstancedCloud3D::addPoint(Vec3 p) { addPoint(p, QColor()); }
 
@@ -381,7 +438,7 @@ Vec3 InstancedCloud3D::point(int i) const {
 
 void InstancedCloud3D::setPointSize(double d) {
     m_pointSize = d;
-    m_material->setPointSize(d);
+    m_shape->material->setPointSize(d);
 }
 
 void InstancedCloud3D::scheduleFlush() {
@@ -401,12 +458,12 @@ void InstancedCloud3D::scheduleFlush() {
 void InstancedCloud3D::flush() {
     if (!m_dirty) return;
     m_dirty = false;
-    m_instanceBuffer->setData(bytesOf(m_points.data(), m_points.size() * sizeof(float)));
-    m_colorBuffer->setData(bytesOf(m_colors.data(), m_colors.size() * sizeof(float)));
+    m_cloud->instanceBuffer->setData(bytesOf(m_points.data(), m_points.size() * sizeof(float)));
+    m_cloud->colorBuffer->setData(bytesOf(m_colors.data(), m_colors.size() * sizeof(float)));
     const int n = pointCount();
-    for (Qt3DCore::QAttribute* a : m_renderer->geometry()->attributes())
+    for (Qt3DCore::QAttribute* a : m_cloud->renderer->geometry()->attributes())
         if (a->name() == QLatin1String("instanceOffset") || a->name() == QLatin1String("instanceColor"))
             a->setCount(static_cast<uint>(n));
-    m_renderer->setInstanceCount(std::max(1, n));
-    m_body->setEnabled(n > 0);
+    m_cloud->renderer->setInstanceCount(std::max(1, n));
+    m_shape->body->setEnabled(n > 0);
 }

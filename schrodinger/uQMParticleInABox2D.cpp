@@ -12,6 +12,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -33,10 +34,15 @@ const QColor kChartreuse(0x7F, 0xFF, 0x00);
 const QColor kCoral(0xFF, 0x7F, 0x50);
 
 /// The colour ramp of the wave-function surface as a picture one pixel wide.
-QImage rampImage() {
-    QImage img(1, box2d::kRampRows, QImage::Format_ARGB32);
-    for (int row = 0; row < box2d::kRampRows; ++row)
-        img.setPixel(0, row, box2d::colourRamp()[row]);
+/// One picture for every opening: the 3-D engine keeps the texture made of
+/// a picture it has seen, so a new picture each time would add one each time.
+const QImage& rampImage() {
+    static const QImage img = [] {
+        QImage ramp(1, box2d::kRampRows, QImage::Format_ARGB32);
+        for (int row = 0; row < box2d::kRampRows; ++row)
+            ramp.setPixel(0, row, box2d::colourRamp()[row]);
+        return ramp;
+    }();
     return img;
 }
 
@@ -135,7 +141,8 @@ void TFrameParticleInABox2D::buildScene() {
         t->setHitTest(false);
         return t;
     };
-    // Font sizes are the designed 8 and 9 at 0.2 scene units per point.
+    // Font sizes 8 and 9 at 0.2 scene units per point: the labels read at
+    // the grids' scale without covering their lines.
     Text3D1 = text("Text3D1", QStringLiteral("X"), 1.6);
     Text3D2 = text("Text3D2", QString(), 1.6);
     Text3D3 = text("Text3D3", QStringLiteral("Z"), 1.8);
@@ -192,30 +199,38 @@ void TFrameParticleInABox2D::InitializeFrame() {
     Button7Click();
 }
 
-void TFrameParticleInABox2D::Button7Click() {
+std::optional<TFrameParticleInABox2D::PlotInputs> TFrameParticleInABox2D::readPlotInputs() {
     const box2d::QuantumNumbers q =
         box2d::checkQuantumNumbers(Edit6->text().toStdString(), Edit7->text().toStdString());
     switch (q.check) {
     case box2d::QuantumCheck::NxOutOfRange:
         Messages::showMessage(QStringLiteral("Invalid value! Nx must be a valid integer between 0 and 20. "));
-        return;
+        return std::nullopt;
     case box2d::QuantumCheck::NzOutOfRange:
         Messages::showMessage(QStringLiteral("Invalid value! Nz must be a valid integer between 0 and 20. "));
-        return;
+        return std::nullopt;
     case box2d::QuantumCheck::NotInteger:
         Messages::showMessage(QStringLiteral("Invalid value! Nx and Nz must be a valid integer between 0 and 20."));
-        return;
+        return std::nullopt;
     case box2d::QuantumCheck::Ok:
         break;
     }
+    const auto mass = num::readFloat(Edit3);
+    if (!mass) return std::nullopt;
+    const auto length = num::readFloat(Edit4);
+    if (!length) return std::nullopt;
+    return PlotInputs{*mass, *length, q.nx, q.nz};
+}
+
+void TFrameParticleInABox2D::Button7Click() {
+    // Every input is read and checked before anything on screen changes.
+    const std::optional<PlotInputs> inputs = readPlotInputs();
+    if (!inputs) return;
     const bool wave = RadioButton13->isChecked();
     Text3D2->setText(wave ? QStringLiteral("Y = \u0471(x,z)") : QStringLiteral("Y = |\u0471(x,z)|\u00B2"));
     Mesh1->setMaterialSource(wave ? TextureMaterialSource2 : ColorMaterialSource1);
     arrangeScene(wave);
-    if (wave)
-        ShowWaveFunction2D();
-    else
-        ShowProbability2D();
+    showSurface(wave, *inputs);
 }
 
 void TFrameParticleInABox2D::arrangeScene(bool waveFunction) {
@@ -234,31 +249,17 @@ void TFrameParticleInABox2D::arrangeScene(bool waveFunction) {
     Layout3D1->setPivot(a.grids);
     scene3d::Camera camera;
     camera.target = a.grids;
-    const double elevation = 22.0 * box2d::kPi / 180.0, distance = 34.0;
+    const double elevation = 22.0 * std::numbers::pi / 180.0, distance = 34.0;
     camera.position = a.grids + scene3d::Vec3{0, -std::sin(elevation) * distance, -std::cos(elevation) * distance};
     camera.fieldOfViewDegrees = 45.0;
     Viewport3D1->setCamera(camera);
 }
 
-void TFrameParticleInABox2D::showSurface(bool waveFunction) {
-    const auto mass = num::readFloat(Edit3);
-    if (!mass) return;
-    const auto length = num::readFloat(Edit4);
-    if (!length) return;
-    const auto nx = box2d::parseInt64(Edit6->text().toStdString());
-    if (!nx) {
-        Messages::intConversionError(Edit6->text());
-        return;
-    }
-    const auto nz = box2d::parseInt64(Edit7->text().toStdString());
-    if (!nz) {
-        Messages::intConversionError(Edit7->text());
-        return;
-    }
-    g_mass = *mass;
-    g_length = *length;
-    g_nx = *nx;
-    g_nz = *nz;
+void TFrameParticleInABox2D::showSurface(bool waveFunction, const PlotInputs& inputs) {
+    g_mass = inputs.mass;
+    g_length = inputs.length;
+    g_nx = inputs.nx;
+    g_nz = inputs.nz;
     const auto kind = waveFunction ? box2d::SurfaceKind::WaveFunction : box2d::SurfaceKind::Probability;
     g_readouts = box2d::computeReadouts(kind, g_mass, g_length, g_nx, g_nz);
 
@@ -282,25 +283,24 @@ void TFrameParticleInABox2D::showSurface(bool waveFunction) {
     Edit15->setText(unit(g_readouts.speed, "   m/s"));
 }
 
-void TFrameParticleInABox2D::ShowWaveFunction2D() { showSurface(true); }
-
-void TFrameParticleInABox2D::ShowProbability2D() { showSurface(false); }
-
-void TFrameParticleInABox2D::BuildWaveFunctionMesh() {
-    box2d::SurfaceMesh mesh;
-    box2d::buildSurfaceMesh(box2d::SurfaceKind::WaveFunction, g_nx, g_nz, mesh);
-    Mesh1->setDataBox(box2d::dataBoxMin(box2d::SurfaceKind::WaveFunction),
-                      box2d::dataBoxMax(box2d::SurfaceKind::WaveFunction));
-    Mesh1->setData(std::move(mesh.vertices), std::move(mesh.indices));
+void TFrameParticleInABox2D::ShowWaveFunction2D() {
+    if (const std::optional<PlotInputs> inputs = readPlotInputs()) showSurface(true, *inputs);
 }
 
-void TFrameParticleInABox2D::BuildProbabilityMesh() {
-    box2d::SurfaceMesh mesh;
-    box2d::buildSurfaceMesh(box2d::SurfaceKind::Probability, g_nx, g_nz, mesh);
-    Mesh1->setDataBox(box2d::dataBoxMin(box2d::SurfaceKind::Probability),
-                      box2d::dataBoxMax(box2d::SurfaceKind::Probability));
-    Mesh1->setData(std::move(mesh.vertices), std::move(mesh.indices));
+void TFrameParticleInABox2D::ShowProbability2D() {
+    if (const std::optional<PlotInputs> inputs = readPlotInputs()) showSurface(false, *inputs);
 }
+
+void TFrameParticleInABox2D::buildSurface(box2d::SurfaceKind kind) {
+    // The mesh's storage is kept between plots: a plot refills it in place.
+    box2d::buildSurfaceMesh(kind, g_nx, g_nz, m_surface);
+    Mesh1->setDataBox(box2d::dataBoxMin(kind), box2d::dataBoxMax(kind));
+    Mesh1->setData(m_surface.vertices, m_surface.indices);
+}
+
+void TFrameParticleInABox2D::BuildWaveFunctionMesh() { buildSurface(box2d::SurfaceKind::WaveFunction); }
+
+void TFrameParticleInABox2D::BuildProbabilityMesh() { buildSurface(box2d::SurfaceKind::Probability); }
 
 void TFrameParticleInABox2D::RadioButton13Click() {
     if (!RadioButton13->isChecked()) Button7->setText(QStringLiteral("Plot Wave Function"));

@@ -7,11 +7,13 @@
 
 #include "common/Scene3D.h"
 #include "common/SimulationFrame.h"
+#include "schrodinger/uQMParticleInABox2DModel.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 
 class TEdit;
 class TRadioButton;
@@ -56,7 +58,8 @@ public:
     MousePanel* Panel2 = nullptr;
     QLabel* Label37 = nullptr;
 
-    /// Reads m, L, Nx and Nz, rebuilds the surface and writes the read-outs.
+    /// Read m, L, Nx and Nz, rebuild the surface and write the read-outs;
+    /// a refused input shows its message and changes nothing.
     void ShowWaveFunction2D();
     void ShowProbability2D();
     void BuildWaveFunctionMesh();
@@ -80,5 +83,16 @@ private:
     void buildReadouts();
     void InitializeFrame();
     void arrangeScene(bool waveFunction);
-    void showSurface(bool waveFunction);
+    /// The plot's inputs, each read and checked once.
+    struct PlotInputs {
+        double mass, length;
+        long long nx, nz;
+    };
+    /// Nx and Nz, then m and L; nothing on a refused input (after its one
+    /// message).
+    std::optional<PlotInputs> readPlotInputs();
+    void showSurface(bool waveFunction, const PlotInputs& inputs);
+    /// Fills Mesh1 with the surface of `kind` for the current Nx and Nz.
+    void buildSurface(box2d::SurfaceKind kind);
+    box2d::SurfaceMesh m_surface;
 };

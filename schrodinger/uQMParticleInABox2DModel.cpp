@@ -2,52 +2,53 @@
 
 #include "common/VectorState.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
 namespace box2d {
 
 double surfaceHeight(SurfaceKind kind, long long nx, long long nz, double x, double z) {
-    const double psi = std::sin(static_cast<double>(nx) * kPi * x) * std::sin(static_cast<double>(nz) * kPi * z);
+    const double psi = std::sin(static_cast<double>(nx) * std::numbers::pi * x) *
+                       std::sin(static_cast<double>(nz) * std::numbers::pi * z);
     return kind == SurfaceKind::WaveFunction ? -30.0 * psi : -30.0 * psi * psi;
 }
 
 void buildSurfaceMesh(SurfaceKind kind, long long nx, long long nz, SurfaceMesh& mesh) {
     cpu::clearUpperVectorState();
+    constexpr int n = SurfaceMesh::kVerticesPerSide;
     mesh.vertices.resize(static_cast<std::size_t>(SurfaceMesh::kVertexCount) * SurfaceMesh::kFloatsPerVertex);
     mesh.indices.resize(SurfaceMesh::kIndexCount);
+    // The grid's coordinates grow by adding 0.01 to a double, as a loop over
+    // the quads would step them; stored as singles.
+    std::array<float, n> coordinate{};
+    double c = 0.0;
+    for (int i = 0; i < n; ++i, c += 0.01)
+        coordinate[static_cast<std::size_t>(i)] = static_cast<float>(c);
     float* v = mesh.vertices.data();
-    std::uint32_t* idx = mesh.indices.data();
-    auto put = [&](double xd, double zd) {
-        // Positions are singles; each height is computed from its own
-        // vertex's single-precision coordinates.
-        const float xf = static_cast<float>(xd), zf = static_cast<float>(zd);
-        const double h = surfaceHeight(kind, nx, nz, xf, zf);
-        *v++ = xf;
-        *v++ = static_cast<float>(h);
-        *v++ = zf;
-        *v++ = 0.0f;
-        *v++ = static_cast<float>((h + 35.0) / 45.0);
-    };
-    std::uint32_t k = 0;
-    // The coordinates grow by adding 0.01 to a double, 100 steps each way.
-    double x = 0.0;
-    for (int i = 0; i < SurfaceMesh::kQuadsPerSide; ++i, x += 0.01) {
-        double z = 0.0;
-        for (int j = 0; j < SurfaceMesh::kQuadsPerSide; ++j, z += 0.01) {
-            put(x, z);
-            put(x + 0.01, z);
-            put(x + 0.01, z + 0.01);
-            put(x, z + 0.01);
-            *idx++ = k + 1;
-            *idx++ = k + 2;
-            *idx++ = k + 3;
-            *idx++ = k + 3;
-            *idx++ = k;
-            *idx++ = k + 1;
-            k += 4;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            const float xf = coordinate[static_cast<std::size_t>(i)], zf = coordinate[static_cast<std::size_t>(j)];
+            // Each height comes from its own vertex's single-precision
+            // coordinates.
+            const double h = surfaceHeight(kind, nx, nz, xf, zf);
+            *v++ = xf;
+            *v++ = static_cast<float>(h);
+            *v++ = zf;
+            *v++ = 0.0f;
+            *v++ = static_cast<float>((h + 35.0) / 45.0);
         }
-    }
+    std::uint32_t* idx = mesh.indices.data();
+    for (int i = 0; i < SurfaceMesh::kQuadsPerSide; ++i)
+        for (int j = 0; j < SurfaceMesh::kQuadsPerSide; ++j) {
+            const auto a = static_cast<std::uint32_t>(i * n + j), b = a + n, c1 = b + 1, d = a + 1;
+            *idx++ = b;
+            *idx++ = c1;
+            *idx++ = d;
+            *idx++ = d;
+            *idx++ = a;
+            *idx++ = b;
+        }
 }
 
 scene3d::Vec3 dataBoxMin(SurfaceKind) { return {0.0, -30.0, 0.0}; }

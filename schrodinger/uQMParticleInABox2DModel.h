@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <numbers>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,6 @@ constexpr double kPlanckSquared = 4.390480563272102e-67;
 constexpr double kElementaryCharge = 1.602176634e-19;
 /// e · 1e6: joules to MeV for the state's energy.
 constexpr double kJoulePerMeV = 1.6021766339999998e-13;
-constexpr double kPi = 3.141592653589793;
 
 /// The quantum numbers accepted by the screen.
 constexpr long long kMaxQuantumNumber = 20;
@@ -39,22 +39,27 @@ enum class SurfaceKind { WaveFunction, Probability };
 /// which the scene (y grows downwards) draws upwards.
 double surfaceHeight(SurfaceKind kind, long long nx, long long nz, double x, double z);
 
-/// The surface: 100 × 100 quads of side 0.01 over x, z in [0, 1), four
-/// vertices per quad (x, y, z, u, v as floats; y the height, (u, v) =
-/// (0, (h + 35)/45) the place on the colour ramp) and two triangles per quad.
+/// The surface: 100 × 100 quads of side 0.01 over x, z in [0, 1] on a grid
+/// of 101 × 101 vertices that neighbouring quads share (x, y, z, u, v as
+/// floats; y the height, (u, v) = (0, (h + 35)/45) the place on the colour
+/// ramp), two triangles per quad. Sharing draws the same surface as four
+/// vertices of its own per quad would, from a quarter of the vertices.
 struct SurfaceMesh {
     static constexpr int kQuadsPerSide = 100;
-    static constexpr int kVertexCount = 4 * kQuadsPerSide * kQuadsPerSide; ///< 40000
-    static constexpr int kIndexCount = 6 * kQuadsPerSide * kQuadsPerSide;  ///< 60000
+    static constexpr int kVerticesPerSide = kQuadsPerSide + 1;
+    static constexpr int kVertexCount = kVerticesPerSide * kVerticesPerSide; ///< 10201
+    static constexpr int kIndexCount = 6 * kQuadsPerSide * kQuadsPerSide;    ///< 60000
     static constexpr int kFloatsPerVertex = 5;
     std::vector<float> vertices;
     std::vector<std::uint32_t> indices;
 };
 
-/// Fills `mesh` (reusing its storage) for the state (nx, nz). Quad k (k = 0,
-/// 4, 8, … in the order x outer, z inner) has the vertices (x, z),
-/// (x + 0.01, z), (x + 0.01, z + 0.01), (x, z + 0.01) and the triangles
-/// (k+1, k+2, k+3) and (k+3, k, k+1).
+/// Fills `mesh` (reusing its storage) with the surface of `kind` for the
+/// state (nx, nz). Vertex i·101 + j stands at (x_i, z_j), the coordinates
+/// grown by adding 0.01 to a double i and j times. The quad (i, j), in the
+/// order i outer, j inner, with the corners a = (i, j), b = (i + 1, j),
+/// c = (i + 1, j + 1) and d = (i, j + 1), has the triangles (b, c, d) and
+/// (d, a, b).
 void buildSurfaceMesh(SurfaceKind kind, long long nx, long long nz, SurfaceMesh& mesh);
 
 /// The part of the data coordinates that fills the surface's 18 × 9 × 18

@@ -11,7 +11,9 @@
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
 #include <QVariantAnimation>
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace mainscreen {
 
@@ -55,7 +57,7 @@ constexpr double kRadius = 9.0;         // corner radius
 constexpr double kShadowDistance = 3.0; // towards the lower right (45°)
 constexpr int kShadowRoom = 6;          // kept free for the shadow
 constexpr double kElevationDegrees = 20.0;
-constexpr double kElevation = kElevationDegrees * 3.141592653589793 / 180.0;
+constexpr double kElevation = kElevationDegrees * std::numbers::pi / 180.0;
 constexpr double kCameraDistance = 21.0;
 constexpr double kSphereRadius = 4.0;
 // The glow: gold, opacity 0.9, from the sphere's outline fading out over
@@ -200,6 +202,10 @@ Logo::Logo(Viewport3D* viewport, QObject* owner) : QObject(owner), m_viewport(vi
     connect(ColorAnimation1, &QVariantAnimation::valueChanged, this,
             [this](const QVariant& v) { GouraudMaterialSource1->setColor(v.value<QColor>()); });
 
+    // The swing turns at most about 36° a second: 30 frames a second show
+    // it smoothly, at half the cost of 60.
+    viewport->setMaxFrameRate(30);
+
     connect(viewport, &Viewport3D::mouseMove, this, [this](QPointF pos, Qt::MouseButtons) { onMouseMove(pos); });
     connect(viewport, &Viewport3D::mouseLeave, this, [this] { setMouseOver(false); });
     viewport->installEventFilter(this);
@@ -231,7 +237,8 @@ void Logo::keepUncovered(QWidget* panel) {
 }
 
 bool Logo::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_viewport && event->type() == QEvent::Show) Sphere1->setRotationY(m_swing);
+    if (watched == m_viewport && event->type() == QEvent::Hide) pauseSwing();
+    if (watched == m_viewport && event->type() == QEvent::Show) resumeSwing();
     switch (event->type()) {
     case QEvent::Show:
     case QEvent::Hide:
@@ -243,6 +250,23 @@ bool Logo::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void Logo::pauseSwing() {
+    if (FloatAnimation1Loop->state() != QAbstractAnimation::Running) return;
+    // Nothing ticks while the logo is hidden; the swing's clock runs on.
+    FloatAnimation1Loop->pause();
+    m_hiddenSince.start();
+}
+
+void Logo::resumeSwing() {
+    if (FloatAnimation1Loop->state() == QAbstractAnimation::Paused) {
+        const qint64 loop = std::max(1, FloatAnimation1Loop->duration());
+        FloatAnimation1Loop->setCurrentTime(
+            static_cast<int>((FloatAnimation1Loop->currentLoopTime() + m_hiddenSince.elapsed()) % loop));
+        FloatAnimation1Loop->resume();
+    }
+    Sphere1->setRotationY(m_swing);
 }
 
 void Logo::updateCovered() {

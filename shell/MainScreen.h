@@ -1,8 +1,9 @@
 #pragma once
-// The designed parts of the main screen: the rounded, shadowed background,
+// The main screen's own parts: the rounded, shadowed background,
 // the 3-D logo with its animations, and the about text.
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
 #include <QWidget>
@@ -46,9 +47,9 @@ private:
 /// when it leaves.
 class Logo : public QObject {
     Q_OBJECT
-    /// The sphere's turn about its vertical axis in degrees. It runs on
-    /// while the logo is hidden; the scene takes it up only while the logo
-    /// shows, so a hidden logo costs no drawing.
+    /// The sphere's turn about its vertical axis in degrees. While the logo
+    /// is hidden the swing stands still and its engine draws nothing; shown
+    /// again, the swing goes on where its clock has run to.
     Q_PROPERTY(double swingAngle READ swingAngle WRITE setSwingAngle)
 public:
     Logo(Viewport3D* viewport, QObject* owner);
@@ -87,9 +88,12 @@ private:
     void onMouseMove(QPointF pos);
 
     void updateCovered();
+    void pauseSwing();
+    void resumeSwing();
 
     Viewport3D* m_viewport;
     double m_swing = 0.0;
+    QElapsedTimer m_hiddenSince;
     QWidget* m_cover = nullptr;
     bool m_mouseOver = false;
 };

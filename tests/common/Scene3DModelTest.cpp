@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
 
 using namespace scene3d;
 
@@ -86,7 +87,7 @@ TEST(Scene3DModelTest, PickRayGoesThroughThePixel) {
     EXPECT_NEAR(raySphereHit(centre, {0, 0, 0}, 4), 16.0, 1e-12);
     // The top edge of the picture is 22.5° above the axis; scene "up" is −y.
     const Ray top = pickRay(cam, 400, 300, 200, 0);
-    EXPECT_NEAR(std::atan2(-top.direction.y, top.direction.z) * 180 / 3.141592653589793, 22.5, 1e-9);
+    EXPECT_NEAR(std::atan2(-top.direction.y, top.direction.z) * 180 / std::numbers::pi, 22.5, 1e-9);
     // The right edge is to the right (+x).
     EXPECT_GT(pickRay(cam, 400, 300, 400, 150).direction.x, 0.0);
     EXPECT_LT(raySphereHit(top, {0, 0, 0}, 4), 0.0);

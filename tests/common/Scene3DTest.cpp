@@ -8,9 +8,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QScreen>
 #include <QTest>
 #include <cmath>
+#include <malloc.h>
+#include <unistd.h>
 
 class Scene3DTest : public ScreenTest {};
 
@@ -30,8 +33,15 @@ void settle(int ms = 150) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-// The window's picture once its centre shows `colour`. The first frame can
-// take seconds under a busy software renderer (shaders are compiled first).
+/// Whether two colours differ by at most `tolerance` in every channel.
+bool closeTo(QColor c, QColor e, int tolerance = 2) {
+    return std::abs(c.red() - e.red()) <= tolerance && std::abs(c.green() - e.green()) <= tolerance &&
+           std::abs(c.blue() - e.blue()) <= tolerance;
+}
+
+/// The window's picture once its centre shows about `colour`, or after
+/// 20 s: the first frame can take seconds under a busy software renderer
+/// (shaders are compiled first).
 QImage shotOnceCentreShows(QWindow* w, const QColor& colour) {
     QImage shot;
     QElapsedTimer waited;
@@ -39,7 +49,7 @@ QImage shotOnceCentreShows(QWindow* w, const QColor& colour) {
     do {
         settle(100);
         shot = w->screen()->grabWindow(w->winId()).toImage();
-    } while (shot.pixelColor(shot.width() / 2, shot.height() / 2) != colour && waited.elapsed() < 20000);
+    } while (!closeTo(shot.pixelColor(shot.width() / 2, shot.height() / 2), colour) && waited.elapsed() < 20000);
     return shot;
 }
 
@@ -270,7 +280,7 @@ TEST_F(Scene3DTest, ScreensWithScenesOpenAndCloseTwentyTimes) {
         auto* box = qobject_cast<TFrameParticleInABox2D*>(form.CurrentFrame());
         ASSERT_NE(box, nullptr);
         settle(40);
-        EXPECT_EQ(box->Mesh1->vertexCount(), 40000);
+        EXPECT_EQ(box->Mesh1->vertexCount(), 10201);
         form.SpeedButton2Click();
         settle(20);
         EXPECT_EQ(form.CurrentFrame(), nullptr);
@@ -283,5 +293,101 @@ TEST_F(Scene3DTest, ScreensWithScenesOpenAndCloseTwentyTimes) {
         settle(30);
         delete frame;
     }
+    EXPECT_TRUE(messages->messages.isEmpty());
+}
+
+TEST_F(Scene3DTest, TranslucentLayersBlendFarToNearWhateverTheirOrder) {
+    // Two translucent squares of one mesh, red in front of blue, seen
+    // straight on. Half red over half blue over black is (128, 0, 64); the
+    // wrong order would give (64, 0, 128). Given in either order, and then
+    // turned half round so that blue is in front, the mesh must blend the
+    // far square first.
+    Viewport3D view;
+    view.resize(300, 200);
+    // Screen grabs read what shows on the display, which other test
+    // programs share: a corner where their windows do not open.
+    view.move(1600, 860);
+    view.setClearColor(Qt::black);
+    QImage colours(1, 2, QImage::Format_ARGB32);
+    colours.setPixel(0, 0, qRgb(255, 0, 0)); // v < 0.5
+    colours.setPixel(0, 1, qRgb(0, 0, 255)); // v > 0.5
+    auto* mesh = new Mesh3D(view.scene());
+    mesh->setMaterialSource(MaterialSource::texture(colours, &view));
+    mesh->setOpacity(0.5);
+    mesh->setTwoSided(true);
+    mesh->setSize(6, 6, 4);
+    mesh->setDataBox({-3, -3, 0}, {3, 3, 4});
+    // x, y, z, u, v: the red square at z = 0 (near), the blue one at z = 4.
+    const std::vector<float> vertices = {-3,    -3,    0, 0, 0.25f, 3,     -3,    0,  0, 0.25f, 3,     3,    0,  0,
+                                         0.25f, -3,    3, 0, 0,     0.25f, -3,    -3, 4, 0,     0.75f, 3,    -3, 4,
+                                         0,     0.75f, 3, 3, 4,     0,     0.75f, -3, 3, 4,     0,     0.75f};
+    const std::vector<std::uint32_t> nearFirst = {0, 1, 2, 2, 3, 0, 4, 5, 6, 6, 7, 4};
+    const std::vector<std::uint32_t> farFirst = {4, 5, 6, 6, 7, 4, 0, 1, 2, 2, 3, 0};
+    scene3d::Camera camera;
+    camera.position = {0, 0, -20};
+    view.setCamera(camera);
+    view.show();
+    QWindow* w = view.renderWindow();
+    auto centreAfterFrames = [&](QColor expected) {
+        const QImage shot = shotOnceCentreShows(w, expected);
+        return shot.pixelColor(shot.width() / 2, shot.height() / 2);
+    };
+    const QColor redOverBlue(128, 0, 64), blueOverRed(64, 0, 128);
+    for (const auto& order : {nearFirst, farFirst}) {
+        mesh->setRotationAngle({0, 0, 0});
+        mesh->setData(vertices, order);
+        const QColor c = centreAfterFrames(redOverBlue);
+        EXPECT_TRUE(closeTo(c, redOverBlue)) << c.name().toStdString();
+        mesh->setRotationAngle({0, 180, 0});
+        const QColor turned = centreAfterFrames(blueOverRed);
+        EXPECT_TRUE(closeTo(turned, blueOverRed)) << turned.name().toStdString();
+    }
+}
+
+namespace {
+/// Resident memory after handing freed memory back to the system (the
+/// render threads' allocator arenas keep it otherwise, which is not a leak).
+long residentKilobytes() {
+    malloc_trim(0);
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : -1;
+}
+} // namespace
+
+TEST_F(Scene3DTest, OpeningTheBoxTwoHundredTimesReusesOneEngineAndKeepsMemoryBounded) {
+    // Each opening used to make and drop a 3-D engine (a native OpenGL
+    // window, an aspect engine, compiled shaders), and Qt 3D keeps some
+    // memory of every engine it had. Now every opening shows its scene in
+    // the same kept window. Mesa's software renderer still keeps a few tens
+    // of kilobytes per opening (measured 30 to 100 KB, varying from run to
+    // run), so the memory bound is loose: it catches a scene or an engine
+    // left behind per opening (hundreds of kilobytes each).
+    TForm1 form;
+    form.show();
+    settle(100);
+    QWindow* window = nullptr;
+    bool sameWindow = true;
+    auto openAndClose = [&] {
+        form.ListBoxItem1Click();
+        auto* box = qobject_cast<TFrameParticleInABox2D*>(form.CurrentFrame());
+        if (!box) return;
+        settle(15);
+        QWindow* shown = box->Viewport3D1->renderWindow();
+        if (!window) window = shown;
+        sameWindow = sameWindow && shown == window;
+        form.SpeedButton2Click();
+        settle(5);
+    };
+    for (int i = 0; i < 20; ++i)
+        openAndClose(); // caches, pools and the allocator settle
+    const long before = residentKilobytes();
+    ASSERT_GT(before, 0);
+    for (int i = 0; i < 200; ++i)
+        openAndClose();
+    const long grown = residentKilobytes() - before;
+    EXPECT_TRUE(sameWindow);
+    EXPECT_LT(grown, 40 * 1024) << grown << " KB";
     EXPECT_TRUE(messages->messages.isEmpty());
 }

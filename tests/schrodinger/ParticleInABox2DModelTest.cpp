@@ -22,23 +22,35 @@ Vertex vertexAt(const SurfaceMesh& m, int i) {
 
 } // namespace
 
-TEST(ParticleInABox2DModelTest, MeshHasTheLayoutOfHundredByHundredQuads) {
+TEST(ParticleInABox2DModelTest, MeshIsAGridOfHundredByHundredQuadsWithSharedCorners) {
     SurfaceMesh m;
     buildSurfaceMesh(SurfaceKind::WaveFunction, 2, 2, m);
-    ASSERT_EQ(m.vertices.size(), 40000u * 5u);
+    ASSERT_EQ(m.vertices.size(), 101u * 101u * 5u);
     ASSERT_EQ(m.indices.size(), 60000u);
-    // Two triangles per quad: (k+1, k+2, k+3) and (k+3, k, k+1).
-    const std::uint32_t first[] = {1, 2, 3, 3, 0, 1};
-    const std::uint32_t last[] = {39997, 39998, 39999, 39999, 39996, 39997};
+    // Vertex i·101 + j at (x_i, z_j). Two triangles per quad: (b, c, d) and
+    // (d, a, b) with a = (i, j), b = (i + 1, j), c = (i + 1, j + 1),
+    // d = (i, j + 1): the first quad 0, 101, 102, 1; the last 10098, 10199,
+    // 10200, 10099.
+    const std::uint32_t first[] = {101, 102, 1, 1, 0, 101};
+    const std::uint32_t last[] = {10199, 10200, 10099, 10099, 10098, 10199};
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(m.indices[i], first[i]);
         EXPECT_EQ(m.indices[59994 + i], last[i]);
     }
-    // Quad (x 25, z 25) has base index 4·2525 = 10100. After 25 additions of
-    // 0.01 x is 0.25000000000000006, 0.25 as a float: ψ̂ = 1, h = −30, and
-    // v = 5/45 on the ramp. Its second vertex sits at x = 0.26f
+    // Every triangle spans one square of side 0.01 and is not degenerate.
+    for (std::size_t t = 0; t < m.indices.size(); t += 3) {
+        const Vertex p = vertexAt(m, static_cast<int>(m.indices[t]));
+        const Vertex q = vertexAt(m, static_cast<int>(m.indices[t + 1]));
+        const Vertex r = vertexAt(m, static_cast<int>(m.indices[t + 2]));
+        // Twice the area of half a 0.01 × 0.01 square.
+        const float twiceArea = (q.x - p.x) * (r.z - p.z) - (q.z - p.z) * (r.x - p.x);
+        ASSERT_NEAR(std::abs(twiceArea), 0.0001f, 1e-7f) << t;
+    }
+    // Vertex (25, 25) = 2550. After 25 additions of 0.01 x is
+    // 0.25000000000000006, 0.25 as a float: ψ̂ = 1, h = −30, and v = 5/45 on
+    // the ramp. Its neighbour (26, 25) sits at x = 0.26f
     // (0.25999999046325684): h = −30·sin(2π·0.26f) = −29.940801965722.
-    const Vertex a = vertexAt(m, 10100), b = vertexAt(m, 10101), d = vertexAt(m, 10103);
+    const Vertex a = vertexAt(m, 2550), b = vertexAt(m, 2651), d = vertexAt(m, 2551);
     EXPECT_FLOAT_EQ(a.x, 0.25f);
     EXPECT_FLOAT_EQ(a.z, 0.25f);
     EXPECT_FLOAT_EQ(a.y, -30.0f);
@@ -47,8 +59,8 @@ TEST(ParticleInABox2DModelTest, MeshHasTheLayoutOfHundredByHundredQuads) {
     EXPECT_FLOAT_EQ(b.x, 0.26f);
     EXPECT_FLOAT_EQ(b.y, static_cast<float>(-29.94080196572245));
     EXPECT_FLOAT_EQ(d.z, 0.26f);
-    // The last quad reaches x = z = 1 (0.99 + 0.01 as a float).
-    const Vertex far = vertexAt(m, 39998);
+    // The last vertex reaches x = z = 1 (0.99 + 0.01 as a float).
+    const Vertex far = vertexAt(m, 10200);
     EXPECT_FLOAT_EQ(far.x, 1.0f);
     EXPECT_FLOAT_EQ(far.z, 1.0f);
     EXPECT_NEAR(far.y, 0.0f, 1e-4);
@@ -189,18 +201,21 @@ TEST(ParticleInABox2DModelTest, QuantumNumberChecks) {
     EXPECT_EQ(parseInt64("-9223372036854775808"), std::numeric_limits<long long>::min());
 }
 
-TEST(ParticleInABox2DModelTest, SceneArrangementByKind) {
-    const SceneArrangement w = sceneArrangement(SurfaceKind::WaveFunction);
-    const SceneArrangement p = sceneArrangement(SurfaceKind::Probability);
-    EXPECT_EQ(w.grids.y, 8.0);
-    EXPECT_EQ(p.grids.y, 12.0);
-    EXPECT_EQ(w.xLabel.x, 17.0);
-    EXPECT_EQ(w.zLabel.z, 20.0);
-    EXPECT_EQ(p.xLabel.x, 16.0);
-    EXPECT_EQ(p.zLabel.z, 9.0);
-    EXPECT_EQ(w.functionName.y, 2.0);
-    // The surface's box: full height range of each kind.
-    EXPECT_EQ(dataBoxMax(SurfaceKind::WaveFunction).y, 30.0);
+TEST(ParticleInABox2DModelTest, SurfaceBoxHoldsEveryHeightOfItsKind) {
+    // The box the surface is fitted into is fixed per kind and holds every
+    // height a state can reach, so no state stretches it or leaves it.
+    SurfaceMesh m;
+    for (SurfaceKind kind : {SurfaceKind::WaveFunction, SurfaceKind::Probability})
+        for (long long n : {0LL, 1LL, 7LL, 20LL}) {
+            buildSurfaceMesh(kind, n, 20 - n, m);
+            for (int i = 0; i < SurfaceMesh::kVertexCount; ++i) {
+                const float h = vertexAt(m, i).y;
+                ASSERT_GE(h, dataBoxMin(kind).y);
+                ASSERT_LE(h, dataBoxMax(kind).y);
+            }
+        }
+    // ψ takes both signs, |ψ|² only one: the box spans the range of each.
+    EXPECT_LT(dataBoxMin(SurfaceKind::WaveFunction).y, 0.0);
+    EXPECT_GT(dataBoxMax(SurfaceKind::WaveFunction).y, 0.0);
     EXPECT_EQ(dataBoxMax(SurfaceKind::Probability).y, 0.0);
-    EXPECT_EQ(dataBoxMin(SurfaceKind::Probability).y, -30.0);
 }

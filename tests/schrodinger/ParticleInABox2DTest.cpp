@@ -24,15 +24,56 @@ protected:
     }
     QString t(const char* name) { return text(frame, name); }
     void plot() { click(frame->Button7); }
+    /// A real drag with the left button on the rotation pad.
+    void dragOnPad(QPoint from, QPoint to) {
+        QTest::mousePress(frame->Panel2, Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), frame->Panel2->mapToGlobal(QPointF(to)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(frame->Panel2, &move);
+        QTest::mouseRelease(frame->Panel2, Qt::LeftButton, {}, to);
+    }
 
     TFrameParticleInABox2D* frame = nullptr;
 };
 
 namespace {
-void expectPosition(Object3D* o, double x, double y, double z) {
-    EXPECT_DOUBLE_EQ(o->position().x, x) << o->objectName().toStdString();
-    EXPECT_DOUBLE_EQ(o->position().y, y) << o->objectName().toStdString();
-    EXPECT_DOUBLE_EQ(o->position().z, z) << o->objectName().toStdString();
+/// Where the surface's data point (x, height, z) stands in the scene's
+/// layout (y grows downwards).
+scene3d::Vec3 onSurface(const Mesh3D* mesh, double x, double height, double z) {
+    return (mesh->localMatrix() * scene3d::boxFit(mesh->dataMin(), mesh->dataMax(), mesh->size()))
+        .apply({x, height, z});
+}
+
+/// How the scene stands around the surface, whatever its numbers: the
+/// three grids and the centre sphere share one centre; the XZ grid covers
+/// the surface's square at its base level (the zero of ψ, the floor of
+/// |ψ|², within half a unit); the function's name stands above the
+/// surface's highest point, the axis labels outside the grids' square.
+void expectSceneAroundTheSurface(TFrameParticleInABox2D* f, double baseHeight, double tolerance) {
+    const scene3d::Vec3 centre = f->GridXZ->position();
+    for (Object3D* o :
+         {static_cast<Object3D*>(f->GridXY), static_cast<Object3D*>(f->GridYZ), static_cast<Object3D*>(f->Sphere1)}) {
+        EXPECT_DOUBLE_EQ(o->position().x, centre.x) << o->objectName().toStdString();
+        EXPECT_DOUBLE_EQ(o->position().y, centre.y) << o->objectName().toStdString();
+        EXPECT_DOUBLE_EQ(o->position().z, centre.z) << o->objectName().toStdString();
+    }
+    const scene3d::Vec3 nearCorner = onSurface(f->Mesh1, 0, baseHeight, 0);
+    const scene3d::Vec3 farCorner = onSurface(f->Mesh1, 1, baseHeight, 1);
+    EXPECT_NEAR(std::abs(farCorner.x - nearCorner.x), f->GridXZ->width(), 1e-9);
+    EXPECT_NEAR(std::abs(farCorner.z - nearCorner.z), f->GridXZ->height(), 1e-9);
+    EXPECT_NEAR((nearCorner.x + farCorner.x) / 2, centre.x, 1e-9);
+    EXPECT_NEAR((nearCorner.z + farCorner.z) / 2, centre.z, 1e-9);
+    EXPECT_NEAR(nearCorner.y, centre.y, tolerance);
+    double top = 1e300;
+    const std::vector<float>& v = f->Mesh1->vertices();
+    for (std::size_t i = 0; i + 4 < v.size(); i += 5)
+        top = std::min(top, onSurface(f->Mesh1, v[i], v[i + 1], v[i + 2]).y);
+    EXPECT_LT(f->Text3D2->position().y, top);
+    const double half = f->GridXZ->width() / 2;
+    EXPECT_GT(std::max(std::abs(f->Text3D1->position().x - centre.x), std::abs(f->Text3D1->position().z - centre.z)),
+              0.75 * half);
+    EXPECT_GT(std::max(std::abs(f->Text3D3->position().x - centre.x), std::abs(f->Text3D3->position().z - centre.z)),
+              0.75 * half);
 }
 } // namespace
 
@@ -53,19 +94,13 @@ TEST_F(ParticleInABox2DTest, OpensWithTheWaveFunctionOfState22) {
     EXPECT_EQ(t("Label34"), "E : Nx = 2 and Nz = 2");
     EXPECT_EQ(frame->Text3D2->text(), QStringLiteral("Y = \u0471(x,z)"));
     EXPECT_EQ(frame->Mesh1->materialSource(), frame->TextureMaterialSource2);
-    EXPECT_EQ(frame->Mesh1->vertexCount(), 40000);
+    // 100 × 100 quads on a grid of 101 × 101 shared vertices.
+    EXPECT_EQ(frame->Mesh1->vertexCount(), 10201);
     EXPECT_EQ(frame->Mesh1->indices().size(), 60000u);
     EXPECT_TRUE(frame->Mesh1->isVisible());
     EXPECT_DOUBLE_EQ(frame->Mesh1->opacity(), 0.4);
     EXPECT_TRUE(frame->Mesh1->twoSided());
-    for (Object3D* o : {static_cast<Object3D*>(frame->GridXY), static_cast<Object3D*>(frame->GridXZ),
-                        static_cast<Object3D*>(frame->GridYZ), static_cast<Object3D*>(frame->Sphere1)})
-        expectPosition(o, 9, 8, 0);
-    expectPosition(frame->Text3D1, 17, 12.4, 12);
-    expectPosition(frame->Text3D3, 8, 10, 20);
-    EXPECT_DOUBLE_EQ(frame->GridXZ->rotationAngle().x, 90);
-    EXPECT_DOUBLE_EQ(frame->GridYZ->rotationAngle().y, 90);
-    expectPosition(frame->Layout3D1, 0, 0, 0);
+    expectSceneAroundTheSurface(frame, 0.0, 1e-9);
     EXPECT_DOUBLE_EQ(frame->Layout3D1->rotationAngle().y, 8);
     EXPECT_TRUE(frame->RadioButton38->isChecked());
     EXPECT_TRUE(frame->RadioButton13->isChecked());
@@ -76,38 +111,51 @@ TEST_F(ParticleInABox2DTest, OpensWithTheWaveFunctionOfState22) {
     EXPECT_TRUE(links[0].endsWith("/wp-content/uploads/2026/04/QMParticleInABox2DEng.pdf"));
 }
 
-TEST_F(ParticleInABox2DTest, RefusedQuantumNumbersChangeNothing) {
+TEST_F(ParticleInABox2DTest, RefusedInputsChangeNothing) {
     // Go to the probability first, so that a refused wave-function plot
-    // would show in the text, the material and the surface.
-    frame->RadioButton16->click();
+    // would show in the text, the material, the arrangement and the surface.
+    frame->show();
+    click(frame->RadioButton16);
     plot();
     const std::vector<float> before = frame->Mesh1->vertices();
-    frame->RadioButton13->click();
+    const QString energy = t("Edit13");
+    click(frame->RadioButton13);
+    ASSERT_TRUE(frame->RadioButton13->isChecked());
     struct Case {
         const char* nx;
         const char* nz;
+        const char* mass;
+        const char* length;
         const char* message;
     };
     const Case cases[] = {
-        {"21", "2", "Invalid value! Nx must be a valid integer between 0 and 20. "},
-        {"-1", "2", "Invalid value! Nx must be a valid integer between 0 and 20. "},
-        {"2", "21", "Invalid value! Nz must be a valid integer between 0 and 20. "},
-        {"2.5", "2", "Invalid value! Nx and Nz must be a valid integer between 0 and 20."},
-        {"2", "x", "Invalid value! Nx and Nz must be a valid integer between 0 and 20."},
-        {"INF", "2", "Invalid value! Nx and Nz must be a valid integer between 0 and 20."},
+        {"21", "2", "9.11E-31", "1.0e-10", "Invalid value! Nx must be a valid integer between 0 and 20. "},
+        {"-1", "2", "9.11E-31", "1.0e-10", "Invalid value! Nx must be a valid integer between 0 and 20. "},
+        {"2", "21", "9.11E-31", "1.0e-10", "Invalid value! Nz must be a valid integer between 0 and 20. "},
+        {"2.5", "2", "9.11E-31", "1.0e-10", "Invalid value! Nx and Nz must be a valid integer between 0 and 20."},
+        {"2", "x", "9.11E-31", "1.0e-10", "Invalid value! Nx and Nz must be a valid integer between 0 and 20."},
+        {"INF", "2", "9.11E-31", "1.0e-10", "Invalid value! Nx and Nz must be a valid integer between 0 and 20."},
+        // Valid quantum numbers (another state) with a bad mass or length:
+        // the conversion's message, and still nothing changes.
+        {"3", "1", "abc", "1.0e-10", "'abc' is not a valid floating point value"},
+        {"3", "1", "9.11E-31", "1,0e-10", "'1,0e-10' is not a valid floating point value"},
     };
     for (const Case& c : cases) {
         messages->messages.clear();
         type(frame->Edit6, QString::fromLatin1(c.nx));
         type(frame->Edit7, QString::fromLatin1(c.nz));
+        type(frame->Edit3, QString::fromLatin1(c.mass));
+        type(frame->Edit4, QString::fromLatin1(c.length));
         plot();
-        ASSERT_EQ(messages->messages.size(), 1) << c.nx << " " << c.nz;
+        ASSERT_EQ(messages->messages.size(), 1) << c.nx << " " << c.nz << " " << c.mass << " " << c.length;
         EXPECT_EQ(messages->messages[0], QString::fromLatin1(c.message));
         EXPECT_EQ(frame->Text3D2->text(), QStringLiteral("Y = |\u0471(x,z)|\u00B2"));
         EXPECT_EQ(frame->Mesh1->materialSource(), frame->ColorMaterialSource1);
         EXPECT_EQ(frame->Mesh1->vertices(), before);
         EXPECT_EQ(t("Label34"), "E met Nx = 2 en Nz = 2");
-        EXPECT_DOUBLE_EQ(frame->GridXY->position().y, 12);
+        EXPECT_EQ(t("Edit13"), energy);
+        EXPECT_DOUBLE_EQ(frame->GridXY->position().y, frame->Sphere1->position().y);
+        EXPECT_EQ(frame->GridXY->position().y, 12.0);
     }
 }
 
@@ -123,11 +171,7 @@ TEST_F(ParticleInABox2DTest, ProbabilityPlot) {
     EXPECT_EQ(frame->ColorMaterialSource1->colorValue(), QColor(0xFF, 0x7F, 0x50));
     EXPECT_EQ(t("Edit8"), "4.0000E+20");
     EXPECT_EQ(t("Edit13"), "4.8194E-17   Joule");
-    for (Object3D* o : {static_cast<Object3D*>(frame->GridXY), static_cast<Object3D*>(frame->Sphere1)})
-        expectPosition(o, 9, 12, 0);
-    expectPosition(frame->Text3D1, 16, 12.4, 0);
-    expectPosition(frame->Text3D2, 9.4, 2, 0);
-    expectPosition(frame->Text3D3, 9.2, 12, 9);
+    expectSceneAroundTheSurface(frame, 0.0, 0.5);
     // Every height is −30·ψ̂² ≤ 0.
     const auto& v = frame->Mesh1->vertices();
     float highest = -1;
@@ -199,7 +243,7 @@ TEST_F(ParticleInABox2DTest, MassAndLengthAreUsedAsTyped) {
         }
         EXPECT_EQ(t("Edit48"), QString::fromLatin1(c.ground)) << c.edit << " " << c.value;
         EXPECT_EQ(t("Edit15"), QString::fromLatin1(c.speed)) << c.edit << " " << c.value;
-        EXPECT_EQ(frame->Mesh1->vertexCount(), 40000);
+        EXPECT_EQ(frame->Mesh1->vertexCount(), 10201);
     }
 }
 
@@ -235,10 +279,39 @@ TEST_F(ParticleInABox2DTest, RotationPadTurnsTheSelectedAxis) {
     // The pad reports real mouse drags.
     frame->RadioButton37->click();
     frame->show();
-    QTest::mousePress(frame->Panel2, Qt::LeftButton, {}, QPoint(20, 50));
-    QMouseEvent move(QEvent::MouseMove, QPointF(70, 50), frame->Panel2->mapToGlobal(QPointF(70, 50)), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(frame->Panel2, &move);
-    QTest::mouseRelease(frame->Panel2, Qt::LeftButton, {}, QPoint(70, 50));
+    dragOnPad(QPoint(20, 50), QPoint(70, 50));
     EXPECT_NEAR(layout->rotationAngle().x, 15.0, 1e-9);
+}
+
+TEST_F(ParticleInABox2DTest, TranslucentSurfaceIsDrawnFarToNearAfterADrag) {
+    // The surface is translucent: what shows through it must not depend on
+    // the order of its triangles, so after every turn of the scene it is
+    // drawn from the far end to the near end.
+    type(frame->Edit6, "20");
+    type(frame->Edit7, "20");
+    plot();
+    frame->show();
+    dragOnPad(QPoint(20, 50), QPoint(20, 110));
+    ASSERT_NEAR(frame->Layout3D1->rotationAngle().y, 8.0 + 18.0, 1e-9);
+    frame->Viewport3D1->renderWindow();
+    frame->Viewport3D1->renderFrame();
+
+    Mesh3D* mesh = frame->Mesh1;
+    const scene3d::Mat4 toScene = mesh->sceneMatrix() * scene3d::boxFit(mesh->dataMin(), mesh->dataMax(), mesh->size());
+    const scene3d::Vec3 eye = frame->Viewport3D1->camera().position;
+    const std::vector<std::uint32_t>& order = mesh->drawOrder();
+    ASSERT_EQ(order.size(), 60000u);
+    const std::vector<float>& v = mesh->vertices();
+    double previous = 1e300;
+    for (std::size_t t = 0; t < order.size(); t += 3) {
+        scene3d::Vec3 c{};
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::size_t at = static_cast<std::size_t>(order[t + k]) * 5;
+            c = c + scene3d::Vec3{v[at], v[at + 1], v[at + 2]} * (1.0 / 3.0);
+        }
+        const scene3d::Vec3 d = toScene.apply(c) - eye;
+        const double distance = scene3d::dot(d, d);
+        ASSERT_LE(distance, previous * (1 + 1e-5)) << t / 3;
+        previous = distance;
+    }
 }

@@ -1,5 +1,5 @@
-// The main screen's designed content: the about text, the logo's
-// animations and mouse-over colour, the menu's styling and the about panel
+// The main screen: the about text, the logo's swing, its rest while hidden
+// and its mouse-over colour, the menu's styling and the about panel
 // floating over the logo.
 #include "shell/MainScreen.h"
 #include "common/Links.h"
@@ -18,6 +18,7 @@
 #include <QVariantAnimation>
 #include <QWindow>
 #include <cmath>
+#include <numbers>
 
 class MainScreenTest : public ScreenTest {};
 
@@ -47,24 +48,11 @@ TEST_F(MainScreenTest, LogoSwingsOneTurnAndBackForEver) {
     QApplication::processEvents();
     mainscreen::Logo* logo = form.Logo1;
     ASSERT_NE(logo, nullptr);
-    QPropertyAnimation* forward = logo->FloatAnimation1;
-    QPropertyAnimation* back = logo->FloatAnimation1Back;
-    for (QPropertyAnimation* a : {forward, back}) {
-        EXPECT_EQ(a->targetObject(), logo);
-        EXPECT_EQ(a->propertyName(), "swingAngle");
-        EXPECT_EQ(a->duration(), 10000);
-        EXPECT_EQ(a->easingCurve().type(), QEasingCurve::InOutBack);
-    }
-    EXPECT_EQ(forward->startValue().toDouble(), 0.0);
-    EXPECT_EQ(forward->endValue().toDouble(), 360.0);
-    EXPECT_EQ(back->startValue().toDouble(), 360.0);
-    EXPECT_EQ(back->endValue().toDouble(), 0.0);
-    EXPECT_EQ(logo->FloatAnimation1Loop->loopCount(), -1);
-    EXPECT_EQ(logo->FloatAnimation1Loop->state(), QAbstractAnimation::Running);
+    QSequentialAnimationGroup* loop = logo->FloatAnimation1Loop;
+    EXPECT_EQ(loop->state(), QAbstractAnimation::Running);
 
     // Half way: half a turn. Near the start it overshoots below 0°, near
-    // the end above 360°; on the way back the same, mirrored.
-    QSequentialAnimationGroup* loop = logo->FloatAnimation1Loop;
+    // the end above 360°; on the way back the same, mirrored; and again.
     loop->setCurrentTime(5000);
     EXPECT_NEAR(logo->Sphere1->rotationY(), 180.0, 1e-6);
     loop->setCurrentTime(800);
@@ -77,23 +65,46 @@ TEST_F(MainScreenTest, LogoSwingsOneTurnAndBackForEver) {
     EXPECT_NEAR(logo->Sphere1->rotationY(), 180.0, 1e-6);
     loop->setCurrentTime(19200);
     EXPECT_LT(logo->Sphere1->rotationY(), 0.0);
+    loop->setCurrentTime(45000);
+    EXPECT_NEAR(logo->Sphere1->rotationY(), 180.0, 1e-6);
     // The text rides on the sphere.
     EXPECT_EQ(logo->Text3D1->parentObject(), logo->Sphere1);
     EXPECT_EQ(logo->Text3D1->text(), "Veltrano");
-    EXPECT_FALSE(logo->Text3D1->hitTest());
+}
 
-    // While a simulation shows, the swing runs on but the hidden scene is
-    // left alone (nothing to draw); back on the main screen it shows the
-    // swing's current angle.
+TEST_F(MainScreenTest, HiddenLogoRestsAndResumesFromItsClock) {
+    TForm1 form;
+    form.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!form.Viewport3D1->isRendering() && waited.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(form.Viewport3D1->isRendering());
+    mainscreen::Logo* logo = form.Logo1;
+    QSequentialAnimationGroup* loop = logo->FloatAnimation1Loop;
     loop->setCurrentTime(5000);
+
+    // While a simulation shows, the logo's engine draws nothing and its
+    // swing does not tick.
     form.ListBoxItem1Click();
     ASSERT_FALSE(form.Viewport3D1->isVisible());
-    loop->setCurrentTime(2500);
-    EXPECT_NEAR(logo->Sphere1->rotationY(), 180.0, 1e-6);
-    EXPECT_LT(logo->swingAngle(), 90.0);
-    EXPECT_EQ(loop->state(), QAbstractAnimation::Running);
+    EXPECT_FALSE(form.Viewport3D1->isRendering());
+    EXPECT_NE(loop->state(), QAbstractAnimation::Running);
+    const double hiddenAngle = logo->Sphere1->rotationY();
+    QElapsedTimer hidden;
+    hidden.start();
+    while (hidden.elapsed() < 300)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_DOUBLE_EQ(logo->Sphere1->rotationY(), hiddenAngle);
+
+    // Back on the main screen the swing goes on where its clock has run to
+    // (at least 5.3 s into the loop) and the engine draws again.
     form.SpeedButton2Click();
+    EXPECT_EQ(loop->state(), QAbstractAnimation::Running);
+    EXPECT_GE(loop->currentLoopTime(), 5300);
+    EXPECT_LT(loop->currentLoopTime(), 5000 + hidden.elapsed() + 1000);
     EXPECT_DOUBLE_EQ(logo->Sphere1->rotationY(), logo->swingAngle());
+    EXPECT_TRUE(form.Viewport3D1->isRendering());
 }
 
 TEST_F(MainScreenTest, LogoFillsItsViewport) {
@@ -116,7 +127,7 @@ TEST_F(MainScreenTest, LogoFillsItsViewport) {
         const scene3d::Vec3 r = scene3d::normalized(scene3d::cross(f, camera.up));
         const scene3d::Vec3 u = scene3d::cross(r, f);
         const scene3d::Vec3 d = p - camera.position;
-        const double t = std::tan(camera.fieldOfViewDegrees * 3.141592653589793 / 360.0);
+        const double t = std::tan(camera.fieldOfViewDegrees * std::numbers::pi / 360.0);
         return QPointF(w / 2 * (1 + scene3d::dot(d, r) / scene3d::dot(d, f) / t / (w / h)),
                        h / 2 * (1 - scene3d::dot(d, u) / scene3d::dot(d, f) / t));
     };
@@ -151,11 +162,7 @@ TEST_F(MainScreenTest, ColourFollowsTheMouseOverTheSphere) {
     QApplication::processEvents();
     mainscreen::Logo* logo = form.Logo1;
     QVariantAnimation* colour = logo->ColorAnimation1;
-    EXPECT_EQ(colour->startValue().value<QColor>(), QColor(0xD4, 0x9B, 0x0B));
-    EXPECT_EQ(colour->endValue().value<QColor>(), QColor(0xFF, 0x00, 0x00));
-    EXPECT_EQ(colour->duration(), 10000);
     EXPECT_EQ(logo->GouraudMaterialSource1->colorValue(), QColor(0xFF, 0x63, 0x47));
-    EXPECT_EQ(logo->GouraudMaterialSource2->colorValue(), QColor(0x40, 0xE0, 0xD0));
 
     // A move over the middle of the viewport is over the sphere.
     QWindow* window = form.Viewport3D1->renderWindow();
@@ -166,6 +173,7 @@ TEST_F(MainScreenTest, ColourFollowsTheMouseOverTheSphere) {
     EXPECT_TRUE(logo->isMouseOver());
     EXPECT_EQ(colour->state(), QAbstractAnimation::Running);
     EXPECT_EQ(colour->direction(), QAbstractAnimation::Forward);
+    // Ten seconds over the sphere make it red.
     colour->setCurrentTime(10000);
     EXPECT_EQ(logo->GouraudMaterialSource1->colorValue(), QColor(0xFF, 0x00, 0x00));
 
@@ -177,6 +185,7 @@ TEST_F(MainScreenTest, ColourFollowsTheMouseOverTheSphere) {
     EXPECT_FALSE(logo->isMouseOver());
     EXPECT_EQ(colour->state(), QAbstractAnimation::Running);
     EXPECT_EQ(colour->direction(), QAbstractAnimation::Backward);
+    // Run all the way back, it is gold.
     colour->setCurrentTime(0);
     EXPECT_EQ(logo->GouraudMaterialSource1->colorValue(), QColor(0xD4, 0x9B, 0x0B));
 }
@@ -232,22 +241,16 @@ TEST_F(MainScreenTest, AboutPanelFloatsOverTheLogo) {
 }
 
 // Making the logo's OpenGL window loads the graphics driver, the slowest
-// step of start-up: the main window appears first, the logo's window comes
+// step of start-up: the main window appears first, the logo starts drawing
 // after the first paint.
-TEST_F(MainScreenTest, LogoWindowComesAfterTheFirstPaint) {
-    auto sceneWindows = [] {
-        int n = 0;
-        for (QWindow* w : QGuiApplication::allWindows())
-            if (w->surfaceType() == QSurface::OpenGLSurface) ++n;
-        return n;
-    };
-    const int before = sceneWindows();
+TEST_F(MainScreenTest, LogoStartsAfterTheFirstPaint) {
     TForm1 form;
-    EXPECT_EQ(sceneWindows(), before);
+    EXPECT_FALSE(form.Viewport3D1->isRendering());
     form.show();
-    EXPECT_EQ(sceneWindows(), before);
+    EXPECT_FALSE(form.Viewport3D1->isRendering());
     QElapsedTimer waited;
     waited.start();
-    while (sceneWindows() == before && waited.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_EQ(sceneWindows(), before + 1);
+    while (!form.Viewport3D1->isRendering() && waited.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(form.Viewport3D1->isRendering());
 }

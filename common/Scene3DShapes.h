@@ -1,0 +1,175 @@
+#pragma once
+// The drawing objects of a 3-D scene: spheres, boxes, grids, solid text,
+// surfaces filled from code and instanced clouds of small spheres.
+
+#include "common/Scene3DObjects.h"
+
+#include <QColor>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace scene3d_detail {
+struct GridNodes;
+struct TextNodes;
+struct MeshNodes;
+struct CloudNodes;
+} // namespace scene3d_detail
+
+/// A sphere whose width, height and depth are its diameters.
+class Sphere3D : public Shape3D {
+    Q_OBJECT
+public:
+    explicit Sphere3D(Object3D* parent);
+};
+
+/// A box of width × height × depth.
+class Cube3D : public Shape3D {
+    Q_OBJECT
+public:
+    explicit Cube3D(Object3D* parent);
+};
+
+/// Lines in the object's XY plane over width × height, one every
+/// lineSpacing units from the centre out, in the material's colour.
+class Grid3D : public Shape3D {
+    Q_OBJECT
+public:
+    explicit Grid3D(Object3D* parent);
+    ~Grid3D() override;
+    double lineSpacing() const { return m_spacing; }
+    void setLineSpacing(double spacing);
+    /// The lines of the current size and spacing (x1, y1, x2, y2 each, in
+    /// the object's coordinates).
+    std::vector<double> lines() const;
+
+protected:
+    scene3d::Mat4 bodyMatrix() const override;
+    void sizeChanged() override { rebuild(); }
+
+private:
+    void rebuild();
+    double m_spacing = 1.0;
+    std::unique_ptr<scene3d_detail::GridNodes> m_grid;
+};
+
+/// Solid text, centred on the object's position, facing the viewer (−z).
+/// The font size is the height of one em in scene units; the text is
+/// shrunk, keeping its shape, to fit width × height when it is larger (a
+/// width or height of 0 sets no limit; both are 0 at first). A stretched
+/// text instead fills its box: it is made as large as fits both width and
+/// height, keeping its shape, whatever the font size. The depth is the
+/// thickness.
+class Text3D : public Shape3D {
+    Q_OBJECT
+public:
+    explicit Text3D(Object3D* parent);
+    ~Text3D() override;
+    QString text() const { return m_text; }
+    void setText(const QString& text);
+    double fontSize() const { return m_fontSize; }
+    void setFontSize(double size);
+    bool stretch() const { return m_stretch; }
+    void setStretch(bool on);
+    /// The size of the drawn text in scene units (after fitting).
+    double textWidth() const;
+    double textHeight() const;
+
+protected:
+    scene3d::Mat4 bodyMatrix() const override;
+
+private:
+    void rebuild();
+    QString m_text;
+    double fitFactor() const;
+    double m_fontSize = 1.0;
+    bool m_stretch = false;
+    double m_boundsLeft = 0, m_boundsTop = 0, m_boundsWidth = 0, m_boundsHeight = 0; ///< per em
+    double m_unitsPerEm = 1.0; ///< glyph units of the built mesh per em
+    std::unique_ptr<scene3d_detail::TextNodes> m_textNodes;
+};
+
+/// A surface filled from code: vertices (x, y, z, u, v as floats) and
+/// triangles (three indices each). The part [dataMin, dataMax] of the data's
+/// coordinates is fitted into the object's width × height × depth box around
+/// its position; an axis on which dataMin and dataMax coincide is not
+/// stretched.
+class Mesh3D : public Shape3D {
+    Q_OBJECT
+public:
+    explicit Mesh3D(Object3D* parent);
+    ~Mesh3D() override;
+    void setData(std::vector<float> vertices, std::vector<std::uint32_t> indices);
+    void clearData() { setData({}, {}); }
+    const std::vector<float>& vertices() const { return m_vertices; }
+    const std::vector<std::uint32_t>& indices() const { return m_indices; }
+    int vertexCount() const { return static_cast<int>(m_vertices.size() / 5); }
+
+    void setDataBox(scene3d::Vec3 dataMin, scene3d::Vec3 dataMax);
+    scene3d::Vec3 dataMin() const { return m_dataMin; }
+    scene3d::Vec3 dataMax() const { return m_dataMax; }
+
+    /// The triangles (three indices each) in the order they are drawn. A
+    /// translucent mesh is drawn far to near as seen from `eye` at the last
+    /// frame, so that what shows through it does not depend on the order
+    /// of its triangles; an opaque one in the order given.
+    const std::vector<std::uint32_t>& drawOrder() const { return m_drawOrder; }
+    /// Puts the triangles in drawing order for a viewer at `eye` (scene
+    /// coordinates); the viewport calls it before every frame.
+    void orderForViewer(scene3d::Vec3 eye);
+
+protected:
+    scene3d::Mat4 bodyMatrix() const override;
+    void flush() override;
+
+private:
+    std::vector<float> m_vertices;
+    std::vector<std::uint32_t> m_indices;
+    scene3d::Vec3 m_dataMin{0, 0, 0}, m_dataMax{1, 1, 1};
+    bool m_dirty = false;
+    std::vector<std::uint32_t> m_triangles; ///< the valid triangles in the order given
+    std::vector<float> m_centres;           ///< each triangle's centre (data coordinates)
+    std::vector<std::uint32_t> m_drawOrder;
+    std::array<double, 19> m_orderedFor{}; ///< view (transform and eye) of m_drawOrder
+    bool m_ordered = false;                ///< m_drawOrder is sorted for m_orderedFor
+    std::unique_ptr<scene3d_detail::MeshNodes> m_mesh;
+};
+
+/// Many small spheres of one size and material drawn in one instanced draw
+/// call: the points of a cloud. Points are in the object's coordinates. A
+/// point may carry a colour of its own, which replaces the material's colour
+/// (a light material still lights it); points without one take the
+/// material's colour.
+class InstancedCloud3D : public Shape3D {
+    Q_OBJECT
+public:
+    explicit InstancedCloud3D(Object3D* parent);
+    ~InstancedCloud3D() override;
+    void addPoint(scene3d::Vec3 p);
+    void addPoint(scene3d::Vec3 p, const QColor& color);
+    void setPoints(std::vector<float> xyz);
+    /// Points with colours: r, g, b in [0, 1] per point (missing entries
+    /// take the material's colour).
+    void setPoints(std::vector<float> xyz, std::vector<float> rgb);
+    void clearPoints() { setPoints({}); }
+    int pointCount() const { return static_cast<int>(m_points.size() / 3); }
+    scene3d::Vec3 point(int i) const;
+    /// The point's own colour; invalid when it takes the material's.
+    QColor pointColor(int i) const;
+    /// Diameter of every sphere.
+    double pointSize() const { return m_pointSize; }
+    void setPointSize(double d);
+
+protected:
+    void flush() override;
+
+private:
+    void scheduleFlush();
+    std::vector<float> m_points;
+    std::vector<float> m_colors; ///< r, g, b per point; r < 0: the material's colour
+    double m_pointSize = 0.05;
+    bool m_dirty = false;
+    bool m_flushQueued = false;
+    std::unique_ptr<scene3d_detail::CloudNodes> m_cloud;
+};

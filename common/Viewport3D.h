@@ -1,0 +1,104 @@
+#pragma once
+// The widget that shows a 3-D scene: clear colour, camera, one directional
+// light, mouse events. The engine behind it (a native OpenGL window, Qt 3D's
+// aspect engine and compiled shaders) is made once and handed from one
+// viewport to the next, so opening a 3-D screen again costs little; it
+// draws only while the viewport shows, at most maxFrameRate() times a
+// second, and only when something changed.
+
+#include "common/Scene3DModel.h"
+
+#include <QColor>
+#include <QRegion>
+#include <QWidget>
+
+class Object3D;
+class QWindow;
+
+namespace scene3d_detail {
+class SceneEngine;
+struct Access;
+} // namespace scene3d_detail
+
+class Viewport3D : public QWidget {
+    Q_OBJECT
+public:
+    explicit Viewport3D(QWidget* parent = nullptr);
+    ~Viewport3D() override;
+
+    /// The scene's root (scene coordinates); put objects under it.
+    Object3D* scene() const { return m_scene; }
+
+    QColor clearColor() const { return m_clearColor; }
+    void setClearColor(const QColor& color);
+
+    const scene3d::Camera& camera() const { return m_camera; }
+    void setCamera(const scene3d::Camera& camera);
+
+    /// Direction in which the light travels (scene coordinates).
+    scene3d::Vec3 lightDirection() const { return m_lightDirection; }
+    void setLightDirection(scene3d::Vec3 direction);
+
+    /// The ray under a point of the widget.
+    scene3d::Ray rayAt(QPointF widgetPos) const;
+
+    /// The window Qt 3D renders into (for screenshots); made now if the
+    /// viewport has not been shown yet.
+    QWindow* renderWindow() const;
+
+    /// While deferred, the viewport makes no native window and draws
+    /// nothing, so that a window showing it at start-up can appear first;
+    /// switching it off shows the scene.
+    void setStartDeferred(bool deferred);
+
+    /// Widgets drawn over the viewport would be hidden by its window; the
+    /// window shows only what is left after cutting out `covered` (widget
+    /// coordinates). An empty region shows all.
+    void setCoveredRegion(const QRegion& covered);
+
+    /// The most frames a second the engine works on (60 unless set): a
+    /// slow animation needs fewer.
+    int maxFrameRate() const { return m_maxFrameRate; }
+    void setMaxFrameRate(int framesPerSecond);
+
+    /// Whether the engine is working: only while the viewport shows.
+    bool isRendering() const;
+
+    /// Hands the scene's changes to the renderer now, once the frame before
+    /// has been drawn (the viewport draws by itself; benchmarks use this to
+    /// pace frames). Does nothing while the viewport does not show.
+    void renderFrame();
+
+signals:
+    void mouseDown(QPointF pos, Qt::MouseButton button, Qt::MouseButtons buttons);
+    void mouseMove(QPointF pos, Qt::MouseButtons buttons);
+    void mouseUp(QPointF pos, Qt::MouseButton button, Qt::MouseButtons buttons);
+    void mouseLeave();
+    /// Wheel movement in eighths of a degree (120 per notch).
+    void wheel(double delta);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    friend struct scene3d_detail::Access;
+    void applyCamera();
+    void applyLight();
+    /// Before each frame: translucent surfaces sorted for the camera.
+    void prepareFrame();
+    void ensureWindow();
+    void applyCoveredRegion();
+    /// Where the scene is drawn, in widget coordinates.
+    QRect drawingRect() const;
+
+    scene3d_detail::SceneEngine* m_engine = nullptr;
+    bool m_attached = false; ///< the engine's window shows in this viewport
+    Object3D* m_scene = nullptr;
+    QRegion m_covered;
+    bool m_startDeferred = false;
+    int m_maxFrameRate = 60;
+    QColor m_clearColor{Qt::black};
+    scene3d::Camera m_camera;
+    scene3d::Vec3 m_lightDirection{0, 0, 1};
+};
