@@ -109,7 +109,8 @@ AxisTicker::Ticks AxisTicker::computeLinear(double lo, double hi, double length)
         // Neighbouring ticks that print the same text (1.8 and 2.0 under
         // "0e-0") say nothing; the step widens until they differ.
         bool repeats = false;
-        for (qsizetype i = 1; i < t.labels.size() && !repeats; ++i) repeats = t.labels[i] == t.labels[i - 1];
+        for (qsizetype i = 1; i < t.labels.size() && !repeats; ++i)
+            repeats = t.labels[i] == t.labels[i - 1];
         if (t.values.size() <= 1 || (available >= needed && !repeats)) break;
         if (explicitIncrement)
             k = niceStepAtLeast(std::max(k * 1.5, k * needed / available));
