@@ -51,8 +51,35 @@ void fill(ChartSeries* series, const Curve& c) {
     series->addPoints(c.x, c.y);
 }
 
-QWidget* swatch(QWidget* parent, const char* name, const QRect& geometry, const QColor& color) {
-    return ui::panel(parent, name, geometry, color);
+/// One row of a temperature read-out, its μ read-out and the colour swatch
+/// of its curve.
+struct TemperatureRow {
+    QLineEdit** temperature;
+    const char* temperatureName;
+    QLineEdit** mu;
+    const char* muName;
+    QWidget** swatchMember;
+    const char* swatchName;
+    QColor color;
+};
+
+/// The four rows of a quantum tab, the last under its "Custom" label.
+/// Returns the y below the last row.
+int buildTemperatureRows(QGroupBox* group, const TemperatureRow (&rows)[4], QLabel*& customLabel,
+                         const char* customLabelName) {
+    int y = 22;
+    for (int i = 0; i < 4; ++i) {
+        const TemperatureRow& r = rows[i];
+        if (i == 3) {
+            customLabel = ui::label(group, customLabelName, QStringLiteral("Custom"), QRect(8, y, 120, 18));
+            y += 18;
+        }
+        *r.temperature = ui::readOut(group, r.temperatureName, QRect(8, y, 120, 22));
+        *r.mu = ui::readOut(group, r.muName, QRect(134, y, 218, 22));
+        *r.swatchMember = ui::panel(group, r.swatchName, QRect(358, y + 3, 20, 16), r.color);
+        y += 26;
+    }
+    return y;
 }
 
 } // namespace
@@ -112,33 +139,15 @@ void TFrameSMQS::buildFermiDiracTab() {
     Edit8 = ui::readOut(GroupBox52, "Edit8", QRect(204, 372, 180, 22));
 
     GroupBox11 = ui::groupBox(GroupBox52, "GroupBox11", QString(), QRect(6, 398, 388, 184));
-    struct Row {
-        QLineEdit** temperature;
-        const char* temperatureName;
-        QLineEdit** mu;
-        const char* muName;
-        QWidget** swatchMember;
-        const char* swatchName;
-        QColor color;
-    };
-    const Row rows[] = {
+    const TemperatureRow rows[4] = {
         {&Edit9, "Edit9", &Edit10, "Edit10", &Rectangle1, "Rectangle1", kBlue},
         {&Edit12, "Edit12", &Edit11, "Edit11", &Rectangle2, "Rectangle2", kBlueViolet},
         {&Edit14, "Edit14", &Edit13, "Edit13", &Rectangle3, "Rectangle3", kMaroon},
         {&Edit16, "Edit16", &Edit15, "Edit15", &Rectangle4, "Rectangle4", crimson},
     };
-    int y = 22;
-    for (const Row& r : rows) {
-        if (r.temperature == &Edit16) {
-            Label9 = ui::label(GroupBox11, "Label9", QStringLiteral("Custom"), QRect(8, y, 120, 18));
-            y += 18;
-        }
-        *r.temperature = ui::readOut(GroupBox11, r.temperatureName, QRect(8, y, 120, 22));
-        *r.mu = ui::readOut(GroupBox11, r.muName, QRect(134, y, 218, 22));
-        *r.swatchMember = swatch(GroupBox11, r.swatchName, QRect(358, y + 3, 20, 16), r.color);
-        (*r.mu)->setText(QStringLiteral("mu =     eV"));
-        y += 26;
-    }
+    const int y = buildTemperatureRows(GroupBox11, rows, Label9, "Label9");
+    for (QLineEdit* mu : {Edit10, Edit11, Edit13, Edit15})
+        mu->setText(QStringLiteral("mu =     eV"));
     Edit9->setText(QStringLiteral("T = 0.00 K"));
     Edit16->setText(QStringLiteral("T = 10000 K"));
     ui::setTextColor(Edit16, crimson);
@@ -411,32 +420,13 @@ void TFrameSMQS::buildBoseEinsteinTab() {
     Edit21->setText(QStringLiteral("N/A No condensation"));
 
     GroupBox18 = ui::groupBox(GroupBox14, "GroupBox18", QString(), QRect(6, 176, 388, 184));
-    struct Row {
-        QLineEdit** temperature;
-        const char* temperatureName;
-        QLineEdit** mu;
-        const char* muName;
-        QWidget** swatchMember;
-        const char* swatchName;
-        QColor color;
-    };
-    const Row rows[] = {
+    const TemperatureRow rows[4] = {
         {&Edit23, "Edit23", &Edit24, "Edit24", &Rectangle5, "Rectangle5", kBlue},
         {&Edit26, "Edit26", &Edit25, "Edit25", &Rectangle6, "Rectangle6", kBlueViolet},
         {&Edit28, "Edit28", &Edit27, "Edit27", &Rectangle7, "Rectangle7", kMaroon},
         {&Edit30, "Edit30", &Edit29, "Edit29", &Rectangle8, "Rectangle8", crimson},
     };
-    int y = 22;
-    for (const Row& r : rows) {
-        if (r.temperature == &Edit30) {
-            Label15 = ui::label(GroupBox18, "Label15", QStringLiteral("Custom"), QRect(8, y, 120, 18));
-            y += 18;
-        }
-        *r.temperature = ui::readOut(GroupBox18, r.temperatureName, QRect(8, y, 120, 22));
-        *r.mu = ui::readOut(GroupBox18, r.muName, QRect(134, y, 218, 22));
-        *r.swatchMember = swatch(GroupBox18, r.swatchName, QRect(358, y + 3, 20, 16), r.color);
-        y += 26;
-    }
+    const int y = buildTemperatureRows(GroupBox18, rows, Label15, "Label15");
     ui::setTextColor(Edit30, crimson);
     TrackBar10 = new TTrackBar(Qt::Horizontal, GroupBox18);
     TrackBar10->setObjectName(QStringLiteral("TrackBar10"));
