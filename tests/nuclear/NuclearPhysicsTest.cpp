@@ -70,6 +70,9 @@ protected:
         frame->resize(1800, 875);
         frame->show();
         frame->activateWindow();
+        // Typing into grid cells needs the keyboard focus, which the window
+        // gets only once the display has made it active.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
     }
     QString working() const { return elementdb::workingPath(); }

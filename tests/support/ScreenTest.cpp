@@ -49,8 +49,22 @@ void ScreenTest::type(QLineEdit* edit, const QString& text) {
     EXPECT_EQ(edit->text(), text);
 }
 
+namespace {
+
+/// The focus moves only inside the active window, and a shown window becomes
+/// active a little later, when the display says so: wait for that first.
+void makeActive(QWidget* widget) {
+    QWidget* window = widget->window();
+    if (!window->isVisible() || window->isActiveWindow()) return;
+    window->activateWindow();
+    (void)QTest::qWaitForWindowActive(window, 2000);
+}
+
+} // namespace
+
 void ScreenTest::click(QAbstractButton* button) {
     ASSERT_NE(button, nullptr);
+    makeActive(button);
     // A real press and release, so that focus moves (and the edit that had
     // it runs its exit handler) exactly as under the user's mouse.
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
