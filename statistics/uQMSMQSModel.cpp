@@ -88,9 +88,10 @@ AtmosphereRun sampleAtmosphere(double mass, double gravity, double temperature, 
         const double proposal = y + t;
         if (!(proposal < 0)) {
             const double u2 = rng::uniform();
-            // A downward step has acceptance ≥ 1 and always passes; the
-            // exponential is needed only for steps up.
-            if (t <= 0 || !(u2 > std::exp(-t * inverseH))) y = proposal;
+            // Accepted unless u₂ > exp(−t/H), so every step down passes. The
+            // height is chosen without a branch: up or down is a coin toss.
+            const bool accept = !(u2 > std::exp(-t * inverseH));
+            y = accept ? proposal : y;
         }
         if (y > maximum) maximum = y;
         if (y < minimum) minimum = y;
@@ -206,17 +207,16 @@ GasRun sampleGas(double mass, double kT, double step, double vx, double vy, doub
         const double pz = vz + s * (2.0 * rng::uniform() - 1.0);
         const double proposed = halfMass * (px * px + py * py + pz * pz);
         const double u4 = rng::uniform();
-        const double dE = proposed - energy;
-        // exp(−ΔE/kT) ≥ 1 > u₄ whenever the energy does not rise: only
-        // uphill moves need the exponential.
-        if (dE <= 0 || std::exp(-dE * inverseKT) >= u4) {
-            vx = px;
-            vy = py;
-            vz = pz;
-            energy = proposed;
-            // The speed changes only with the state.
-            speed = std::sqrt(vx * vx + vy * vy + vz * vz);
-        }
+        // Accepted when exp(−ΔE/kT) ≥ u₄ (always when the energy does not
+        // rise). The state is chosen without a branch: the choice is close to
+        // a coin toss, and a mispredicted jump cost more than the exponential.
+        const bool accept = std::exp(-(proposed - energy) * inverseKT) >= u4;
+        const double proposedSpeed = std::sqrt(px * px + py * py + pz * pz);
+        vx = accept ? px : vx;
+        vy = accept ? py : vy;
+        vz = accept ? pz : vz;
+        energy = accept ? proposed : energy;
+        speed = accept ? proposedSpeed : speed;
         if (speed > largest) largest = speed;
         recorded = speed;
     }
