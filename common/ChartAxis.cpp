@@ -109,7 +109,8 @@ AxisTicker::Ticks AxisTicker::computeLinear(double lo, double hi, double length)
         // Neighbouring ticks that print the same text (1.8 and 2.0 under
         // "0e-0") say nothing; the step widens until they differ.
         bool repeats = false;
-        for (qsizetype i = 1; i < t.labels.size() && !repeats; ++i) repeats = t.labels[i] == t.labels[i - 1];
+        for (qsizetype i = 1; i < t.labels.size() && !repeats; ++i)
+            repeats = t.labels[i] == t.labels[i - 1];
         if (t.values.size() <= 1 || (available >= needed && !repeats)) break;
         if (explicitIncrement)
             k = niceStepAtLeast(std::max(k * 1.5, k * needed / available));
@@ -147,6 +148,10 @@ AxisTicker::Ticks AxisTicker::computeLog(double lo, double hi, double length) co
 // ChartAxis
 
 void ChartAxis::setRange(double minimum, double maximum) {
+    // A range the plot cannot draw keeps the last one it could, so that what
+    // minimum() and maximum() report is what is drawn.
+    if (!Chart::Impl::drawableRange(minimum, maximum)) return;
+    m_chart->d->endZoom();
     auto& a = m_chart->d->axes[int(m_id)];
     a.minimum = minimum;
     a.maximum = maximum;
@@ -157,6 +162,8 @@ void ChartAxis::setRange(double minimum, double maximum) {
 
 void ChartAxis::setMinimum(double minimum) {
     auto& a = m_chart->d->axes[int(m_id)];
+    if (!a.autoMaximum && !Chart::Impl::drawableRange(minimum, a.maximum)) return;
+    m_chart->d->endZoom();
     a.minimum = minimum;
     a.autoMinimum = false;
     if (!a.autoMaximum) Chart::Impl::applyRange(m_chart->d->axis(m_id), a.minimum, a.maximum);
@@ -165,6 +172,8 @@ void ChartAxis::setMinimum(double minimum) {
 
 void ChartAxis::setMaximum(double maximum) {
     auto& a = m_chart->d->axes[int(m_id)];
+    if (!a.autoMinimum && !Chart::Impl::drawableRange(a.minimum, maximum)) return;
+    m_chart->d->endZoom();
     a.maximum = maximum;
     a.autoMaximum = false;
     if (!a.autoMinimum) Chart::Impl::applyRange(m_chart->d->axis(m_id), a.minimum, a.maximum);
@@ -186,6 +195,7 @@ double ChartAxis::maximum() const {
 }
 
 void ChartAxis::setAutomatic(bool on) {
+    m_chart->d->endZoom();
     auto& a = m_chart->d->axes[int(m_id)];
     if (!on && a.autoMinimum && a.autoMaximum) {
         const QCPRange r = m_chart->d->axis(m_id)->range();
