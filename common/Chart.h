@@ -218,7 +218,8 @@ public:
     /// over the plot area down and to the right draws a rectangle without
     /// fill and zooms into it; dragging up and to the left restores the
     /// ranges the chart had before the first zoom. Setting a range from code
-    /// ends the zoom: that range is shown.
+    /// ends the zoom: the other axes return to their ranges from before it,
+    /// and the new range is shown.
     void setZoomEnabled(bool on);
     bool zoomEnabled() const;
     /// Colour of the pen that draws the zoom rectangle.

@@ -289,6 +289,9 @@ struct Chart::Impl {
     void zoomRelease(QMouseEvent* event);
     /// Shows the part of every shown axis that `pixels` (plot coordinates) covers.
     void zoomTo(const QRect& pixels);
-    /// A range set from code ends the zoom; it is the range to show.
-    void endZoom() { zoomed = false; }
+    /// A range set from code ends the zoom: every axis returns to its range
+    /// from before the zoom, and the new range is set on top.
+    void endZoom() {
+        if (zoomed) q->undoZoom();
+    }
 };

@@ -757,6 +757,7 @@ TEST_F(ChartZoomTest, ClicksTinyDragsDisabledZoomAndRangesFromCodeDoNotZoom) {
     ASSERT_TRUE(chart->zoomed());
     chart->bottomAxis().setRange(0.0, 200.0); // a range from code is shown and ends the zoom
     EXPECT_FALSE(chart->zoomed());
+    EXPECT_TRUE(chart->leftAxis().automatic()) << "the other axis as before the zoom";
     drag(at(50.0, 15.0), at(30.0, 35.0));
     EXPECT_EQ(chart->bottomAxis().maximum(), 200.0);
 }
