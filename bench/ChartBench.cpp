@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -84,18 +85,19 @@ void BM_ChartFillPointByPoint(benchmark::State& state) {
 }
 BENCHMARK(BM_ChartFillPointByPoint)->Unit(benchmark::kMillisecond);
 
-/// One line of 178,100 points (the slit screen's intensity curve) redrawn
-/// after an axis change, as a zoom does it.
-void BM_ChartRedrawHugeLine(benchmark::State& state) {
-    constexpr int n = 178100;
-    std::vector<double> xs(n), ys(n);
-    for (int i = 0; i < n; ++i) {
-        xs[size_t(i)] = i * 1e-3;
-        ys[size_t(i)] = std::sin(xs[size_t(i)] * 7.0) * std::sin(xs[size_t(i)] * 0.3);
+/// n points of the slit screen's kind of intensity curve.
+std::pair<std::vector<double>, std::vector<double>> hugeCurve(int n) {
+    std::vector<double> xs(static_cast<size_t>(n)), ys(static_cast<size_t>(n));
+    for (size_t i = 0; i < xs.size(); ++i) {
+        xs[i] = double(i) * 1e-3;
+        ys[i] = std::sin(xs[i] * 7.0) * std::sin(xs[i] * 0.3);
     }
-    Chart chart;
-    chart.resize(800, 600);
-    chart.addSeries(SeriesKind::Line)->addPoints(xs, ys);
+    return {xs, ys};
+}
+
+/// Redraws a shown chart after alternating changes of its vertical axis, as a
+/// zoom does it.
+void redrawAfterAxisChanges(benchmark::State& state, Chart& chart, int points) {
     chart.show();
     QApplication::processEvents();
     bool wide = false;
@@ -105,8 +107,41 @@ void BM_ChartRedrawHugeLine(benchmark::State& state) {
         chart.replotNow();
         QApplication::processEvents();
     }
-    state.SetItemsProcessed(state.iterations() * n);
+    state.SetItemsProcessed(state.iterations() * points);
+}
+
+/// One line of 178,100 points (the slit screen's intensity curve).
+void BM_ChartRedrawHugeLine(benchmark::State& state) {
+    constexpr int n = 178100;
+    const auto [xs, ys] = hugeCurve(n);
+    Chart chart;
+    chart.resize(800, 600);
+    chart.addSeries(SeriesKind::Line)->addPoints(xs, ys);
+    redrawAfterAxisChanges(state, chart, n);
 }
 BENCHMARK(BM_ChartRedrawHugeLine)->Unit(benchmark::kMillisecond);
+
+/// The same 178,100 points in a series the user has hidden (its legend box
+/// unticked) beside a small shown one: the hidden series should cost nothing,
+/// so the times with 178,100 and with 0 hidden points should match.
+void BM_ChartRedrawWithHiddenHugeSeries(benchmark::State& state) {
+    const int n = int(state.range(2));
+    const auto [xs, ys] = hugeCurve(n);
+    Chart chart;
+    chart.resize(800, 600);
+    chart.setLegendCheckBoxes(true);
+    ChartSeries* hidden = chart.addSeries(SeriesKind(state.range(0)), QStringLiteral("hidden"));
+    hidden->addPoints(xs, ys);
+    hidden->setMarksVisible(state.range(1) != 0);
+    hidden->setActive(false);
+    chart.addSeries(SeriesKind::Line, QStringLiteral("shown"))->addPoints({0.0, 178.1}, {-1.0, 1.0});
+    redrawAfterAxisChanges(state, chart, n);
+}
+BENCHMARK(BM_ChartRedrawWithHiddenHugeSeries)
+    ->Args({int(SeriesKind::Line), 0, 0})
+    ->Args({int(SeriesKind::Line), 0, 178100})
+    ->Args({int(SeriesKind::Point), 1, 178100})
+    ->Args({int(SeriesKind::Bar), 1, 178100})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

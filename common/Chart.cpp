@@ -55,7 +55,20 @@ Chart::Chart(QWidget* parent) : QWidget(parent) {
         if (d->checkBoxes) s->setActive(!s->active());
         if (onLegendClick) onLegendClick(s);
     });
+    connect(plot, &QCustomPlot::mousePress, this, [this](QMouseEvent* event) { d->zoomPress(event); });
+    connect(plot, &QCustomPlot::mouseMove, this, [this](QMouseEvent* event) { d->zoomMove(event); });
+    connect(plot, &QCustomPlot::mouseRelease, this, [this](QMouseEvent* event) { d->zoomRelease(event); });
+    plot->paintOver = [this](QPainter& painter) {
+        if (!d->dragging) return;
+        painter.setPen(QPen(d->zoomPen));
+        painter.setBrush(Qt::NoBrush);
+        // A pixel rectangle's outline falls one pixel beyond its right and
+        // bottom: the outline goes through both corners the mouse gave.
+        painter.drawRect(QRect(d->dragStart, d->dragEnd).normalized().adjusted(0, 0, -1, -1));
+    };
     plot->ticksStale = [this] { return d->ticksStale(); };
+    plot->baseMargins = plot->axisRect()->minimumMargins();
+    plot->roomForEndLabels = [this] { return d->roomForEndLabels(); };
     plot->resized = [this] { scheduleReplot(); };
     plot->shown = [this] {
         if (d->dirty) scheduleReplot();
@@ -263,6 +276,35 @@ QRect Chart::plotRect() const {
     return d->plot->axisRect()->rect().translated(d->plot->pos());
 }
 
+void Chart::setZoomEnabled(bool on) {
+    d->zoomEnabled = on;
+    if (!on && d->dragging) {
+        d->dragging = false;
+        d->plot->update();
+    }
+}
+
+bool Chart::zoomEnabled() const { return d->zoomEnabled; }
+
+void Chart::setZoomPenColor(const QColor& color) { d->zoomPen = color; }
+
+bool Chart::zoomed() const { return d->zoomed; }
+
+void Chart::undoZoom() {
+    if (!d->zoomed) return;
+    d->zoomed = false;
+    for (int i = 0; i < kAxisCount; ++i) {
+        AxisData& a = d->axes[i];
+        const AxisData& before = d->unzoomed[i];
+        a.minimum = before.minimum;
+        a.maximum = before.maximum;
+        a.autoMinimum = before.autoMinimum;
+        a.autoMaximum = before.autoMaximum;
+        if (!a.autoMinimum && !a.autoMaximum) Impl::applyRange(d->axis(ChartAxisId(i)), a.minimum, a.maximum);
+    }
+    scheduleReplot();
+}
+
 void Chart::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     d->plot->setGeometry(rect().marginsRemoved(m_margins));
@@ -293,6 +335,66 @@ void Chart::Impl::ensureLaidOut() {
 }
 
 // ---------------------------------------------------------------------------
+// Zooming with the mouse
+
+namespace {
+/// A drag shorter than this in either direction neither zooms nor restores.
+constexpr int kZoomMinimumDrag = 3;
+} // namespace
+
+void Chart::Impl::zoomPress(QMouseEvent* event) {
+    if (!zoomEnabled || event->button() != Qt::LeftButton) return;
+    const QPoint p = event->position().toPoint();
+    if (!plot->axisRect()->rect().contains(p)) return;
+    dragging = true;
+    dragStart = dragEnd = p;
+}
+
+void Chart::Impl::zoomMove(QMouseEvent* event) {
+    if (!dragging) return;
+    const QRect area = plot->axisRect()->rect();
+    const QPoint p = event->position().toPoint();
+    dragEnd = QPoint(std::clamp(p.x(), area.left(), area.right()), std::clamp(p.y(), area.top(), area.bottom()));
+    plot->update(); // only the rectangle: the plot's picture is kept
+}
+
+void Chart::Impl::zoomRelease(QMouseEvent* event) {
+    if (!dragging || event->button() != Qt::LeftButton) return;
+    zoomMove(event);
+    dragging = false;
+    plot->update();
+    const QPoint delta = dragEnd - dragStart;
+    if (delta.x() >= kZoomMinimumDrag && delta.y() >= kZoomMinimumDrag)
+        zoomTo(QRect(dragStart, dragEnd));
+    else if (delta.x() <= -kZoomMinimumDrag || delta.y() <= -kZoomMinimumDrag)
+        q->undoZoom();
+}
+
+void Chart::Impl::zoomTo(const QRect& pixels) {
+    double lo[kAxisCount], hi[kAxisCount];
+    for (int i = 0; i < kAxisCount; ++i) {
+        const QCPAxis* ax = axis(ChartAxisId(i));
+        const bool horizontal = isHorizontal(ChartAxisId(i));
+        lo[i] = ax->pixelToCoord(horizontal ? pixels.left() : pixels.bottom());
+        hi[i] = ax->pixelToCoord(horizontal ? pixels.right() : pixels.top());
+        if (lo[i] > hi[i]) std::swap(lo[i], hi[i]);
+        // A rectangle too small for the plot to show keeps the view as it is.
+        if (shownAxis(ChartAxisId(i)) && !QCPRange::validRange(lo[i], hi[i])) return;
+    }
+    if (!zoomed) std::copy(std::begin(axes), std::end(axes), std::begin(unzoomed));
+    zoomed = true;
+    for (int i = 0; i < kAxisCount; ++i) {
+        if (!QCPRange::validRange(lo[i], hi[i])) continue;
+        AxisData& a = axes[i];
+        a.minimum = lo[i];
+        a.maximum = hi[i];
+        a.autoMinimum = a.autoMaximum = false;
+        applyRange(axis(ChartAxisId(i)), lo[i], hi[i]);
+    }
+    q->scheduleReplot();
+}
+
+// ---------------------------------------------------------------------------
 // The plot widget
 
 namespace chart_internal {
@@ -308,8 +410,13 @@ bool PlotWidget::event(QEvent* event) {
 }
 
 void PlotWidget::updateLayout() {
+    axisRect()->setMinimumMargins(baseMargins);
     QCustomPlot::updateLayout();
     if (ticksStale && ticksStale()) QCustomPlot::updateLayout();
+    if (roomForEndLabels && roomForEndLabels()) {
+        QCustomPlot::updateLayout();
+        if (ticksStale && ticksStale()) QCustomPlot::updateLayout();
+    }
 }
 
 void PlotWidget::resizeEvent(QResizeEvent*) {
@@ -322,6 +429,13 @@ void PlotWidget::resizeEvent(QResizeEvent*) {
 void PlotWidget::showEvent(QShowEvent* event) {
     QCustomPlot::showEvent(event);
     if (shown) shown();
+}
+
+void PlotWidget::paintEvent(QPaintEvent* event) {
+    QCustomPlot::paintEvent(event);
+    if (!paintOver) return;
+    QPainter painter(this);
+    paintOver(painter);
 }
 
 } // namespace chart_internal

@@ -123,6 +123,13 @@ public:
     bool marksVisible() const;
     /// The mark text of point `index` as drawn (after the mark-text callback).
     QString markText(int index) const;
+    /// Font of the mark texts (the chart's font until set).
+    void setMarkFont(const QFont& font);
+    /// Fill colour of the mark frames (a pale yellow until set).
+    void setMarkColor(const QColor& color);
+    QColor markColor() const;
+    /// Radius in pixels of the mark frames' corners (0: square corners).
+    void setMarkCornerRadius(double radius);
 
     void setVerticalAxis(ChartAxisId axis);   ///< Left (default) or Right
     void setHorizontalAxis(ChartAxisId axis); ///< Bottom (default) or Top
@@ -206,6 +213,20 @@ public:
 
     /// The rectangle of the plot area in widget coordinates.
     QRect plotRect() const;
+
+    /// Zooming with the mouse (off by default): dragging with the left button
+    /// over the plot area down and to the right draws a rectangle without
+    /// fill and zooms into it; dragging up and to the left restores the
+    /// ranges the chart had before the first zoom. Setting a range from code
+    /// ends the zoom: the other axes return to their ranges from before it,
+    /// and the new range is shown.
+    void setZoomEnabled(bool on);
+    bool zoomEnabled() const;
+    /// Colour of the pen that draws the zoom rectangle.
+    void setZoomPenColor(const QColor& color);
+    bool zoomed() const;
+    /// Restores the ranges from before the first zoom (nothing when not zoomed).
+    void undoZoom();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

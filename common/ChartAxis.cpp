@@ -148,6 +148,10 @@ AxisTicker::Ticks AxisTicker::computeLog(double lo, double hi, double length) co
 // ChartAxis
 
 void ChartAxis::setRange(double minimum, double maximum) {
+    // A range the plot cannot draw keeps the last one it could, so that what
+    // minimum() and maximum() report is what is drawn.
+    if (!Chart::Impl::drawableRange(minimum, maximum)) return;
+    m_chart->d->endZoom();
     auto& a = m_chart->d->axes[int(m_id)];
     a.minimum = minimum;
     a.maximum = maximum;
@@ -158,6 +162,8 @@ void ChartAxis::setRange(double minimum, double maximum) {
 
 void ChartAxis::setMinimum(double minimum) {
     auto& a = m_chart->d->axes[int(m_id)];
+    if (!a.autoMaximum && !Chart::Impl::drawableRange(minimum, a.maximum)) return;
+    m_chart->d->endZoom();
     a.minimum = minimum;
     a.autoMinimum = false;
     if (!a.autoMaximum) Chart::Impl::applyRange(m_chart->d->axis(m_id), a.minimum, a.maximum);
@@ -166,6 +172,8 @@ void ChartAxis::setMinimum(double minimum) {
 
 void ChartAxis::setMaximum(double maximum) {
     auto& a = m_chart->d->axes[int(m_id)];
+    if (!a.autoMinimum && !Chart::Impl::drawableRange(a.minimum, maximum)) return;
+    m_chart->d->endZoom();
     a.maximum = maximum;
     a.autoMaximum = false;
     if (!a.autoMinimum) Chart::Impl::applyRange(m_chart->d->axis(m_id), a.minimum, a.maximum);
@@ -187,6 +195,7 @@ double ChartAxis::maximum() const {
 }
 
 void ChartAxis::setAutomatic(bool on) {
+    m_chart->d->endZoom();
     auto& a = m_chart->d->axes[int(m_id)];
     if (!on && a.autoMinimum && a.autoMaximum) {
         const QCPRange r = m_chart->d->axis(m_id)->range();

@@ -370,11 +370,11 @@ private:
     void drawMarks(QCPPainter* painter) const {
         const SeriesData& s = *m_data;
         const QRectF area = QRectF(clipRect()).adjusted(-1.0, -1.0, 1.0, 1.0);
-        const QFont font = parentPlot()->font();
+        const QFont font = s.marksFont(parentPlot()->font());
         const QFontMetricsF metrics(font);
         const double arrow = kMarkArrow;
         painter->setFont(font);
-        painter->setAntialiasing(false);
+        painter->setAntialiasing(s.markRadius > 0.0);
         for (size_t i = 0; i < s.xs.size(); ++i) {
             if (!finitePoint(s.xs[i], s.ys[i])) continue;
             const QPointF p = toPixel(s.xs[i], s.ys[i]);
@@ -387,10 +387,20 @@ private:
                 offset += s.pointerSize / 2.0;
             const bool below = s.kind == SeriesKind::Bar && s.ys[i] < 0.0 && !valueAxis()->rangeReversed();
             const double top = below ? p.y() + offset : p.y() - offset - size.height();
-            const QRectF frame(p.x() - size.width() / 2.0, top, size.width(), size.height());
+            QRectF frame(p.x() - size.width() / 2.0, top, size.width(), size.height());
+            // The plot clips at its edges: a mark beside an edge moves inside
+            // rather than losing its first or last digits.
+            const QRectF bounds = QRectF(clipRect()).adjusted(0.0, 0.0, -1.0, -1.0);
+            frame.moveLeft(std::max(bounds.left(), std::min(frame.left(), bounds.right() - frame.width())));
+            frame.moveTop(std::max(bounds.top(), std::min(frame.top(), bounds.bottom() - frame.height())));
             painter->setPen(QPen(QColor(128, 128, 128)));
-            painter->setBrush(QColor(255, 255, 225));
-            painter->drawRect(frame);
+            painter->setBrush(s.markColor);
+            if (s.markRadius > 0.0) {
+                const double r = std::min({s.markRadius, frame.width() / 2.0, frame.height() / 2.0});
+                painter->drawRoundedRect(frame, r, r);
+            } else {
+                painter->drawRect(frame);
+            }
             painter->setPen(QPen(Qt::black));
             painter->drawText(frame, Qt::AlignCenter, text);
         }

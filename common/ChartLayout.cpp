@@ -95,15 +95,29 @@ bool Chart::Impl::shownAxis(ChartAxisId id) const {
     return a.visible && usesAxis(id);
 }
 
-void Chart::Impl::applyRange(QCPAxis* ax, double lo, double hi) {
-    if (!std::isfinite(lo) || !std::isfinite(hi)) return;
+namespace {
+/// The ends applyRange gives the plot: reversed ends swapped, an empty
+/// range widened; false for non-finite ends.
+bool repairedRange(double& lo, double& hi) {
+    if (!std::isfinite(lo) || !std::isfinite(hi)) return false;
     if (lo > hi) std::swap(lo, hi);
     if (lo == hi) {
         const double d = lo == 0.0 ? 1.0 : std::abs(lo) * 0.1;
         lo -= d;
         hi += d;
     }
-    ax->setRange(lo, hi);
+    return true;
+}
+} // namespace
+
+void Chart::Impl::applyRange(QCPAxis* ax, double lo, double hi) {
+    if (repairedRange(lo, hi)) ax->setRange(lo, hi);
+}
+
+bool Chart::Impl::drawableRange(double lo, double hi) {
+    // The plot silently refuses ranges narrower than about 1e-280 or wider
+    // than 1e250.
+    return repairedRange(lo, hi) && QCPRange::validRange(lo, hi);
 }
 
 void Chart::Impl::updateRange(ChartAxisId id) {
@@ -144,11 +158,10 @@ void Chart::Impl::updateRange(ChartAxisId id) {
 
 double Chart::Impl::markRoom(ChartAxisId id, double span) const {
     double pixels = 0.0;
-    const QFontMetrics metrics(plot->font());
     for (ChartSeries* s : series) {
         const SeriesData& sd = data(s);
         if (!sd.active || !sd.marksVisible || sd.verticalAxis != id || sd.xs.empty()) continue;
-        double p = metrics.height() + 2.0 + kMarkArrow + 2.0;
+        double p = QFontMetrics(sd.marksFont(plot->font())).height() + 2.0 + kMarkArrow + 2.0;
         if (sd.kind == SeriesKind::Point || (sd.pointerShown && sd.kind != SeriesKind::Bar)) p += sd.pointerSize / 2.0;
         pixels = std::max(pixels, p);
     }
@@ -286,6 +299,47 @@ void Chart::Impl::finish() {
     if (q->onAfterDraw) q->onAfterDraw();
     inAfterDraw = false;
     inReplot = false;
+}
+
+bool Chart::Impl::roomForEndLabels() {
+    QCPAxisRect* rect = plot->axisRect();
+    const QRect view = plot->viewport();
+    const QRect inner = rect->rect();
+    int left = 0, right = 0, top = 0, bottom = 0; // pixels the labels stick out
+    for (int i = 0; i < kAxisCount; ++i) {
+        const ChartAxisId id = ChartAxisId(i);
+        const QCPAxis* ax = axis(id);
+        if (!shownAxis(id) || !ax->tickLabels()) continue;
+        const QVector<double> ticks = ax->tickVector();
+        const QVector<QString> labels = ax->tickVectorLabels();
+        const QFontMetrics metrics(ax->tickLabelFont());
+        for (qsizetype k = 0; k < ticks.size() && k < labels.size(); ++k) {
+            const double at = ax->coordToPixel(ticks[k]);
+            if (!std::isfinite(at)) continue;
+            // A label is centred on its tick; two pixels spare for rounding.
+            if (isHorizontal(id)) {
+                if (!(at >= inner.left() - 1 && at <= inner.right() + 1)) continue;
+                const double half = metrics.boundingRect(labels[k]).width() / 2.0 + 2.0;
+                left = std::max(left, int(std::ceil(view.left() - (at - half))));
+                right = std::max(right, int(std::ceil(at + half - view.right())));
+            } else {
+                if (!(at >= inner.top() - 1 && at <= inner.bottom() + 1)) continue;
+                const double half = metrics.height() / 2.0 + 2.0;
+                top = std::max(top, int(std::ceil(view.top() - (at - half))));
+                bottom = std::max(bottom, int(std::ceil(at + half - view.bottom())));
+            }
+        }
+    }
+    if (left <= 0 && right <= 0 && top <= 0 && bottom <= 0) return false;
+    const QMargins now = rect->margins();
+    QMargins room = rect->minimumMargins();
+    if (left > 0) room.setLeft(std::max(room.left(), now.left() + left));
+    if (right > 0) room.setRight(std::max(room.right(), now.right() + right));
+    if (top > 0) room.setTop(std::max(room.top(), now.top() + top));
+    if (bottom > 0) room.setBottom(std::max(room.bottom(), now.bottom() + bottom));
+    if (room == rect->minimumMargins()) return false;
+    rect->setMinimumMargins(room);
+    return true;
 }
 
 bool Chart::Impl::ticksStale() const {

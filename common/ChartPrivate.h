@@ -65,6 +65,10 @@ struct SeriesData {
     double barWidth = 0.0; ///< 0: 70 % of the smallest distance between bars
     QColor barOutline = Qt::black;
     bool marksVisible = false;
+    bool ownMarkFont = false;
+    QFont markFont;
+    QColor markColor{255, 255, 225};
+    double markRadius = 0.0;
     ChartAxisId horizontalAxis = ChartAxisId::Bottom;
     ChartAxisId verticalAxis = ChartAxisId::Left;
     mutable double autoBarWidth = -1.0; ///< cache, < 0 when stale
@@ -75,6 +79,8 @@ struct SeriesData {
     }
 
     double effectiveBarWidth() const;
+    /// The font of the marks: their own, else the plot's.
+    QFont marksFont(const QFont& plotFont) const { return ownMarkFont ? markFont : plotFont; }
 };
 
 /// The plottable that draws `data` (ChartDraw.cpp); owned by the plot.
@@ -168,8 +174,15 @@ class PlotWidget : public QCustomPlot {
 public:
     using QCustomPlot::QCustomPlot;
     std::function<bool()> ticksStale;
+    /// Makes room at the plot area's sides for tick labels at the ends of
+    /// the axes; true when the layout must be done again.
+    std::function<bool()> roomForEndLabels;
+    /// The plot area's minimum margins before any room for end labels.
+    QMargins baseMargins;
     std::function<void()> resized;
     std::function<void()> shown;
+    /// Paints over the drawn plot (the zoom rectangle while it is dragged).
+    std::function<void(QPainter&)> paintOver;
 
     /// Lays out title, axes and legend for the current size without drawing.
     void layOut() { updateLayout(); }
@@ -179,6 +192,7 @@ protected:
     void updateLayout() override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace chart_internal
@@ -220,6 +234,13 @@ struct Chart::Impl {
     bool inAfterDraw = false;
     int afterDrawChain = 0;
 
+    bool zoomEnabled = false;
+    QColor zoomPen{192, 192, 192};
+    bool dragging = false;
+    QPoint dragStart, dragEnd; ///< plot coordinates
+    bool zoomed = false;
+    AxisData unzoomed[chart_internal::kAxisCount]; ///< the ranges before the first zoom
+
     explicit Impl(Chart* chart, chart_internal::PlotWidget* p) : q(chart), plot(p) {}
 
     QCPAxis* axis(ChartAxisId id) const;
@@ -233,6 +254,8 @@ struct Chart::Impl {
     /// take: non-finite ends are ignored, reversed ends swapped and an empty
     /// range widened.
     static void applyRange(QCPAxis* ax, double lo, double hi);
+    /// True when applyRange would change the plot's axis to these ends.
+    static bool drawableRange(double lo, double hi);
     void updateRange(ChartAxisId id);
     /// Extra room at the top of an automatic vertical axis so that the marks
     /// of its highest points stay inside the plot area (judged by the plot
@@ -251,10 +274,24 @@ struct Chart::Impl {
     void prepare();
     void finish();
     bool ticksStale() const;
+    /// Widens the plot area's minimum margins by what tick labels at the
+    /// axes' ends stick out of the plot widget (which would not draw them).
+    bool roomForEndLabels();
 
     /// The plot's geometry for the chart's current size.
     void fitPlot();
     /// Makes ranges, ticks and pixel conversions hold for the current state
     /// by laying the chart out without drawing it.
     void ensureLaidOut();
+
+    void zoomPress(QMouseEvent* event);
+    void zoomMove(QMouseEvent* event);
+    void zoomRelease(QMouseEvent* event);
+    /// Shows the part of every shown axis that `pixels` (plot coordinates) covers.
+    void zoomTo(const QRect& pixels);
+    /// A range set from code ends the zoom: every axis returns to its range
+    /// from before the zoom, and the new range is set on top.
+    void endZoom() {
+        if (zoomed) q->undoZoom();
+    }
 };

@@ -175,6 +175,24 @@ QString ChartSeries::markText(int index) const {
     return text;
 }
 
+void ChartSeries::setMarkFont(const QFont& font) {
+    d->markFont = font;
+    d->ownMarkFont = true;
+    m_chart->scheduleReplot();
+}
+
+void ChartSeries::setMarkColor(const QColor& color) {
+    d->markColor = color;
+    m_chart->scheduleReplot();
+}
+
+QColor ChartSeries::markColor() const { return d->markColor; }
+
+void ChartSeries::setMarkCornerRadius(double radius) {
+    d->markRadius = std::isfinite(radius) && radius > 0.0 ? std::min(radius, 100.0) : 0.0;
+    m_chart->scheduleReplot();
+}
+
 void ChartSeries::setVerticalAxis(ChartAxisId axis) {
     if (axis != ChartAxisId::Left && axis != ChartAxisId::Right) return;
     d->verticalAxis = axis;

@@ -1,8 +1,26 @@
 #include "common/TabControl.h"
 
 #include <QTabBar>
+#include <algorithm>
+
+namespace {
+/// Tabs of designed widths, kept in each tab's data.
+class TabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override {
+        QSize size = QTabBar::tabSizeHint(index);
+        const int designed = tabData(index).toInt();
+        if (designed > 0) size.setWidth(std::max(designed, size.width()));
+        return size;
+    }
+};
+} // namespace
 
 TTabControl::TTabControl(QWidget* parent) : QTabWidget(parent) {
+    setTabBar(new TabBar(this));
     connect(tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
         if (QWidget* item = widget(index)) emit itemClicked(item);
     });
@@ -13,6 +31,11 @@ QWidget* TTabControl::addItem(const char* itemName, const QString& caption) {
     page->setObjectName(QString::fromLatin1(itemName));
     addTab(page, caption);
     return page;
+}
+
+void TTabControl::setItemWidth(QWidget* item, int width) {
+    const int index = indexOf(item);
+    if (index >= 0) tabBar()->setTabData(index, std::max(0, width));
 }
 
 void TTabControl::setCaptionColor(QWidget* item, const QColor& color) {

@@ -15,6 +15,11 @@ public:
     /// Adds a page named `itemName` with the caption `caption`.
     QWidget* addItem(const char* itemName, const QString& caption);
 
+    /// A designed width in pixels for an item's tab, or 0 for the width of
+    /// its caption. A caption wider than the designed width widens its tab,
+    /// so it is never cut.
+    void setItemWidth(QWidget* item, int width);
+
     void setCaptionColor(QWidget* item, const QColor& color);
     QColor captionColor(QWidget* item) const;
 

@@ -33,6 +33,14 @@ TFrameNuclearPhysics::TFrameNuclearPhysics(QWidget* owner) : SimulationFrame(own
     buildConfigurationTab();
     buildChartTabs();
     buildParticlesTab();
+    for (const auto& [item, width] : {std::pair{TabItem1, 140},
+                                      {TabItem3, 106},
+                                      {TabItem6, 139},
+                                      {TabItem2, 112},
+                                      {TabItem4, 152},
+                                      {TabItem5, 136},
+                                      {TabItem7, 126}})
+        TabControl1->setItemWidth(item, width);
 
     ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 100, kToolBarHeight));
     SpeedButton4 = new QToolButton(ToolBar4);

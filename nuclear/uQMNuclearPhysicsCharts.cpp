@@ -48,11 +48,16 @@ const ChartSpec kCharts[] = {
      0, 300, 10, "Mass number of the isotope", 0, 10, 1, "Binding energy per nucleon of the isotope (MeV)"},
 };
 
+/// A point series of isotopes whose marks take the series' colour: coral for
+/// the unstable ones, the usual pale yellow for the stable ones.
 ChartSeries* pointSeries(Chart* chart, const QString& title, const QColor& color) {
     ChartSeries* s = chart->addSeries(SeriesKind::Point, title);
     s->setColor(color);
     s->setPointer(PointerStyle::Diamond, 8);
     s->setMarksVisible(true);
+    s->setMarkFont(ui::designFont(10));
+    s->setMarkCornerRadius(8);
+    s->setMarkColor(color);
     return s;
 }
 
@@ -79,6 +84,8 @@ void TFrameNuclearPhysics::buildChartTabs() {
         charts[i]->leftAxis().setTitle(QString::fromUtf8(c.leftTitle));
         charts[i]->setLegendVisible(true);
         charts[i]->setLegendCheckBoxes(true);
+        charts[i]->setZoomEnabled(true);
+        charts[i]->setZoomPenColor(QColor(0xC0, 0xC0, 0xC0)); // silver
         charts[i]->onGetMarkText = [](ChartSeries*, int, const QString& text) { return text; };
     }
     TabItem2 = tabs[0];

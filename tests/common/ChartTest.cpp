@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <qcustomplot.h>
 
@@ -554,3 +555,211 @@ TEST_F(ChartTest, AWidenedIncrementStepsByOneTwoOrFiveSoLabelsNeverRepeat) {
         EXPECT_EQ(QSet<QString>(labels.begin(), labels.end()).size(), labels.size()) << labels.join(' ').toStdString();
     }
 }
+
+namespace {
+
+/// The bounding box of the pixels of `image` inside `area` whose colour
+/// `match` accepts (empty when none does).
+template <typename Match> QRect regionOf(const QImage& image, const QRect& area, Match match) {
+    QRect box;
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (match(image.pixelColor(x, y))) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+bool isCoral(const QColor& c) { return c == QColor(0xFF, 0x7F, 0x50); }
+
+TEST_F(ChartTest, MarksHaveTheirOwnFontColourAndRoundedCorners) {
+    chart->bottomAxis().setRange(0.0, 10.0);
+    chart->leftAxis().setRange(0.0, 10.0);
+    ChartSeries* points = chart->addSeries(SeriesKind::Point);
+    points->setColor(Qt::blue);
+    points->addXY(5.0, 5.0, QColor(), "Fe56-26");
+    points->setMarksVisible(true);
+    points->setMarkColor(QColor(0xFF, 0x7F, 0x50));
+    const QRect above(int(chart->bottomAxis().valueToPixel(3.0)), chart->plotRect().top(),
+                      int(chart->bottomAxis().valueToPixel(7.0) - chart->bottomAxis().valueToPixel(3.0)),
+                      int(chart->leftAxis().valueToPixel(5.0)) - chart->plotRect().top());
+
+    QImage image = picture();
+    const QRect square = regionOf(image, above, isCoral);
+    ASSERT_FALSE(square.isEmpty()) << "the mark is filled with its own colour";
+    EXPECT_TRUE(isCoral(image.pixelColor(square.topLeft()))) << "square corners reach the box's corner";
+
+    points->setMarkCornerRadius(8);
+    image = picture();
+    const QRect rounded = regionOf(image, above, isCoral);
+    EXPECT_NEAR(rounded.width(), square.width(), 1);
+    EXPECT_NEAR(rounded.height(), square.height(), 1);
+    for (const QPoint corner : {rounded.topLeft(), rounded.topRight(), rounded.bottomLeft(), rounded.bottomRight()})
+        EXPECT_FALSE(isCoral(image.pixelColor(corner))) << "a rounded corner leaves its corner pixel";
+
+    QFont large = chart->font();
+    large.setPixelSize(30);
+    points->setMarkFont(large);
+    const QRect larger = regionOf(picture(), above, isCoral);
+    EXPECT_GT(larger.height(), square.height() + 10);
+    EXPECT_GT(larger.width(), square.width() + 20);
+}
+
+TEST_F(ChartTest, MarksBesideThePlotEdgesStayWholeInsideIt) {
+    chart->bottomAxis().setRange(0.0, 10.0);
+    chart->leftAxis().setRange(0.0, 100.0);
+    ChartSeries* bars = chart->addSeries(SeriesKind::Bar);
+    bars->setBarWidth(0.5);
+    bars->addPoints({0.0, 5.0, 10.0}, {1932.0 / 40.0, 1932.0 / 40.0, 100.0});
+    bars->setMarksVisible(true);
+    bars->setMarkColor(QColor(0xFF, 0x7F, 0x50));
+    chart->onGetMarkText = [](ChartSeries*, int, const QString&) { return QStringLiteral("1932"); };
+    const QImage image = picture();
+    const QRect r = chart->plotRect();
+    const double third = r.width() / 3.0;
+    const QRect left = regionOf(image, QRect(r.left(), r.top(), int(third), r.height()), isCoral);
+    const QRect middle = regionOf(image, QRect(r.left() + int(third), r.top(), int(third), r.height()), isCoral);
+    const QRect right = regionOf(image, QRect(r.left() + int(2 * third), r.top(), int(third) + 1, r.height()), isCoral);
+    ASSERT_FALSE(middle.isEmpty());
+    EXPECT_NEAR(left.width(), middle.width(), 1) << "the mark at the left edge is whole";
+    EXPECT_GT(left.left(), r.left());
+    EXPECT_NEAR(right.width(), middle.width(), 1) << "the mark in the top right corner is whole";
+    EXPECT_NEAR(right.height(), middle.height(), 1);
+    EXPECT_LT(right.right(), r.right());
+    EXPECT_GT(right.top(), r.top());
+}
+
+TEST_F(ChartTest, TickLabelsAtTheEndsOfAHorizontalAxisAreDrawn) {
+    chart->setLegendVisible(false);
+    chart->leftAxis().setRange(0.0, 1.0);
+    chart->bottomAxis().setRange(-2e-10, 2e-10);
+    chart->bottomAxis().setIncrement(1e-10);
+    chart->bottomAxis().setValueFormat("0.00E-00");
+    chart->addSeries(SeriesKind::Line)->addPoints({-2e-10, 2e-10}, {0.0, 1.0});
+    const QImage image = picture();
+    const QRect r = chart->plotRect();
+    const int textWidth = QFontMetrics(chart->font()).horizontalAdvance("-2.00E-10");
+    auto dark = [](const QColor& c) { return c.lightness() < 128; };
+    for (const double end : {-2e-10, 2e-10}) {
+        const int x = int(std::lround(chart->bottomAxis().valueToPixel(end)));
+        // Below the plot area, half a label on each side of the end tick.
+        const QRect band(x - textWidth / 2, r.bottom() + 4, textWidth, 2 * QFontMetrics(chart->font()).height());
+        EXPECT_FALSE(regionOf(image, QRect(x - 2, band.top(), 5, band.height()), dark).isEmpty())
+            << "no label drawn at " << end;
+        EXPECT_TRUE(band.left() >= 0 && band.right() < image.width()) << "the label at " << end << " is cut";
+    }
+    EXPECT_EQ(chart->bottomAxis().labelTexts().first(), "-2.00E-10");
+    EXPECT_EQ(chart->bottomAxis().labelTexts().last(), "2.00E-10");
+}
+
+TEST_F(ChartTest, ARangeThePlotCannotDrawKeepsTheLastDrawableOne) {
+    chart->bottomAxis().setRange(0.0, 10.0);
+    chart->replotNow();
+    struct Case {
+        double minimum, maximum;
+    };
+    const Case refused[] = {{0.0, 1e-300}, {1e-300, 2e-300}, {-1e300, 1e300}, {0.0, 1e251}, {kNaN, 1.0}};
+    for (const Case& c : refused) {
+        chart->bottomAxis().setRange(c.minimum, c.maximum);
+        chart->bottomAxis().setMaximum(c.maximum - c.minimum);
+        chart->replotNow();
+        EXPECT_EQ(chart->bottomAxis().minimum(), 0.0) << c.minimum << " .. " << c.maximum;
+        EXPECT_EQ(chart->bottomAxis().maximum(), 10.0) << c.minimum << " .. " << c.maximum;
+        EXPECT_EQ(plotOf(*chart)->xAxis->range().lower, 0.0);
+        EXPECT_EQ(plotOf(*chart)->xAxis->range().upper, 10.0);
+    }
+    // Ranges just inside what the plot takes are drawn and reported.
+    chart->bottomAxis().setRange(1.0, 1.0 + 1e-270);
+    chart->replotNow();
+    EXPECT_EQ(chart->bottomAxis().maximum(), 1.0 + 1e-270);
+    chart->bottomAxis().setRange(-1e249, 1e249);
+    chart->replotNow();
+    EXPECT_EQ(chart->bottomAxis().minimum(), -1e249);
+    EXPECT_EQ(plotOf(*chart)->xAxis->range().lower, -1e249);
+}
+
+class ChartZoomTest : public ChartTest {
+protected:
+    void SetUp() override {
+        ChartTest::SetUp();
+        chart->bottomAxis().setRange(0.0, 100.0);
+        chart->leftAxis().setAutomatic(true);
+        chart->addSeries(SeriesKind::Line)->addPoints({0.0, 100.0}, {0.0, 50.0});
+        chart->setZoomEnabled(true);
+        chart->setZoomPenColor(QColor(0xC0, 0xC0, 0xC0));
+        chart->replotNow();
+        plot = chart->childAt(chart->plotRect().center());
+        ASSERT_NE(plot, nullptr);
+    }
+
+    /// Where the point (x, y) of the axes is in the plot widget.
+    QPoint at(double x, double y) const {
+        return plot->mapFrom(chart.get(), QPoint(int(std::lround(chart->bottomAxis().valueToPixel(x))),
+                                                 int(std::lround(chart->leftAxis().valueToPixel(y)))));
+    }
+
+    /// A left-button drag with the mouse from `from` to `to` (plot coordinates).
+    void drag(QPoint from, QPoint to, const std::function<void()>& whileHeld = {}) {
+        QTest::mousePress(plot, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(plot, (from + to) / 2);
+        QTest::mouseMove(plot, to);
+        if (whileHeld) whileHeld();
+        QTest::mouseRelease(plot, Qt::LeftButton, Qt::NoModifier, to);
+        QApplication::processEvents();
+    }
+
+    QWidget* plot = nullptr;
+};
+
+TEST_F(ChartZoomTest, DraggingDownRightZoomsIntoTheUnfilledRectangle) {
+    const QPoint from = at(20.0, 40.0), to = at(60.0, 10.0);
+    drag(from, to, [&] {
+        // The rectangle while the button is held: a silver outline, no fill.
+        const QImage image = plot->grab().toImage();
+        EXPECT_EQ(QColor(image.pixel(from.x(), (from.y() + to.y()) / 2)), QColor(0xC0, 0xC0, 0xC0));
+        EXPECT_EQ(QColor(image.pixel((from.x() + to.x()) / 2, to.y())), QColor(0xC0, 0xC0, 0xC0));
+        EXPECT_TRUE(isWhite(image.pixel((from.x() * 3 + to.x()) / 4, (from.y() * 3 + to.y()) / 4)));
+    });
+    EXPECT_TRUE(chart->zoomed());
+    // Within a pixel's worth of value of the rectangle's corners.
+    EXPECT_NEAR(chart->bottomAxis().minimum(), 20.0, 0.3);
+    EXPECT_NEAR(chart->bottomAxis().maximum(), 60.0, 0.3);
+    EXPECT_NEAR(chart->leftAxis().minimum(), 10.0, 0.3);
+    EXPECT_NEAR(chart->leftAxis().maximum(), 40.0, 0.3);
+    const QImage after = picture();
+    EXPECT_FALSE(regionOf(after, chart->rect(), [](const QColor& c) { return c == QColor(0xC0, 0xC0, 0xC0); }).width() >
+                 chart->plotRect().width() / 3)
+        << "the rectangle goes with the release";
+
+    // Zooming again inside the zoom, then one drag up-left restores the ranges
+    // from before the first zoom, the automatic vertical axis included.
+    drag(at(30.0, 30.0), at(40.0, 20.0));
+    EXPECT_NEAR(chart->bottomAxis().maximum(), 40.0, 0.3);
+    drag(at(38.0, 21.0), at(32.0, 29.0));
+    EXPECT_FALSE(chart->zoomed());
+    EXPECT_EQ(chart->bottomAxis().minimum(), 0.0);
+    EXPECT_EQ(chart->bottomAxis().maximum(), 100.0);
+    EXPECT_TRUE(chart->leftAxis().automatic());
+    EXPECT_NEAR(chart->leftAxis().maximum(), 50.0, 1e-9);
+}
+
+TEST_F(ChartZoomTest, ClicksTinyDragsDisabledZoomAndRangesFromCodeDoNotZoom) {
+    drag(at(20.0, 40.0), at(20.0, 40.0) + QPoint(2, -2)); // two pixels: a click
+    EXPECT_FALSE(chart->zoomed());
+    EXPECT_EQ(chart->bottomAxis().maximum(), 100.0);
+
+    chart->setZoomEnabled(false);
+    drag(at(20.0, 40.0), at(60.0, 10.0));
+    EXPECT_FALSE(chart->zoomed());
+    EXPECT_EQ(chart->bottomAxis().maximum(), 100.0);
+
+    chart->setZoomEnabled(true);
+    drag(at(20.0, 40.0), at(60.0, 10.0));
+    ASSERT_TRUE(chart->zoomed());
+    chart->bottomAxis().setRange(0.0, 200.0); // a range from code is shown and ends the zoom
+    EXPECT_FALSE(chart->zoomed());
+    EXPECT_TRUE(chart->leftAxis().automatic()) << "the other axis as before the zoom";
+    drag(at(50.0, 15.0), at(30.0, 35.0));
+    EXPECT_EQ(chart->bottomAxis().maximum(), 200.0);
+}
+
+} // namespace

@@ -1,11 +1,13 @@
 // Event order of the controls the screens rely on.
 #include "common/Controls.h"
 #include "common/Messages.h"
+#include "common/TabControl.h"
 #include "support/ScreenTest.h"
 
 #include <QButtonGroup>
 #include <QPushButton>
 #include <QSlider>
+#include <QTabBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -125,4 +127,23 @@ TEST_F(ControlsTest, RefusalOnExitKeepsTheClickAndShowsOneMessage) {
     QCoreApplication::processEvents();
     EXPECT_EQ(log, QStringList({"exit", "click"}));
     EXPECT_EQ(messages->messages, QStringList{"Invalid value!"});
+}
+
+TEST_F(ControlsTest, TabsTakeTheirDesignedWidthsAndNeverCutACaption) {
+    TTabControl tabs;
+    QWidget* shortCaption = tabs.addItem("TabItem1", QStringLiteral("A"));
+    QWidget* longCaption = tabs.addItem("TabItem2", QStringLiteral("A caption far wider than its design"));
+    QWidget* free = tabs.addItem("TabItem3", QStringLiteral("B"));
+    const int natural = tabs.tabBar()->tabRect(2).width();
+    tabs.setItemWidth(shortCaption, 140);
+    tabs.setItemWidth(longCaption, 60);
+    tabs.resize(1200, 300);
+    tabs.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabs));
+    QTabBar* bar = tabs.tabBar();
+    EXPECT_EQ(bar->tabRect(tabs.indexOf(shortCaption)).width(), 140);
+    EXPECT_GT(bar->tabRect(tabs.indexOf(longCaption)).width(),
+              bar->fontMetrics().horizontalAdvance(bar->tabText(tabs.indexOf(longCaption))));
+    EXPECT_EQ(bar->tabRect(tabs.indexOf(free)).width(), natural);
+    EXPECT_EQ(tabs.findChild<QWidget*>("TabItem2"), longCaption);
 }

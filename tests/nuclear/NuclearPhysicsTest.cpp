@@ -564,3 +564,51 @@ TEST_F(NuclearPhysicsTest, EmptiedMassNumberGivesInfiniteValuesNotACrash) {
               std::numeric_limits<double>::infinity());
     EXPECT_EQ(frame->StringGrid2->model()->index(frame->FDQuery2->currentRow(), 8).data().toString(), "INF");
 }
+
+TEST_F(NuclearPhysicsTabsTest, TabsHaveTheirDesignedWidths) {
+    open();
+    QTabBar* bar = frame->TabControl1->tabBar();
+    const std::pair<QWidget*, int> widths[] = {{frame->TabItem1, 140}, {frame->TabItem3, 106}, {frame->TabItem6, 139},
+                                               {frame->TabItem2, 112}, {frame->TabItem4, 152}, {frame->TabItem5, 136},
+                                               {frame->TabItem7, 126}};
+    for (const auto& [item, width] : widths) {
+        const int index = frame->TabControl1->indexOf(item);
+        const int caption = bar->fontMetrics().horizontalAdvance(bar->tabText(index));
+        // The designed width, or a wider one where this font's caption needs it.
+        EXPECT_GE(bar->tabRect(index).width(), width) << bar->tabText(index).toStdString();
+        if (caption + 24 < width) {
+            EXPECT_EQ(bar->tabRect(index).width(), width) << bar->tabText(index).toStdString();
+        }
+    }
+}
+
+TEST_F(NuclearPhysicsTabsTest, ChartsZoomIntoADraggedRectangleAndBackToTheirDesignedRanges) {
+    open();
+    clickTab(frame->TabItem2);
+    Chart* chart = frame->Chart1;
+    EXPECT_EQ(frame->Series3->markColor(), QColor(0xFF, 0x7F, 0x50)) << "the unstable isotopes' marks are coral";
+    chart->replotNow();
+    QApplication::processEvents();
+    auto at = [&](double x, double y) {
+        return QPoint(int(std::lround(chart->bottomAxis().valueToPixel(x))),
+                      int(std::lround(chart->leftAxis().valueToPixel(y))));
+    };
+    auto drag = [&](QPoint from, QPoint to) {
+        QWidget* plot = chart->childAt(from);
+        ASSERT_NE(plot, nullptr);
+        QTest::mousePress(plot, Qt::LeftButton, Qt::NoModifier, plot->mapFrom(chart, from));
+        QTest::mouseMove(plot, plot->mapFrom(chart, (from + to) / 2));
+        QTest::mouseRelease(plot, Qt::LeftButton, Qt::NoModifier, plot->mapFrom(chart, to));
+        QApplication::processEvents();
+    };
+    drag(at(20, 40), at(40, 20)); // iron's neighbourhood
+    EXPECT_NEAR(chart->bottomAxis().minimum(), 20, 0.5);
+    EXPECT_NEAR(chart->bottomAxis().maximum(), 40, 0.5);
+    EXPECT_NEAR(chart->leftAxis().minimum(), 20, 0.5);
+    EXPECT_NEAR(chart->leftAxis().maximum(), 40, 0.5);
+    drag(at(35, 35), at(25, 25));
+    EXPECT_EQ(chart->bottomAxis().minimum(), 1);
+    EXPECT_EQ(chart->bottomAxis().maximum(), 120);
+    EXPECT_EQ(chart->leftAxis().minimum(), 1);
+    EXPECT_EQ(chart->leftAxis().maximum(), 180);
+}
