@@ -388,9 +388,11 @@ TEST_F(Scene3DTest, OpeningTheBoxTwoHundredTimesReusesOneEngineAndKeepsMemoryBou
         openAndClose();
     const long grown = residentKilobytes() - before;
     EXPECT_TRUE(sameWindow);
-#if !defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__)
     // AddressSanitizer holds freed memory back in its quarantine, so the
     // resident size says nothing about leaks there (its leak check does).
+    (void)grown;
+#else
     EXPECT_LT(grown, 40 * 1024) << grown << " KB";
 #endif
     EXPECT_TRUE(messages->messages.isEmpty());
