@@ -7,27 +7,21 @@
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
+
+#include "bench/ShownFrame.h"
 #include <memory>
 
 namespace {
 
-std::unique_ptr<TFrameBasisDistributions> shownFrame() {
-    auto frame = std::make_unique<TFrameBasisDistributions>(nullptr);
-    frame->resize(1280, 752);
-    frame->show();
-    QApplication::processEvents();
-    return frame;
-}
-
 /// One frame for the whole run of the model benchmarks, painted once.
 TFrameBasisDistributions& paintedFrame() {
-    static TFrameBasisDistributions* frame = shownFrame().release();
+    static TFrameBasisDistributions* frame = shownFrame<TFrameBasisDistributions>().release();
     return *frame;
 }
 
 /// A run handler followed by its repaint, on the tab that shows it.
 void runHandler(benchmark::State& state, int tab, void (TFrameBasisDistributions::*handler)()) {
-    auto frame = shownFrame();
+    auto frame = shownFrame<TFrameBasisDistributions>();
     frame->TabControl1->setCurrentIndex(tab);
     QApplication::processEvents();
     for (auto _ : state) {
@@ -40,7 +34,7 @@ void runHandler(benchmark::State& state, int tab, void (TFrameBasisDistributions
 
 static void BM_DistributionsOpenFrame(benchmark::State& state) {
     for (auto _ : state) {
-        auto frame = shownFrame();
+        auto frame = shownFrame<TFrameBasisDistributions>();
         benchmark::DoNotOptimize(frame.get());
     }
 }

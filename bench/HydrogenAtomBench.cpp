@@ -13,23 +13,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <benchmark/benchmark.h>
+
+#include "bench/ShownFrame.h"
 #include <climits>
 
 namespace {
-
-void ensurePaintedWindow() {
-    static QWidget* window = [] {
-        auto* w = new QWidget;
-        w->resize(400, 300);
-        w->show();
-        QElapsedTimer settle;
-        settle.start();
-        while (settle.elapsed() < 200)
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        return w;
-    }();
-    (void)window;
-}
 
 constexpr long long kTriesPerIteration = 200000;
 
@@ -78,11 +66,8 @@ BENCHMARK(BM_HydrogenRadialCharts)->Arg(3)->Arg(10)->Unit(benchmark::kMillisecon
 void BM_HydrogenOpenFrame(benchmark::State& state) {
     ensurePaintedWindow();
     for (auto _ : state) {
-        TFrameHydrogenAtom frame(nullptr);
-        frame.resize(1232, 772);
-        frame.show();
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(&frame);
+        auto frame = shownFrame<TFrameHydrogenAtom>();
+        benchmark::DoNotOptimize(frame.get());
     }
 }
 BENCHMARK(BM_HydrogenOpenFrame)->Unit(benchmark::kMillisecond);
@@ -90,10 +75,8 @@ BENCHMARK(BM_HydrogenOpenFrame)->Unit(benchmark::kMillisecond);
 // One click of the plot button: the cloud (the opening state) or the surface.
 void BM_HydrogenPlotClick(benchmark::State& state) {
     ensurePaintedWindow();
-    TFrameHydrogenAtom frame(nullptr);
-    frame.resize(1232, 772);
-    frame.show();
-    QApplication::processEvents();
+    auto shown = shownFrame<TFrameHydrogenAtom>();
+    TFrameHydrogenAtom& frame = *shown;
     (state.range(0) ? frame.RadioButton16 : frame.RadioButton13)->setChecked(true);
     for (auto _ : state) {
         frame.Button2->click();

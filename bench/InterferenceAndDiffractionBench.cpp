@@ -8,23 +8,15 @@
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
+
+#include "bench/ShownFrame.h"
 #include <memory>
 
-namespace {
-
-std::unique_ptr<TFrameInterferenceAndDiffraction> shownFrame() {
-    auto frame = std::make_unique<TFrameInterferenceAndDiffraction>(nullptr);
-    frame->resize(1280, 752);
-    frame->show();
-    QApplication::processEvents();
-    return frame;
-}
-
-} // namespace
+namespace {} // namespace
 
 static void BM_SlitsMultiSlitSweep(benchmark::State& state) {
     // A painted window exists, as when the program runs the sweep.
-    auto frame = shownFrame();
+    auto frame = shownFrame<TFrameInterferenceAndDiffraction>();
     slits::Pattern p;
     const int n = static_cast<int>(state.range(0));
     for (auto _ : state) {
@@ -36,14 +28,14 @@ BENCHMARK(BM_SlitsMultiSlitSweep)->Arg(2)->Arg(1000)->Arg(2147483647)->Unit(benc
 
 static void BM_SlitsOpenFrame(benchmark::State& state) {
     for (auto _ : state) {
-        auto frame = shownFrame();
+        auto frame = shownFrame<TFrameInterferenceAndDiffraction>();
         benchmark::DoNotOptimize(frame.get());
     }
 }
 BENCHMARK(BM_SlitsOpenFrame)->Unit(benchmark::kMillisecond);
 
 static void BM_SlitsRun(benchmark::State& state) {
-    auto frame = shownFrame();
+    auto frame = shownFrame<TFrameInterferenceAndDiffraction>();
     bool wide = true;
     for (auto _ : state) {
         // Alternates the slit width, so every run draws a different curve.
@@ -57,7 +49,7 @@ BENCHMARK(BM_SlitsRun)->Unit(benchmark::kMillisecond);
 
 // The run's own share: sweep, title, read-outs and handing the series over.
 static void BM_SlitsRunWithoutRepaint(benchmark::State& state) {
-    auto frame = shownFrame();
+    auto frame = shownFrame<TFrameInterferenceAndDiffraction>();
     for (auto _ : state)
         frame->Button1Click();
     QApplication::processEvents();
@@ -65,7 +57,7 @@ static void BM_SlitsRunWithoutRepaint(benchmark::State& state) {
 BENCHMARK(BM_SlitsRunWithoutRepaint)->Unit(benchmark::kMillisecond);
 
 static void BM_SlitsRunAllSeriesShown(benchmark::State& state) {
-    auto frame = shownFrame();
+    auto frame = shownFrame<TFrameInterferenceAndDiffraction>();
     for (auto _ : state) {
         frame->Button1Click();
         for (ChartSeries* s : {frame->Series1, frame->Series2, frame->Series4})
@@ -77,7 +69,7 @@ BENCHMARK(BM_SlitsRunAllSeriesShown)->Unit(benchmark::kMillisecond);
 
 // Moves a zoom bar through ten positions of its range, one per iteration.
 static void zoomBarMove(benchmark::State& state, TTrackBar* TFrameInterferenceAndDiffraction::*bar, double top) {
-    auto frame = shownFrame();
+    auto frame = shownFrame<TFrameInterferenceAndDiffraction>();
     TTrackBar* trackBar = frame.get()->*bar;
     int step = 0;
     for (auto _ : state) {

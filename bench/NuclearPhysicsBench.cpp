@@ -9,17 +9,15 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include "bench/ShownFrame.h"
 #include <memory>
 
 namespace {
 
 std::unique_ptr<TFrameNuclearPhysics> shownFrame(const QTemporaryDir& folder) {
     elementdb::setDataFolder(folder.path());
-    auto frame = std::make_unique<TFrameNuclearPhysics>(nullptr);
-    frame->resize(1280, 752);
-    frame->show();
-    QApplication::processEvents();
-    return frame;
+    return ::shownFrame<TFrameNuclearPhysics>();
 }
 
 } // namespace

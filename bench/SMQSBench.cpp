@@ -7,9 +7,12 @@
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
+
+#include "bench/ShownFrame.h"
 #include <memory>
 
 static void BM_SMQSAtmosphereStep(benchmark::State& state) {
+    ensurePaintedWindow();
     rng::seed(1);
     for (auto _ : state) {
         auto run = smqs::sampleAtmosphere(4.65e-26, 9.8, 293.15, 5000, 5000, 1000000, 30);
@@ -20,6 +23,7 @@ static void BM_SMQSAtmosphereStep(benchmark::State& state) {
 BENCHMARK(BM_SMQSAtmosphereStep)->Unit(benchmark::kMillisecond);
 
 static void BM_SMQSGasStep(benchmark::State& state) {
+    ensurePaintedWindow();
     rng::seed(1);
     for (auto _ : state) {
         auto run = smqs::sampleGas(3.32e-27, 1.380649e-23 * 293, 781, 0, 0, 0, 1000000, 30);
@@ -31,20 +35,14 @@ BENCHMARK(BM_SMQSGasStep)->Unit(benchmark::kMillisecond);
 
 static void BM_SMQSOpenFrame(benchmark::State& state) {
     for (auto _ : state) {
-        auto frame = std::make_unique<TFrameSMQS>(nullptr);
-        frame->resize(1280, 752);
-        frame->show();
-        QApplication::processEvents();
+        auto frame = shownFrame<TFrameSMQS>();
         benchmark::DoNotOptimize(frame.get());
     }
 }
 BENCHMARK(BM_SMQSOpenFrame)->Unit(benchmark::kMillisecond);
 
 static void BM_SMQSSubTabClick(benchmark::State& state) {
-    auto frame = std::make_unique<TFrameSMQS>(nullptr);
-    frame->resize(1280, 752);
-    frame->show();
-    QApplication::processEvents();
+    auto frame = shownFrame<TFrameSMQS>();
     for (auto _ : state) {
         frame->TabItem22Click();
         QApplication::processEvents();

@@ -11,21 +11,9 @@
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
-namespace {
+#include "bench/ShownFrame.h"
 
-void ensurePaintedWindow() {
-    static QWidget* window = [] {
-        auto* w = new QWidget;
-        w->resize(400, 300);
-        w->show();
-        QElapsedTimer settle;
-        settle.start();
-        while (settle.elapsed() < 200)
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        return w;
-    }();
-    (void)window;
-}
+namespace {
 
 void perStep(benchmark::State& state, double steps) {
     state.counters["per_step"] =
@@ -83,11 +71,8 @@ BENCHMARK(BM_LargestEnsemble)->Iterations(1)->Unit(benchmark::kSecond);
 void BM_StochasticProcessesOpenFrame(benchmark::State& state) {
     ensurePaintedWindow();
     for (auto _ : state) {
-        TFrameStochasticProcesses frame(nullptr);
-        frame.resize(1270, 881);
-        frame.show();
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(&frame);
+        auto frame = shownFrame<TFrameStochasticProcesses>();
+        benchmark::DoNotOptimize(frame.get());
     }
 }
 BENCHMARK(BM_StochasticProcessesOpenFrame)->Unit(benchmark::kMillisecond);
@@ -96,10 +81,8 @@ BENCHMARK(BM_StochasticProcessesOpenFrame)->Unit(benchmark::kMillisecond);
 // walk, 2 the 3-D walk (100 spheres and boxes), 3..5 the three ensembles.
 void BM_StochasticProcessesClick(benchmark::State& state) {
     ensurePaintedWindow();
-    TFrameStochasticProcesses frame(nullptr);
-    frame.resize(1270, 881);
-    frame.show();
-    QApplication::processEvents();
+    auto shown = shownFrame<TFrameStochasticProcesses>();
+    TFrameStochasticProcesses& frame = *shown;
     QPushButton* buttons[] = {frame.Button12, frame.Button11, frame.Button2,
                               frame.Button14, frame.Button10, frame.Button16};
     QPushButton* b = buttons[state.range(0)];
