@@ -9,16 +9,7 @@
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 
-namespace {
-
-void settle(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-} // namespace
+#include "bench/ShownFrame.h"
 
 static void BM_BohrElectronStep(benchmark::State& state) {
     const bohr::Constants k = bohr::derivedConstants();
@@ -46,9 +37,9 @@ static void BM_BohrAdvanceElectronAndPaintMillionDotTrail(benchmark::State& stat
     TFrameBohrAtomModel frame(nullptr);
     frame.resize(1280, 752);
     frame.show();
-    settle(100);
+    runEventsFor(100);
     frame.advanceElectronBy(1'000'000);
-    settle(50);
+    runEventsFor(50);
     for (auto _ : state) {
         frame.AdvanceElectron();
         QApplication::processEvents(); // the paint of what changed, and its flush
@@ -62,7 +53,7 @@ static void BM_BohrAdvanceElectronAndPaintFreshTrail(benchmark::State& state) {
     TFrameBohrAtomModel frame(nullptr);
     frame.resize(1280, 752);
     frame.show();
-    settle(100);
+    runEventsFor(100);
     for (auto _ : state) {
         frame.AdvanceElectron();
         QApplication::processEvents();
@@ -85,7 +76,7 @@ static void BM_BohrTransitionClick(benchmark::State& state) {
     TFrameBohrAtomModel frame(nullptr);
     frame.resize(1280, 752);
     frame.show();
-    settle(100);
+    runEventsFor(100);
     for (auto _ : state) {
         frame.Button5->click(); // alternates between orbit 5 → 1 and 1 → 2
         QApplication::processEvents();

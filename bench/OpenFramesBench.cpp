@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "bench/ShownFrame.h"
+
 namespace {
 
 // One main window for all runs, as in the program: its own start-up (the
@@ -20,10 +22,7 @@ TForm1& mainWindow() {
         elementdb::setDataFolder(dataFolder.path());
         auto* f = new TForm1;
         f->show();
-        QElapsedTimer settle;
-        settle.start();
-        while (settle.elapsed() < 500)
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        runEventsFor(500);
         return f;
     }();
     return *form;

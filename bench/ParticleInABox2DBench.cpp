@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 
+#include "bench/ShownFrame.h"
+
 static void BM_Box2DSurfaceMesh(benchmark::State& state) {
     box2d::SurfaceMesh mesh;
     for (auto _ : state) {
@@ -72,10 +74,7 @@ static void BM_Box2DRotationFrame(benchmark::State& state) {
         }
         frame.Mesh1->setData(std::move(vertices), std::move(indices));
     }
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 1000)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    runEventsFor(1000);
     frame.RadioButton38->setChecked(true);
     double y = 0;
     frame.Panel2MouseDown(0, y);

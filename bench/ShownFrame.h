@@ -8,15 +8,20 @@
 #include <QWidget>
 #include <memory>
 
+/// Lets Qt run for `ms` milliseconds (windows appear, first frames draw).
+inline void runEventsFor(int ms) {
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
 inline void ensurePaintedWindow() {
     static QWidget* window = [] {
         auto* w = new QWidget;
         w->resize(400, 300);
         w->show();
-        QElapsedTimer settle;
-        settle.start();
-        while (settle.elapsed() < 200)
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        runEventsFor(200);
         return w;
     }();
     (void)window;

@@ -11,6 +11,8 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+
+#include "bench/ShownFrame.h"
 #include <cmath>
 #include <sys/resource.h>
 
@@ -81,20 +83,13 @@ void idle(benchmark::State& state, TForm1& form) {
     benchmark::DoNotOptimize(&form);
 }
 
-void runEvents(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
 } // namespace
 
 // The main screen with its turning logo.
 static void BM_IdleMainScreen(benchmark::State& state) {
     TForm1 form;
     form.show();
-    runEvents(1000);
+    runEventsFor(1000);
     idle(state, form);
 }
 BENCHMARK(BM_IdleMainScreen)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -103,9 +98,9 @@ BENCHMARK(BM_IdleMainScreen)->Unit(benchmark::kMillisecond)->Iterations(1);
 static void BM_IdleWithBoxOpen(benchmark::State& state) {
     TForm1 form;
     form.show();
-    runEvents(1000);
+    runEventsFor(1000);
     QMetaObject::invokeMethod(&form, "ListBoxItem1Click", Qt::DirectConnection);
-    runEvents(1000);
+    runEventsFor(1000);
     idle(state, form);
 }
 BENCHMARK(BM_IdleWithBoxOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
