@@ -5,7 +5,6 @@
 #include "quantum_phenomena/uQMBohrAtomModelModel.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 

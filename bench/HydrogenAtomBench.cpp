@@ -9,7 +9,6 @@
 #include "schrodinger/uQMHydrogenAtomModel.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <benchmark/benchmark.h>

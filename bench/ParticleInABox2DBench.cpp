@@ -5,7 +5,6 @@
 #include "schrodinger/uQMParticleInABox2DModel.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 

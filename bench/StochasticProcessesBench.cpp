@@ -8,7 +8,6 @@
 #include "statistics/uQMStochasticProcessesModel.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
 #include "bench/ShownFrame.h"
