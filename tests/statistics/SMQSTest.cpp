@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QSlider>
 #include <QTabBar>
 #include <QTest>
 #include <cmath>
@@ -154,8 +155,13 @@ TEST_F(SMQSTest, GravityPresetsTrackBarAndDefault) {
     EXPECT_EQ(text(frame, "Edit1"), "1.6");
     EXPECT_DOUBLE_EQ(frame->findChild<TTrackBar*>("TrackBar1")->value(), 16);
     EXPECT_TRUE(frame->RadioButton2->isChecked());
-    frame->findChild<TTrackBar*>("TrackBar1")->setValue(50);
-    EXPECT_EQ(text(frame, "Edit1"), "5.0");
+    // The user moves the gravity bar to its end (the panel shown first).
+    click(frame->SpeedButton9);
+    QSlider* slider = frame->findChild<TTrackBar*>("TrackBar1")->slider();
+    ASSERT_TRUE(slider->isVisible());
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_End);
+    EXPECT_EQ(text(frame, "Edit1"), "30.0");
     for (auto* r : {frame->RadioButton1, frame->RadioButton2, frame->RadioButton3, frame->RadioButton4})
         EXPECT_FALSE(r->isChecked());
     click(frame->findChild<QPushButton*>("Button1"));
@@ -248,7 +254,7 @@ TEST_F(SMQSTest, BoseSystemsAndPlanckMode) {
     QTest::mouseClick(frame->RadioButton17, Qt::LeftButton, Qt::NoModifier,
                       QPoint(8, frame->RadioButton17->height() / 2));
     EXPECT_TRUE(frame->CheckBox2->isEnabled());
-    frame->CheckBox2->click();
+    QTest::mouseClick(frame->CheckBox2, Qt::LeftButton, Qt::NoModifier, QPoint(8, frame->CheckBox2->height() / 2));
     // 1.1 × the 5800 K peak of E³/(e^(E/kT) − 1): 0.19522.
     EXPECT_NEAR(frame->Chart18->leftAxis().maximum(), 0.19522, 1e-5);
     EXPECT_EQ(frame->Chart18->titleLines().value(0), "Planck\u00B4s Law: Blackbody Spectral Energy Density");
