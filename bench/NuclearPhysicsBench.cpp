@@ -51,3 +51,17 @@ static void BM_NuclearDecayModeChoice(benchmark::State& state) {
     elementdb::setDataFolder(QString());
 }
 BENCHMARK(BM_NuclearDecayModeChoice)->Unit(benchmark::kMillisecond);
+
+// One personal backup of the factory-sized working copy: read, write to a
+// temporary file, flush to disk, rename, flush the folder.
+static void BM_NuclearBackupCopy(benchmark::State& state) {
+    QTemporaryDir folder;
+    elementdb::setDataFolder(folder.path());
+    const QString working = elementdb::workingPath();
+    if (!elementdb::extractResourceToFile(QStringLiteral("STARTDATA"), working).isEmpty())
+        state.SkipWithError("no working copy");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(elementdb::copyFile(working, elementdb::backupPath()));
+    elementdb::setDataFolder(QString());
+}
+BENCHMARK(BM_NuclearBackupCopy)->Unit(benchmark::kMillisecond);

@@ -14,6 +14,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
+#include <functional>
+#include <vector>
 
 class Chart;
 class ChartSeries;
@@ -23,6 +25,9 @@ class QScrollArea;
 class TRadioButton;
 class DataNavigator;
 class DataSet;
+namespace elementdb {
+struct ChartIsotope;
+}
 
 /// MeV per atomic mass unit, computed by InitializeFrame.
 extern double MeVPerAtomicMassUnit;
@@ -139,10 +144,11 @@ private:
     /// Caption colours of the tabs: `clicked` crimson, the others black;
     /// the tool-bar toggles show on the first tab only.
     void markClickedTab(QWidget* clicked);
-    /// Fills a point series from `sql` (x and y from the named columns) and
-    /// its mark texts.
-    void fillIsotopeSeries(const QString& sql, ChartSeries* series, QStringList& markLabels, const char* xField,
-                           const char* yField);
+    /// Fills a point series and its mark texts from isotopes, x and y as
+    /// `point` picks them.
+    void fillIsotopeSeries(const std::vector<elementdb::ChartIsotope>& isotopes, ChartSeries* series,
+                           QStringList& markLabels,
+                           const std::function<QPointF(const elementdb::ChartIsotope&)>& point);
     /// Provisions the working copy and connects; false when the set-up
     /// must end (no working copy could be written).
     bool provisionAndConnect();
@@ -154,7 +160,7 @@ private:
     void selectElement(int row);
     void updateAbundanceTotal();
     /// The current isotope's field as a number (NULL reads as 0).
-    double isotopeNumber(const char* field) const;
+    double isotopeNumber(const QString& field) const;
     /// True when there is a current isotope; says so when not.
     bool haveIsotope() const;
 
@@ -162,4 +168,5 @@ private:
     int m_shownZ = 0;
     QString m_shownName, m_shownSymbol;
     bool m_selecting = false;
+    bool m_toldCannotWrite = false; ///< the read-only message was shown
 };

@@ -16,24 +16,16 @@
 
 namespace {
 
+// Columns 1 to 12 of the browser; a header click sorts by the field its
+// column shows.
 struct BrowserColumn {
     int width;
     const char* header;
-    const char* sortField;
 };
 const BrowserColumn kBrowserColumns[] = {
-    {50, "Symbol", "Mnemonic"},
-    {74, "# Protons", "AantalProtonen"},
-    {74, "# Neutrons", "AantalNeutronen"},
-    {68, "Mass No.", "Massagetal"},
-    {80, "Mass (\u03BC)", "MassaAtoom"},
-    {114, "Mass Excess (MeV)", "Massaoverschot"},
-    {120, "BE (MeV)", "Bindingsenergie"},
-    {120, "BE / Nucleon", "BindingsenergiePerNucleon"},
-    {100, "Abundance (%)", "Voorkomen"},
-    {94, "Half-life", "Halfwaardetijd"},
-    {100, "Half-life (s)", "HalfwaardetijdSeconden"},
-    {130, "Main Decay", "Vervalmodus"},
+    {50, "Symbol"},         {74, "# Protons"},          {74, "# Neutrons"},     {68, "Mass No."},
+    {80, "Mass (\u03BC)"},  {114, "Mass Excess (MeV)"}, {120, "BE (MeV)"},      {120, "BE / Nucleon"},
+    {100, "Abundance (%)"}, {94, "Half-life"},          {100, "Half-life (s)"}, {130, "Main Decay"},
 };
 
 // The particle tables, cell by cell. Masses use a decimal comma as the
@@ -226,16 +218,7 @@ void TFrameNuclearPhysics::buildBrowserTab() {
 
     FDQuery7 = new DataSet(this);
     FDQuery7->setObjectName(QStringLiteral("FDQuery7"));
-    FDQuery7->setConnectionName(elementdb::connectionName());
-    FDQuery7->setSql(QStringLiteral("Select * from isotopen order by AantalProtonen"));
-    FDQuery7->setFields({
-        {QStringLiteral("MassaAtoom"), DataField::Float, 0, false, true, QStringLiteral("#,##0.###")},
-        {QStringLiteral("Massaoverschot"), DataField::Float, 0, false, true, QStringLiteral("0.000")},
-        {QStringLiteral("Bindingsenergie"), DataField::Float, 0, false, true, QStringLiteral("0.000")},
-        {QStringLiteral("BindingsenergiePerNucleon"), DataField::Float, 0, false, true, QStringLiteral("0.000")},
-        {QStringLiteral("Voorkomen"), DataField::Float, 0, false, true, {}},
-        {QStringLiteral("HalfwaardetijdSeconden"), DataField::Float, 0, false, true, QStringLiteral("0.00E+00")},
-    });
+    elementdb::setUpBrowserQuery(FDQuery7);
     StringGrid3->setDataSet(FDQuery7);
     BindNavigator3->setDataSet(FDQuery7);
     connect(StringGrid3->horizontalHeader(), &QHeaderView::sectionClicked, this,
@@ -250,11 +233,11 @@ void TFrameNuclearPhysics::SetupBrowserGridColumns() {
 
 void TFrameNuclearPhysics::StringGrid3HeaderClick(int column) {
     const QString header = FDQuery7->headerData(column, Qt::Horizontal).toString();
-    const BrowserColumn* found = nullptr;
+    bool known = false;
     for (const BrowserColumn& c : kBrowserColumns)
-        if (header == QString::fromUtf8(c.header)) found = &c;
-    if (!found || !FDQuery7->isOpen()) return;
-    FDQuery7->setIndexFieldNames(QString::fromLatin1(found->sortField) +
+        known = known || header == QString::fromUtf8(c.header);
+    if (!known || !FDQuery7->isOpen()) return;
+    FDQuery7->setIndexFieldNames(FDQuery7->fieldName(column) +
                                  (RadioButton2->isChecked() ? QStringLiteral(":D") : QStringLiteral(":A")));
     Edit1->setText(header);
     FDQuery7->open(); // reads the rows in the new order, from the first
@@ -279,16 +262,7 @@ void TFrameNuclearPhysics::buildConfigurationTab() {
 
     FDQuery9 = new DataSet(this);
     FDQuery9->setObjectName(QStringLiteral("FDQuery9"));
-    FDQuery9->setConnectionName(elementdb::connectionName());
-    FDQuery9->setTable(QStringLiteral("ElementenTabel"), QStringLiteral("AantalProtonen"));
-    FDQuery9->setSql(QStringLiteral(" Select * From ElementenTabel Order By AantalProtonen ASC"));
-    FDQuery9->setFields({
-        {QStringLiteral("AantalProtonen"), DataField::Integer, 0, true, true, {}},
-        {QStringLiteral("Mnemonic"), DataField::Text, 2, true, true, {}},
-        {QStringLiteral("Naam"), DataField::Text, 30, false, true, {}},
-        {QStringLiteral("RelatieveAtoomMassa"), DataField::Float, 0, false, true, {}},
-        {QStringLiteral("ElektronConfiguratie"), DataField::Text, 200, false, false, {}},
-    });
+    elementdb::setUpConfigurationQuery(FDQuery9);
     StringGrid4->setDataSet(FDQuery9);
     BindNavigator4->setDataSet(FDQuery9);
 }

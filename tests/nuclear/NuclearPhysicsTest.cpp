@@ -7,6 +7,7 @@
 #include "common/Controls.h"
 #include "common/DataGrid.h"
 #include "common/DataSet.h"
+#include "nuclear/NuclearPhysicsFixture.h"
 #include "nuclear/uQMNuclearPhysics.h"
 #include "nuclear/uQMNuclearPhysicsDatabase.h"
 #include "shell/Unit1.h"
@@ -22,94 +23,6 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-
-// Readable texts in failure reports.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
-namespace {
-const QString kHydrogenTitle = QStringLiteral("Isotopes of Hydrogen - H               Total Abundance: 100.00 %");
-
-QByteArray bytesOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-QByteArray factoryBytes() { return bytesOf(QStringLiteral(":/STARTDATA")); }
-
-// A value read from a file with a connection of its own.
-QVariant fileValue(const QString& path, const QString& sql) {
-    QVariant v;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
-        db.setDatabaseName(path);
-        if (db.open()) {
-            QSqlQuery q(db);
-            if (q.exec(sql) && q.next()) v = q.value(0);
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("peek"));
-    return v;
-}
-} // namespace
-
-class NuclearPhysicsTest : public ScreenTest {
-protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        elementdb::setDataFolder(dir.path());
-    }
-    void TearDown() override {
-        delete frame;
-        elementdb::setDataFolder(QString());
-        ScreenTest::TearDown();
-    }
-    void open() {
-        delete frame;
-        frame = new TFrameNuclearPhysics(nullptr);
-        frame->resize(1800, 875);
-        frame->show();
-        frame->activateWindow();
-        // Typing into grid cells needs the keyboard focus, which the window
-        // gets only once the display has made it active.
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
-    }
-    QString working() const { return elementdb::workingPath(); }
-    QString backup() const { return elementdb::backupPath(); }
-    QVariant stored(const QString& sql) const {
-        QSqlQuery q(QSqlDatabase::database(elementdb::connectionName(), false));
-        return q.exec(sql) && q.next() ? q.value(0) : QVariant();
-    }
-    // A real mouse click on a grid cell.
-    static void clickCell(DataGrid* grid, int row, int column) {
-        const QModelIndex index = grid->model()->index(row, column);
-        grid->scrollTo(index);
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(index).center());
-    }
-    // Types into a cell as a user does: F2, select all, type, Enter.
-    static void typeIntoCell(DataGrid* grid, int row, int column, const QString& text) {
-        clickCell(grid, row, column);
-        grid->setFocus();
-        QTest::keyClick(grid, Qt::Key_F2);
-        QWidget* editor = QApplication::focusWidget();
-        ASSERT_NE(editor, nullptr);
-        ASSERT_NE(editor, grid) << editor->metaObject()->className();
-        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(editor, Qt::Key_Delete);
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents(); // the view commits the editor's text from a queued call
-    }
-    int elementRow(int z) const { return z - 1; }
-    int isotopeRow(int massNumber) const {
-        for (int r = 0; r < frame->FDQuery2->recordCount(); ++r)
-            if (frame->FDQuery2->value(r, "Massagetal").toInt() == massNumber) return r;
-        return -1;
-    }
-    QTemporaryDir dir;
-    TFrameNuclearPhysics* frame = nullptr;
-};
 
 TEST_F(NuclearPhysicsTest, FirstStartWritesTheFactoryCopyAndShowsHydrogen) {
     ASSERT_FALSE(QFile::exists(working()));
@@ -340,6 +253,11 @@ TEST_F(NuclearPhysicsTest, CalculationsOnFactoryRows) {
     EXPECT_EQ(messages->messages.last(), "The decay constant of this isotope of Hydrogen is : " + cr + cr +
                                              "Decay constant = 1.7769E-09   per second " + cr + cr +
                                              " And this is per year : 5.6037E-02");
+    // The three report-only results come with the information icon; the
+    // stable isotope's plain line does not.
+    EXPECT_EQ(messages->informationTexts.size(), 3);
+    EXPECT_FALSE(messages->informationTexts.contains("This isotope is stable !"));
+    EXPECT_EQ(messages->informationTexts.last(), messages->messages.last());
 
     messages->defaultAnswer = true;
     clickCell(frame->StringGrid2, isotopeRow(2), 4);
@@ -559,10 +477,11 @@ TEST_F(NuclearPhysicsTest, EmptiedMassNumberGivesInfiniteValuesNotACrash) {
     EXPECT_TRUE(messages->messages.last().endsWith("Radius (in femtometer) = 0.00\r\rDensity (in kg/m\u00B3) = INF"))
         << messages->messages.last().toStdString();
     messages->defaultAnswer = true;
-    click(frame->Button3); // stored BE over A = 0, stored as it is
-    EXPECT_EQ(stored("SELECT BindingsenergiePerNucleon FROM Isotopen WHERE Volgnummer = 3").toDouble(),
-              std::numeric_limits<double>::infinity());
-    EXPECT_EQ(frame->StringGrid2->model()->index(frame->FDQuery2->currentRow(), 8).data().toString(), "INF");
+    click(frame->Button3); // stored BE over A = 0: shown, but the tables keep finite numbers only
+    EXPECT_EQ(messages->messages.last(), "'INF' is not a valid floating point value");
+    EXPECT_EQ(frame->FDQuery2->state(), DataSet::Browse);
+    EXPECT_DOUBLE_EQ(stored("SELECT BindingsenergiePerNucleon FROM Isotopen WHERE Volgnummer = 3").toDouble(),
+                     2.827407314793001);
 }
 
 TEST_F(NuclearPhysicsTabsTest, TabsHaveTheirDesignedWidths) {
