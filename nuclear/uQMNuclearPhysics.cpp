@@ -328,6 +328,8 @@ void TFrameNuclearPhysics::openElementGrids() {
     StringGrid1->setColumn(2, 80, QStringLiteral(" Name"));
     StringGrid1->setColumn(3, 90, QStringLiteral("    Mass (\u03BC)"));
     StringGrid1->setColumn(4, -1, QString());
+    // The element block is as wide as its columns need (300 by design).
+    Layout1->setFixedWidth(std::max(300, StringGrid1->fittedWidth()));
     elementdb::selectIsotopesOf(FDQuery2, 1);
     FDQuery2->open();
     SetupIsotopeGridColumns();

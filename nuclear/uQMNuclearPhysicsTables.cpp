@@ -142,11 +142,12 @@ QTableWidget* particleGrid(QWidget* parent, const char* name, int rows, const Pa
     grid->setAlternatingRowColors(true);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setFont(ui::designFont(14));
+    auto* fit = new ColumnFit(grid);
     for (int c = 0; c < int(N); ++c) {
         auto* header = new QTableWidgetItem(QString::fromUtf8(columns[c].header));
         header->setData(Qt::UserRole, QString::fromLatin1(columns[c].name));
         grid->setHorizontalHeaderItem(c, header);
-        if (columns[c].width > 0) grid->setColumnWidth(c, columns[c].width);
+        if (columns[c].width > 0) fit->setDesignedWidth(c, columns[c].width);
     }
     grid->setFixedHeight(grid->horizontalHeader()->sizeHint().height() + rows * 21 + 4);
     return grid;
@@ -211,7 +212,7 @@ void TFrameNuclearPhysics::buildBrowserTab() {
     BindNavigator3->setFixedSize(300, 25);
     StringGrid3 = new DataGrid(TabItem3, "StringGrid3");
     StringGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGrid3->setFixedWidth(1173);
+    StringGrid3->setMinimumWidth(1173);
     layout->addLayout(top);
     layout->addWidget(BindNavigator3);
     layout->addWidget(StringGrid3, 1);
@@ -255,7 +256,7 @@ void TFrameNuclearPhysics::buildConfigurationTab() {
                            DataNavigator::Edit, DataNavigator::Post, DataNavigator::Cancel, DataNavigator::Refresh});
     BindNavigator4->setFixedSize(400, 25);
     StringGrid4 = new DataGrid(TabItem6, "StringGrid4");
-    StringGrid4->setFixedWidth(1055);
+    StringGrid4->setMinimumWidth(1055);
     layout->addWidget(Label10);
     layout->addWidget(BindNavigator4);
     layout->addWidget(StringGrid4, 1);
@@ -311,4 +312,6 @@ void TFrameNuclearPhysics::writeParticleTables() {
     StringGrid7->horizontalHeaderItem(3)->setText(QStringLiteral(" Mass (MeV/c\u00B2)"));
     writeCells(StringGrid7, kHadrons);
     writeCells(StringGrid5, kQuarks);
+    for (QTableWidget* grid : {StringGrid6, StringGrid7, StringGrid5})
+        grid->findChild<ColumnFit*>()->apply();
 }
