@@ -1,5 +1,6 @@
 #include "common/DataSet.h"
 
+#include "common/HourglassCursor.h"
 #include "common/Messages.h"
 #include "common/NumberFormat.h"
 #include "common/Numbers.h"
@@ -54,6 +55,12 @@ void DataSet::failWrite(const QString& engineText) {
 }
 
 namespace {
+// A write with the wait cursor, restored before any message about it shows.
+bool execShowingWait(QSqlQuery& q) {
+    const HourglassCursor wait;
+    return q.exec();
+}
+
 bool isControl(QChar c) { return c.category() == QChar::Other_Control; }
 
 // A typed text as a message quotes it: control characters as their visible
@@ -87,6 +94,7 @@ bool DataSet::exec() {
         m_error = QStringLiteral("The database connection is closed.");
         return false;
     }
+    const HourglassCursor wait;
     // The order goes round the query as an outer ORDER BY on a column the
     // query itself returns, so no text from outside reaches the SQL.
     QString sql = m_sql;
@@ -372,7 +380,7 @@ bool DataSet::post() {
             for (int i = 0; i < m_changed.size(); ++i)
                 q.bindValue(QStringLiteral(":v%1").arg(i), m_buffer.value(m_changed.at(i)));
             q.bindValue(QStringLiteral(":key"), QSqlQueryModel::data(index(m_current, fieldIndex(m_keyField))));
-            if (!q.exec()) {
+            if (!execShowingWait(q)) {
                 failWrite(q.lastError().text());
                 return false;
             }
@@ -387,7 +395,7 @@ bool DataSet::post() {
             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_table, columns.join(", "), params.join(", ")));
         for (int i = 0; i < m_changed.size(); ++i)
             q.bindValue(QStringLiteral(":v%1").arg(i), m_buffer.value(m_changed.at(i)));
-        if (!q.exec()) {
+        if (!execShowingWait(q)) {
             failWrite(q.lastError().text());
             return false;
         }
@@ -434,7 +442,7 @@ bool DataSet::deleteCurrent() {
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = :key").arg(m_table, m_keyField));
     q.bindValue(QStringLiteral(":key"), QSqlQueryModel::data(index(m_current, fieldIndex(m_keyField))));
-    if (!q.exec()) {
+    if (!execShowingWait(q)) {
         failWrite(q.lastError().text());
         return false;
     }

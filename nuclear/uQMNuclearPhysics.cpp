@@ -174,6 +174,13 @@ void TFrameNuclearPhysics::buildCalculationGroup() {
         (*s.button)->setFont(plain);
         connect(*s.button, &QPushButton::clicked, this, s.handler);
     }
+    // 200 wide by design, all as wide as the widest caption needs in this
+    // font (the constants panel starts at 262).
+    int width = 200;
+    for (const Spec& s : specs)
+        width = std::max(width, (*s.button)->sizeHint().width());
+    for (const Spec& s : specs)
+        (*s.button)->resize(std::min(width, 240), 22);
     Button2->setToolTip(QStringLiteral("Calculation: "));
     Button3->setToolTip(QStringLiteral("Calculation:  BE/Mass No"));
     Button5->setToolTip(QStringLiteral("Calculation: (Mass - Mass No)  and mass converted to energy "));

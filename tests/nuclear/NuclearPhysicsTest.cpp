@@ -405,7 +405,17 @@ TEST_F(NuclearPhysicsTabsTest, StoredBindingEnergyMovesThePoint) {
 
 TEST_F(NuclearPhysicsTabsTest, BrowserSortsByHeaderClicksAndKeepsTheOrder) {
     open();
+    // The rows are read under the wait cursor, which is gone afterwards.
+    QList<int> cursors;
+    const QMetaObject::Connection watch =
+        QObject::connect(frame->FDQuery7, &QAbstractItemModel::modelAboutToBeReset, frame, [&cursors] {
+            cursors << (QApplication::overrideCursor() ? int(QApplication::overrideCursor()->shape()) : -1);
+        });
     clickTab(frame->TabItem3);
+    QObject::disconnect(watch);
+    EXPECT_FALSE(cursors.isEmpty());
+    EXPECT_EQ(cursors.count(int(Qt::WaitCursor)), cursors.size());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(frame->FDQuery7->recordCount(), 97);
     EXPECT_EQ(frame->Edit1->text(), "#Protonen");
     EXPECT_EQ(frame->FDQuery7->flags(frame->FDQuery7->index(0, 7)) & Qt::ItemIsEditable, 0);
