@@ -409,26 +409,11 @@ void TFrameNuclearPhysics::Button8Click() {
         InitializeFrame();
         return;
     }
-    QString damage, error;
-    {
-        const HourglassCursor wait;
-        // A damaged working copy would replace a good backup: both lost.
-        damage = elementdb::checkFile(working);
-        if (damage.isEmpty()) {
-            closeDatabase();
-            error = elementdb::copyFile(working, elementdb::backupPath());
-        }
-    }
-    if (!damage.isEmpty()) {
-        Messages::showMessage(QStringLiteral("The working database Element.db is damaged, so no backup was made and "
-                                             "the old backup is kept: ") +
-                              damage);
-        return;
-    }
-    if (error.isEmpty())
-        Messages::showMessage(QStringLiteral("Personal BackUp successfully saved: Element_BackUp.db "));
-    InitializeFrame();
-    if (!error.isEmpty()) Messages::showMessage(error);
+    // A damaged working copy would replace a good backup: both lost.
+    copyCheckedDatabase(working, elementdb::backupPath(),
+                        QStringLiteral("The working database Element.db is damaged, so no backup was made and the "
+                                       "old backup is kept: "),
+                        QStringLiteral("Personal BackUp successfully saved: Element_BackUp.db "));
 }
 
 void TFrameNuclearPhysics::Button10Click() {
@@ -443,25 +428,28 @@ void TFrameNuclearPhysics::Button10Click() {
         Messages::showMessage(QStringLiteral("You haven\u00B4t made a personal backup yet!"));
         return;
     }
+    copyCheckedDatabase(backup, elementdb::workingPath(),
+                        QStringLiteral("The personal backup Element_BackUp.db is damaged, so it was not restored and "
+                                       "Element.db is unchanged: "),
+                        QStringLiteral("Your personal backup has now overwritten the working database: Element.db"));
+}
+
+void TFrameNuclearPhysics::copyCheckedDatabase(const QString& from, const QString& to, const QString& damaged,
+                                               const QString& saved) {
     QString damage, error;
     {
         const HourglassCursor wait;
-        // A damaged backup replaces nothing: the working copy stays.
-        damage = elementdb::checkFile(backup);
+        damage = elementdb::checkFile(from);
         if (damage.isEmpty()) {
             closeDatabase();
-            error = elementdb::copyFile(backup, elementdb::workingPath());
+            error = elementdb::copyFile(from, to);
         }
     }
     if (!damage.isEmpty()) {
-        Messages::showMessage(QStringLiteral("The personal backup Element_BackUp.db is damaged, so it was not "
-                                             "restored and Element.db is unchanged: ") +
-                              damage);
+        Messages::showMessage(damaged + damage);
         return;
     }
-    if (error.isEmpty())
-        Messages::showMessage(
-            QStringLiteral("Your personal backup has now overwritten the working database: Element.db"));
+    if (error.isEmpty()) Messages::showMessage(saved);
     InitializeFrame();
     if (!error.isEmpty()) Messages::showMessage(error);
 }

@@ -154,6 +154,10 @@ private:
     bool provisionAndConnect();
     /// Opens the element and isotope grids and selects the current element.
     void openElementGrids();
+    /// Copies a database file over another once SQLite's integrity check
+    /// passes on it, says `saved` and sets the screen up again; a damaged
+    /// file replaces nothing and `damaged` + the problem is said.
+    void copyCheckedDatabase(const QString& from, const QString& to, const QString& damaged, const QString& saved);
     /// Closes the grids' data sets, then the connection.
     void closeDatabase();
     /// Shows the isotopes, title and abundance total of element row `row`.
