@@ -43,7 +43,10 @@ namespace {
 constexpr int kHeaderTextMargin = 8;
 } // namespace
 
-ColumnFit::ColumnFit(QTableView* view) : QObject(view), m_view(view) { view->viewport()->installEventFilter(this); }
+ColumnFit::ColumnFit(QTableView* view) : QObject(view), m_view(view) {
+    view->installEventFilter(this);
+    view->viewport()->installEventFilter(this);
+}
 
 void ColumnFit::setDesignedWidth(int column, int width) { m_designed[column] = width; }
 
@@ -64,7 +67,24 @@ int ColumnFit::neededWidth(int column) const {
 }
 
 void ColumnFit::apply() {
+    // Measuring every cell is the costly part: done once after the texts
+    // have changed (a set-up sets many columns in a row), and for a hidden
+    // grid only when it is shown.
+    m_dirty = true;
+    if (!m_view->isVisible() || m_queued) return;
+    m_queued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_queued = false;
+            if (m_dirty && m_view->isVisible()) applyNow();
+        },
+        Qt::QueuedConnection);
+}
+
+void ColumnFit::applyNow() {
     const QAbstractItemModel* model = m_view->model();
+    m_dirty = false;
     if (!model) return;
     m_base.clear();
     for (int c = 0; c < model->columnCount(); ++c) {
@@ -75,7 +95,8 @@ void ColumnFit::apply() {
     spread();
 }
 
-int ColumnFit::fittedTotal() const {
+int ColumnFit::fittedTotal() {
+    if (m_dirty) applyNow();
     int total = 0;
     for (int width : m_base)
         total += std::max(width, 0);
@@ -104,6 +125,7 @@ void ColumnFit::spread() {
 }
 
 bool ColumnFit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_view && event->type() == QEvent::Show && m_dirty) applyNow();
     if (watched == m_view->viewport() && event->type() == QEvent::Resize) spread();
     return QObject::eventFilter(watched, event);
 }
@@ -152,6 +174,9 @@ void DataGrid::setDataSet(DataSet* dataSet) {
 }
 
 void DataGrid::setColumn(int column, int width, const QString& caption) {
+    // Set up again after every element selection: nothing to measure when
+    // the column stays as it is.
+    if (m_columns.contains(column) && m_columns[column].width == width && m_columns[column].caption == caption) return;
     m_columns[column] = {width, caption};
     if (m_dataSet) m_dataSet->setColumnCaption(column, caption);
     m_fit->setDesignedWidth(column, width);

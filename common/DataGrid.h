@@ -41,13 +41,16 @@ public:
     /// without one keeps the header's default width as its design.
     void setDesignedWidth(int column, int width);
     /// Measures the texts again and gives the columns their widths (after
-    /// the texts changed).
+    /// the texts changed): after the current event, or when a hidden view
+    /// is shown.
     void apply();
+    /// The same at once.
+    void applyNow();
     /// The width a column's texts need: its bold header text and widest
     /// cell, each with the margins the header and the cells draw.
     int neededWidth(int column) const;
     /// The sum of the visible columns' fitted widths, before any spreading.
-    int fittedTotal() const;
+    int fittedTotal();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,6 +62,8 @@ private:
     QMap<int, int> m_designed;
     QList<int> m_base; ///< per column: designed width widened to its texts
     bool m_spreading = false;
+    bool m_dirty = false;  ///< texts or designs changed since the last measure
+    bool m_queued = false; ///< a measure waits for the current event's end
 };
 
 class DataGrid : public QTableView {

@@ -30,6 +30,7 @@ void clickCell(QTableView* grid, int row, int column) {
     const QModelIndex index = grid->model()->index(row, column);
     grid->scrollTo(index);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(index).center());
+    QApplication::processEvents(); // the columns are measured after the click
 }
 
 int visibleColumnsWidth(const QTableView* grid) {
