@@ -7,6 +7,19 @@
 
 namespace ui {
 
+namespace {
+
+/// A new control of type T (built from `args` and the parent), named and placed.
+template <typename T, typename... Args>
+T* placed(QWidget* parent, const char* name, const QRect& geometry, Args&&... args) {
+    auto* w = new T(std::forward<Args>(args)..., parent);
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(geometry);
+    return w;
+}
+
+} // namespace
+
 QFont designFont(double size, bool bold) {
     QFont f;
     f.setPixelSize(qMax(1, qRound(size)));
@@ -25,25 +38,19 @@ void setTextColor(QWidget* widget, const QColor& color) {
 }
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& geometry, const QColor& color) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(geometry);
+    auto* l = placed<QLabel>(parent, name, geometry, text);
     setTextColor(l, color);
     return l;
 }
 
 TEdit* inputEdit(QWidget* parent, const char* name, const QRect& geometry, const QColor& color) {
-    auto* e = new TEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setGeometry(geometry);
+    auto* e = placed<TEdit>(parent, name, geometry);
     setTextColor(e, color);
     return e;
 }
 
 QLineEdit* readOut(QWidget* parent, const char* name, const QRect& geometry, const QColor& color) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setGeometry(geometry);
+    auto* e = placed<QLineEdit>(parent, name, geometry);
     e->setReadOnly(true);
     e->setEnabled(false);
     setTextColor(e, color);
@@ -67,46 +74,78 @@ QLineEdit* centredReadOut(QWidget* parent, const char* name, const QRect& geomet
 
 TRadioButton* radioButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
                           const QColor& color) {
-    auto* b = new TRadioButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(geometry);
+    auto* b = placed<TRadioButton>(parent, name, geometry, text);
     if (color.isValid()) setTextColor(b, color);
     return b;
 }
 
+TRadioButton* textWideRadioButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
+                                  const QColor& color) {
+    TRadioButton* b = radioButton(parent, name, text, geometry, color);
+    b->resize(std::min(geometry.width(), b->sizeHint().width()), geometry.height());
+    return b;
+}
+
+QCheckBox* checkBox(QWidget* parent, const char* name, const QString& text, const QRect& geometry, bool checked,
+                    const QColor& color) {
+    auto* c = placed<QCheckBox>(parent, name, geometry, text);
+    c->setChecked(checked);
+    if (color.isValid()) setTextColor(c, color);
+    return c;
+}
+
+QPlainTextEdit* memo(QWidget* parent, const char* name, const QRect& geometry, const QColor& color) {
+    auto* m = placed<QPlainTextEdit>(parent, name, geometry);
+    m->setReadOnly(true);
+    m->setLineWrapMode(QPlainTextEdit::NoWrap);
+    if (color.isValid()) setTextColor(m, color);
+    return m;
+}
+
+TTrackBar* trackBar(QWidget* parent, const char* name, const QRect& geometry, double minimum, double maximum,
+                    double value, Qt::Orientation orientation) {
+    auto* bar = placed<TTrackBar>(parent, name, geometry, orientation);
+    bar->setRange(minimum, maximum);
+    bar->setValue(value);
+    return bar;
+}
+
 QPushButton* button(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
                     const QColor& color) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(geometry);
+    auto* b = placed<QPushButton>(parent, name, geometry, text);
     b->setFocusPolicy(Qt::StrongFocus);
     setTextColor(b, color);
     return b;
 }
 
-QToolButton* toolButton(QWidget* parent, const char* name, const QString& text, const QString& hint) {
+QToolButton* toolButton(QWidget* parent, const char* name, const QString& text, const QString& hint,
+                        const QColor& color) {
     auto* b = new QToolButton(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setText(text);
     b->setToolTip(hint);
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::StrongFocus);
+    if (color.isValid()) setTextColor(b, color);
+    return b;
+}
+
+QToolButton* toolButton(QWidget* parent, const char* name, const QString& text, const QString& hint,
+                        const QRect& geometry, const QColor& color) {
+    QToolButton* b = toolButton(parent, name, text, hint, color);
+    b->setGeometry(geometry);
     return b;
 }
 
 QGroupBox* groupBox(QWidget* parent, const char* name, const QString& title, const QRect& geometry,
                     const QColor& titleColor) {
-    auto* g = new QGroupBox(title, parent);
-    g->setObjectName(QString::fromLatin1(name));
-    g->setGeometry(geometry);
+    auto* g = placed<QGroupBox>(parent, name, geometry, title);
     setTextColor(g, titleColor);
     return g;
 }
 
 QWidget* panel(QWidget* parent, const char* name, const QRect& geometry, const QColor& background) {
-    auto* w = new QWidget(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(geometry);
+    auto* w = placed<QWidget>(parent, name, geometry);
     if (background.isValid()) {
         QPalette pal = w->palette();
         pal.setColor(QPalette::Window, background);

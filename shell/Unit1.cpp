@@ -198,18 +198,10 @@ void TForm1::buildAboutPanel() {
     Panel2->setGeometry(144, 229, 430, 469);
     Panel2->setAutoFillBackground(true);
 
-    Memo1 = new QPlainTextEdit(Panel2);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(0, 0, 353, 469);
-    Memo1->setReadOnly(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1 = ui::memo(Panel2, "Memo1", QRect(0, 0, 353, 469), ui::colors::darkOliveGreen);
     // The largest font (up to 12 pixels) whose longest line fits the memo.
     Memo1->setFont(ui::largestFittingFont(Memo1->font(), mainscreen::aboutLines(), Memo1->width() - 30, 12, 9));
     Memo1->setPlainText(mainscreen::aboutLines().join(QLatin1Char('\n')));
-    QPalette memoPalette = Memo1->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        memoPalette.setColor(group, QPalette::Text, ui::colors::darkOliveGreen);
-    Memo1->setPalette(memoPalette);
     Memo1->setEnabled(false);
 
     SpeedButton13 = ui::toolButton(Panel2, "SpeedButton13", QStringLiteral("Dutch"), QStringLiteral("PDF in Dutch"));
