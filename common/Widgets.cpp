@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHash>
+#include <QProxyStyle>
 #include <QStringList>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <algorithm>
 
 namespace ui {
@@ -18,7 +22,96 @@ T* placed(QWidget* parent, const char* name, const QRect& geometry, Args&&... ar
     return w;
 }
 
+/// The one palette object per palette content: the style's pixmap cache
+/// keys on the palette object's identity, so handing it the same object for
+/// the same colours lets widgets of different screens share one pixmap.
+class PaletteContents {
+public:
+    /// The shared object with the colours of `palette`, or nullptr for a
+    /// palette with a gradient or texture brush (those are left alone).
+    const QPalette* shared(const QPalette& palette) {
+        QByteArray key;
+        key.reserve(int(QPalette::NColorGroups) * int(QPalette::NColorRoles) * int(sizeof(quint64)));
+        for (int group = 0; group < QPalette::NColorGroups; ++group)
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                const QBrush& brush = palette.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role));
+                if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush) return nullptr;
+                const quint64 rgba = brush.style() == Qt::NoBrush ? 0 : brush.color().rgba64();
+                key.append(reinterpret_cast<const char*>(&rgba), sizeof rgba);
+            }
+        auto it = m_palettes.constFind(key);
+        if (it == m_palettes.constEnd()) {
+            // A screen uses a handful of colour sets; a runaway number of
+            // them (an animated colour) must not grow this table for ever.
+            if (m_palettes.size() >= 512) m_palettes.clear();
+            it = m_palettes.insert(key, palette);
+        }
+        return &it.value();
+    }
+
+private:
+    QHash<QByteArray, QPalette> m_palettes;
+};
+
+/// The application's style, drawing every element with the shared palette
+/// object of the element's colours (same colours, same drawing).
+class PaletteSharingStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const Swap swap(m_contents, option);
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const Swap swap(m_contents, option);
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        const Swap swap(m_contents, option);
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+private:
+    /// Puts the shared palette into the option while it is drawn, and the
+    /// caller's own back afterwards.
+    class Swap {
+    public:
+        Swap(PaletteContents& contents, const QStyleOption* option) : m_option(const_cast<QStyleOption*>(option)) {
+            if (!m_option) return;
+            const QPalette* shared = contents.shared(m_option->palette);
+            if (!shared || shared->isCopyOf(m_option->palette)) {
+                m_option = nullptr;
+                return;
+            }
+            m_own = m_option->palette;
+            const QPalette::ColorGroup current = m_own.currentColorGroup();
+            m_option->palette = *shared;
+            m_option->palette.setCurrentColorGroup(current);
+        }
+        ~Swap() {
+            if (m_option) m_option->palette = m_own;
+        }
+        Swap(const Swap&) = delete;
+        Swap& operator=(const Swap&) = delete;
+
+    private:
+        QStyleOption* m_option;
+        QPalette m_own;
+    };
+
+    mutable PaletteContents m_contents;
+};
+
 } // namespace
+
+void shareStylePixmapsByPaletteContent() {
+    if (dynamic_cast<PaletteSharingStyle*>(QApplication::style())) return;
+    QApplication::setStyle(new PaletteSharingStyle(QStyleFactory::create(QApplication::style()->name())));
+}
 
 QFont designFont(double size, bool bold) {
     QFont f;

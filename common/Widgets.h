@@ -115,4 +115,11 @@ bool invokeClickHandler(QObject* target, const QString& name);
 /// Sets the text colour of a label, edit, button or group-box caption.
 void setTextColor(QWidget* widget, const QColor& color);
 
+/// Makes the application's style (call once, before any widget exists) keep
+/// the pixmaps it caches for frames, indicators and handles per palette
+/// content rather than per palette object: every widget with a palette of
+/// its own has a palette object of its own, so otherwise each screen opened
+/// added its own set of pixmaps to the cache.
+void shareStylePixmapsByPaletteContent();
+
 } // namespace ui
