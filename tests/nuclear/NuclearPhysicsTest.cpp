@@ -11,7 +11,7 @@
 #include "nuclear/uQMNuclearPhysics.h"
 #include "nuclear/uQMNuclearPhysicsDatabase.h"
 #include "shell/Unit1.h"
-#include "support/ScreenTest.h"
+#include "support/ShownFrameTest.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
