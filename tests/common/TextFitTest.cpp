@@ -53,14 +53,6 @@ struct KnownMisfit {
     const char* size;
 };
 const KnownMisfit knownMisfits[] = {
-    // Nuclear physics: grid columns narrower than their captions or cells,
-    // a button narrower than its caption.
-    {"ListBoxItem32", "StringGrid1", ""}, // cell
-    {"ListBoxItem32", "StringGrid2", ""}, // header
-    {"ListBoxItem32", "Button1", ""},     // too narrow
-    {"ListBoxItem32", "StringGrid6", ""}, // cell, header
-    {"ListBoxItem32", "StringGrid5", ""}, // header
-    {"ListBoxItem32", "StringGrid7", ""}, // header
     // Random walk: the read-outs at the foot of each tab's left panel run
     // below the panel at 1280 × 800; long captions of radio buttons and
     // unnamed labels are a few pixels wider than their widgets.
