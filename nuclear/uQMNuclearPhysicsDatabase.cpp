@@ -157,7 +157,8 @@ private:
 QString probeTables(const QSqlDatabase& db) {
     QSqlQuery probe(db);
     if (!probe.exec(QStringLiteral("SELECT (SELECT count(*) FROM ElementenTabel) + (SELECT count(*) FROM Isotopen)")))
-        return probe.lastError().text();
+        return QStringLiteral("it is not a readable database of elements and isotopes (%1)")
+            .arg(probe.lastError().text());
     return {};
 }
 

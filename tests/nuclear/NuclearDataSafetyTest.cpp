@@ -16,6 +16,12 @@ namespace {
 
 enum class Damage { Empty, Garbage, Pages5To7 };
 
+// The words the message names the problem with.
+const char* damageWords(Damage d) {
+    return d == Damage::Pages5To7 ? "the file is damaged (SQLite's integrity check: "
+                                  : "it is not a readable database of elements and isotopes (";
+}
+
 const char* damageName(Damage d) {
     switch (d) {
     case Damage::Empty:
@@ -121,6 +127,8 @@ TEST_F(NuclearDataSafetyTest, ADamagedBackupReplacesNothing) {
         ASSERT_EQ(messages->messages.size(), 1) << messages->messages.join('|').toStdString();
         EXPECT_TRUE(messages->messages.first().startsWith("The personal backup Element_BackUp.db is damaged, so it "
                                                           "was not restored and Element.db is unchanged: "))
+            << messages->messages.first().toStdString();
+        EXPECT_TRUE(messages->messages.first().contains(damageWords(damage)))
             << messages->messages.first().toStdString();
         EXPECT_EQ(bytesOf(working()), before);
         EXPECT_TRUE(elementdb::isOpen());
