@@ -46,6 +46,11 @@ Chart::Chart(QWidget* parent) : QWidget(parent) {
     plot->legend->setColumnSpacing(12);
     plot->axisRect()->insetLayout()->take(plot->legend);
 
+    // Marks go above every series, so that no line runs through their texts.
+    const QString marksLayer = QStringLiteral("marks");
+    plot->addLayer(marksLayer, plot->layer(QStringLiteral("main")), QCustomPlot::limAbove);
+    new MarksLayerable(plot, marksLayer, [this] { return d->placeMarks(); });
+
     connect(plot, &QCustomPlot::beforeReplot, this, [this] { d->prepare(); });
     connect(plot, &QCustomPlot::afterReplot, this, [this] { d->finish(); });
     connect(plot, &QCustomPlot::legendClick, this, [this](QCPLegend*, QCPAbstractLegendItem* item, QMouseEvent* event) {
@@ -228,6 +233,28 @@ void Chart::setBackgroundColor(const QColor& color) {
     scheduleReplot();
 }
 
+void Chart::setStyle(const ChartStyle& style) {
+    setBackgroundColor(style.background);
+    if (style.title.font) setTitleFont(*style.title.font);
+    if (style.title.color) setTitleColor(*style.title.color);
+    for (ChartAxis* axis : {&m_left, &m_bottom}) {
+        if (style.axisTitles.font) axis->setTitleFont(*style.axisTitles.font);
+        if (style.axisTitles.color) axis->setTitleColor(*style.axisTitles.color);
+    }
+    for (auto [axis, labels] : {std::pair{&m_left, &style.leftLabels}, std::pair{&m_bottom, &style.bottomLabels}}) {
+        if (labels->font) axis->setLabelFont(*labels->font);
+        if (labels->color) axis->setLabelColor(*labels->color);
+    }
+    if (style.legend.font) setLegendFont(*style.legend.font);
+    if (style.legend.color) {
+        d->plot->legend->setTextColor(*style.legend.color);
+        for (int i = 0; i < d->plot->legend->itemCount(); ++i)
+            d->plot->legend->item(i)->setTextColor(*style.legend.color);
+    }
+    if (style.foot.font) setFootFont(*style.foot.font);
+    if (style.foot.color) setFootColor(*style.foot.color);
+}
+
 void Chart::setMargins(const QMargins& margins) {
     m_margins = margins;
     d->plot->setGeometry(rect().marginsRemoved(m_margins));
@@ -270,6 +297,8 @@ void Chart::scheduleReplot() {
         },
         Qt::QueuedConnection);
 }
+
+int Chart::redrawCount() const { return d->redraws; }
 
 QRect Chart::plotRect() const {
     d->ensureLaidOut();

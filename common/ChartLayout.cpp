@@ -295,6 +295,7 @@ void Chart::Impl::prepare() {
 }
 
 void Chart::Impl::finish() {
+    ++redraws;
     inAfterDraw = true;
     if (q->onAfterDraw) q->onAfterDraw();
     inAfterDraw = false;
