@@ -446,6 +446,7 @@ void PlotWidget::updateLayout() {
         QCustomPlot::updateLayout();
         if (ticksStale && ticksStale()) QCustomPlot::updateLayout();
     }
+    laidOutHeight = viewport().height();
 }
 
 void PlotWidget::resizeEvent(QResizeEvent*) {

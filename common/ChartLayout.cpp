@@ -166,7 +166,10 @@ double Chart::Impl::markRoom(ChartAxisId id, double span) const {
         pixels = std::max(pixels, p);
     }
     if (pixels == 0.0) return 0.0;
+    // The plot area's height at the last layout, changed by as much as the
+    // plot's height has changed since.
     double height = plot->axisRect()->height();
+    if (plot->laidOutHeight > 0) height += plot->viewport().height() - plot->laidOutHeight;
     if (height < 4.0 * pixels) height = 4.0 * pixels;
     return span * pixels / (height - pixels);
 }

@@ -199,6 +199,8 @@ public:
     /// Paints over the drawn plot (the zoom rectangle while it is dragged).
     std::function<void(QPainter&)> paintOver;
     QColor backgroundColor() const { return mBackgroundBrush.color(); }
+    /// The plot's height at its last layout (0 before the first).
+    int laidOutHeight = 0;
 
     /// Lays out title, axes and legend for the current size without drawing.
     void layOut() { updateLayout(); }
