@@ -750,6 +750,33 @@ TEST_F(ChartTest, PointsAndSwatchesOfAPaleColourKeepItAsFillWithAnOutlineThatSho
     }
 }
 
+TEST_F(ChartTest, OneStyleCallSetsTheTextsItNamesAndKeepsTheOthers) {
+    const QColor red(255, 0, 0), blue(0, 0, 255), green(0, 160, 0), olive(0x55, 0x6B, 0x2F);
+    auto is = [](const QColor& colour) { return [colour](const QColor& c) { return c == colour; }; };
+    chart->setLegendVisible(false);
+    chart->setTitleLines({QStringLiteral("Title")});
+    chart->bottomAxis().setTitle(QStringLiteral("Bottom title"));
+    chart->leftAxis().setRange(0.0, 10.0);
+    chart->leftAxis().setLabelColor(green); // not named by the style below: stays
+    ChartStyle style;
+    style.background = QColor(250, 250, 250);
+    QFont big = chart->font();
+    big.setPixelSize(40);
+    style.title = {big, red};
+    style.bottomLabels.color = blue;
+    chart->setStyle(style);
+    const QImage image = picture();
+    const QRect r = chart->plotRect();
+    const QRect title = regionOf(image, QRect(0, 0, chart->width(), r.top()), is(red));
+    EXPECT_GT(title.height(), 20) << "the title in its own font and colour";
+    EXPECT_FALSE(regionOf(image, QRect(0, r.bottom() + 2, chart->width(), 30), is(blue)).isEmpty()) << "bottom labels";
+    EXPECT_FALSE(regionOf(image, QRect(0, r.top(), r.left(), r.height()), is(green)).isEmpty()) << "left labels kept";
+    EXPECT_FALSE(regionOf(image, QRect(0, r.bottom() + 2, chart->width(), chart->height() - r.bottom() - 2), is(olive))
+                     .isEmpty())
+        << "axis titles in the usual colour";
+    EXPECT_EQ(image.pixelColor(r.left() + 3, r.top() + 3), style.background);
+}
+
 TEST_F(ChartTest, MarksBesideThePlotEdgesStayWholeInsideIt) {
     chart->bottomAxis().setRange(0.0, 10.0);
     chart->leftAxis().setRange(0.0, 100.0);
