@@ -6,6 +6,7 @@
 #include "support/ScreenTest.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QImage>
 #include <QTest>
@@ -519,6 +520,58 @@ TEST(ChartVisibility, AHiddenChartIsLaidOutForItsConversionsButDrawnOnlyWhenShow
     chart->setTitleLines({QStringLiteral("title")});
     QApplication::processEvents();
     EXPECT_EQ(draws.of("hidden"), 2);
+}
+
+/// Counts the paint events of the widget it watches.
+class PaintCounter : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
+TEST(ChartVisibility, AChangeIsDrawnOnceAfterTheEventAndPaintedWithTheWindowsNextPaint) {
+    QWidget host;
+    host.resize(500, 300);
+    auto* chart = new Chart(&host);
+    chart->setGeometry(host.rect());
+    chart->addSeries(SeriesKind::Line)->addPoints({0.0, 10.0}, {0.0, 1.0});
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    QApplication::processEvents();
+    QWidget* plot = chart->childAt(chart->rect().center());
+    ASSERT_NE(plot, nullptr);
+    PaintCounter paints;
+    plot->installEventFilter(&paints);
+    const int redraws = chart->redrawCount();
+    auto waitForPaint = [&] {
+        QElapsedTimer timer;
+        timer.start();
+        while (paints.count == 0 && timer.elapsed() < 1000) // a bound against hangs
+            QApplication::processEvents();
+    };
+
+    // Changes wait for the event loop: nothing is drawn or painted meanwhile.
+    chart->leftAxis().setRange(0.0, 2.0);
+    chart->setTitleLines({QStringLiteral("title")});
+    EXPECT_EQ(chart->redrawCount(), redraws);
+    EXPECT_EQ(paints.count, 0);
+    waitForPaint();
+    EXPECT_EQ(chart->redrawCount(), redraws + 1);
+    EXPECT_EQ(paints.count, 1);
+
+    // Drawing at once fills the chart's picture; the screen shows it with
+    // the window's next paint, not by a paint of its own there and then.
+    paints.count = 0;
+    chart->leftAxis().setRange(0.0, 3.0);
+    chart->replotNow();
+    EXPECT_EQ(chart->redrawCount(), redraws + 2);
+    EXPECT_EQ(paints.count, 0);
+    waitForPaint();
+    EXPECT_EQ(paints.count, 1);
+    EXPECT_EQ(chart->redrawCount(), redraws + 2) << "the queued redraw found nothing left to draw";
 }
 
 TEST_F(ChartTest, ABottomLegendThatWrapsOntoMoreLines) {
