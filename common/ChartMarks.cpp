@@ -2,7 +2,8 @@
 // series that show them. They are placed for the whole chart at once and
 // drawn above every series: a mark that would cover one placed before it is
 // left out (a zoom or a larger chart brings it back), and a mark that would
-// sit on another series' line moves clear of it when a short move does.
+// sit on another series' line moves clear of it (up, or sideways while it
+// still spans its point) when a short move does.
 #include "common/ChartPrivate.h"
 
 #include <QFontMetricsF>
@@ -120,29 +121,47 @@ private:
     mutable std::vector<std::vector<QRectF>> m_cells;
 };
 
-/// `frame` moved clear of the lines of other series than `own` (up, or down
-/// for a mark below its point) when that takes a short move and keeps it
-/// inside `bounds`; otherwise `frame` itself.
-QRectF clearOfLines(const QRectF& frame, bool below, const std::vector<LineCover>& lines, const ChartSeries* own,
-                    const QRectF& bounds) {
-    bool hit = false;
+/// `frame` moved clear of the lines of other series than `own` when a short
+/// move does it and keeps it inside `bounds`, otherwise `frame` itself. The
+/// shorter of two moves wins: up (down for a mark below its point) past the
+/// lines, or sideways as long as the mark still spans its point at `anchor`.
+QRectF clearOfLines(const QRectF& frame, double anchor, bool below, const std::vector<LineCover>& lines,
+                    const ChartSeries* own, const QRectF& bounds) {
+    auto hits = [&](const QRectF& r) {
+        for (const LineCover& line : lines)
+            if (line.series() != own && line.hits(r)) return true;
+        return false;
+    };
+    if (!hits(frame)) return frame;
+
     double top = std::numeric_limits<double>::infinity(), bottom = -top;
     for (const LineCover& line : lines) {
-        if (line.series() == own || !line.hits(frame)) continue;
-        hit = true;
+        if (line.series() == own) continue;
         top = std::min(top, line.topOver(frame));
         bottom = std::max(bottom, line.bottomOver(frame));
     }
-    if (!hit) return frame;
-    QRectF moved = frame;
+    QRectF best = frame;
+    double bestMove = std::numeric_limits<double>::infinity();
+    QRectF vertical = frame;
     if (below)
-        moved.moveTop(bottom + kLineClearance);
+        vertical.moveTop(bottom + kLineClearance);
     else
-        moved.moveBottom(top - kLineClearance);
-    if (std::abs(moved.top() - frame.top()) > kMaxShift * frame.height() || !bounds.contains(moved)) return frame;
-    for (const LineCover& line : lines)
-        if (line.series() != own && line.hits(moved)) return frame;
-    return moved;
+        vertical.moveBottom(top - kLineClearance);
+    const double verticalMove = std::abs(vertical.top() - frame.top());
+    if (verticalMove <= kMaxShift * frame.height() && bounds.contains(vertical) && !hits(vertical)) {
+        best = vertical;
+        bestMove = verticalMove;
+    }
+    // Sideways, a pixel at a time, while the point stays under the mark.
+    const double reach = frame.width() / 2.0 - 2.0;
+    for (double dx = 1.0; dx <= reach && dx < bestMove; dx += 1.0) {
+        for (double sign : {1.0, -1.0}) {
+            const QRectF moved = frame.translated(sign * dx, 0.0);
+            if (anchor < moved.left() + 2.0 || anchor > moved.right() - 2.0 || !bounds.contains(moved)) continue;
+            if (!hits(moved)) return moved;
+        }
+    }
+    return best;
 }
 
 } // namespace
@@ -214,7 +233,7 @@ std::vector<PlacedMark> Chart::Impl::placeMarks() const {
             // first or last digits.
             frame.moveLeft(std::max(bounds.left(), std::min(frame.left(), bounds.right() - frame.width())));
             frame.moveTop(std::max(bounds.top(), std::min(frame.top(), bounds.bottom() - frame.height())));
-            frame = clearOfLines(frame, below, lines, s, bounds);
+            frame = clearOfLines(frame, at.x(), below, lines, s, bounds);
             if (frames.overlaps(frame)) continue;
             frames.add(frame);
             placed.push_back({s, i, text, frame, font, sd.markColor, sd.markRadius});

@@ -307,8 +307,8 @@ struct Chart::Impl {
     /// visible marks, in series order, the points inside the plot area (a bar
     /// series' highest bars first, a point series' points in order); a mark
     /// that would overlap one placed before it is left out. A mark that
-    /// would sit on another series' line moves above (below) it when a
-    /// short move clears it.
+    /// would sit on another series' line moves off it (up, down for a mark
+    /// below its point, or sideways) when a short move clears it.
     std::vector<chart_internal::PlacedMark> placeMarks() const;
 
     /// Extra room at the top of an automatic vertical axis so that the marks
