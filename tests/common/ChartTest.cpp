@@ -759,6 +759,21 @@ TEST_F(ChartTest, AMarkMovesOffAnotherSeriesLineOnlyWhenAShortMoveClearsIt) {
             EXPECT_NEAR(frame.bottom(), barTop - 4.0, 1.0) << "in its usual place, just above the bar";
         }
     }
+
+    // An upright line through the mark's left part: no move up clears it,
+    // a short one sideways does, and the mark still spans its bar's middle.
+    line->clear();
+    chart->replotNow();
+    const QRectF usual = chart->drawnMarks().at(0).frame;
+    const double lineX = usual.left() + 5.0;
+    line->clear();
+    line->addPoints({chart->bottomAxis().pixelToValue(lineX), chart->bottomAxis().pixelToValue(lineX)}, {0.0, 100.0});
+    chart->replotNow();
+    const QRectF moved = chart->drawnMarks().at(0).frame;
+    const double middle = chart->bottomAxis().valueToPixel(5.0);
+    EXPECT_GE(moved.left(), lineX + 1.0);
+    EXPECT_LT(moved.left(), middle);
+    EXPECT_NEAR(moved.top(), usual.top(), 0.01);
 }
 
 TEST_F(ChartTest, PointsAndSwatchesOfAPaleColourKeepItAsFillWithAnOutlineThatShows) {
