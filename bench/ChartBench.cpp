@@ -1,6 +1,7 @@
 // Filling and redrawing a chart of the size the heaviest screens draw:
 // about 54,000 points over 20 series.
 #include "common/Chart.h"
+#include "tests/support/PaintCounter.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -144,16 +145,6 @@ BENCHMARK(BM_ChartRedrawWithHiddenHugeSeries)
     ->Args({int(SeriesKind::Point), 1, 178100})
     ->Args({int(SeriesKind::Bar), 1, 178100})
     ->Unit(benchmark::kMillisecond);
-
-/// Counts the paint events of the widgets it watches.
-class PaintCounter : public QObject {
-public:
-    int count = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++count;
-        return false;
-    }
-};
 
 /// A histogram screen's chart inside a page of its frame: 50 bars with their
 /// counts and a theory curve of 2,000 points. One change of an axis, then

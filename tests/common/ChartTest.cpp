@@ -3,6 +3,7 @@
 // marks, and the redraw callbacks.
 #include "common/Chart.h"
 #include "common/Numbers.h"
+#include "support/PaintCounter.h"
 #include "support/ScreenTest.h"
 
 #include <QApplication>
@@ -521,16 +522,6 @@ TEST(ChartVisibility, AHiddenChartIsLaidOutForItsConversionsButDrawnOnlyWhenShow
     QApplication::processEvents();
     EXPECT_EQ(draws.of("hidden"), 2);
 }
-
-/// Counts the paint events of the widget it watches.
-class PaintCounter : public QObject {
-public:
-    int count = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++count;
-        return false;
-    }
-};
 
 TEST(ChartVisibility, AChangeIsDrawnOnceAfterTheEventAndPaintedWithTheWindowsNextPaint) {
     QWidget host;
