@@ -43,8 +43,8 @@ public:
                 yb = yAt(std::min(x1, col + 1.0));
             }
             const size_t k = size_t(col - m_left);
-            m_top[k] = std::min(m_top[k], float(std::min(ya, yb) - halfWidth));
-            m_bottom[k] = std::max(m_bottom[k], float(std::max(ya, yb) + halfWidth));
+            m_top[k] = std::min(m_top[k], toFloat(std::min(ya, yb) - halfWidth));
+            m_bottom[k] = std::max(m_bottom[k], toFloat(std::max(ya, yb) + halfWidth));
         }
     }
 
@@ -68,6 +68,9 @@ public:
 
 private:
     static constexpr float kNone = std::numeric_limits<float>::infinity();
+
+    /// A pixel y far off the plot stays far off it as a float.
+    static float toFloat(double y) { return float(std::clamp(y, -1e30, 1e30)); }
 
     template <typename F> void forColumns(const QRectF& r, F f) const {
         const double first = std::max(std::floor(r.left()), double(m_left));
