@@ -3,6 +3,8 @@
 // a shown chart is drawn (a hidden one is drawn when it is first shown).
 #include "common/ChartPrivate.h"
 
+#include "common/Widgets.h"
+
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
@@ -232,6 +234,9 @@ void Chart::setBackgroundColor(const QColor& color) {
     setAutoFillBackground(true);
     scheduleReplot();
 }
+
+ChartStyle::ChartStyle()
+    : title{std::nullopt, ui::colors::darkOliveGreen}, axisTitles{std::nullopt, ui::colors::darkOliveGreen} {}
 
 void Chart::setStyle(const ChartStyle& style) {
     setBackgroundColor(style.background);

@@ -173,11 +173,11 @@ struct ChartText {
 /// Chart::setStyle. Its defaults are the screens' usual look: a white
 /// background, a dark olive green title and axis titles.
 struct ChartStyle {
-    static inline const QColor darkOliveGreen{0x55, 0x6B, 0x2F};
+    ChartStyle();
 
     QColor background = Qt::white;
-    ChartText title{std::nullopt, darkOliveGreen};
-    ChartText axisTitles{std::nullopt, darkOliveGreen}; ///< of the left and bottom axes
+    ChartText title;
+    ChartText axisTitles; ///< of the left and bottom axes
     ChartText leftLabels;
     ChartText bottomLabels;
     ChartText legend;
