@@ -40,6 +40,10 @@ Chart::Chart(QWidget* parent) : QWidget(parent) {
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
     d->title->setFont(titleFont);
     d->foot->setFont(font());
+    // A foot right under the plot sits as close to the bottom axis' labels
+    // as an axis title would (see rebuildLayout).
+    d->foot->setMargins(QMargins(2, 0, 2, 2));
+    d->bottomAxisPadding = plot->xAxis->padding();
     d->middle = new QCPLayoutGrid;
     plot->plotLayout()->addElement(1, 0, d->middle);
 

@@ -237,6 +237,10 @@ void Chart::Impl::rebuildLayout() {
     }
     main->addElement(row++, 0, middle);
     if (legendShown && legendPosition == LegendPosition::Bottom) main->addElement(row++, 0, legendHolder);
+    // The rows' spacing alone between the bottom axis' labels and a foot
+    // that follows them, as between labels and an axis title.
+    const bool footUnderAxis = !footLines.isEmpty() && !(legendShown && legendPosition == LegendPosition::Bottom);
+    plot->xAxis->setPadding(footUnderAxis ? 0 : bottomAxisPadding);
     if (!footLines.isEmpty()) {
         const QString footText = footLines.join(QLatin1Char('\n'));
         foot->setText(footText.isEmpty() ? QStringLiteral(" ") : footText);

@@ -263,6 +263,7 @@ struct Chart::Impl {
     bool titleVisible = true;
     QCPTextElement* foot = nullptr;
     QStringList footLines;
+    int bottomAxisPadding = 0; ///< the plot's own, below the bottom axis' labels
     QCPLayoutGrid* middle = nullptr;
     QCPLayoutGrid* legendHolder = nullptr;
     bool legendVisible = true;

@@ -836,6 +836,40 @@ TEST_F(ChartTest, OneStyleCallSetsTheTextsItNamesAndKeepsTheOthers) {
     EXPECT_EQ(image.pixelColor(r.left() + 3, r.top() + 3), style.background);
 }
 
+TEST_F(ChartTest, AFootUnderTheBottomAxisSitsAsCloseToItsLabelsAsAnAxisTitle) {
+    // The same text once as the bottom axis' title, once as the chart's
+    // foot: its distance from the tick labels' glyphs, in pixels.
+    const QColor red(255, 0, 0);
+    const QString text = QStringLiteral("Temperatuur (K)");
+    QFont font = chart->font();
+    font.setPixelSize(17);
+    font.setBold(true);
+    chart->setLegendVisible(false);
+    chart->bottomAxis().setRange(0.0, 3000.0);
+    chart->leftAxis().setRange(0.0, 1.0);
+    auto gap = [&] {
+        const QImage image = picture();
+        const QRect r = chart->plotRect();
+        const QRect below(r.left(), r.bottom() + 2, r.width(), chart->height() - r.bottom() - 2);
+        const QRect title = regionOf(image, below, [&](const QColor& c) { return c == red; });
+        const QRect labels = regionOf(image, QRect(below.left(), below.top(), below.width(), title.top() - below.top()),
+                                      [](const QColor& c) { return c.red() < 128 && c.green() < 128; });
+        EXPECT_FALSE(title.isEmpty());
+        EXPECT_FALSE(labels.isEmpty());
+        return title.top() - labels.bottom();
+    };
+    chart->bottomAxis().setTitle(text);
+    chart->bottomAxis().setTitleFont(font);
+    chart->bottomAxis().setTitleColor(red);
+    const int asTitle = gap();
+    chart->bottomAxis().setTitle(QString());
+    chart->setFootLines({text});
+    chart->setFootFont(font);
+    chart->setFootColor(red);
+    const int asFoot = gap();
+    EXPECT_NEAR(asFoot, asTitle, 3);
+}
+
 TEST_F(ChartTest, MarksBesideThePlotEdgesStayWholeInsideIt) {
     chart->bottomAxis().setRange(0.0, 10.0);
     chart->leftAxis().setRange(0.0, 100.0);
