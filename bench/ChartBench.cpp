@@ -146,8 +146,8 @@ BENCHMARK(BM_ChartRedrawWithHiddenHugeSeries)
     ->Args({int(SeriesKind::Bar), 1, 178100})
     ->Unit(benchmark::kMillisecond);
 
-/// A histogram screen's chart inside a page of its frame: 50 bars with their
-/// counts and a theory curve of 2,000 points. One change of an axis, then
+/// A histogram screen's chart inside a page of its frame: 50 bars, with or
+/// without their counts, and a theory curve of 2,000 points. One change of an axis, then
 /// everything Qt does until the change is on screen (the queued redraw and
 /// the window's paint).
 void BM_ChartChangeToScreen(benchmark::State& state) {
@@ -164,7 +164,7 @@ void BM_ChartChangeToScreen(benchmark::State& state) {
         const double x = (i - 24.5) / 5.0;
         bars->addXY(x, std::round(850.0 * std::exp(-x * x / 2.0)));
     }
-    bars->setMarksVisible(true);
+    bars->setMarksVisible(state.range(0) != 0);
     for (int i = 0; i < 2000; ++i) {
         const double x = -5.0 + i * 0.005;
         theory->addXY(x, 850.0 * std::exp(-x * x / 2.0));
@@ -189,6 +189,6 @@ void BM_ChartChangeToScreen(benchmark::State& state) {
     // painted again.
     state.counters["paints"] = benchmark::Counter(double(paints.count) / double(state.iterations()));
 }
-BENCHMARK(BM_ChartChangeToScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartChangeToScreen)->ArgName("counts")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
