@@ -19,8 +19,10 @@
 // Marks never cover one another: they are placed for the whole chart, series
 // by series (a bar series' highest bars first), and a mark that would
 // overlap one already placed is left out until a zoom or a larger chart
-// gives it room. A point whose fill would not show on the background gets a
-// darker outline (so does its legend swatch).
+// gives it room. A mark that would sit on another series' line moves off it
+// when a short move does, and marks are drawn above every series. A point
+// whose fill would not show on the background gets a darker outline (so does
+// its legend swatch).
 
 #include <QColor>
 #include <QFont>
