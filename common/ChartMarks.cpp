@@ -229,7 +229,12 @@ std::vector<PlacedMark> Chart::Impl::placeMarks() const {
             if (text.isEmpty()) continue;
             const QPointF at = pixels[size_t(i)];
             const QSizeF size = metrics.size(0, text) + QSizeF(6.0, 2.0);
-            const bool below = sd.kind == SeriesKind::Bar && sd.ys[size_t(i)] < 0.0 && !valueAxis->rangeReversed();
+            bool below = sd.kind == SeriesKind::Bar && sd.ys[size_t(i)] < 0.0 && !valueAxis->rangeReversed();
+            // A point too near the top for its mark gets it underneath
+            // instead of under the mark; a bar's count stays above the bar.
+            if (!below && sd.kind != SeriesKind::Bar && at.y() - offset - size.height() < bounds.top() &&
+                at.y() + offset + size.height() <= bounds.bottom())
+                below = true;
             const double top = below ? at.y() + offset : at.y() - offset - size.height();
             QRectF frame(at.x() - size.width() / 2.0, top, size.width(), size.height());
             // A mark beside an edge moves inside rather than losing its

@@ -870,6 +870,28 @@ TEST_F(ChartTest, AFootUnderTheBottomAxisSitsAsCloseToItsLabelsAsAnAxisTitle) {
     EXPECT_NEAR(asFoot, asTitle, 3);
 }
 
+TEST_F(ChartTest, APointAtTheTopHasItsMarkUnderneathNotOverIt) {
+    chart->bottomAxis().setRange(0.0, 10.0);
+    chart->leftAxis().setRange(0.0, 10.0);
+    ChartSeries* points = chart->addSeries(SeriesKind::Point);
+    points->setPointer(PointerStyle::Diamond, 8);
+    points->setMarksVisible(true);
+    // How far below the top the point is, in values, and whether its mark
+    // then goes underneath.
+    for (const auto& [y, under] : {std::pair{9.9, true}, std::pair{5.0, false}}) {
+        points->clear();
+        points->addXY(5.0, y, QColor(), QStringLiteral("Ts293-117"));
+        chart->replotNow();
+        const std::vector<ChartMark> marks = chart->drawnMarks();
+        ASSERT_EQ(marks.size(), 1u);
+        const double py = chart->leftAxis().valueToPixel(y);
+        if (under)
+            EXPECT_GE(marks[0].frame.top(), py + 4.0) << y;
+        else
+            EXPECT_LE(marks[0].frame.bottom(), py - 4.0) << y;
+    }
+}
+
 TEST_F(ChartTest, MarksBesideThePlotEdgesStayWholeInsideIt) {
     chart->bottomAxis().setRange(0.0, 10.0);
     chart->leftAxis().setRange(0.0, 100.0);
