@@ -3,6 +3,8 @@
 // a shown chart is drawn (a hidden one is drawn when it is first shown).
 #include "common/ChartPrivate.h"
 
+#include "common/Widgets.h"
+
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
@@ -38,6 +40,10 @@ Chart::Chart(QWidget* parent) : QWidget(parent) {
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
     d->title->setFont(titleFont);
     d->foot->setFont(font());
+    // A foot right under the plot sits as close to the bottom axis' labels
+    // as an axis title would (see rebuildLayout).
+    d->foot->setMargins(QMargins(2, 0, 2, 2));
+    d->bottomAxisPadding = plot->xAxis->padding();
     d->middle = new QCPLayoutGrid;
     plot->plotLayout()->addElement(1, 0, d->middle);
 
@@ -45,6 +51,11 @@ Chart::Chart(QWidget* parent) : QWidget(parent) {
     plot->legend->setRowSpacing(2);
     plot->legend->setColumnSpacing(12);
     plot->axisRect()->insetLayout()->take(plot->legend);
+
+    // Marks go above every series, so that no line runs through their texts.
+    const QString marksLayer = QStringLiteral("marks");
+    plot->addLayer(marksLayer, plot->layer(QStringLiteral("main")), QCustomPlot::limAbove);
+    new MarksLayerable(plot, marksLayer, [this] { return d->placeMarks(); });
 
     connect(plot, &QCustomPlot::beforeReplot, this, [this] { d->prepare(); });
     connect(plot, &QCustomPlot::afterReplot, this, [this] { d->finish(); });
@@ -228,6 +239,31 @@ void Chart::setBackgroundColor(const QColor& color) {
     scheduleReplot();
 }
 
+ChartStyle::ChartStyle()
+    : title{std::nullopt, ui::colors::darkOliveGreen}, axisTitles{std::nullopt, ui::colors::darkOliveGreen} {}
+
+void Chart::setStyle(const ChartStyle& style) {
+    setBackgroundColor(style.background);
+    if (style.title.font) setTitleFont(*style.title.font);
+    if (style.title.color) setTitleColor(*style.title.color);
+    for (ChartAxis* axis : {&m_left, &m_bottom}) {
+        if (style.axisTitles.font) axis->setTitleFont(*style.axisTitles.font);
+        if (style.axisTitles.color) axis->setTitleColor(*style.axisTitles.color);
+    }
+    for (auto [axis, labels] : {std::pair{&m_left, &style.leftLabels}, std::pair{&m_bottom, &style.bottomLabels}}) {
+        if (labels->font) axis->setLabelFont(*labels->font);
+        if (labels->color) axis->setLabelColor(*labels->color);
+    }
+    if (style.legend.font) setLegendFont(*style.legend.font);
+    if (style.legend.color) {
+        d->plot->legend->setTextColor(*style.legend.color);
+        for (int i = 0; i < d->plot->legend->itemCount(); ++i)
+            d->plot->legend->item(i)->setTextColor(*style.legend.color);
+    }
+    if (style.foot.font) setFootFont(*style.foot.font);
+    if (style.foot.color) setFootColor(*style.foot.color);
+}
+
 void Chart::setMargins(const QMargins& margins) {
     m_margins = margins;
     d->plot->setGeometry(rect().marginsRemoved(m_margins));
@@ -270,6 +306,8 @@ void Chart::scheduleReplot() {
         },
         Qt::QueuedConnection);
 }
+
+int Chart::redrawCount() const { return d->redraws; }
 
 QRect Chart::plotRect() const {
     d->ensureLaidOut();
@@ -417,6 +455,7 @@ void PlotWidget::updateLayout() {
         QCustomPlot::updateLayout();
         if (ticksStale && ticksStale()) QCustomPlot::updateLayout();
     }
+    laidOutHeight = viewport().height();
 }
 
 void PlotWidget::resizeEvent(QResizeEvent*) {

@@ -166,7 +166,10 @@ double Chart::Impl::markRoom(ChartAxisId id, double span) const {
         pixels = std::max(pixels, p);
     }
     if (pixels == 0.0) return 0.0;
+    // The plot area's height at the last layout, changed by as much as the
+    // plot's height has changed since.
     double height = plot->axisRect()->height();
+    if (plot->laidOutHeight > 0) height += plot->viewport().height() - plot->laidOutHeight;
     if (height < 4.0 * pixels) height = 4.0 * pixels;
     return span * pixels / (height - pixels);
 }
@@ -234,6 +237,10 @@ void Chart::Impl::rebuildLayout() {
     }
     main->addElement(row++, 0, middle);
     if (legendShown && legendPosition == LegendPosition::Bottom) main->addElement(row++, 0, legendHolder);
+    // The rows' spacing alone between the bottom axis' labels and a foot
+    // that follows them, as between labels and an axis title.
+    const bool footUnderAxis = !footLines.isEmpty() && !(legendShown && legendPosition == LegendPosition::Bottom);
+    plot->xAxis->setPadding(footUnderAxis ? 0 : bottomAxisPadding);
     if (!footLines.isEmpty()) {
         const QString footText = footLines.join(QLatin1Char('\n'));
         foot->setText(footText.isEmpty() ? QStringLiteral(" ") : footText);
@@ -295,6 +302,7 @@ void Chart::Impl::prepare() {
 }
 
 void Chart::Impl::finish() {
+    ++redraws;
     inAfterDraw = true;
     if (q->onAfterDraw) q->onAfterDraw();
     inAfterDraw = false;

@@ -109,15 +109,12 @@ void TFrameNuclearPhysics::buildChartTabs() {
 }
 
 void TFrameNuclearPhysics::styleCharts() {
+    ChartStyle style;
+    style.title.font = ui::designFont(16);
+    style.axisTitles.font = ui::designFont(12);
+    style.bottomLabels = {ui::designFont(11), ui::colors::darkOliveGreen};
     for (Chart* chart : {Chart1, Chart2, Chart3}) {
-        chart->setTitleColor(ui::colors::darkOliveGreen);
-        chart->setTitleFont(ui::designFont(16));
-        chart->bottomAxis().setTitleColor(ui::colors::darkOliveGreen);
-        chart->bottomAxis().setTitleFont(ui::designFont(12));
-        chart->bottomAxis().setLabelColor(ui::colors::darkOliveGreen);
-        chart->bottomAxis().setLabelFont(ui::designFont(11));
-        chart->leftAxis().setTitleColor(ui::colors::darkOliveGreen);
-        chart->leftAxis().setTitleFont(ui::designFont(12));
+        chart->setStyle(style);
     }
     // Only the stable isotopes show until the user ticks the unstable ones.
     for (ChartSeries* unstable : {Series3, Pointseries4, PointSeries3})

@@ -50,15 +50,12 @@ QString e5(double v) { return num::exponent(v, 5, 2); }
 QString e3(double v) { return num::exponent(v, 3, 2); }
 
 void styleChart(Chart* c, const QString& title) {
-    c->setBackgroundColor(Qt::white);
+    ChartStyle style;
+    style.title.font = ui::designFont(18);
+    style.axisTitles.font = ui::designFont(16);
+    c->setStyle(style);
     c->setTitleLines({title});
-    c->setTitleFont(ui::designFont(18));
-    c->setTitleColor(ui::colors::darkOliveGreen);
     c->setLegendVisible(false);
-    for (ChartAxis* a : {&c->leftAxis(), &c->bottomAxis()}) {
-        a->setTitleColor(ui::colors::darkOliveGreen);
-        a->setTitleFont(ui::designFont(16));
-    }
     c->bottomAxis().setTitle(QStringLiteral("x"));
 }
 

@@ -41,14 +41,11 @@ QString e5(double v) { return num::exponent(v, 5, 2); }
 QString e3(double v) { return num::exponent(v, 3, 2); }
 
 void styleChart(Chart* c, const QString& title, double titleSize) {
-    c->setBackgroundColor(Qt::white);
+    ChartStyle style;
+    style.title.font = ui::designFont(titleSize);
+    style.leftLabels.font = style.bottomLabels.font = ui::designFont(10);
+    c->setStyle(style);
     c->setTitleLines({title});
-    c->setTitleFont(ui::designFont(titleSize));
-    c->setTitleColor(ui::colors::darkOliveGreen);
-    for (ChartAxis* a : {&c->leftAxis(), &c->bottomAxis()}) {
-        a->setTitleColor(ui::colors::darkOliveGreen);
-        a->setLabelFont(ui::designFont(10));
-    }
 }
 
 void setAxisTitle(ChartAxis& a, const QString& title, double size) {
