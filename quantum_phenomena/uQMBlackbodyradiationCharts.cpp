@@ -48,6 +48,7 @@ constexpr double kBandMargin = 20;
 constexpr int kTrackBarWidth = 19;
 constexpr int kTrackBarHeight = 240;
 constexpr double kTrackBarLimit = 10000;
+constexpr int kLegendRightMargin = 8;
 
 std::array<RangeChart, 6> makeRangeCharts() {
     const QString infrared = QStringLiteral("Infrared");
@@ -289,7 +290,8 @@ void TFrameBlackbodyradiation::setUpChart(int chart) {
 
     ChartAxis& left = c->leftAxis();
     // The zoom bar stands at the chart's left edge: keep the axis clear of it.
-    c->setMargins(QMargins(kTrackBarWidth + 2, 0, 0, 0));
+    // On the right, the legend keeps clear of the window's edge.
+    c->setMargins(QMargins(kTrackBarWidth + 2, 0, kLegendRightMargin, 0));
     left.setTitle(QStringLiteral("Spectral radial emittance (W/m\u00B3)"));
     left.setTitleFont(ui::designFont(12));
     left.setTitleColor(ui::colors::crimson);
