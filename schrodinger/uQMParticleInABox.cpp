@@ -195,10 +195,11 @@ void TFrameParticleInABox::buildPanels() {
     Panel2 = ui::floatingPanel(this, "Panel2", QStringLiteral("Probability for an interval"), QRect(0, 0, 330, 136));
     interval = qmpanels::intervalFields(Panel2, 32);
 
-    Panel1 = ui::floatingPanel(this, "Panel1", QStringLiteral("Quantum number calculation"), QRect(0, 0, 350, 308));
-    calculator = qmpanels::energyCalculatorGroup(
-        Panel1, QStringLiteral("Determine the quantum number, given the energy"), QRect(6, 28, 338, 114));
-    converter = qmpanels::converterGroup(Panel1, QRect(6, 148, 338, 150));
+    Panel1 = ui::floatingPanel(this, "Panel1", QStringLiteral("Quantum number calculation"), QRect(0, 0, 350, 280));
+    calculator =
+        qmpanels::energyCalculatorGroup(Panel1, QStringLiteral("Determine the quantum number, given the energy"),
+                                        QRect(6, 28, 338, qmpanels::kCalculatorHeight));
+    converter = qmpanels::converterGroup(Panel1, QRect(6, 140, 338, qmpanels::kConverterHeight));
 
     Panel6 = ui::floatingPanel(this, "Panel6", QStringLiteral("Used constants"), QRect(0, 0, 330, 300));
 

@@ -101,6 +101,8 @@ struct Converter {
     QPushButton *Button7 = nullptr, *Button8 = nullptr;
     QLineEdit *Edit25 = nullptr, *Edit24 = nullptr;
 };
+/// Height that holds the converter's four rows.
+constexpr int kConverterHeight = 134;
 Converter converterGroup(QWidget* parent, const QRect& geometry);
 /// Fills the converter's defaults.
 void converterDefaults(const Converter& c);
@@ -117,6 +119,8 @@ struct EnergyCalculator {
     QPushButton* Button3 = nullptr;
     QLineEdit *Edit27 = nullptr, *Edit29 = nullptr;
 };
+/// Height that holds the calculator's three rows.
+constexpr int kCalculatorHeight = 104;
 EnergyCalculator energyCalculatorGroup(QWidget* parent, const QString& caption, const QRect& geometry);
 /// Reads the calculator energy: > 0 (and finite), with the two messages of
 /// both screens.
