@@ -36,7 +36,9 @@ const QString kSubscriptN = QStringLiteral("\u2099");
 
 constexpr int kToolBarHeight = 48;
 constexpr int kLeftWidth = 193;
-constexpr int kDiagramWidth = 200; // Panel8 and Panel9
+constexpr int kDiagramWidth = 220; // Panel8, and Panel9 with the factor field's room
+constexpr int kFactorRoom = 60;    // right of Chart4's plot, for the factor field and its button
+constexpr int kDiagramLegendFontSize = 9;
 
 QString e5(double v) { return num::exponent(v, 5, 2); }
 QString e3(double v) { return num::exponent(v, 3, 2); }
@@ -174,7 +176,7 @@ void TFrameParticleInABox::buildCharts() {
     // Room under Chart1's plot for the amplitude and wavelength line, and
     // right of Chart4's for the factor field and its button.
     Chart1->setMargins(QMargins(4, 4, 4, 30));
-    Chart4->setMargins(QMargins(4, 4, 64, 4));
+    Chart4->setMargins(QMargins(4, 4, 4 + kFactorRoom, 4));
     Label13 = ui::label(Chart1, "Label13", QStringLiteral("Amplitude : "), QRect(0, 0, 80, 22));
     Edit17 = ui::readOut(Chart1, "Edit17", QRect(0, 0, 96, 22), kDarkMagenta);
     Label3 = ui::label(Chart1, "Label3", QStringLiteral("Wave length  :"), QRect(0, 0, 92, 22));
@@ -274,9 +276,12 @@ void TFrameParticleInABox::InitializeFrame() {
     for (Chart* c : {Chart3, Chart4}) {
         c->bottomAxis().setVisible(false);
         setAxisTitle(c->leftAxis(), QStringLiteral("E") + kSubscriptN + QStringLiteral("(in eV)"), 12);
-        // The series keep their legend texts, but a legend would take half
-        // of these narrow diagrams; the levels read from the bottom up.
-        c->setLegendVisible(false);
+        // Beside these narrow diagrams a legend would take half their width:
+        // it stands inside, over the room above the highest level (81 % of
+        // the axis), three levels a row.
+        c->setLegendVisible(true);
+        c->setLegendInsidePlot(Qt::AlignTop | Qt::AlignLeft, 3);
+        c->setLegendFont(ui::designFont(kDiagramLegendFontSize));
         c->setMargins(QMargins(c->margins().left(), c->margins().top(), c->margins().right(), 6));
     }
     for (int k = 0; k < kLevels; ++k) {
@@ -504,13 +509,13 @@ void TFrameParticleInABox::Chart1AfterDraw() {
 void TFrameParticleInABox::FrameResized() {
     const int w = width();
     qmpanels::placeToolBarAndColumn(ToolBar4, Panel4, size());
-    const int chartWidth = std::max(100, w - Panel4->width() - 10 - 2 * kDiagramWidth - 45);
+    const int chartWidth = std::max(100, w - Panel4->width() - 10 - 2 * kDiagramWidth - kFactorRoom - 45);
     const int chartHeight = static_cast<int>(Panel4->height() / 2.2);
     Panel5->setGeometry(Panel4->width() + 10, 10, chartWidth, chartHeight);
     Panel7->setGeometry(Panel4->width() + 10, Panel5->height() + 30, chartWidth, chartHeight);
     const int right5 = Panel5->x() + Panel5->width();
     Panel8->setGeometry(right5 + 15, 10, kDiagramWidth, chartHeight);
-    Panel9->setGeometry(Panel8->x() + Panel8->width() + 15, 10, kDiagramWidth, chartHeight);
+    Panel9->setGeometry(Panel8->x() + Panel8->width() + 15, 10, kDiagramWidth + kFactorRoom, chartHeight);
     Panel3->move(right5 + 15, 70);
     const int right7 = Panel7->x() + Panel7->width();
     Panel2->move(right7 + 50, Panel7->y() + 50);
