@@ -239,18 +239,7 @@ void TFrameParticleInABox::InitializeFrame() {
     g_n = 2;
     Edit1->setText(QStringLiteral("2"));
 
-    Label18->setText(QStringLiteral("     1 \u21D4 2"));
-    Label19->setText(QStringLiteral("     1 \u21D4 20"));
-    Label21->setText(QStringLiteral("Wavelenght \u2C96"));
-
-    ui::constantsTable(Panel6,
-                       qmpanels::usedConstants({kSpeedOfLight, kProtonMass, kNeutronMass, kElectronMass, kPlanck,
-                                                4.1357e-15, kHbar, 6.582170981451516e-16, kJouleToEV},
-                                               QStringLiteral("\u210F = h/2\u03C0 - eV.s) :")),
-                       30, 24, 200, 104, kDarkMagenta);
-
-    Label35->setText(QStringLiteral("E\u2081 - ground state :"));
-    Label2->setText(QStringLiteral("E") + kSubscriptN + QStringLiteral(" , state n = ") + QString::number(g_n));
+    writeCaptions();
 
     styleChart(Chart1, QString(), 16);
     setAxisTitle(Chart1->bottomAxis(), QStringLiteral("x(m)"), 14);
@@ -290,6 +279,27 @@ void TFrameParticleInABox::InitializeFrame() {
         Chart4Levels[k]->setColor(Chart3Levels[k]->color());
     }
 
+    showInputDefaults();
+
+    updateAll();
+}
+
+void TFrameParticleInABox::writeCaptions() {
+    Label18->setText(QStringLiteral("     1 \u21D4 2"));
+    Label19->setText(QStringLiteral("     1 \u21D4 20"));
+    Label21->setText(QStringLiteral("Wavelenght \u2C96"));
+
+    ui::constantsTable(Panel6,
+                       qmpanels::usedConstants({kSpeedOfLight, kProtonMass, kNeutronMass, kElectronMass, kPlanck,
+                                                4.1357e-15, kHbar, 6.582170981451516e-16, kJouleToEV},
+                                               QStringLiteral("\u210F = h/2\u03C0 - eV.s) :")),
+                       30, 24, 200, 104, kDarkMagenta);
+
+    Label35->setText(QStringLiteral("E\u2081 - ground state :"));
+    Label2->setText(QStringLiteral("E") + kSubscriptN + QStringLiteral(" , state n = ") + QString::number(g_n));
+}
+
+void TFrameParticleInABox::showInputDefaults() {
     g_customMass = 1.0;
     g_customLength = 1000;
     g_customN = 8;
@@ -302,8 +312,6 @@ void TFrameParticleInABox::InitializeFrame() {
     calculator.Edit29->setText(qmpanels::electronVolts(g_energy / kElementaryCharge));
 
     qmpanels::converterDefaults(converter);
-
-    updateAll();
 }
 
 void TFrameParticleInABox::updateAll() {
