@@ -213,7 +213,7 @@ void TFramePhotoElectricEffect::InitializeFrame() {
 
     materialRows();
 
-    styleChart();
+    styleFrequencyChart();
     materialLine(Series1, WorkFunctionXx);
     materialLine(Series2, kSodiumWorkFunction);
     materialLine(Series3, kSilverWorkFunction);
@@ -236,7 +236,7 @@ void TFramePhotoElectricEffect::writeCaptions() {
                        "\u2C96 c = hc/\u03D5"));
 }
 
-void TFramePhotoElectricEffect::styleChart() {
+void TFramePhotoElectricEffect::styleFrequencyChart() {
     Chart2->setBackgroundColor(Qt::white);
     Chart2->setTitleVisible(false);
     ChartAxis& bottom = Chart2->bottomAxis();

@@ -77,7 +77,7 @@ private:
     void InitializeFrame();
     /// Group titles and the captions with symbols.
     void writeCaptions();
-    void styleChart();
+    void styleFrequencyChart();
     void photonQuantities(bool withMaterials);
     void materialRows();
     /// Cut-off frequency and wavelength of material Xx.
