@@ -352,6 +352,7 @@ void TFrameBlackbodyradiation::chooseRange(int chart) {
     ListBoxItem16->setText(current);
 
     SelectedChart = chart;
+    fillFixedCurves(chart);
     for (int k = 1; k <= 6; ++k)
         (this->*rangeCharts()[static_cast<size_t>(k - 1)].chart)->setVisible(k == chart);
     resetZoom(chart);

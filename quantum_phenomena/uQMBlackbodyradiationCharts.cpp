@@ -312,7 +312,19 @@ void TFrameBlackbodyradiation::setUpChart(int chart) {
     marker->setTitle(QStringLiteral("\u2C96\u2098\u2090\u2093"));
     wien->setColor(kWienOrange);
     wien->setTitle(QStringLiteral(" Wien's law"));
+}
 
+void TFrameBlackbodyradiation::fillFixedCurves(int chart) {
+    // Computed when the chart is first chosen: a chart never shown needs
+    // none of them (the locus of the highest range alone is 40 001 points).
+    bool& filled = m_curvesFilled[static_cast<size_t>(chart - 1)];
+    if (filled) return;
+    filled = true;
+    const RangeChart& rc = row(chart);
+    const TemperatureRange& r = range(chart);
+    ChartSeries* fixed1 = this->*rc.fixedCurve1;
+    ChartSeries* fixed2 = this->*rc.fixedCurve2;
+    ChartSeries* wien = this->*rc.wienLocus;
     const Curve curve1 = planckCurve(r.curveStep, r.fixedTemperature1);
     fixed1->clear();
     fixed1->addPoints(curve1.x, curve1.y);

@@ -91,18 +91,27 @@ TEST_F(BlackbodyradiationTest, OpensOnTheThousandToSixThousandKelvinRange) {
     EXPECT_EQ(text(f, "Edit33"), "5.6704E-08");
     EXPECT_TRUE(messages->messages.isEmpty());
 
-    // The Wien loci and the curves drawn at opening.
-    const ChartSeries* loci[] = {f->Wienchart1,   f->LineSeries9,  f->LineSeries14,
-                                 f->LineSeries19, f->LineSeries24, f->LineSeries29};
-    const int counts[] = {420, 295, 46, 113, 501, 40001};
-    for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(loci[i]->count(), counts[i]) << "chart " << i + 1;
-    for (const ChartSeries* s : {f->LineSeries1, f->LineSeries2, f->LineSeries5, f->LineSeries6, f->LineSeries10,
-                                 f->LineSeries11, f->LineSeries15, f->LineSeries16, f->LineSeries20, f->LineSeries21,
-                                 f->LineSeries25, f->LineSeries26, f->LineSeries17}) {
-        EXPECT_EQ(s->count(), 1000);
-    }
+    // The Wien loci and the fixed curves, each range's as its chart is shown.
     EXPECT_EQ(f->LineSeries3->count(), 0);
+    const struct {
+        const char* choice;
+        const ChartSeries* locus;
+        int points;
+        const ChartSeries *fixed1, *fixed2;
+    } ranges[] = {{"ListBoxItem20Click", f->LineSeries19, 113, f->LineSeries15, f->LineSeries16},
+                  {"ListBoxItem18Click", f->Wienchart1, 420, f->LineSeries1, f->LineSeries2},
+                  {"ListBoxItem17Click", f->LineSeries9, 295, f->LineSeries5, f->LineSeries6},
+                  {"ListBoxItem19Click", f->LineSeries14, 46, f->LineSeries10, f->LineSeries11},
+                  {"ListBoxItem21Click", f->LineSeries24, 501, f->LineSeries20, f->LineSeries21},
+                  {"ListBoxItem22Click", f->LineSeries29, 40001, f->LineSeries25, f->LineSeries26}};
+    for (const auto& r : ranges) {
+        invoke(f, r.choice);
+        EXPECT_EQ(r.locus->count(), r.points) << r.choice;
+        EXPECT_EQ(r.fixed1->count(), 1000) << r.choice;
+        EXPECT_EQ(r.fixed2->count(), 1000) << r.choice;
+    }
+    invoke(f, "ListBoxItem20Click");
+    EXPECT_EQ(f->LineSeries17->count(), 1000);
     EXPECT_DOUBLE_EQ(f->LineSeries17->x(999), 3e-6);
     // The λmax drop line ends at the peak as printed.
     ASSERT_EQ(f->LineSeries18->count(), 2);
