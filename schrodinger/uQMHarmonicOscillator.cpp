@@ -218,11 +218,10 @@ void TFrameHarmonicOscillator::buildPanels() {
 }
 
 void TFrameHarmonicOscillator::InitializeFrame() {
-    ui::constantsTable(Panel6,
-                       qmpanels::usedConstants({kSpeedOfLight, kProtonMass, kNeutronMass, kElectronMass, kPlanck,
-                                                4.1357e-15, kHbar, 6.582170981451516e-16, kJouleToEV},
-                                               QStringLiteral("\u210F = h/2\u03C0 - eV.s :")),
-                       30, 20, 200, 104, kDarkMagenta);
+    qmpanels::usedConstantsTable(Panel6,
+                                 {kSpeedOfLight, kProtonMass, kNeutronMass, kElectronMass, kPlanck, 4.1357e-15, kHbar,
+                                  6.582170981451516e-16, kJouleToEV},
+                                 QStringLiteral("\u210F = h/2\u03C0 - eV.s :"), 20);
 
     GroupBox4->setTitle(QStringLiteral("Angular velocity \u03C9 = 2\u03C0f (rad/s)"));
     GroupBox8->setTitle(QStringLiteral("Energy E") + kSubscriptN);

@@ -289,11 +289,10 @@ void TFrameParticleInABox::writeCaptions() {
     Label19->setText(QStringLiteral("     1 \u21D4 20"));
     Label21->setText(QStringLiteral("Wavelenght \u2C96"));
 
-    ui::constantsTable(Panel6,
-                       qmpanels::usedConstants({kSpeedOfLight, kProtonMass, kNeutronMass, kElectronMass, kPlanck,
-                                                4.1357e-15, kHbar, 6.582170981451516e-16, kJouleToEV},
-                                               QStringLiteral("\u210F = h/2\u03C0 - eV.s) :")),
-                       30, 24, 200, 104, kDarkMagenta);
+    qmpanels::usedConstantsTable(Panel6,
+                                 {kSpeedOfLight, kProtonMass, kNeutronMass, kElectronMass, kPlanck, 4.1357e-15, kHbar,
+                                  6.582170981451516e-16, kJouleToEV},
+                                 QStringLiteral("\u210F = h/2\u03C0 - eV.s) :"), 24);
 
     Label35->setText(QStringLiteral("E\u2081 - ground state :"));
     Label2->setText(QStringLiteral("E") + kSubscriptN + QStringLiteral(" , state n = ") + QString::number(g_n));

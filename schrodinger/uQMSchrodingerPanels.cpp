@@ -231,4 +231,8 @@ std::vector<ui::ConstantRow> usedConstants(const ConstantValues& v, const QStrin
     };
 }
 
+void usedConstantsTable(QWidget* panel, const ConstantValues& v, const QString& hbarEVLabel, int rowHeight) {
+    ui::constantsTable(panel, usedConstants(v, hbarEVLabel), 30, rowHeight, 200, 104, kDarkMagenta);
+}
+
 } // namespace qmpanels

@@ -143,5 +143,8 @@ struct ConstantValues {
     double c, protonMass, neutronMass, electronMass, planck, planckEV, hbar, hbarEV, joulesToEV;
 };
 std::vector<ui::ConstantRow> usedConstants(const ConstantValues& v, const QString& hbarEVLabel);
+/// Fills the used-constants panel with those rows, `rowHeight` apart below
+/// its title.
+void usedConstantsTable(QWidget* panel, const ConstantValues& v, const QString& hbarEVLabel, int rowHeight);
 
 } // namespace qmpanels
