@@ -257,6 +257,8 @@ void TFramePhotoElectricEffect::styleFrequencyChart() {
     // band strip along the chart's foot.
     Chart2->setFootLines({QStringLiteral(" "), QStringLiteral(" ")});
     Chart2->setLegendVisible(true);
+    // The legend keeps clear of the window's right edge.
+    Chart2->setMargins(QMargins(0, 0, 8, 0));
 
     Series1->setColor(crimson);
     Series1->setTitle(QStringLiteral("Material Xx "));
