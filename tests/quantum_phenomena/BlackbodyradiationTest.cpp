@@ -7,7 +7,7 @@
 #include "quantum_phenomena/uQMBandStrip.h"
 #include "quantum_phenomena/uQMBlackbodyradiation.h"
 #include "shell/Unit1.h"
-#include "support/ScreenTest.h"
+#include "support/ShownFrameTest.h"
 
 #include <QApplication>
 #include <QImage>
@@ -29,42 +29,28 @@ const QString kTitle = QStringLiteral("Veltrano - QM - Blackbody radiation - Pla
 
 } // namespace
 
-class BlackbodyradiationTest : public ScreenTest {
+class BlackbodyradiationTest : public ShownFrameTest<TFrameBlackbodyradiation> {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        frame = std::make_unique<TFrameBlackbodyradiation>(nullptr);
-        frame->resize(1280, 752);
-        frame->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        frame.reset();
-        ScreenTest::TearDown();
-    }
-
     QStringList readOuts() {
         QStringList texts;
         for (const char* name : kReadOuts)
-            texts << text(frame.get(), name);
+            texts << text(frame, name);
         return texts;
     }
     QString visibleCharts() {
         QString shown;
         for (const char* name : kCharts)
-            if (!find<Chart>(frame.get(), name)->isHidden()) shown += QString::fromLatin1(name);
+            if (!find<Chart>(frame, name)->isHidden()) shown += QString::fromLatin1(name);
         return shown;
     }
     void okTemperature(const QString& t) {
-        type(frame->Edit8, t);
+        replaceText(frame->Edit8, t);
         click(frame->Button1);
     }
-
-    std::unique_ptr<TFrameBlackbodyradiation> frame;
 };
 
 TEST_F(BlackbodyradiationTest, OpensOnTheThousandToSixThousandKelvinRange) {
-    TFrameBlackbodyradiation* f = frame.get();
+    TFrameBlackbodyradiation* f = frame;
     EXPECT_EQ(visibleCharts(), "Chart4");
     EXPECT_EQ(text(f, "Edit8"), "5000");
     EXPECT_EQ(text(f, "ListBoxItem16"), "   1000 - 6000 Kelvin");
@@ -142,20 +128,20 @@ TEST_F(BlackbodyradiationTest, RangeChoices) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.handler);
-        invoke(frame.get(), "KopListbox2Click");
+        invoke(frame, "KopListbox2Click");
         EXPECT_EQ(frame->ListBox2->height(), 180);
-        invoke(frame.get(), c.handler);
+        invoke(frame, c.handler);
         EXPECT_EQ(visibleCharts(), c.chart);
-        EXPECT_EQ(text(frame.get(), "ListBoxItem16"), QStringLiteral("  ") + c.entry);
-        EXPECT_EQ(text(frame.get(), "Edit8"), c.temperature);
-        EXPECT_EQ(text(frame.get(), "Edit5"), c.nanometres);
-        EXPECT_EQ(text(frame.get(), "Edit11"), c.lambdaMax);
+        EXPECT_EQ(text(frame, "ListBoxItem16"), QStringLiteral("  ") + c.entry);
+        EXPECT_EQ(text(frame, "Edit8"), c.temperature);
+        EXPECT_EQ(text(frame, "Edit5"), c.nanometres);
+        EXPECT_EQ(text(frame, "Edit11"), c.lambdaMax);
         EXPECT_EQ(frame->ListBox2->height(), 44);
-        EXPECT_EQ(find<Chart>(frame.get(), c.chart)->leftAxis().maximum(), c.emittanceMax);
+        EXPECT_EQ(find<Chart>(frame, c.chart)->leftAxis().maximum(), c.emittanceMax);
     }
     // 21000 K: A·σ·T⁴ with the Sun's radius.
-    invoke(frame.get(), "ListBoxItem21Click");
-    EXPECT_EQ(text(frame.get(), "Edit2"), "6.7196E+28");
+    invoke(frame, "ListBoxItem21Click");
+    EXPECT_EQ(text(frame, "Edit2"), "6.7196E+28");
     EXPECT_TRUE(messages->messages.isEmpty());
 }
 
@@ -163,8 +149,8 @@ TEST_F(BlackbodyradiationTest, ChoosingTheShownRangeAgainChangesNothing) {
     okTemperature("4000");
     frame->TrackBar4->setValue(5000);
     const QStringList before = readOuts();
-    invoke(frame.get(), "ListBoxItem20Click");
-    EXPECT_EQ(text(frame.get(), "Edit8"), "4000");
+    invoke(frame, "ListBoxItem20Click");
+    EXPECT_EQ(text(frame, "Edit8"), "4000");
     EXPECT_EQ(readOuts(), before);
     EXPECT_EQ(frame->TrackBar4->value(), 5000);
     EXPECT_DOUBLE_EQ(frame->Chart4->leftAxis().maximum(), 1.5 * 9e13);
@@ -184,38 +170,38 @@ TEST_F(BlackbodyradiationTest, ZoomTrackBarsAndTheirDefaultButtons) {
 
     // A chart left earlier keeps its zoom until its range is chosen again.
     frame->TrackBar4->setValue(2000);
-    invoke(frame.get(), "ListBoxItem21Click");
+    invoke(frame, "ListBoxItem21Click");
     EXPECT_EQ(frame->TrackBar4->value(), 2000);
     frame->TrackBar5->setValue(-2000);
     EXPECT_DOUBLE_EQ(frame->Chart5->leftAxis().maximum(), 0.8 * 2e17);
-    invoke(frame.get(), "ListBoxItem20Click");
+    invoke(frame, "ListBoxItem20Click");
     EXPECT_EQ(frame->TrackBar4->value(), 0);
     EXPECT_EQ(frame->Chart4->leftAxis().maximum(), 9e13);
     EXPECT_EQ(frame->TrackBar5->value(), -2000);
 }
 
 TEST_F(BlackbodyradiationTest, TemperatureOkDrawsIntoTheSelectedChart) {
-    invoke(frame.get(), "ListBoxItem18Click");
+    invoke(frame, "ListBoxItem18Click");
     okTemperature("5000");
     EXPECT_EQ(visibleCharts(), "Chart1");
-    EXPECT_EQ(text(frame.get(), "Edit5"), "579.6000");
-    EXPECT_EQ(text(frame.get(), "Edit2"), "2.1595E+26");
+    EXPECT_EQ(text(frame, "Edit5"), "579.6000");
+    EXPECT_EQ(text(frame, "Edit2"), "2.1595E+26");
     EXPECT_EQ(frame->LineSeries3->count(), 1000);
     EXPECT_DOUBLE_EQ(frame->LineSeries3->x(999), 5e-5);
     // I(5e-5 m, 5000 K) = 2.0212351888514377e7 W/m³ (Python).
     EXPECT_NEAR(frame->LineSeries3->y(999) / 2.0212351888514377e7, 1.0, 1e-12);
     EXPECT_DOUBLE_EQ(frame->LineSeries4->x(1), 5.796e-7);
-    EXPECT_EQ(text(frame.get(), "ListBoxItem16"), "   50 - 400 Kelvin");
+    EXPECT_EQ(text(frame, "ListBoxItem16"), "   50 - 400 Kelvin");
 }
 
 TEST_F(BlackbodyradiationTest, ZeroKelvinGivesTheFormulasValuesAndAFlatCurve) {
     okTemperature("0");
     EXPECT_TRUE(messages->messages.isEmpty());
-    EXPECT_EQ(text(frame.get(), "Edit11"), "INF");
-    EXPECT_EQ(text(frame.get(), "Edit5"), "INF");
-    EXPECT_EQ(text(frame.get(), "Edit12"), "0.00");
-    EXPECT_EQ(text(frame.get(), "Edit15"), "NAN");
-    EXPECT_EQ(text(frame.get(), "Edit2"), "0.0000E+00");
+    EXPECT_EQ(text(frame, "Edit11"), "INF");
+    EXPECT_EQ(text(frame, "Edit5"), "INF");
+    EXPECT_EQ(text(frame, "Edit12"), "0.00");
+    EXPECT_EQ(text(frame, "Edit15"), "NAN");
+    EXPECT_EQ(text(frame, "Edit2"), "0.0000E+00");
     ASSERT_EQ(frame->LineSeries17->count(), 1000);
     for (int i = 0; i < 1000; ++i)
         ASSERT_EQ(frame->LineSeries17->y(i), 0.0);
@@ -261,23 +247,21 @@ TEST_F(BlackbodyradiationTest, BadInput) {
     ASSERT_EQ(cases.size(), 28u);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.edit) + " '" + c.input + "'");
-        frame = std::make_unique<TFrameBlackbodyradiation>(nullptr);
-        frame->resize(1280, 752);
-        frame->show();
+        open();
         messages->messages.clear();
         const QStringList before = readOuts();
-        QLineEdit* edit = find<QLineEdit>(frame.get(), c.edit);
+        QLineEdit* edit = find<QLineEdit>(frame, c.edit);
         const QString textBefore = edit->text();
-        type(edit, QString::fromLatin1(c.input));
-        invoke(frame.get(), c.handler);
+        replaceText(edit, QString::fromLatin1(c.input));
+        invoke(frame, c.handler);
         if (c.rejected) {
             EXPECT_EQ(messages->messages, QStringList{c.message});
             EXPECT_EQ(readOuts(), before);
             // Nothing stored: with the text put back, a range choice computes
             // with the old values.
-            type(edit, textBefore);
-            invoke(frame.get(), "ListBoxItem18Click");
-            invoke(frame.get(), "ListBoxItem20Click");
+            replaceText(edit, textBefore);
+            invoke(frame, "ListBoxItem18Click");
+            invoke(frame, "ListBoxItem20Click");
             EXPECT_EQ(readOuts(), before);
         } else {
             EXPECT_TRUE(messages->messages.isEmpty());
@@ -290,7 +274,7 @@ TEST_F(BlackbodyradiationTest, BadInput) {
 }
 
 TEST_F(BlackbodyradiationTest, TemperatureOkWithABadRadiusChangesNothing) {
-    type(frame->Edit1, "abc");
+    replaceText(frame->Edit1, "abc");
     const QStringList before = readOuts();
     const double curveBefore = frame->LineSeries17->y(500);
     okTemperature("4000");
@@ -299,7 +283,7 @@ TEST_F(BlackbodyradiationTest, TemperatureOkWithABadRadiusChangesNothing) {
     EXPECT_EQ(readOuts(), before);
     EXPECT_EQ(frame->LineSeries18->x(0), 5.796e-7);
     EXPECT_EQ(frame->LineSeries17->y(500), curveBefore);
-    EXPECT_EQ(text(frame.get(), "Edit8"), "4000") << "the typed text stays for correction";
+    EXPECT_EQ(text(frame, "Edit8"), "4000") << "the typed text stays for correction";
     // Both wrong: the temperature is reported, once.
     messages->messages.clear();
     okTemperature("x");
@@ -331,7 +315,8 @@ TEST_F(BlackbodyradiationTest, RangeChoiceReadsTheRadiusAsTyped) {
         {"3,5", 3, "Chart1", "300", "9660.00", "50 - 400 Kelvin", "6.0933E+18", "2.1595E+26",
          "'3,5' is not a valid floating point value"},
     };
-    frame.reset();
+    delete frame;
+    frame = nullptr;
     TForm1 form;
     form.resize(1280, 800);
     form.show();
@@ -343,7 +328,7 @@ TEST_F(BlackbodyradiationTest, RangeChoiceReadsTheRadiusAsTyped) {
         auto* f = qobject_cast<TFrameBlackbodyradiation*>(form.CurrentFrame());
         ASSERT_NE(f, nullptr);
         messages->messages.clear();
-        type(f->Edit1, c.radius); // typed, never confirmed with its Ok
+        replaceText(f->Edit1, c.radius); // typed, never confirmed with its Ok
         QListWidget* list = f->ListBox2;
         auto clickRow = [list](int row) {
             QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -372,43 +357,43 @@ TEST_F(BlackbodyradiationTest, RangeChoiceReadsTheRadiusAsTyped) {
 }
 
 TEST_F(BlackbodyradiationTest, RadiusOkAndDefault) {
-    type(frame->Edit1, "0");
+    replaceText(frame->Edit1, "0");
     click(frame->Button4);
-    EXPECT_EQ(text(frame.get(), "Edit7"), "0.0000E+00");
-    EXPECT_EQ(text(frame.get(), "Edit2"), "0.0000E+00");
+    EXPECT_EQ(text(frame, "Edit7"), "0.0000E+00");
+    EXPECT_EQ(text(frame, "Edit2"), "0.0000E+00");
     // r = 1 m at 5000 K: A = 4π = 1.2566E+01 m², P = σ·4π·5000⁴ = 4.4535E+08 W.
-    type(frame->Edit1, "1");
+    replaceText(frame->Edit1, "1");
     click(frame->Button4);
-    EXPECT_EQ(text(frame.get(), "Edit7"), "1.2566E+01");
-    EXPECT_EQ(text(frame.get(), "Edit2"), "4.4535E+08");
+    EXPECT_EQ(text(frame, "Edit7"), "1.2566E+01");
+    EXPECT_EQ(text(frame, "Edit2"), "4.4535E+08");
     click(frame->Button5);
-    EXPECT_EQ(text(frame.get(), "Edit1"), "6.9634E+08");
-    EXPECT_EQ(text(frame.get(), "Edit2"), "2.1595E+26");
+    EXPECT_EQ(text(frame, "Edit1"), "6.9634E+08");
+    EXPECT_EQ(text(frame, "Edit2"), "2.1595E+26");
 }
 
 TEST_F(BlackbodyradiationTest, Converter) {
-    type(frame->Edit3, "500");
+    replaceText(frame->Edit3, "500");
     click(frame->Button7);
-    EXPECT_EQ(text(frame.get(), "Edit4"), "599.58"); // c / 500 nm = 599.584916 THz
-    type(frame->Edit9, "600");
+    EXPECT_EQ(text(frame, "Edit4"), "599.58"); // c / 500 nm = 599.584916 THz
+    replaceText(frame->Edit9, "600");
     click(frame->Button2);
-    EXPECT_EQ(text(frame.get(), "Edit13"), "499.65"); // c / 600 THz = 499.654… nm
+    EXPECT_EQ(text(frame, "Edit13"), "499.65"); // c / 600 THz = 499.654… nm
 }
 
 TEST_F(BlackbodyradiationTest, RangeListDropDown) {
     QListWidget* list = frame->ListBox2;
     EXPECT_EQ(list->geometry(), QRect(8, 33, 324, 44));
-    invoke(frame.get(), "KopListbox2Click");
+    invoke(frame, "KopListbox2Click");
     EXPECT_EQ(list->height(), 180);
     // Open, it lies in front of the temperature group.
     const QPoint overGroup(frame->GroupBox1->x() + 100, frame->GroupBox1->y() + 60);
     ASSERT_TRUE(list->geometry().contains(overGroup));
     const QWidget* top = frame->Panel11->childAt(overGroup);
     EXPECT_TRUE(top == list || list->isAncestorOf(top));
-    invoke(frame.get(), "KopListbox2Click");
+    invoke(frame, "KopListbox2Click");
     EXPECT_EQ(list->height(), 44);
     list->resize(324, 100);
-    invoke(frame.get(), "KopListbox2Click");
+    invoke(frame, "KopListbox2Click");
     EXPECT_EQ(list->height(), 44);
     // The entries in the list, ascending in temperature.
     QStringList names;
@@ -474,7 +459,7 @@ TEST_F(BlackbodyradiationTest, ZoomBarLeavesTheEmittanceAxisTitleClear) {
     // crimson text left of the plot area: it must be drawn, and clear of the bar.
     for (const char* name : kCharts) {
         SCOPED_TRACE(name);
-        Chart* chart = find<Chart>(frame.get(), name);
+        Chart* chart = find<Chart>(frame, name);
         chart->show();
         chart->replotNow();
         TTrackBar* bar = chart->findChild<TTrackBar*>();
@@ -501,7 +486,8 @@ TEST_F(BlackbodyradiationTest, ExplanationLink) {
 }
 
 TEST_F(BlackbodyradiationTest, WritesTheShellTitleOnlyInTheShell) {
-    frame.reset();
+    delete frame;
+    frame = nullptr;
     TForm1 form;
     form.show();
     invoke(&form, "ListBoxItem23Click");
@@ -571,7 +557,7 @@ TEST_F(BlackbodyradiationTest, AMouseChoiceLeavesTheClosedListOnItsHeader) {
     EXPECT_EQ(list->height(), 44);
     EXPECT_EQ(list->visualItemRect(list->item(0)).top(), 0) << "header scrolled away";
     EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(1))));
-    EXPECT_EQ(text(frame.get(), "ListBoxItem16"), "   6000 - 30.000 Kelvin");
+    EXPECT_EQ(text(frame, "ListBoxItem16"), "   6000 - 30.000 Kelvin");
     // The top row still opens the list rather than picking a range.
     clickRow(0);
     EXPECT_EQ(list->height(), 180);
@@ -587,7 +573,7 @@ TEST_F(BlackbodyradiationTest, ZoomDefaultButtonStaysBelowItsBarThroughResizes) 
         EXPECT_EQ(frame->TrackBar4->y(), (frame->Chart4->height() - 240) / 2);
     }
     // A chart shown later has its button in place too.
-    invoke(frame.get(), "ListBoxItem21Click");
+    invoke(frame, "ListBoxItem21Click");
     QApplication::processEvents();
     EXPECT_EQ(frame->Button10->pos(), QPoint(2, frame->TrackBar5->y() + frame->TrackBar5->height() + 12));
 }
@@ -601,11 +587,11 @@ TEST_F(BlackbodyradiationTest, BandLabelsAndLegendsStayWholeAtBothWindowSizes) {
         frame->resize(size);
         for (const char* choice : choices) {
             SCOPED_TRACE(std::to_string(size.width()) + " " + choice);
-            invoke(frame.get(), choice);
+            invoke(frame, choice);
             QApplication::processEvents();
             Chart* chart = nullptr;
             for (const char* name : kCharts)
-                if (!find<Chart>(frame.get(), name)->isHidden()) chart = find<Chart>(frame.get(), name);
+                if (!find<Chart>(frame, name)->isHidden()) chart = find<Chart>(frame, name);
             chart->replotNow();
             for (auto* band : chart->findChildren<spectrum::BandRectangle*>()) {
                 if (band->band().text.isEmpty() || band->band().gradient != spectrum::GradientOrder::None) continue;
