@@ -201,8 +201,9 @@ void TFrameInterferenceAndDiffraction::buildChart() {
     connect(Button5, &QPushButton::clicked, this, &TFrameInterferenceAndDiffraction::Button5Click);
 
     // The zoom bars stand over the chart's left and bottom edges: keep the
-    // axes clear of them.
-    Chart1->setMargins(QMargins(kTrackBarThickness + 2, 0, 0, kTrackBarThickness + 2));
+    // axes clear of them. On the right the legend keeps clear of the
+    // window's edge.
+    Chart1->setMargins(QMargins(kTrackBarThickness + 2, 0, 8, kTrackBarThickness + 2));
     Chart1->onAfterDraw = [this] { Chart1AfterDraw(); };
 }
 
