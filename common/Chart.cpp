@@ -12,6 +12,21 @@
 
 using namespace chart_internal;
 
+namespace {
+/// The legend beside the plot, or the compact one inside it: smaller icons,
+/// gaps and padding.
+void styleLegend(QCustomPlot* plot, bool compact) {
+    QCPLegend* legend = plot->legend;
+    legend->setIconSize(compact ? QSize(10, 8) : QSize(24, 12));
+    legend->setRowSpacing(compact ? 0 : 2);
+    // Inside, the legend stands close to the plot's corner.
+    plot->axisRect()->insetLayout()->setMargins(compact ? QMargins(1, 1, 1, 1) : QMargins(12, 12, 12, 12));
+    legend->setIconTextPadding(compact ? 3 : 7);
+    legend->setColumnSpacing(compact ? 4 : 12);
+    legend->setMargins(compact ? QMargins(3, 2, 3, 2) : QMargins(7, 5, 7, 4));
+}
+} // namespace
+
 Chart::Chart(QWidget* parent) : QWidget(parent) {
     auto* plot = new PlotWidget(this);
     d = std::make_unique<Impl>(this, plot);
@@ -47,9 +62,7 @@ Chart::Chart(QWidget* parent) : QWidget(parent) {
     d->middle = new QCPLayoutGrid;
     plot->plotLayout()->addElement(1, 0, d->middle);
 
-    plot->legend->setIconSize(24, 12);
-    plot->legend->setRowSpacing(2);
-    plot->legend->setColumnSpacing(12);
+    styleLegend(plot, false);
     plot->axisRect()->insetLayout()->take(plot->legend);
 
     // Marks go above every series, so that no line runs through their texts.
@@ -213,6 +226,17 @@ bool Chart::legendVisible() const { return d->legendVisible; }
 
 void Chart::setLegendPosition(LegendPosition position) {
     d->legendPosition = position;
+    d->legendInside = false;
+    styleLegend(d->plot, false);
+    d->layoutDirty = true;
+    scheduleReplot();
+}
+
+void Chart::setLegendInsidePlot(Qt::Alignment corner, int columns) {
+    d->legendInside = true;
+    d->legendCorner = corner;
+    d->legendColumns = std::max(1, columns);
+    styleLegend(d->plot, true);
     d->layoutDirty = true;
     scheduleReplot();
 }
@@ -262,6 +286,12 @@ void Chart::setStyle(const ChartStyle& style) {
     }
     if (style.foot.font) setFootFont(*style.foot.font);
     if (style.foot.color) setFootColor(*style.foot.color);
+}
+
+QRect Chart::legendRect() const {
+    d->ensureLaidOut();
+    const QCPLegend* legend = d->plot->legend;
+    return legend->visible() && legend->layout() ? legend->outerRect().translated(d->plot->pos()) : QRect();
 }
 
 void Chart::setMargins(const QMargins& margins) {

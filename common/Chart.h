@@ -221,6 +221,10 @@ public:
     void setLegendVisible(bool on);
     bool legendVisible() const;
     void setLegendPosition(LegendPosition position);
+    /// Puts the legend inside the plot area, in the corner `corner`, with its
+    /// entries in `columns` columns filled row by row and small icons, so that
+    /// the plot keeps its size. setLegendPosition takes it out again.
+    void setLegendInsidePlot(Qt::Alignment corner, int columns);
     /// A check box in front of each legend entry that shows and hides its series.
     void setLegendCheckBoxes(bool on);
     void setLegendFont(const QFont& font);
@@ -256,6 +260,8 @@ public:
 
     /// The rectangle of the plot area in widget coordinates.
     QRect plotRect() const;
+    /// The legend's rectangle in widget coordinates (empty when hidden).
+    QRect legendRect() const;
 
     /// The marks the chart draws for its current state, in the order they
     /// were placed (see the top of this header); none overlaps another.

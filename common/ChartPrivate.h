@@ -268,6 +268,9 @@ struct Chart::Impl {
     QCPLayoutGrid* legendHolder = nullptr;
     bool legendVisible = true;
     LegendPosition legendPosition = LegendPosition::Right;
+    bool legendInside = false; ///< in the plot area's corner legendCorner
+    Qt::Alignment legendCorner = Qt::AlignTop | Qt::AlignRight;
+    int legendColumns = 1;
     bool checkBoxes = false;
     int legendWrap = -1;
 

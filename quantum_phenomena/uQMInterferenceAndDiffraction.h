@@ -78,6 +78,13 @@ protected:
     void FrameResized() override;
 
 private:
+    /// The inputs of a run, read and checked before anything changes.
+    struct RunInputs;
+    std::optional<RunInputs> readRunInputs();
+    void storeRunInputs(const RunInputs& in);
+    void showPatternTitle(const RunInputs& in);
+    void drawPattern(bool oneSlit);
+
     void buildSettingsPanel();
     void buildAngleGroup();
     void buildChart();

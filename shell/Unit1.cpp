@@ -20,6 +20,7 @@
 #include "statistics/uQMSMQS.h"
 #include "statistics/uQMStochasticProcesses.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
@@ -312,6 +313,10 @@ void TForm1::openEntry(const char* component) {
     frame->SpeedButton1->raise();
     m_currentFrame = frame;
     Panel3->show();
+    // Every widget shown posts its own update; taking them now lets the
+    // window's next paint draw the new frame once, rather than drawing what
+    // was already due and then the whole frame a second time.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 }
 
 void TForm1::ListBoxItem23Click() { openEntry("ListBoxItem23"); }

@@ -1075,3 +1075,49 @@ TEST_F(ChartZoomTest, AMarkLeftOutForLackOfRoomReturnsWhenAZoomGivesItRoom) {
 }
 
 } // namespace
+
+TEST_F(ChartTest, ALegendInsideThePlotLeavesThePlotItsSizeAndStandsInItsCorner) {
+    chart->setMargins(QMargins(10, 20, 30, 40)); // rectangles are in the chart's coordinates
+    for (int i = 1; i <= 9; ++i) {
+        ChartSeries* s = chart->addSeries(SeriesKind::Line, QStringLiteral("n = %1").arg(i));
+        s->addXY(0, i * i);
+        s->addXY(1, i * i);
+    }
+    chart->setLegendVisible(false);
+    chart->replotNow();
+    const QRect bare = chart->plotRect();
+    ASSERT_TRUE(chart->legendRect().isEmpty());
+
+    struct Case {
+        Qt::Alignment corner;
+        int columns;
+        int rows;
+    };
+    const Case cases[] = {{Qt::AlignTop | Qt::AlignLeft, 3, 3},
+                          {Qt::AlignTop | Qt::AlignRight, 1, 9},
+                          {Qt::AlignBottom | Qt::AlignRight, 9, 1}};
+    chart->setLegendVisible(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.columns);
+        chart->setLegendInsidePlot(c.corner, c.columns);
+        chart->replotNow();
+        EXPECT_EQ(chart->plotRect(), bare);
+        const QRect legend = chart->legendRect();
+        ASSERT_FALSE(legend.isEmpty());
+        EXPECT_TRUE(bare.contains(legend));
+        // Close to its corner, and as many rows as the columns leave.
+        const QPoint corner((c.corner & Qt::AlignLeft) ? bare.left() : bare.right(),
+                            (c.corner & Qt::AlignTop) ? bare.top() : bare.bottom());
+        const QPoint near((c.corner & Qt::AlignLeft) ? legend.left() : legend.right(),
+                          (c.corner & Qt::AlignTop) ? legend.top() : legend.bottom());
+        EXPECT_LE((near - corner).manhattanLength(), 4);
+        const int rowHeight = QFontMetrics(chart->font()).height();
+        EXPECT_GE(legend.height(), c.rows * rowHeight * 3 / 4);
+        EXPECT_LT(legend.height(), (c.rows + 1) * rowHeight * 3 / 2);
+    }
+    // Beside the plot again, it takes room from it.
+    chart->setLegendPosition(LegendPosition::Right);
+    chart->replotNow();
+    EXPECT_LT(chart->plotRect().width(), bare.width());
+    EXPECT_GT(chart->legendRect().left(), chart->plotRect().right());
+}

@@ -447,3 +447,16 @@ TEST_F(InterferenceAndDiffractionTest, OpensFromTheMenu) {
     invoke(&form, "SpeedButton2Click");
     EXPECT_EQ(form.CurrentFrame(), nullptr);
 }
+
+TEST_F(InterferenceAndDiffractionTest, LegendStandsWholeInsideTheChartAtBothWindowSizes) {
+    for (const QSize size : {QSize(1280, 752), QSize(1920, 1032)}) {
+        frame->resize(size);
+        QApplication::processEvents();
+        Chart* chart = frame->Chart1;
+        chart->replotNow();
+        const QRect legend = chart->legendRect();
+        ASSERT_FALSE(legend.isEmpty()) << size.width();
+        EXPECT_GE(legend.left(), chart->plotRect().right()) << size.width();
+        EXPECT_LE(legend.right(), chart->width() - 8) << size.width() << ": against the window's edge";
+    }
+}
