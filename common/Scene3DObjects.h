@@ -153,6 +153,9 @@ private:
 class Shape3D : public Object3D {
     Q_OBJECT
 public:
+    /// How a shape's body is drawn: as triangles, as instanced copies of a
+    /// small sphere, or as sprites (one disc per vertex).
+    enum class Drawing { Surface, Instanced, Sprites };
     ~Shape3D() override;
 
     double width() const { return m_size.x; }
@@ -175,7 +178,9 @@ public:
 
 protected:
     /// Instanced shapes use the instanced effect.
-    explicit Shape3D(Object3D* parent, bool instanced = false);
+    explicit Shape3D(Object3D* parent, bool instanced = false)
+        : Shape3D(parent, instanced ? Drawing::Instanced : Drawing::Surface) {}
+    Shape3D(Object3D* parent, Drawing drawing);
     /// The body's transform from the unit mesh to the object's coordinates.
     virtual scene3d::Mat4 bodyMatrix() const;
     void updateBody();

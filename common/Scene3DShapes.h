@@ -15,6 +15,7 @@ struct GridNodes;
 struct TextNodes;
 struct MeshNodes;
 struct CloudNodes;
+struct SpriteNodes;
 } // namespace scene3d_detail
 
 /// A sphere whose width, height and depth are its diameters.
@@ -111,13 +112,17 @@ public:
     scene3d::Vec3 dataMax() const { return m_dataMax; }
 
     /// The triangles (three indices each) in the order they are drawn. A
-    /// translucent mesh is drawn far to near as seen from `eye` at the last
-    /// frame, so that what shows through it does not depend on the order
-    /// of its triangles; an opaque one in the order given.
+    /// translucent mesh is drawn far to near as seen from where the viewer
+    /// stood when the view direction last entered another octant of the
+    /// mesh's axes, so that what shows through it does not depend on the
+    /// order of its triangles; an opaque one in the order given.
     const std::vector<std::uint32_t>& drawOrder() const { return m_drawOrder; }
     /// Puts the triangles in drawing order for a viewer at `eye` (scene
-    /// coordinates); the viewport calls it before every frame.
+    /// coordinates) when the view direction entered another octant; the
+    /// viewport calls it before every frame.
     void orderForViewer(scene3d::Vec3 eye);
+    /// How many times the triangles were sorted.
+    int sortCount() const { return m_sorts; }
 
 protected:
     scene3d::Mat4 bodyMatrix() const override;
@@ -131,8 +136,9 @@ private:
     std::vector<std::uint32_t> m_triangles; ///< the valid triangles in the order given
     std::vector<float> m_centres;           ///< each triangle's centre (data coordinates)
     std::vector<std::uint32_t> m_drawOrder;
-    std::array<double, 19> m_orderedFor{}; ///< view (transform and eye) of m_drawOrder
-    bool m_ordered = false;                ///< m_drawOrder is sorted for m_orderedFor
+    int m_orderedOctant = -1; ///< view octant of m_drawOrder
+    bool m_ordered = false;   ///< m_drawOrder is sorted for m_orderedOctant
+    int m_sorts = 0;
     std::unique_ptr<scene3d_detail::MeshNodes> m_mesh;
 };
 
@@ -172,4 +178,39 @@ private:
     bool m_dirty = false;
     bool m_flushQueued = false;
     std::unique_ptr<scene3d_detail::CloudNodes> m_cloud;
+};
+
+/// Many small spheres of one size drawn as sprites: each point a disc of the
+/// sphere's projected size, shaded as the sphere would be, one vertex per
+/// point (thousands of points cost no more than thousands of pixels). Points
+/// are in the object's coordinates; a point may carry a colour of its own,
+/// which replaces the material's. The discs take no depth of their own: fit
+/// for points a few pixels across.
+class PointCloud3D : public Shape3D {
+    Q_OBJECT
+public:
+    explicit PointCloud3D(Object3D* parent);
+    ~PointCloud3D() override;
+    void setPoints(std::vector<float> xyz);
+    /// Points with colours: r, g, b in [0, 1] per point (missing entries
+    /// take the material's colour).
+    void setPoints(std::vector<float> xyz, std::vector<float> rgb);
+    void clearPoints() { setPoints({}); }
+    int pointCount() const { return static_cast<int>(m_points.size() / 3); }
+    scene3d::Vec3 point(int i) const;
+    /// The point's own colour; invalid when it takes the material's.
+    QColor pointColor(int i) const;
+    /// Diameter of every sphere, in the object's units.
+    double pointSize() const { return m_pointSize; }
+    void setPointSize(double d);
+
+protected:
+    void flush() override;
+
+private:
+    std::vector<float> m_points;
+    std::vector<float> m_colors; ///< r, g, b per point; r < 0: the material's colour
+    double m_pointSize = 0.05;
+    bool m_dirty = false;
+    std::unique_ptr<scene3d_detail::SpriteNodes> m_sprites;
 };
