@@ -4,8 +4,10 @@
 // uQMHydrogenAtomCharts.cpp.
 #include "schrodinger/uQMHydrogenAtom.h"
 
+#include "common/BackgroundRun.h"
 #include "common/Chart.h"
 #include "common/Controls.h"
+#include "common/HourglassCursor.h"
 #include "common/Numbers.h"
 #include "common/RotationPad.h"
 #include "common/Widgets.h"
@@ -59,6 +61,7 @@ QToolButton* toolButton(QWidget* parent, const char* name, const QString& text, 
 TFrameHydrogenAtom::TFrameHydrogenAtom(QWidget* owner)
     : SimulationFrame(owner, QStringLiteral("/wp-content/uploads/2026/04/QMHydrogenAtom.pdf")) {
     setObjectName(QStringLiteral("FrameHydrogenAtom"));
+    m_run = new BackgroundRun(this);
     buildToolBar();
     buildInputs();
     buildScene();
@@ -69,6 +72,9 @@ TFrameHydrogenAtom::TFrameHydrogenAtom(QWidget* owner)
     InitializeFrame();
     m_building = false;
 }
+
+// The run's worker stops (within a millisecond) before the controls go.
+TFrameHydrogenAtom::~TFrameHydrogenAtom() { delete m_run; }
 
 void TFrameHydrogenAtom::buildToolBar() {
     ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 1232, kToolBarHeight));
@@ -123,6 +129,10 @@ void TFrameHydrogenAtom::buildInputs() {
     RadioButton11 = ui::radioButton(GroupBox6, "RadioButton11", QStringLiteral("XZ plane"), QRect(8, 44, 96, 22));
     RadioButton12 = ui::radioButton(GroupBox6, "RadioButton12", QStringLiteral("YZ plane"), QRect(104, 44, 100, 22));
     RadioButton12->setChecked(true);
+    // A projection chosen during a cloud applies from the next point on.
+    for (TRadioButton* r : {RadioButton9, RadioButton10, RadioButton11, RadioButton12})
+        connect(r, &QAbstractButton::toggled, this,
+                [this] { m_projection->store(static_cast<int>(chosenProjection())); });
     Label7 = ui::label(p, "Label7", QStringLiteral("# points to plot :"), QRect(8, 148, 130, 22));
     Edit13 = centredInput(p, "Edit13", QRect(140, 146, 72, 24));
     Edit13->setText(QStringLiteral("2000"));
@@ -364,9 +374,13 @@ void TFrameHydrogenAtom::InitializeFrame() {
 }
 
 void TFrameHydrogenAtom::Button2Click() {
-    BusyScope busy(this);
     Button2->setEnabled(false);
     PlotHydrogenAtom();
+    if (!isRunning()) endRun();
+}
+
+void TFrameHydrogenAtom::endRun() {
+    m_hourglass.reset();
     Button2->setEnabled(true);
 }
 
