@@ -206,7 +206,8 @@ Qt3DRender::QEffect* makeSpriteEffect(Qt3DCore::QNode* parent) {
     return effect;
 }
 
-Qt3DRender::QEffect* makeSurfaceEffect(bool transparent, bool instanced, Qt3DCore::QNode* parent) {
+Qt3DRender::QEffect* makeSurfaceEffect(bool transparent, bool instanced, Qt3DCore::QNode* parent,
+                                       const QString& opaquePass) {
     using namespace Qt3DRender;
     auto* effect = new QEffect(parent);
     QTechnique* technique = makeTechnique(effect);
@@ -214,7 +215,7 @@ Qt3DRender::QEffect* makeSurfaceEffect(bool transparent, bool instanced, Qt3DCor
     auto* pass = new QRenderPass(technique);
     auto* key = new QFilterKey(pass);
     key->setName(QStringLiteral("pass"));
-    key->setValue(transparent ? QStringLiteral("transparent") : QStringLiteral("opaque"));
+    key->setValue(transparent ? QStringLiteral("transparent") : opaquePass);
     pass->addFilterKey(key);
 
     auto* program = new QShaderProgram(pass);
@@ -340,6 +341,11 @@ void SceneMaterial::setSource(MaterialSource* source) {
     apply();
 }
 
+void SceneMaterial::setDrawnLast(bool on) {
+    m_drawnLast = on;
+    apply();
+}
+
 void SceneMaterial::setOpacity(double opacity) {
     m_opacity = opacity;
     apply();
@@ -376,6 +382,7 @@ void SceneMaterial::apply() {
     Qt3DRender::QEffect* effect = m_drawing == Shape3D::Drawing::Instanced ? engine->instancedEffect
                                   : m_drawing == Shape3D::Drawing::Sprites ? engine->spriteEffect
                                   : transparent                            ? engine->transparentEffect
+                                  : m_drawnLast                            ? engine->overlayEffect
                                                                            : engine->opaqueEffect;
     if (this->effect() != effect) setEffect(effect);
     scene3d_detail::Access::touch(m_viewport);

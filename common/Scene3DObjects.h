@@ -176,6 +176,12 @@ public:
     bool twoSided() const { return m_twoSided; }
     void setTwoSided(bool on);
 
+    /// An opaque shape drawn after the translucent ones shows over them
+    /// wherever it stands (opaque shapes in front still hide it): for
+    /// labels that must stay readable behind a translucent surface.
+    bool drawnLast() const { return m_drawnLast; }
+    void setDrawnLast(bool on);
+
 protected:
     /// Instanced shapes use the instanced effect.
     explicit Shape3D(Object3D* parent, bool instanced = false)
@@ -195,4 +201,5 @@ private:
     QPointer<MaterialSource> m_source;
     double m_opacity = 1.0;
     bool m_twoSided = false;
+    bool m_drawnLast = false;
 };

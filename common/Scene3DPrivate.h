@@ -45,7 +45,8 @@ namespace scene3d_detail {
 /// instanced spheres. Render passes carry the filter key "pass" = "opaque"
 /// or "transparent"; the frame graph draws the opaque ones first and the
 /// blended ones afterwards, back to front.
-Qt3DRender::QEffect* makeSurfaceEffect(bool transparent, bool instanced, Qt3DCore::QNode* parent);
+Qt3DRender::QEffect* makeSurfaceEffect(bool transparent, bool instanced, Qt3DCore::QNode* parent,
+                                       const QString& opaquePass = QStringLiteral("opaque"));
 /// Point sprites: each vertex a disc of the projected size of a sphere of
 /// diameter `pointSize`, shaded as that sphere would be (opaque pass).
 Qt3DRender::QEffect* makeSpriteEffect(Qt3DCore::QNode* parent);
@@ -128,6 +129,8 @@ public:
     Qt3DRender::QEffect* transparentEffect = nullptr;
     Qt3DRender::QEffect* instancedEffect = nullptr;
     Qt3DRender::QEffect* spriteEffect = nullptr;
+    /// Opaque, drawn after the translucent pass.
+    Qt3DRender::QEffect* overlayEffect = nullptr;
     Qt3DRender::QCamera* camera = nullptr;
     Qt3DRender::QClearBuffers* clear = nullptr;
     Qt3DRender::QParameter* lightParameter = nullptr;
@@ -232,6 +235,7 @@ public:
     void setSource(MaterialSource* source);
     void setOpacity(double opacity);
     void setTwoSided(bool on) { m_twoSided = on; }
+    void setDrawnLast(bool on);
     void setPointSize(double size);
 
 private:
@@ -240,6 +244,7 @@ private:
     Viewport3D* m_viewport;
     Shape3D::Drawing m_drawing;
     bool m_twoSided = false;
+    bool m_drawnLast = false;
     QPointer<MaterialSource> m_source;
     QMetaObject::Connection m_sourceConnection;
     double m_opacity = 1.0;

@@ -78,6 +78,11 @@ void Shape3D::setOpacity(double opacity) {
     m_shape->material->setOpacity(m_opacity);
 }
 
+void Shape3D::setDrawnLast(bool on) {
+    m_drawnLast = on;
+    m_shape->material->setDrawnLast(on);
+}
+
 void Shape3D::setTwoSided(bool on) {
     m_twoSided = on;
     m_shape->material->setTwoSided(on);

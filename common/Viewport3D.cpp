@@ -95,6 +95,7 @@ SceneEngine::SceneEngine() {
     transparentEffect = scene3d_detail::makeSurfaceEffect(true, false, m_root);
     instancedEffect = scene3d_detail::makeSurfaceEffect(false, true, m_root);
     spriteEffect = scene3d_detail::makeSpriteEffect(m_root);
+    overlayEffect = scene3d_detail::makeSurfaceEffect(false, false, m_root, QStringLiteral("overlay"));
     camera = new QCamera(m_root);
     QImage white(1, 1, QImage::Format_ARGB32);
     white.fill(Qt::white);
@@ -126,6 +127,15 @@ SceneEngine::SceneEngine() {
     transparentKey->setValue(QStringLiteral("transparent"));
     transparent->addMatch(transparentKey);
     transparent->addParameter(lightParameter);
+
+    // Labels last: over translucent surfaces (which write no depth), still
+    // hidden by opaque bodies in front of them.
+    auto* overlay = new QRenderPassFilter(cameraSelector);
+    auto* overlayKey = new QFilterKey(overlay);
+    overlayKey->setName(QStringLiteral("pass"));
+    overlayKey->setValue(QStringLiteral("overlay"));
+    overlay->addMatch(overlayKey);
+    overlay->addParameter(lightParameter);
 }
 
 SceneEngine::~SceneEngine() {
