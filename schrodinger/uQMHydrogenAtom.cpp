@@ -28,6 +28,11 @@ namespace {
 constexpr int kToolBarHeight = 48;
 constexpr int kColumnWidth = 240; // Panel4, Panel3 and Panel7
 const scene3d::Vec3 kDefaultRotation{0, 45, 0};
+constexpr double kGridFrequency = 20.0; // scene units between grid lines
+// The camera: 32 units in front of the scene's centre and 10 above it when
+// the view is at least kCameraAspect wide for its height; farther in a
+// narrower view, so that the turned layout keeps its width in view.
+constexpr double kCameraDistance = 32.0, kCameraHeight = 10.0, kCameraAspect = 1.1;
 
 const QColor kDarkMagenta(0x8B, 0x00, 0x8B);
 const QColor kChartreuse(0x7F, 0xFF, 0x00);
@@ -190,12 +195,12 @@ void TFrameHydrogenAtom::buildScene() {
         auto* gr = new Grid3D(Layout3D1);
         gr->setObjectName(QString::fromLatin1(name));
         gr->setSize(18, 18, 0.001);
-        // One line every 20 units from the centre: on an 18-unit grid only
-        // the centre lines remain, the scene's three axes.
-        gr->setLineSpacing(20.0);
+        // A grid's frequency is the distance between its lines, counted
+        // from its centre (as the plot grids read theirs): 20 units on an
+        // 18-unit grid leave the centre lines, the scene's axes, and the edges.
+        gr->setLineSpacing(kGridFrequency);
         gr->setMaterialSource(ColorMaterialSource2);
         gr->setRotationAngle(angles);
-        gr->setHitTest(false);
         return gr;
     };
     GridXY = grid("GridXY", {0, 0, 0});
@@ -208,7 +213,6 @@ void TFrameHydrogenAtom::buildScene() {
         t->setFontSize(fontSize);
         t->setSize(0, 0, 0.001);
         t->setMaterialSource(material);
-        t->setHitTest(false);
         return t;
     };
     Text3D1 = text("Text3D1", 0.9, ColorMaterialSource1);
@@ -219,11 +223,18 @@ void TFrameHydrogenAtom::buildScene() {
     Ellipse3D1 = new Ellipse3D(Layout3D1);
     Ellipse3D1->setObjectName(QStringLiteral("Ellipse3D1"));
 
+    placeCamera();
+}
+
+void TFrameHydrogenAtom::placeCamera() {
     // The camera looks at the scene's centre from in front and a little
     // above, far enough to see the whole turned layout.
+    const double aspect =
+        Viewport3D1->height() > 0 ? static_cast<double>(Viewport3D1->width()) / Viewport3D1->height() : kCameraAspect;
+    const double k = std::max(1.0, kCameraAspect / aspect);
     scene3d::Camera camera;
     camera.target = {9, 9, 0};
-    camera.position = {9, 9 - 10.0, -32.0};
+    camera.position = {9, 9 - k * kCameraHeight, -k * kCameraDistance};
     camera.fieldOfViewDegrees = 45.0;
     Viewport3D1->setCamera(camera);
 }
@@ -438,4 +449,5 @@ void TFrameHydrogenAtom::FrameResized() {
     const int panel7Width = Panel7->isHidden() ? 0 : kColumnWidth;
     Panel1->setGeometry(kColumnWidth, Panel4->y(), std::max(0, W - 2 * kColumnWidth - panel7Width), columnHeight);
     Viewport3D1->setGeometry(Panel1->rect());
+    placeCamera();
 }

@@ -131,6 +131,7 @@ private:
     void buildToolBar();
     void buildInputs();
     void buildScene();
+    void placeCamera();
     void buildReadouts();
     void buildConstants();
     void buildCharts();
@@ -150,7 +151,10 @@ private:
     void endRun();
     void drawSurface();
     void placeSceneTexts(bool cloud);
-    void addTick(double x, double y, double z, const QString& text, double size, bool leading = false);
+    /// Where a tick label stands against the point it names: beside the
+    /// axis line through that point, never across it.
+    enum class TickSide { BelowFromPoint, Below, RightAbove, Left };
+    void addTick(double x, double y, double z, const QString& text, double size, TickSide side);
     void showProgress(int maximum);
     void hideProgress();
     hydrogen::Projection chosenProjection() const;

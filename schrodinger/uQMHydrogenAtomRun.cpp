@@ -147,24 +147,38 @@ void TFrameHydrogenAtom::placeSceneTexts(bool cloud) {
     }
 }
 
-void TFrameHydrogenAtom::addTick(double x, double y, double z, const QString& text, double size, bool leading) {
+void TFrameHydrogenAtom::addTick(double x, double y, double z, const QString& text, double size, TickSide side) {
+    // The gap between a label and its axis line [scene units].
+    constexpr double kGap = 0.12;
     auto* t = new Text3D(Ellipse3D1);
     t->setFontSize(size);
     t->setSize(0, 0, 0.001);
     t->setMaterialSource(ColorMaterialSource1);
-    t->setHitTest(false);
     t->setText(text);
-    // A leading label starts at its position; texts are centred otherwise.
-    t->setPosition(leading ? x + t->textWidth() / 2 : x, y, z);
+    const double w = t->textWidth(), h = t->textHeight();
+    switch (side) {
+    case TickSide::BelowFromPoint: // starting at the point (leading alignment)
+        t->setPosition(x + w / 2, y + h / 2 + kGap, z);
+        break;
+    case TickSide::Below:
+        t->setPosition(x, y + h / 2 + kGap, z);
+        break;
+    case TickSide::RightAbove: // clear of the horizontal axis through 0 too
+        t->setPosition(x + w / 2 + kGap, y - h / 2 - kGap / 2, z);
+        break;
+    case TickSide::Left:
+        t->setPosition(x - w / 2 - kGap, y, z);
+        break;
+    }
 }
 
 void TFrameHydrogenAtom::addCloudTicks() {
     const double step = 9.0 / 5.0;
     for (int k = -5; k <= 5; ++k) {
         const QString label = num::integer(static_cast<long long>(k) * g.axisTickStep);
-        addTick(step * (k + 5), 9, 0, label, kTickFontSize, true);
-        addTick(9, 18 - step * (k + 5), 0, label, kTickFontSize);
-        addTick(9, 9, step * (k + 5) - 9, label, kTickFontSize);
+        addTick(step * (k + 5), 9, 0, label, kTickFontSize, TickSide::BelowFromPoint);
+        addTick(9, 18 - step * (k + 5), 0, label, kTickFontSize, TickSide::RightAbove);
+        addTick(9, 9, step * (k + 5) - 9, label, kTickFontSize, TickSide::Below);
     }
 }
 
@@ -269,12 +283,13 @@ void TFrameHydrogenAtom::drawSurface() {
     Ellipse3D1->beginUpdate();
     const double step = 9.0 / 5.0;
     for (int k = 0; k <= 5; ++k)
-        addTick(step * (k + 5), 9, 0, num::integer(static_cast<long long>(k) * g.axisTickStep), kTickFontSize);
+        addTick(step * (k + 5), 9, 0, num::integer(static_cast<long long>(k) * g.axisTickStep), kTickFontSize,
+                TickSide::Below);
     const char* angles[] = {"\u00BC\u03C0", "\u00BD\u03C0", "\u00BE\u03C0", "\u03C0"};
     for (int k = 1; k <= 4; ++k)
-        addTick(9.5, 9, 9.0 * k / 4.0, QString::fromUtf8(angles[k - 1]), 2 * kTickFontSize);
+        addTick(9.5, 9, 9.0 * k / 4.0, QString::fromUtf8(angles[k - 1]), 2 * kTickFontSize, TickSide::Below);
     for (int k = 1; k <= 4; ++k)
-        addTick(8.4, 9 - 9.0 * k / 4.0, 0, num::exponent(rhoMax * k / 4.0, 3, 2), 2 * kTickFontSize);
+        addTick(9, 9 - 9.0 * k / 4.0, 0, num::exponent(rhoMax * k / 4.0, 3, 2), 2 * kTickFontSize, TickSide::Left);
     Cloud = new PointCloud3D(Ellipse3D1);
     Cloud->setObjectName(QStringLiteral("Cloud"));
     Cloud->setPointSize(kPointSize);

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <memory>
 
 class HydrogenAtomTest : public ScreenTest {
@@ -133,6 +134,26 @@ TEST_F(HydrogenAtomTest, OpensWithTheCloudOfState320) {
     EXPECT_EQ(frame->Layout3D1->rotationAngle().y, 45.0);
     // Ticks −30 … 30 in steps of 6 on three axes, and the cloud.
     EXPECT_EQ(frame->Ellipse3D1->childObjects().size(), 34);
+    // The grids read their frequency as the 2-D box's do, the distance
+    // between lines: 20 units leave the centre lines and the edges.
+    for (Grid3D* g : {frame->GridXY, frame->GridXZ, frame->GridYZ})
+        EXPECT_EQ(g->lines().size(), 6u * 4u);
+    // Every tick label stands beside its axis line, none across it: along X
+    // below the line y = 9, along Y right of x = 9 (the 0 above y = 9), along
+    // Z below y = 9. They come in threes (X, Y, Z) for k = −5 … 5.
+    const QList<Object3D*> children = frame->Ellipse3D1->childObjects();
+    for (int k = 0; k < 11; ++k) {
+        auto* x = qobject_cast<Text3D*>(children[3 * k]);
+        auto* y = qobject_cast<Text3D*>(children[3 * k + 1]);
+        auto* z = qobject_cast<Text3D*>(children[3 * k + 2]);
+        ASSERT_TRUE(x && y && z);
+        EXPECT_GT(x->position().y - x->textHeight() / 2, 9.0) << k;
+        EXPECT_GT(y->position().x - y->textWidth() / 2, 9.0) << k;
+        EXPECT_GT(z->position().y - z->textHeight() / 2, 9.0) << k;
+        if (k == 5) {
+            EXPECT_LT(y->position().y + y->textHeight() / 2, 9.0);
+        }
+    }
     EXPECT_FALSE(frame->Chart2->isHidden());
     EXPECT_TRUE(frame->Panel6->isHidden());
     EXPECT_TRUE(frame->Panel7->isHidden());
@@ -306,10 +327,23 @@ TEST_F(HydrogenAtomTest, TogglesSwapChartAndConstantsAndNarrowTheScene) {
     click(frame->SpeedButton2);
     EXPECT_TRUE(frame->Panel6->isHidden());
     EXPECT_FALSE(frame->Chart2->isHidden());
+    // Wide or narrowed, the view keeps the turned layout in sight: the rays
+    // through its left and right edges pass outside the sphere round the
+    // layout's centre that holds its 18 × 18 grids turned about Y
+    // (radius 9·√2).
+    const auto layoutFits = [this] {
+        const Viewport3D* v = frame->Viewport3D1;
+        for (double x : {0.0, v->width() - 1.0})
+            if (scene3d::raySphereHit(v->rayAt(QPointF(x, v->height() / 2.0)), {9, 9, 0}, 9 * std::sqrt(2.0)) >= 0)
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(layoutFits());
     click(frame->SpeedButton3);
     EXPECT_FALSE(frame->Panel7->isHidden());
     EXPECT_EQ(frame->Panel1->width(), sceneWidth - 240);
     EXPECT_EQ(frame->Panel7->geometry().right() + 1, frame->Panel3->x());
+    EXPECT_TRUE(layoutFits());
     click(frame->SpeedButton3);
     EXPECT_EQ(frame->Panel1->width(), sceneWidth);
     click(frame->SpeedButton12);

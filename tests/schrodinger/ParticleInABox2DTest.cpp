@@ -111,6 +111,29 @@ TEST_F(ParticleInABox2DTest, OpensWithTheWaveFunctionOfState22) {
     EXPECT_TRUE(links[0].endsWith("/wp-content/uploads/2026/04/QMParticleInABox2DEng.pdf"));
 }
 
+TEST_F(ParticleInABox2DTest, LabelsStandClearOfTheAxesAndShowOverTheSurface) {
+    // The grids draw a line every 100 units from their centre: on 18 units
+    // the centre lines and the edges, x (and y) = −9, 0, 9 about the centre.
+    for (Grid3D* g : {frame->GridXY, frame->GridXZ, frame->GridYZ}) {
+        const std::vector<double> l = g->lines();
+        ASSERT_EQ(l.size(), 6u * 4u);
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(l[4 * i], -9.0 + 9.0 * static_cast<double>(i));
+    }
+    // The function's name starts at x = 9.4, right of the vertical axis at
+    // x = 9 (both kinds); the axis letters show over the translucent surface.
+    for (QAbstractButton* kind :
+         {static_cast<QAbstractButton*>(frame->RadioButton16), static_cast<QAbstractButton*>(frame->RadioButton13)}) {
+        kind->click();
+        plot();
+        EXPECT_NEAR(frame->Text3D2->position().x - frame->Text3D2->textWidth() / 2, 9.4, 1e-9);
+        EXPECT_GT(frame->Text3D2->textWidth(), 1.0);
+    }
+    EXPECT_TRUE(frame->Text3D1->drawnLast());
+    EXPECT_TRUE(frame->Text3D3->drawnLast());
+    EXPECT_FALSE(frame->Mesh1->drawnLast());
+}
+
 TEST_F(ParticleInABox2DTest, RefusedInputsChangeNothing) {
     // Go to the probability first, so that a refused wave-function plot
     // would show in the text, the material, the arrangement and the surface.
