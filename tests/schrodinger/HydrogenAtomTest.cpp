@@ -443,6 +443,30 @@ TEST_F(HydrogenAtomTest, AProjectionChosenDuringACloudAppliesToTheNextPoints) {
     EXPECT_TRUE(frame->Button2->isEnabled());
 }
 
+TEST_F(HydrogenAtomTest, AKindSwitchedDuringACloudDrawsTheSurfaceAfterIt) {
+    // The cloud finishes (its tries and counts written), then the same run
+    // draws the density surface over it.
+    type(frame->Edit5, QStringLiteral("10"));
+    type(frame->Edit4, QStringLiteral("0"));
+    type(frame->Edit6, QStringLiteral("0"));
+    type(frame->Edit13, QStringLiteral("10000"));
+    frame->show();
+    click(frame->Button2);
+    processEventsFor(100);
+    ASSERT_TRUE(frame->isRunning());
+    clickRadio(frame->RadioButton16);
+    EXPECT_EQ(frame->Button2->text(), QStringLiteral("Plot probabilty density"));
+    waitForRun();
+    EXPECT_EQ(hits(), 10000);
+    EXPECT_GT(t("Edit12").toLongLong(), 10000);
+    EXPECT_EQ(frame->Text3D1->text(), QStringLiteral("Probability density function"));
+    const int points = frame->Cloud->pointCount();
+    EXPECT_TRUE(points == 70 * 51 || points == 71 * 51) << points;
+    EXPECT_TRUE(frame->RadioButton9->isChecked());
+    EXPECT_TRUE(frame->Button2->isEnabled());
+    EXPECT_TRUE(frame->ProgressBar1->isHidden());
+}
+
 TEST_F(HydrogenAtomTest, MenuEntryOpensTheScreen) {
     TForm1 form;
     QMetaObject::invokeMethod(&form, "ListBoxItem29Click");
