@@ -72,17 +72,30 @@ void main()
 // diffuse and specular terms of one directional light. Two-sided surfaces
 // light their back faces with the reversed normal. A point of a cloud with a
 // colour of its own (red not negative) uses it in place of the material's.
-const char* kFragmentShader = R"(#version 330 core
+//
+// The lighting both fragment shaders share: n, l and v are unit vectors
+// (the normal, towards the light, towards the viewer).
+const char* kLighting = R"(#version 330 core
+uniform vec4 ambientColor;
+uniform vec4 specularColor;
+uniform vec4 emissiveColor;
+uniform float shininess;
+vec3 shade(vec3 base, vec3 n, vec3 l, vec3 v)
+{
+    float diffuse = max(dot(n, l), 0.0);
+    vec3 r = reflect(-l, n);
+    float specular = diffuse > 0.0 ? pow(max(dot(r, v), 0.0), shininess) : 0.0;
+    return ambientColor.rgb + base * diffuse + specularColor.rgb * specular + emissiveColor.rgb;
+}
+)";
+
+const char* kFragmentShader = R"(
 in vec3 worldNormal;
 in vec3 worldPosition;
 in vec2 texCoord;
 in vec3 pointColor;
 out vec4 fragColor;
 uniform vec4 baseColor;
-uniform vec4 ambientColor;
-uniform vec4 specularColor;
-uniform vec4 emissiveColor;
-uniform float shininess;
 uniform float lit;
 uniform float useTexture;
 uniform float opacity;
@@ -101,12 +114,7 @@ void main()
         vec3 n = normalize(worldNormal);
         if (!gl_FrontFacing)
             n = -n;
-        vec3 l = normalize(-lightDirection);
-        float diffuse = max(dot(n, l), 0.0);
-        vec3 v = normalize(eyePosition - worldPosition);
-        vec3 r = reflect(-l, n);
-        float specular = diffuse > 0.0 ? pow(max(dot(r, v), 0.0), shininess) : 0.0;
-        color = ambientColor.rgb + base.rgb * diffuse + specularColor.rgb * specular + emissiveColor.rgb;
+        color = shade(base.rgb, n, normalize(-lightDirection), normalize(eyePosition - worldPosition));
     }
     fragColor = vec4(color, base.a * opacity);
 }
@@ -138,14 +146,10 @@ void main()
 // The disc of a sphere seen from the front: its normal at a point of the
 // disc is (x, y, √(1 − x² − y²)) in eye space; outside the disc nothing is
 // drawn. Lit like the spheres of the other effects.
-const char* kSpriteFragmentShader = R"(#version 330 core
+const char* kSpriteFragmentShader = R"(
 in vec3 pointColor;
 out vec4 fragColor;
 uniform vec4 baseColor;
-uniform vec4 ambientColor;
-uniform vec4 specularColor;
-uniform vec4 emissiveColor;
-uniform float shininess;
 uniform float lit;
 uniform float opacity;
 uniform vec3 lightDirection;
@@ -160,24 +164,38 @@ void main()
     vec3 color = base;
     if (lit > 0.5) {
         vec3 n = vec3(d.x, -d.y, sqrt(1.0 - rr));
-        vec3 l = normalize(mat3(viewMatrix) * -lightDirection);
-        float diffuse = max(dot(n, l), 0.0);
-        vec3 r = reflect(-l, n);
-        float specular = diffuse > 0.0 ? pow(max(r.z, 0.0), shininess) : 0.0;
-        color = ambientColor.rgb + base * diffuse + specularColor.rgb * specular + emissiveColor.rgb;
+        color = shade(base, n, normalize(mat3(viewMatrix) * -lightDirection), vec3(0.0, 0.0, 1.0));
     }
     fragColor = vec4(color, opacity);
 }
 )";
 
-Qt3DRender::QTechnique* makeTechnique(Qt3DRender::QEffect* effect) {
+/// An effect of one OpenGL 3.3 core technique with one render pass: its
+/// filter key "pass" = `passName`, the shaders, and the depth test; the
+/// caller adds the pass's other states.
+Qt3DRender::QRenderPass* makeEffectPass(Qt3DRender::QEffect* effect, const QString& passName,
+                                        const QByteArray& vertexShader, const QByteArray& fragmentShader) {
     using namespace Qt3DRender;
     auto* technique = new QTechnique(effect);
     technique->graphicsApiFilter()->setApi(QGraphicsApiFilter::OpenGL);
     technique->graphicsApiFilter()->setProfile(QGraphicsApiFilter::CoreProfile);
     technique->graphicsApiFilter()->setMajorVersion(3);
     technique->graphicsApiFilter()->setMinorVersion(3);
-    return technique;
+    auto* pass = new QRenderPass(technique);
+    auto* key = new QFilterKey(pass);
+    key->setName(QStringLiteral("pass"));
+    key->setValue(passName);
+    pass->addFilterKey(key);
+    auto* program = new QShaderProgram(pass);
+    program->setVertexShaderCode(vertexShader);
+    program->setFragmentShaderCode(fragmentShader);
+    pass->setShaderProgram(program);
+    auto* depth = new QDepthTest(pass);
+    depth->setDepthFunction(QDepthTest::LessOrEqual);
+    pass->addRenderState(depth);
+    technique->addRenderPass(pass);
+    effect->addTechnique(technique);
+    return pass;
 }
 
 } // namespace
@@ -185,24 +203,11 @@ Qt3DRender::QTechnique* makeTechnique(Qt3DRender::QEffect* effect) {
 Qt3DRender::QEffect* makeSpriteEffect(Qt3DCore::QNode* parent) {
     using namespace Qt3DRender;
     auto* effect = new QEffect(parent);
-    QTechnique* technique = makeTechnique(effect);
-    auto* pass = new QRenderPass(technique);
-    auto* key = new QFilterKey(pass);
-    key->setName(QStringLiteral("pass"));
-    key->setValue(QStringLiteral("opaque"));
-    pass->addFilterKey(key);
-    auto* program = new QShaderProgram(pass);
-    program->setVertexShaderCode(kSpriteVertexShader);
-    program->setFragmentShaderCode(kSpriteFragmentShader);
-    pass->setShaderProgram(program);
-    auto* depth = new QDepthTest(pass);
-    depth->setDepthFunction(QDepthTest::LessOrEqual);
-    pass->addRenderState(depth);
+    QRenderPass* pass = makeEffectPass(effect, QStringLiteral("opaque"), kSpriteVertexShader,
+                                       QByteArray(kLighting) + kSpriteFragmentShader);
     auto* size = new QPointSize(pass);
     size->setSizeMode(QPointSize::Programmable);
     pass->addRenderState(size);
-    technique->addRenderPass(pass);
-    effect->addTechnique(technique);
     return effect;
 }
 
@@ -210,22 +215,9 @@ Qt3DRender::QEffect* makeSurfaceEffect(bool transparent, bool instanced, Qt3DCor
                                        const QString& opaquePass) {
     using namespace Qt3DRender;
     auto* effect = new QEffect(parent);
-    QTechnique* technique = makeTechnique(effect);
-
-    auto* pass = new QRenderPass(technique);
-    auto* key = new QFilterKey(pass);
-    key->setName(QStringLiteral("pass"));
-    key->setValue(transparent ? QStringLiteral("transparent") : opaquePass);
-    pass->addFilterKey(key);
-
-    auto* program = new QShaderProgram(pass);
-    program->setVertexShaderCode(instanced ? kInstancedVertexShader : kVertexShader);
-    program->setFragmentShaderCode(kFragmentShader);
-    pass->setShaderProgram(program);
-
-    auto* depth = new QDepthTest(pass);
-    depth->setDepthFunction(QDepthTest::LessOrEqual);
-    pass->addRenderState(depth);
+    QRenderPass* pass =
+        makeEffectPass(effect, transparent ? QStringLiteral("transparent") : opaquePass,
+                       instanced ? kInstancedVertexShader : kVertexShader, QByteArray(kLighting) + kFragmentShader);
     // Culling is left to the geometry: open surfaces show both faces, and
     // closed bodies hide their back faces behind their front faces anyway.
     auto* cull = new QCullFace(pass);
@@ -243,8 +235,6 @@ Qt3DRender::QEffect* makeSurfaceEffect(bool transparent, bool instanced, Qt3DCor
         eq->setBlendFunction(QBlendEquation::Add);
         pass->addRenderState(eq);
     }
-    technique->addRenderPass(pass);
-    effect->addTechnique(technique);
     return effect;
 }
 

@@ -404,10 +404,84 @@ void Mesh3D::setDataBox(Vec3 dataMin, Vec3 dataMax) {
 Mat4 Mesh3D::bodyMatrix() const { return scene3d::boxFit(m_dataMin, m_dataMax, size()); }
 
 // ---------------------------------------------------------------------------
+// Cloud3D
+
+Cloud3D::Cloud3D(Object3D* parent, Drawing drawing) : Shape3D(parent, drawing) {
+    m_shape->material->setPointSize(m_pointSize);
+    m_shape->body->setEnabled(false);
+}
+
+Cloud3D::~Cloud3D() = default;
+
+void Cloud3D::addPoint(Vec3 p) { addPoint(p, QColor()); }
+
+void Cloud3D::addPoint(Vec3 p, const QColor& color) {
+    m_points.insert(m_points.end(), {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)});
+    if (color.isValid())
+        m_colors.insert(m_colors.end(), {static_cast<float>(color.redF()), static_cast<float>(color.greenF()),
+                                         static_cast<float>(color.blueF())});
+    else
+        m_colors.insert(m_colors.end(), {-1.0f, -1.0f, -1.0f});
+    scheduleFlush();
+}
+
+void Cloud3D::setPoints(std::vector<float> xyz) { setPoints(std::move(xyz), {}); }
+
+void Cloud3D::setPoints(std::vector<float> xyz, std::vector<float> rgb) {
+    xyz.resize(xyz.size() / 3 * 3);
+    // The colour buffer always has one entry per point, so a draw never
+    // reads past its end.
+    rgb.resize(xyz.size(), -1.0f);
+    m_points = std::move(xyz);
+    m_colors = std::move(rgb);
+    scheduleFlush();
+}
+
+QColor Cloud3D::pointColor(int i) const {
+    if (i < 0 || i >= pointCount()) return {};
+    const std::size_t k = static_cast<std::size_t>(i) * 3;
+    if (m_colors[k] < 0.0f) return {};
+    return QColor::fromRgbF(m_colors[k], m_colors[k + 1], m_colors[k + 2]);
+}
+
+Vec3 Cloud3D::point(int i) const {
+    if (i < 0 || i >= pointCount()) return {};
+    const std::size_t k = static_cast<std::size_t>(i) * 3;
+    return {m_points[k], m_points[k + 1], m_points[k + 2]};
+}
+
+void Cloud3D::setPointSize(double d) {
+    m_pointSize = d;
+    m_shape->material->setPointSize(d);
+}
+
+void Cloud3D::scheduleFlush() {
+    m_dirty = true;
+    if (isUpdating() || m_flushQueued) return;
+    // Points added one by one inside a handler are sent once, after it.
+    m_flushQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_flushQueued = false;
+            if (!isUpdating()) flush();
+        },
+        Qt::QueuedConnection);
+}
+
+void Cloud3D::flush() {
+    if (!m_dirty) return;
+    m_dirty = false;
+    upload(m_points, m_colors);
+    m_shape->body->setEnabled(pointCount() > 0);
+    scene3d_detail::Access::touch(viewport());
+}
+
+// ---------------------------------------------------------------------------
 // InstancedCloud3D
 
 InstancedCloud3D::InstancedCloud3D(Object3D* parent)
-    : Shape3D(parent, true), m_cloud(std::make_unique<scene3d_detail::CloudNodes>()) {
+    : Cloud3D(parent, Drawing::Instanced), m_cloud(std::make_unique<scene3d_detail::CloudNodes>()) {
     auto& c = *m_cloud;
     c.renderer = new Qt3DRender::QGeometryRenderer(m_shape->body);
     auto* sphere = new Qt3DExtras::QSphereGeometry(c.renderer);
@@ -425,87 +499,25 @@ InstancedCloud3D::InstancedCloud3D(Object3D* parent)
     c.renderer->setGeometry(sphere);
     c.renderer->setPrimitiveType(Qt3DRender::QGeometryRenderer::Triangles);
     m_shape->body->addComponent(c.renderer);
-    m_shape->material->setPointSize(m_pointSize);
-    m_shape->body->setEnabled(false);
 }
 
 InstancedCloud3D::~InstancedCloud3D() = default;
 
-void InstancedCloud3D::addPoint(Vec3 p) { addPoint(p, QColor()); }
-
-void InstancedCloud3D::addPoint(Vec3 p, const QColor& color) {
-    m_points.insert(m_points.end(), {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)});
-    if (color.isValid())
-        m_colors.insert(m_colors.end(), {static_cast<float>(color.redF()), static_cast<float>(color.greenF()),
-                                         static_cast<float>(color.blueF())});
-    else
-        m_colors.insert(m_colors.end(), {-1.0f, -1.0f, -1.0f});
-    scheduleFlush();
-}
-
-void InstancedCloud3D::setPoints(std::vector<float> xyz) { setPoints(std::move(xyz), {}); }
-
-void InstancedCloud3D::setPoints(std::vector<float> xyz, std::vector<float> rgb) {
-    xyz.resize(xyz.size() / 3 * 3);
-    // The colour buffer always has one entry per point, so the instanced
-    // draw never reads past its end.
-    rgb.resize(xyz.size(), -1.0f);
-    m_points = std::move(xyz);
-    m_colors = std::move(rgb);
-    scheduleFlush();
-}
-
-QColor InstancedCloud3D::pointColor(int i) const {
-    if (i < 0 || i >= pointCount()) return {};
-    const std::size_t k = static_cast<std::size_t>(i) * 3;
-    if (m_colors[k] < 0.0f) return {};
-    return QColor::fromRgbF(m_colors[k], m_colors[k + 1], m_colors[k + 2]);
-}
-
-Vec3 InstancedCloud3D::point(int i) const {
-    if (i < 0 || i >= pointCount()) return {};
-    const std::size_t k = static_cast<std::size_t>(i) * 3;
-    return {m_points[k], m_points[k + 1], m_points[k + 2]};
-}
-
-void InstancedCloud3D::setPointSize(double d) {
-    m_pointSize = d;
-    m_shape->material->setPointSize(d);
-}
-
-void InstancedCloud3D::scheduleFlush() {
-    m_dirty = true;
-    if (isUpdating() || m_flushQueued) return;
-    // Points added one by one inside a handler are sent once, after it.
-    m_flushQueued = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_flushQueued = false;
-            if (!isUpdating()) flush();
-        },
-        Qt::QueuedConnection);
-}
-
-void InstancedCloud3D::flush() {
-    if (!m_dirty) return;
-    m_dirty = false;
-    m_cloud->instanceBuffer->setData(bytesOf(m_points.data(), m_points.size() * sizeof(float)));
-    m_cloud->colorBuffer->setData(bytesOf(m_colors.data(), m_colors.size() * sizeof(float)));
-    const int n = pointCount();
+void InstancedCloud3D::upload(const std::vector<float>& xyz, const std::vector<float>& rgb) {
+    m_cloud->instanceBuffer->setData(bytesOf(xyz.data(), xyz.size() * sizeof(float)));
+    m_cloud->colorBuffer->setData(bytesOf(rgb.data(), rgb.size() * sizeof(float)));
+    const int n = static_cast<int>(xyz.size() / 3);
     for (Qt3DCore::QAttribute* a : m_cloud->renderer->geometry()->attributes())
         if (a->name() == QLatin1String("instanceOffset") || a->name() == QLatin1String("instanceColor"))
             a->setCount(static_cast<uint>(n));
     m_cloud->renderer->setInstanceCount(std::max(1, n));
-    m_shape->body->setEnabled(n > 0);
-    scene3d_detail::Access::touch(viewport());
 }
 
 // ---------------------------------------------------------------------------
 // PointCloud3D
 
 PointCloud3D::PointCloud3D(Object3D* parent)
-    : Shape3D(parent, Drawing::Sprites), m_sprites(std::make_unique<scene3d_detail::SpriteNodes>()) {
+    : Cloud3D(parent, Drawing::Sprites), m_sprites(std::make_unique<scene3d_detail::SpriteNodes>()) {
     auto& c = *m_sprites;
     c.renderer = new Qt3DRender::QGeometryRenderer(m_shape->body);
     c.renderer->setPrimitiveType(Qt3DRender::QGeometryRenderer::Points);
@@ -518,50 +530,15 @@ PointCloud3D::PointCloud3D(Object3D* parent)
         floatAttribute(Qt3DCore::QAttribute::defaultColorAttributeName(), c.colorBuffer, 3, 12, 0, c.geometry));
     c.renderer->setGeometry(c.geometry);
     m_shape->body->addComponent(c.renderer);
-    m_shape->material->setPointSize(m_pointSize);
-    m_shape->body->setEnabled(false);
 }
 
 PointCloud3D::~PointCloud3D() = default;
 
-void PointCloud3D::setPoints(std::vector<float> xyz) { setPoints(std::move(xyz), {}); }
-
-void PointCloud3D::setPoints(std::vector<float> xyz, std::vector<float> rgb) {
-    xyz.resize(xyz.size() / 3 * 3);
-    rgb.resize(xyz.size(), -1.0f);
-    m_points = std::move(xyz);
-    m_colors = std::move(rgb);
-    m_dirty = true;
-    if (!isUpdating()) flush();
-}
-
-Vec3 PointCloud3D::point(int i) const {
-    if (i < 0 || i >= pointCount()) return {};
-    const std::size_t k = static_cast<std::size_t>(i) * 3;
-    return {m_points[k], m_points[k + 1], m_points[k + 2]};
-}
-
-QColor PointCloud3D::pointColor(int i) const {
-    if (i < 0 || i >= pointCount()) return {};
-    const std::size_t k = static_cast<std::size_t>(i) * 3;
-    if (m_colors[k] < 0.0f) return {};
-    return QColor::fromRgbF(m_colors[k], m_colors[k + 1], m_colors[k + 2]);
-}
-
-void PointCloud3D::setPointSize(double d) {
-    m_pointSize = d;
-    m_shape->material->setPointSize(d);
-}
-
-void PointCloud3D::flush() {
-    if (!m_dirty) return;
-    m_dirty = false;
-    m_sprites->positionBuffer->setData(bytesOf(m_points.data(), m_points.size() * sizeof(float)));
-    m_sprites->colorBuffer->setData(bytesOf(m_colors.data(), m_colors.size() * sizeof(float)));
-    const int n = pointCount();
+void PointCloud3D::upload(const std::vector<float>& xyz, const std::vector<float>& rgb) {
+    m_sprites->positionBuffer->setData(bytesOf(xyz.data(), xyz.size() * sizeof(float)));
+    m_sprites->colorBuffer->setData(bytesOf(rgb.data(), rgb.size() * sizeof(float)));
+    const int n = static_cast<int>(xyz.size() / 3);
     for (Qt3DCore::QAttribute* a : m_sprites->geometry->attributes())
         a->setCount(static_cast<uint>(n));
     m_sprites->renderer->setVertexCount(n);
-    m_shape->body->setEnabled(n > 0);
-    scene3d_detail::Access::touch(viewport());
 }

@@ -142,16 +142,15 @@ private:
     std::unique_ptr<scene3d_detail::MeshNodes> m_mesh;
 };
 
-/// Many small spheres of one size and material drawn in one instanced draw
-/// call: the points of a cloud. Points are in the object's coordinates. A
-/// point may carry a colour of its own, which replaces the material's colour
-/// (a light material still lights it); points without one take the
-/// material's colour.
-class InstancedCloud3D : public Shape3D {
+/// The points of a cloud of small spheres of one size, in the object's
+/// coordinates. A point may carry a colour of its own, which replaces the
+/// material's colour (a light material still lights it); points without one
+/// take the material's colour. Points given inside one handler are sent to
+/// the engine once, after it. The two kinds below draw them.
+class Cloud3D : public Shape3D {
     Q_OBJECT
 public:
-    explicit InstancedCloud3D(Object3D* parent);
-    ~InstancedCloud3D() override;
+    ~Cloud3D() override;
     void addPoint(scene3d::Vec3 p);
     void addPoint(scene3d::Vec3 p, const QColor& color);
     void setPoints(std::vector<float> xyz);
@@ -168,7 +167,10 @@ public:
     void setPointSize(double d);
 
 protected:
+    Cloud3D(Object3D* parent, Drawing drawing);
     void flush() override;
+    /// Hands the points to the engine.
+    virtual void upload(const std::vector<float>& xyz, const std::vector<float>& rgb) = 0;
 
 private:
     void scheduleFlush();
@@ -177,40 +179,36 @@ private:
     double m_pointSize = 0.05;
     bool m_dirty = false;
     bool m_flushQueued = false;
+};
+
+/// A cloud drawn as instances of one small sphere mesh (about 190 triangles
+/// a point) in one draw call: real spheres, for clouds of a few thousand.
+class InstancedCloud3D : public Cloud3D {
+    Q_OBJECT
+public:
+    explicit InstancedCloud3D(Object3D* parent);
+    ~InstancedCloud3D() override;
+
+protected:
+    void upload(const std::vector<float>& xyz, const std::vector<float>& rgb) override;
+
+private:
     std::unique_ptr<scene3d_detail::CloudNodes> m_cloud;
 };
 
-/// Many small spheres of one size drawn as sprites: each point a disc of the
-/// sphere's projected size, shaded as the sphere would be, one vertex per
-/// point (thousands of points cost no more than thousands of pixels). Points
-/// are in the object's coordinates; a point may carry a colour of its own,
-/// which replaces the material's. The discs take no depth of their own: fit
-/// for points a few pixels across.
-class PointCloud3D : public Shape3D {
+/// A cloud drawn as sprites: each point a disc of the sphere's projected
+/// size, shaded as the sphere would be, one vertex per point (tens of
+/// thousands of points cost no more than as many pixels). The discs take
+/// no depth of their own: fit for points a few pixels across.
+class PointCloud3D : public Cloud3D {
     Q_OBJECT
 public:
     explicit PointCloud3D(Object3D* parent);
     ~PointCloud3D() override;
-    void setPoints(std::vector<float> xyz);
-    /// Points with colours: r, g, b in [0, 1] per point (missing entries
-    /// take the material's colour).
-    void setPoints(std::vector<float> xyz, std::vector<float> rgb);
-    void clearPoints() { setPoints({}); }
-    int pointCount() const { return static_cast<int>(m_points.size() / 3); }
-    scene3d::Vec3 point(int i) const;
-    /// The point's own colour; invalid when it takes the material's.
-    QColor pointColor(int i) const;
-    /// Diameter of every sphere, in the object's units.
-    double pointSize() const { return m_pointSize; }
-    void setPointSize(double d);
 
 protected:
-    void flush() override;
+    void upload(const std::vector<float>& xyz, const std::vector<float>& rgb) override;
 
 private:
-    std::vector<float> m_points;
-    std::vector<float> m_colors; ///< r, g, b per point; r < 0: the material's colour
-    double m_pointSize = 0.05;
-    bool m_dirty = false;
     std::unique_ptr<scene3d_detail::SpriteNodes> m_sprites;
 };

@@ -110,32 +110,25 @@ SceneEngine::SceneEngine() {
     new QNoDraw(clear);
 
     lightParameter = new QParameter(QStringLiteral("lightDirection"), QVector3D(0, 0, -1), m_surface);
-    auto* opaque = new QRenderPassFilter(cameraSelector);
-    auto* opaqueKey = new QFilterKey(opaque);
-    opaqueKey->setName(QStringLiteral("pass"));
-    opaqueKey->setValue(QStringLiteral("opaque"));
-    opaque->addMatch(opaqueKey);
-    opaque->addParameter(lightParameter);
+    // The passes in drawing order: opaque shapes, translucent ones back to
+    // front, then the shapes drawn last (over translucent surfaces, which
+    // write no depth; still hidden by opaque bodies in front of them).
+    auto passFilter = [this](Qt3DCore::QNode* parent, const QString& pass) {
+        auto* filter = new QRenderPassFilter(parent);
+        auto* key = new QFilterKey(filter);
+        key->setName(QStringLiteral("pass"));
+        key->setValue(pass);
+        filter->addMatch(key);
+        filter->addParameter(lightParameter);
+        return filter;
+    };
+    QRenderPassFilter* opaque = passFilter(cameraSelector, QStringLiteral("opaque"));
     m_frameStamp = new QParameter(QStringLiteral("frameStamp"), 0.0f, m_surface);
     opaque->addParameter(m_frameStamp);
-
     auto* sort = new QSortPolicy(cameraSelector);
     sort->setSortTypes(QList<QSortPolicy::SortType>{QSortPolicy::BackToFront});
-    auto* transparent = new QRenderPassFilter(sort);
-    auto* transparentKey = new QFilterKey(transparent);
-    transparentKey->setName(QStringLiteral("pass"));
-    transparentKey->setValue(QStringLiteral("transparent"));
-    transparent->addMatch(transparentKey);
-    transparent->addParameter(lightParameter);
-
-    // Labels last: over translucent surfaces (which write no depth), still
-    // hidden by opaque bodies in front of them.
-    auto* overlay = new QRenderPassFilter(cameraSelector);
-    auto* overlayKey = new QFilterKey(overlay);
-    overlayKey->setName(QStringLiteral("pass"));
-    overlayKey->setValue(QStringLiteral("overlay"));
-    overlay->addMatch(overlayKey);
-    overlay->addParameter(lightParameter);
+    passFilter(sort, QStringLiteral("transparent"));
+    passFilter(cameraSelector, QStringLiteral("overlay"));
 }
 
 SceneEngine::~SceneEngine() {

@@ -167,21 +167,37 @@ TEST_F(Scene3DTest, InstancedCloudCollectsPointsAndSendsThemOnce) {
     EXPECT_EQ(cloud->pointCount(), 0);
 }
 
-TEST_F(Scene3DTest, CloudPointsDrawInTheirOwnColours) {
-    // Three large points of an instanced cloud: left red, middle without a
-    // colour (the material's green), right blue; the camera looks at them
-    // straight on, so each shows its colour at its centre.
-    Viewport3D view;
+namespace {
+
+/// Three points of 3 units in a 300 × 200 black view, seen straight on from
+/// 20 units: left red, middle without a colour (the material's green),
+/// right blue.
+template <typename Cloud> Cloud* threePointsInView(Viewport3D& view) {
     view.resize(300, 200);
     view.setClearColor(Qt::black);
     scene3d::Camera cam;
     cam.position = {0, 0, -20};
     cam.target = {0, 0, 0};
     view.setCamera(cam);
-    auto* cloud = new InstancedCloud3D(view.scene());
+    auto* cloud = new Cloud(view.scene());
     cloud->setMaterialSource(MaterialSource::color(Qt::green, &view));
     cloud->setPointSize(3.0);
     cloud->setPoints({-5, 0, 0, 0, 0, 0, 5, 0, 0}, {1, 0, 0, -1, -1, -1, 0, 0, 1});
+    return cloud;
+}
+
+/// Pixels per scene unit at 20 units with the default 45° field of view.
+double pixelsPerUnitAt20(const QImage& shot) {
+    return 1.0 / (20.0 * std::tan(22.5 * 3.141592653589793 / 180.0)) * (shot.height() / 2.0);
+}
+
+} // namespace
+
+TEST_F(Scene3DTest, CloudPointsDrawInTheirOwnColours) {
+    // The three points of an instanced cloud each show their colour at
+    // their centre.
+    Viewport3D view;
+    auto* cloud = threePointsInView<InstancedCloud3D>(view);
     EXPECT_EQ(cloud->pointColor(0).name(), "#ff0000");
     EXPECT_FALSE(cloud->pointColor(1).isValid());
     cloud->addPoint({0, 5, 0}, QColor(Qt::yellow));
@@ -196,8 +212,7 @@ TEST_F(Scene3DTest, CloudPointsDrawInTheirOwnColours) {
     // view lie about 0.6·100 = 60 pixels away (y grows downwards in the scene
     // as on screen).
     const double dpr = w->devicePixelRatio();
-    const int d = static_cast<int>(
-        std::lround(5.0 / (20.0 * std::tan(22.5 * 3.141592653589793 / 180.0)) * (shot.height() / 2.0)));
+    const int d = static_cast<int>(std::lround(5.0 * pixelsPerUnitAt20(shot)));
     EXPECT_EQ(shot.pixelColor(centre).name(), "#00ff00");
     EXPECT_EQ(shot.pixelColor(centre - QPoint(d, 0)).name(), "#ff0000");
     EXPECT_EQ(shot.pixelColor(centre + QPoint(d, 0)).name(), "#0000ff");
@@ -212,16 +227,7 @@ TEST_F(Scene3DTest, PointCloudDrawsDiscsOfTheSpheresProjectedSize) {
     // point's own colour (the middle one in the material's green), with
     // nothing drawn beyond the disc.
     Viewport3D view;
-    view.resize(300, 200);
-    view.setClearColor(Qt::black);
-    scene3d::Camera cam;
-    cam.position = {0, 0, -20};
-    cam.target = {0, 0, 0};
-    view.setCamera(cam);
-    auto* cloud = new PointCloud3D(view.scene());
-    cloud->setMaterialSource(MaterialSource::color(Qt::green, &view));
-    cloud->setPointSize(3.0);
-    cloud->setPoints({-5, 0, 0, 0, 0, 0, 5, 0, 0}, {1, 0, 0, -1, -1, -1, 0, 0, 1});
+    auto* cloud = threePointsInView<PointCloud3D>(view);
     EXPECT_EQ(cloud->pointCount(), 3);
     EXPECT_EQ(cloud->pointColor(0).name(), "#ff0000");
     EXPECT_FALSE(cloud->pointColor(1).isValid());
@@ -230,7 +236,7 @@ TEST_F(Scene3DTest, PointCloudDrawsDiscsOfTheSpheresProjectedSize) {
     QWindow* w = view.renderWindow();
     const QImage shot = shotOnceCentreShows(w, Qt::green);
     const QPoint centre(shot.width() / 2, shot.height() / 2);
-    const double perUnit = 1.0 / (20.0 * std::tan(22.5 * 3.141592653589793 / 180.0)) * (shot.height() / 2.0);
+    const double perUnit = pixelsPerUnitAt20(shot);
     const int d = static_cast<int>(std::lround(5.0 * perUnit));
     const double radius = 1.5 * perUnit;
     EXPECT_EQ(shot.pixelColor(centre - QPoint(d, 0)).name(), "#ff0000");

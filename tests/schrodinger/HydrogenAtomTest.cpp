@@ -73,6 +73,15 @@ protected:
         click(hosted->Button2);
         return hosted;
     }
+    /// 10,000 points of 10s (about 6e8 tries) started a tenth of a second
+    /// ago.
+    void startTenSCloud() {
+        setState("10", "0", "0");
+        type(frame->Edit13, QStringLiteral("10000"));
+        frame->show();
+        click(frame->Button2);
+        processEventsFor(100);
+    }
     static void processEventsFor(int ms) {
         QElapsedTimer t;
         t.start();
@@ -420,13 +429,7 @@ TEST_F(HydrogenAtomTest, AProjectionChosenDuringACloudAppliesToTheNextPoints) {
     // 10,000 points of 10s take about 6e8 tries: a click on "XY plane" a
     // tenth of a second in leaves the first points in the YZ plane (x = 9)
     // and puts the later ones in the XY plane (z = 0).
-    type(frame->Edit5, QStringLiteral("10"));
-    type(frame->Edit4, QStringLiteral("0"));
-    type(frame->Edit6, QStringLiteral("0"));
-    type(frame->Edit13, QStringLiteral("10000"));
-    frame->show();
-    click(frame->Button2);
-    processEventsFor(100);
+    startTenSCloud();
     ASSERT_TRUE(frame->isRunning());
     clickRadio(frame->RadioButton10);
     waitForRun();
@@ -446,13 +449,7 @@ TEST_F(HydrogenAtomTest, AProjectionChosenDuringACloudAppliesToTheNextPoints) {
 TEST_F(HydrogenAtomTest, AKindSwitchedDuringACloudDrawsTheSurfaceAfterIt) {
     // The cloud finishes (its tries and counts written), then the same run
     // draws the density surface over it.
-    type(frame->Edit5, QStringLiteral("10"));
-    type(frame->Edit4, QStringLiteral("0"));
-    type(frame->Edit6, QStringLiteral("0"));
-    type(frame->Edit13, QStringLiteral("10000"));
-    frame->show();
-    click(frame->Button2);
-    processEventsFor(100);
+    startTenSCloud();
     ASSERT_TRUE(frame->isRunning());
     clickRadio(frame->RadioButton16);
     EXPECT_EQ(frame->Button2->text(), QStringLiteral("Plot probabilty density"));
