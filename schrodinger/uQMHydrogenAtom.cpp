@@ -215,7 +215,7 @@ void TFrameHydrogenAtom::buildScene() {
         t->setMaterialSource(material);
         return t;
     };
-    Text3D1 = text("Text3D1", 0.9, ColorMaterialSource1);
+    Text3D1 = text("Text3D1", 0.9, ColorMaterialSource1); // the cloud's title size
     Text3D2 = text("Text3D2", 0.6, ColorMaterialSource2);
     Text3D3 = text("Text3D3", 0.6, ColorMaterialSource2);
     Text3D4 = text("Text3D4", 0.6, ColorMaterialSource2);

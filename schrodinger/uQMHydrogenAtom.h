@@ -153,7 +153,7 @@ private:
     void placeSceneTexts(bool cloud);
     /// Where a tick label stands against the point it names: beside the
     /// axis line through that point, never across it.
-    enum class TickSide { BelowFromPoint, Below, RightAbove, Left };
+    enum class TickSide { BelowFromPoint, Below, RightAbove, LeftBelow };
     void addTick(double x, double y, double z, const QString& text, double size, TickSide side);
     void showProgress(int maximum);
     void hideProgress();

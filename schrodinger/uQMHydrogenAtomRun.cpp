@@ -28,7 +28,13 @@ const QString kTooManyPointsMessage =
 constexpr qint64 kHandOverMs = 2000;
 
 constexpr double kPointSize = 0.05;
+// Font sizes [scene units per em]: the tick labels of the X, Y, Z and r
+// axes; the θ and density labels, which are given one size twice the
+// height of those; and the title, smaller over the surface so that it
+// keeps clear of the density labels.
 constexpr double kTickFontSize = 0.45;
+constexpr double kLargeTickFontSize = 0.6;
+constexpr double kTitleFontSize = 0.9, kSurfaceTitleFontSize = 0.55;
 
 QString fixed3(double v, const char* unit) { return num::fixed(v, 3, 2) + QString::fromUtf8(unit); }
 
@@ -128,6 +134,7 @@ void TFrameHydrogenAtom::placeSceneTexts(bool cloud) {
         o->setPosition(9, 9, 0);
     if (cloud) {
         Text3D1->setText(QStringLiteral("Probability cloud"));
+        Text3D1->setFontSize(kTitleFontSize);
         Text3D1->setPosition(2.5, 2, 0);
         Text3D2->setText(QStringLiteral("X (in a\u2080)"));
         Text3D2->setPosition(16, 9.4, 0);
@@ -137,6 +144,7 @@ void TFrameHydrogenAtom::placeSceneTexts(bool cloud) {
         Text3D4->setPosition(9.2, 9, 9);
     } else {
         Text3D1->setText(QStringLiteral("Probability density function"));
+        Text3D1->setFontSize(kSurfaceTitleFontSize);
         Text3D1->setPosition(2, 2.5, 0);
         Text3D2->setText(QStringLiteral("r (in a\u2080)"));
         Text3D2->setPosition(16, 9.4, 0);
@@ -166,8 +174,8 @@ void TFrameHydrogenAtom::addTick(double x, double y, double z, const QString& te
     case TickSide::RightAbove: // clear of the horizontal axis through 0 too
         t->setPosition(x + w / 2 + kGap, y - h / 2 - kGap / 2, z);
         break;
-    case TickSide::Left:
-        t->setPosition(x - w / 2 - kGap, y, z);
+    case TickSide::LeftBelow: // clear of the grid's edge at the top too
+        t->setPosition(x - w / 2 - kGap, y + h / 2 + kGap / 2, z);
         break;
     }
 }
@@ -287,9 +295,10 @@ void TFrameHydrogenAtom::drawSurface() {
                 TickSide::Below);
     const char* angles[] = {"\u00BC\u03C0", "\u00BD\u03C0", "\u00BE\u03C0", "\u03C0"};
     for (int k = 1; k <= 4; ++k)
-        addTick(9.5, 9, 9.0 * k / 4.0, QString::fromUtf8(angles[k - 1]), 2 * kTickFontSize, TickSide::Below);
+        addTick(9.5, 9, 9.0 * k / 4.0, QString::fromUtf8(angles[k - 1]), kLargeTickFontSize, TickSide::Below);
     for (int k = 1; k <= 4; ++k)
-        addTick(9, 9 - 9.0 * k / 4.0, 0, num::exponent(rhoMax * k / 4.0, 3, 2), 2 * kTickFontSize, TickSide::Left);
+        addTick(9, 9 - 9.0 * k / 4.0, 0, num::exponent(rhoMax * k / 4.0, 3, 2), kLargeTickFontSize,
+                TickSide::LeftBelow);
     Cloud = new PointCloud3D(Ellipse3D1);
     Cloud->setObjectName(QStringLiteral("Cloud"));
     Cloud->setPointSize(kPointSize);
