@@ -314,8 +314,8 @@ bool CloudSampler::tryPoint(rng::Stream& stream, CloudPoint& p) const {
 // ---------------------------------------------------------------------------
 // CloudRun
 
-struct CloudRun::Chunk {
-    std::vector<CloudPoint> points; ///< sized to the chunk's share
+struct alignas(64) CloudRun::Chunk { // one cache line apart: chunks run on different cores
+    std::vector<CloudPoint> points;  ///< sized to the chunk's share
     std::vector<std::uint8_t> projections;
     std::atomic<int> count{0}; ///< points written and published
     std::atomic<long long> tries{0};
