@@ -13,9 +13,9 @@
 
 static void BM_SMQSAtmosphereStep(benchmark::State& state) {
     ensurePaintedWindow();
-    rng::seed(1);
+    rng::Stream stream(1);
     for (auto _ : state) {
-        auto run = smqs::sampleAtmosphere(4.65e-26, 9.8, 293.15, 5000, 5000, 1000000, 30);
+        auto run = smqs::sampleAtmosphere({4.65e-26, 9.8, 293.15, 5000, 5000, 1000000, 30}, stream);
         benchmark::DoNotOptimize(run.counts.data());
     }
     state.SetItemsProcessed(state.iterations() * 1000000);
@@ -24,9 +24,9 @@ BENCHMARK(BM_SMQSAtmosphereStep)->Unit(benchmark::kMillisecond);
 
 static void BM_SMQSGasStep(benchmark::State& state) {
     ensurePaintedWindow();
-    rng::seed(1);
+    rng::Stream stream(1);
     for (auto _ : state) {
-        auto run = smqs::sampleGas(3.32e-27, 1.380649e-23 * 293, 781, 0, 0, 0, 1000000, 30);
+        auto run = smqs::sampleGas({3.32e-27, 1.380649e-23 * 293, 781, 0, 0, 0, 1000000, 30}, stream);
         benchmark::DoNotOptimize(run.counts.data());
     }
     state.SetItemsProcessed(state.iterations() * 1000000);

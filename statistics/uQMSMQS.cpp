@@ -2,6 +2,7 @@
 // the tab-click rules, the validators of the classical tab and the set-up.
 #include "statistics/uQMSMQS.h"
 
+#include "common/BackgroundRun.h"
 #include "common/Chart.h"
 #include "common/Controls.h"
 #include "common/HourglassCursor.h"
@@ -11,8 +12,10 @@
 #include "common/Widgets.h"
 #include "statistics/uQMSMQSState.h"
 
+#include <QProgressBar>
 #include <QVBoxLayout>
 #include <cmath>
+#include <memory>
 
 using namespace smqs;
 using namespace smqs::state;
@@ -27,6 +30,11 @@ const QString kExplanation =
 const QString kAdjustKB = QStringLiteral("Adjust Boltzmann Constant kB");
 const QString kAdjustG = QStringLiteral("Adjust Gravitational Acceleration g");
 const QString kDefaultHint = QStringLiteral("Default value");
+
+/// Chains up to this many steps (the defaults: 10⁶ heights, 10⁶ speeds per
+/// gas) run at once: about a frame's time on one core. Longer ones run
+/// behind the screen.
+constexpr std::int64_t kForegroundChain = 1000000;
 
 QString joulesText(double v) { return num::exponent(v, 7, 2); }
 
@@ -54,10 +62,18 @@ TFrameSMQS::TFrameSMQS(QWidget* owner) : SimulationFrame(owner, kExplanation) {
     buildFermiDiracTab();
     buildBoseEinsteinTab();
     buildComparisonTab();
+    m_atmosphereRun = new BackgroundRun(this);
+    m_atmosphereRun->setObjectName(QStringLiteral("AtmosphereRun"));
+    m_gasRun = new BackgroundRun(this);
+    m_gasRun->setObjectName(QStringLiteral("GasRun"));
     InitializeFrame();
 }
 
-TFrameSMQS::~TFrameSMQS() = default;
+TFrameSMQS::~TFrameSMQS() {
+    // Stops and waits for the runs before any widget they report to goes.
+    delete m_gasRun;
+    delete m_atmosphereRun;
+}
 
 void TFrameSMQS::buildTabs() {
     TabControl1 = new TTabControl(this);
@@ -111,6 +127,70 @@ void TFrameSMQS::buildTabs() {
     SpeedButton9->setText(kAdjustKB);
     ui::setTextColor(SpeedButton9, crimson);
     connect(SpeedButton9, &QToolButton::clicked, this, &TFrameSMQS::SpeedButton9Click);
+    RunProgress = new QProgressBar(ToolBar4);
+    RunProgress->setObjectName(QStringLiteral("RunProgress"));
+    RunProgress->setGeometry(400, 13, 240, 22);
+    RunProgress->setRange(0, 1000);
+    RunProgress->hide();
+}
+
+// ---------------------------------------------------------------- sampling runs
+
+void TFrameSMQS::runSampling(BackgroundRun* run, ChainsInput chains, std::function<void(ChainsRun&)> show) {
+    if (m_settingUp) {
+        std::erase_if(m_setUpRuns, [run](const SetUpRun& r) { return r.run == run; });
+        m_setUpRuns.push_back({run, std::move(chains), std::move(show)});
+        return;
+    }
+    run->cancel();
+    const std::uint64_t seed = rng::drawSeed();
+    if (chains.longestChain() <= kForegroundChain) {
+        parallel::Progress progress;
+        ChainsRun done = runChains(chains, seed, progress);
+        show(done);
+        return;
+    }
+    auto result = std::make_shared<ChainsRun>();
+    run->start([chains = std::move(chains), seed,
+                result](parallel::Progress& progress) { *result = runChains(chains, seed, progress); },
+               [this] { showRunProgress(); },
+               [this, result, show = std::move(show)](bool cancelled) {
+                   if (!cancelled && !result->cancelled) show(*result);
+                   showRunProgress();
+               });
+    showRunProgress();
+}
+
+void TFrameSMQS::runSetUpSampling() {
+    ChainsInput all;
+    for (const SetUpRun& r : m_setUpRuns) {
+        if (r.chains.atmosphere) all.atmosphere = r.chains.atmosphere;
+        all.gases.insert(all.gases.end(), r.chains.gases.begin(), r.chains.gases.end());
+    }
+    parallel::Progress progress;
+    ChainsRun done = runChains(all, rng::drawSeed(), progress);
+    // Each run gets its own chains back, and shows them in the order asked.
+    auto gas = done.gases.begin();
+    for (SetUpRun& r : m_setUpRuns) {
+        ChainsRun own;
+        if (r.chains.atmosphere) own.atmosphere = std::move(done.atmosphere);
+        for (std::size_t g = 0; g < r.chains.gases.size(); ++g)
+            own.gases.push_back(std::move(*gas++));
+        r.show(own);
+    }
+    m_setUpRuns.clear();
+}
+
+void TFrameSMQS::showRunProgress() {
+    // One bar for both kinds of run: their steps together.
+    std::int64_t done = 0, total = 0;
+    for (BackgroundRun* run : {m_atmosphereRun, m_gasRun}) {
+        if (!run->isRunning()) continue;
+        done += run->progress().done.load();
+        total += run->progress().total.load();
+    }
+    RunProgress->setVisible(total > 0 || m_atmosphereRun->isRunning() || m_gasRun->isRunning());
+    RunProgress->setValue(total > 0 ? static_cast<int>(1000 * done / total) : 0);
 }
 
 TFrameSMQS::AdjustPanel TFrameSMQS::buildAdjustPanel(QWidget* parent, const char* name, const QString& caption,
@@ -466,6 +546,7 @@ void TFrameSMQS::Edit231Exit() {
 // ---------------------------------------------------------------- set-up and layout
 
 void TFrameSMQS::InitializeFrame() {
+    m_settingUp = true;
     restoreDefaultConstant();
     Gravity = 9.8;
 
@@ -584,6 +665,9 @@ void TFrameSMQS::InitializeFrame() {
     // every panel and recomputes the four kB charts once more.
     TabItem1Click();
     TabControl2->select(TabItem17);
+
+    m_settingUp = false;
+    runSetUpSampling();
 }
 
 void TFrameSMQS::FrameResized() {

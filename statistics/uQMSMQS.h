@@ -17,6 +17,10 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <functional>
+
+class BackgroundRun;
+class QProgressBar;
 class Chart;
 class ChartSeries;
 class TEdit;
@@ -58,6 +62,9 @@ public:
     QLabel* Label6 = nullptr;
     QLineEdit* Edit4 = nullptr;
     QToolButton* SpeedButton9 = nullptr;
+    /// Progress of the sampling runs that go on behind the screen; hidden
+    /// while none does.
+    QProgressBar* RunProgress = nullptr;
 
     // Boltzmann factor.
     QGroupBox *GroupBox44 = nullptr, *GroupBox1 = nullptr;
@@ -297,5 +304,26 @@ private:
     void validateStep(QLineEdit* edit, QLineEdit* mostProbable);
     void writeJoules(QLineEdit* electronVolt, QLineEdit* joules);
 
+    /// Samples `chains` and hands the finished run to `show`: at once when
+    /// the longest chain is short (the screen changes in the same event),
+    /// else on the worker `run`, with progress in the tool bar. A run still
+    /// going on `run` is dropped first; a dropped run shows nothing.
+    void runSampling(BackgroundRun* run, smqs::ChainsInput chains, std::function<void(smqs::ChainsRun&)> show);
+    /// Set-up gathers its sampling runs (a later one of a kind replacing an
+    /// earlier one, whose result nobody would see) and runs their chains all
+    /// at once at its end, before the screen shows.
+    void runSetUpSampling();
+    void showRunProgress();
+    void showAtmosphereRun(smqs::AtmosphereRun run);
+
     int m_boseSystem = 1; ///< the system whose handler ran last
+    BackgroundRun* m_atmosphereRun = nullptr;
+    BackgroundRun* m_gasRun = nullptr;
+    struct SetUpRun {
+        BackgroundRun* run;
+        smqs::ChainsInput chains;
+        std::function<void(smqs::ChainsRun&)> show;
+    };
+    bool m_settingUp = false;
+    std::vector<SetUpRun> m_setUpRuns;
 };

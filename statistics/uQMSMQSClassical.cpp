@@ -9,6 +9,7 @@
 #include "common/Widgets.h"
 #include "statistics/uQMSMQSState.h"
 
+#include <array>
 #include <cmath>
 
 using namespace smqs;
@@ -312,7 +313,14 @@ void TFrameSMQS::Button33Click() {
             return;
         }
     }
-    Atmosphere = sampleAtmosphere(mass, Gravity, *temperature, *step, *height, *iterations, *bins);
+    ChainsInput chains;
+    chains.atmosphere = AtmosphereInput{mass, Gravity, *temperature, *step, *height, *iterations, *bins};
+    runSampling(m_atmosphereRun, std::move(chains),
+                [this](ChainsRun& done) { showAtmosphereRun(std::move(*done.atmosphere)); });
+}
+
+void TFrameSMQS::showAtmosphereRun(AtmosphereRun run) {
+    Atmosphere = std::move(run);
     Edit228->setText(num::fixed(Atmosphere.maximum, 5, 2));
     Edit224->setText(num::fixed(Atmosphere.minimum, 5, 2));
     Edit229->setText(num::fixed(Atmosphere.binWidth, 5, 2));
@@ -596,35 +604,43 @@ void TFrameSMQS::Button21Click() {
 
     BoltzmannConstant = *kB;
     BoltzmannConstantEV = *kB * kJouleToEV;
-    struct Readouts {
-        QLineEdit *mostProbable, *rms, *mean, *autoStep, *largest, *width;
-        TRadioButton* customButton;
+    // The read-outs change when the run is done, all at once: a run that is
+    // dropped leaves the screen as it was.
+    struct Speeds {
+        QString mostProbable, rms, mean, autoStep;
     };
-    const Readouts outs[2] = {{Edit194, Edit193, Edit195, Edit196, Edit191, Edit192, RadioButton62},
-                              {Edit203, Edit204, Edit205, Edit210, Edit214, Edit213, RadioButton65}};
-    double steps[2];
+    std::array<Speeds, 2> shown;
+    ChainsInput chains;
+    const TRadioButton* customButtons[2] = {RadioButton62, RadioButton65};
     for (int g = 0; g < 2; ++g) {
         const double kT = BoltzmannConstant * in[g].temperature;
         const SpeedReadouts v = speedReadouts(in[g].mass, kT);
-        outs[g].mostProbable->setText(num::fixed(v.mostProbable, 5, 2));
-        outs[g].rms->setText(num::fixed(v.rms, 5, 2));
-        outs[g].mean->setText(num::fixed(v.mean, 5, 2));
+        shown[g] = {num::fixed(v.mostProbable, 5, 2), num::fixed(v.rms, 5, 2), num::fixed(v.mean, 5, 2), {}};
         // The automatic step is half of v_p as its read-out shows it, rounded
         // to a whole number (halves to even).
-        const double shown = num::toFloat(outs[g].mostProbable->text()).value_or(v.mostProbable);
-        const double autoStep = std::nearbyint(shown / 2);
-        outs[g].autoStep->setText(num::shortest(autoStep));
-        steps[g] = outs[g].customButton->isChecked() ? in[g].customStep : autoStep;
+        const double autoStep = std::nearbyint(num::toFloat(shown[g].mostProbable).value_or(v.mostProbable) / 2);
+        shown[g].autoStep = num::shortest(autoStep);
+        const double step = customButtons[g]->isChecked() ? in[g].customStep : autoStep;
+        chains.gases.push_back({in[g].mass, kT, step, in[g].vx, in[g].vy, in[g].vz, in[g].iterations, in[g].bins});
     }
-    GasRun* runs[2] = {&GasA, &GasB};
-    for (int g = 0; g < 2; ++g)
-        *runs[g] = sampleGas(in[g].mass, BoltzmannConstant * in[g].temperature, steps[g], in[g].vx, in[g].vy, in[g].vz,
-                             in[g].iterations, in[g].bins);
-    for (int g = 0; g < 2; ++g) {
-        outs[g].largest->setText(num::fixed(runs[g]->largest, 5, 2));
-        outs[g].width->setText(num::fixed(runs[g]->binWidth, 5, 2));
-    }
-    PlotSpeedDistributions();
+    runSampling(m_gasRun, std::move(chains), [this, shown](ChainsRun& done) {
+        struct Readouts {
+            QLineEdit *mostProbable, *rms, *mean, *autoStep, *largest, *width;
+        };
+        const Readouts outs[2] = {{Edit194, Edit193, Edit195, Edit196, Edit191, Edit192},
+                                  {Edit203, Edit204, Edit205, Edit210, Edit214, Edit213}};
+        GasRun* runs[2] = {&GasA, &GasB};
+        for (int g = 0; g < 2; ++g) {
+            *runs[g] = std::move(done.gases[static_cast<std::size_t>(g)]);
+            outs[g].mostProbable->setText(shown[g].mostProbable);
+            outs[g].rms->setText(shown[g].rms);
+            outs[g].mean->setText(shown[g].mean);
+            outs[g].autoStep->setText(shown[g].autoStep);
+            outs[g].largest->setText(num::fixed(runs[g]->largest, 5, 2));
+            outs[g].width->setText(num::fixed(runs[g]->binWidth, 5, 2));
+        }
+        PlotSpeedDistributions();
+    });
 }
 
 void TFrameSMQS::PlotSpeedDistributions() {
