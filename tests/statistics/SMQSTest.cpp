@@ -1,21 +1,41 @@
 // The statistical-mechanics screen driven through its widgets.
+#include "common/BackgroundRun.h"
 #include "common/Chart.h"
 #include "common/Controls.h"
 #include "common/Numbers.h"
 #include "common/Random.h"
 #include "common/TabControl.h"
+#include "shell/Unit1.h"
 #include "statistics/uQMSMQS.h"
 #include "support/ScreenTest.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
 #include <QSlider>
 #include <QTabBar>
 #include <QTest>
 #include <cmath>
 
 namespace {
+
+double sumOfY(const ChartSeries* s) {
+    double t = 0;
+    for (int i = 0; i < s->count(); ++i)
+        t += s->y(i);
+    return t;
+}
+
+/// Clicks the tab of `item` in its tab control with the mouse.
+void clickTab(TTabControl* control, QWidget* item) {
+    QTabBar* bar = control->findChild<QTabBar*>();
+    ASSERT_NE(bar, nullptr);
+    const QRect r = bar->tabRect(control->indexOf(item));
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, r.center());
+    QApplication::processEvents();
+}
 
 class SMQSTest : public ScreenTest {
 protected:
@@ -32,13 +52,18 @@ protected:
         delete frame;
         ScreenTest::TearDown();
     }
-    /// Clicks the tab of `item` in its tab control with the mouse.
-    void clickTab(TTabControl* control, QWidget* item) {
-        QTabBar* bar = control->findChild<QTabBar*>();
-        ASSERT_NE(bar, nullptr);
-        const QRect r = bar->tabRect(control->indexOf(item));
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, r.center());
-        QApplication::processEvents();
+    /// Every edit's text, to see that nothing changed.
+    QStringList allTexts() {
+        QStringList texts;
+        for (QLineEdit* e : frame->findChildren<QLineEdit*>())
+            texts << e->objectName() + "=" + e->text();
+        return texts;
+    }
+    /// Types a count of iterations for gas A as the user does (its validator
+    /// accepts up to 10⁷).
+    void typeIterations(const char* count) {
+        frame->Edit189->setFocus();
+        type(frame->Edit189, QString::fromLatin1(count));
     }
     TFrameSMQS* frame = nullptr;
 };
@@ -303,4 +328,129 @@ TEST_F(SMQSTest, BoltzmannFactorRefusesAnEmptyRange) {
     EXPECT_EQ(messages->messages[0],
               "Invalid values: the maximum temperature must be greater than the minimum temperature");
     EXPECT_EQ(frame->FastLineSeries2->y(9999), last);
+}
+
+TEST_F(SMQSTest, ALongRunGoesBehindTheScreenWhichStaysUsable) {
+    // 10⁷ steps for gas A take a good part of a second: the click returns at
+    // once, the read-outs wait for the run, the tool bar shows its progress,
+    // and the distribution type can still be changed meanwhile.
+    clickTab(frame->TabControl3, frame->TabItem22);
+    const QString largest = text(frame, "Edit191");
+    typeIterations("10000000");
+    click(frame->Button21);
+    auto* run = frame->findChild<BackgroundRun*>("GasRun");
+    ASSERT_NE(run, nullptr);
+    EXPECT_TRUE(run->isRunning());
+    EXPECT_TRUE(frame->RunProgress->isVisible());
+    EXPECT_EQ(text(frame, "Edit191"), largest);
+    QTest::mouseClick(frame->RadioButton59, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(8, frame->RadioButton59->height() / 2));
+    EXPECT_NEAR(sumOfY(frame->BarSeries8), 1.0, 1e-9); // the last run's 10⁶ speeds as probabilities
+    int lastShown = 0;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (run->isRunning()) lastShown = frame->RunProgress->value();
+            return !run->isRunning();
+        },
+        20000));
+    EXPECT_GT(lastShown, 0); // the bar moved while the run went on
+    EXPECT_FALSE(frame->RunProgress->isVisible());
+    EXPECT_NE(text(frame, "Edit191"), largest);
+    QTest::mouseClick(frame->RadioButton57, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(8, frame->RadioButton57->height() / 2));
+    EXPECT_DOUBLE_EQ(sumOfY(frame->BarSeries8), 10000000);
+    EXPECT_DOUBLE_EQ(sumOfY(frame->BarSeries14), 1000000);
+    EXPECT_TRUE(messages->messages.isEmpty());
+}
+
+TEST_F(SMQSTest, AStoppedRunLeavesTheScreenAsItWas) {
+    clickTab(frame->TabControl3, frame->TabItem22);
+    typeIterations("10000000");
+    QApplication::processEvents();
+    const QStringList before = allTexts();
+    const double bars = sumOfY(frame->BarSeries8);
+    click(frame->Button21);
+    auto* run = frame->findChild<BackgroundRun*>("GasRun");
+    ASSERT_TRUE(run->isRunning());
+    QElapsedTimer timer;
+    timer.start();
+    run->cancel();
+    EXPECT_LT(timer.elapsed(), 1000); // a bound against a hang; the model test times the stop
+    EXPECT_FALSE(run->isRunning());
+    QApplication::processEvents();
+    EXPECT_EQ(allTexts(), before);
+    EXPECT_EQ(sumOfY(frame->BarSeries8), bars);
+    EXPECT_FALSE(frame->RunProgress->isVisible());
+}
+
+TEST_F(SMQSTest, AShortRunReplacesALongOneStillGoing) {
+    // The long run is dropped: its late end must not overwrite the newer one.
+    clickTab(frame->TabControl3, frame->TabItem22);
+    typeIterations("10000000");
+    click(frame->Button21);
+    auto* run = frame->findChild<BackgroundRun*>("GasRun");
+    ASSERT_TRUE(run->isRunning());
+    typeIterations("1000");
+    click(frame->Button21);
+    EXPECT_FALSE(run->isRunning());
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(sumOfY(frame->BarSeries8), 1000);
+    QTest::qWait(50);
+    EXPECT_DOUBLE_EQ(sumOfY(frame->BarSeries8), 1000);
+}
+
+namespace {
+
+/// The shell with the statistical-mechanics screen open on the
+/// Maxwell-Boltzmann sub-tab, whose last click started a run of 10⁷ steps.
+struct ShellDuringARun {
+    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+    QPointer<TFrameSMQS> frame;
+    QPointer<BackgroundRun> run;
+
+    void start() {
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        QMetaObject::invokeMethod(form.get(), "ListBoxItem9Click", Qt::DirectConnection);
+        frame = qobject_cast<TFrameSMQS*>(form->CurrentFrame());
+        ASSERT_TRUE(frame);
+        clickTab(frame->TabControl3, frame->TabItem22);
+        frame->Edit189->selectAll();
+        frame->Edit189->insert(QStringLiteral("10000000"));
+        clickTab(frame->TabControl3, frame->TabItem19); // the sub-tab click samples both gases
+        run = frame->findChild<BackgroundRun*>("GasRun");
+        ASSERT_TRUE(run);
+        ASSERT_TRUE(run->isRunning());
+    }
+};
+
+} // namespace
+
+TEST_F(SMQSTest, BackDuringASubTabRunFreesTheFrame) {
+    ShellDuringARun shell;
+    shell.start();
+    QElapsedTimer timer;
+    timer.start();
+    click(shell.form->SpeedButton2);
+    QApplication::processEvents();
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_FALSE(shell.frame);
+    EXPECT_FALSE(shell.run);
+    EXPECT_EQ(shell.form->CurrentFrame(), nullptr);
+    // The shell works on: the screen opens again.
+    QMetaObject::invokeMethod(shell.form.get(), "ListBoxItem9Click", Qt::DirectConnection);
+    EXPECT_NE(qobject_cast<TFrameSMQS*>(shell.form->CurrentFrame()), nullptr);
+}
+
+TEST_F(SMQSTest, ClosingTheWindowDuringASubTabRunFreesTheFrame) {
+    ShellDuringARun shell;
+    shell.start();
+    QElapsedTimer timer;
+    timer.start();
+    shell.form->close();
+    shell.form.reset();
+    QApplication::processEvents();
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_FALSE(shell.frame);
+    EXPECT_FALSE(shell.run);
 }
