@@ -13,6 +13,8 @@
 #include <QTabWidget>
 #include <functional>
 
+class BackgroundRun;
+class QProgressBar;
 class Chart;
 class ChartSeries;
 class TEdit;
@@ -25,6 +27,9 @@ public:
     ~TFrameBasisDistributions() override;
 
     QWidget* ToolBar4 = nullptr;
+    /// Progress of a central-limit run that goes on behind the screen;
+    /// hidden while none does.
+    QProgressBar* RunProgress = nullptr;
     QTabWidget* TabControl1 = nullptr;
     QWidget *TabItem1 = nullptr, *TabItem4 = nullptr, *TabItem2 = nullptr, *TabItem3 = nullptr, *TabItem9 = nullptr;
 
@@ -139,4 +144,7 @@ private:
     void InitializeFrame();
     void colourTabs(QWidget* clicked);
     void onTabBarClicked(int index);
+    void showCentralLimitRun();
+
+    BackgroundRun* m_centralLimitRun = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "common/Widgets.h"
 
 #include <QFontMetricsF>
+#include <QProgressBar>
 #include <QTabBar>
 #include <algorithm>
 #include <array>
@@ -93,6 +94,11 @@ void fitBlanks(QLabel* label) {
 
 void TFrameBasisDistributions::buildComponents() {
     ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 1261, kToolBarHeight));
+    RunProgress = new QProgressBar(ToolBar4);
+    RunProgress->setObjectName(QStringLiteral("RunProgress"));
+    RunProgress->setGeometry(kColumnX, 13, kColumnWidth, 22);
+    RunProgress->setRange(0, 1000);
+    RunProgress->hide();
     TabControl1 = new QTabWidget(this);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
     buildUniformTab();
