@@ -127,6 +127,7 @@ public slots:
 
 protected:
     void FrameResized() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildComponents();
@@ -145,6 +146,9 @@ private:
     void colourTabs(QWidget* clicked);
     void onTabBarClicked(int index);
     void showCentralLimitRun();
+    /// Lays out a tab's page for its size: the chart takes the room the
+    /// window gives, the run button stands at the foot of the settings column.
+    void layOutPage(QWidget* page);
 
     BackgroundRun* m_centralLimitRun = nullptr;
 };

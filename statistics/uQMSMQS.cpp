@@ -36,6 +36,20 @@ const QString kDefaultHint = QStringLiteral("Default value");
 /// behind the screen.
 constexpr std::int64_t kForegroundChain = 1000000;
 
+/// The chart of a sub-tab stands right of its 400 wide settings column.
+constexpr int kChartX = 410;
+constexpr int kMargin = 4;
+/// The designed height of a settings column.
+constexpr int kColumnHeight = 588;
+
+/// Moves `button` to the foot of `column`, below everything else in it.
+void placeAtFoot(QWidget* column, QWidget* button) {
+    int contentBottom = 0;
+    for (QWidget* child : column->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child != button) contentBottom = std::max(contentBottom, child->geometry().bottom());
+    button->move(button->x(), std::max(contentBottom + 8, column->height() - button->height() - 8));
+}
+
 QString joulesText(double v) { return num::exponent(v, 7, 2); }
 
 /// A validator reads a real; a text that is no number counts as `fallback`.
@@ -66,6 +80,8 @@ TFrameSMQS::TFrameSMQS(QWidget* owner) : SimulationFrame(owner, kExplanation) {
     m_atmosphereRun->setObjectName(QStringLiteral("AtmosphereRun"));
     m_gasRun = new BackgroundRun(this);
     m_gasRun->setObjectName(QStringLiteral("GasRun"));
+    for (QWidget* page : {TabItem19, TabItem18, TabItem22, TabItem17, TabItem16, TabItem21})
+        page->installEventFilter(this);
     InitializeFrame();
 }
 
@@ -668,6 +684,46 @@ void TFrameSMQS::InitializeFrame() {
 
     m_settingUp = false;
     runSetUpSampling();
+}
+
+bool TFrameSMQS::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize) layOutPage(static_cast<QWidget*>(watched));
+    return SimulationFrame::eventFilter(watched, event);
+}
+
+void TFrameSMQS::layOutPage(QWidget* page) {
+    const QRect chart(kChartX, kMargin, std::max(400, page->width() - kChartX - kMargin),
+                      std::max(300, page->height() - 2 * kMargin));
+    // An adjust panel keeps its place in its chart's bottom right corner.
+    auto anchor = [&chart](AdjustPanel& p, int above) {
+        p.panel->move(chart.right() - p.panel->width() - 8, chart.bottom() - p.panel->height() - above);
+    };
+    auto column = [&chart](QWidget* group, QWidget* button) {
+        group->resize(group->width(), std::max(kColumnHeight, chart.height()));
+        placeAtFoot(group, button);
+    };
+    if (page == TabItem19) {
+        Chart14->setGeometry(chart);
+    } else if (page == TabItem18) {
+        Chart15->setGeometry(chart);
+        column(GroupBox46, Button33);
+    } else if (page == TabItem22) {
+        Chart13->setGeometry(chart);
+        anchor(Panel2, 8);
+        column(GroupBox3, Button21);
+    } else if (page == TabItem17) {
+        Chart16->setGeometry(chart);
+        anchor(Panel3, 40);
+    } else if (page == TabItem16) {
+        Chart18->setGeometry(chart);
+        anchor(Panel4, 40);
+    } else if (page == TabItem21) {
+        // The chart spans the page; the formula of its energy stands under its middle.
+        const int formulaHeight = Image13->height() + 2 * kMargin;
+        Chart17->setGeometry(kMargin, kMargin, std::max(400, page->width() - 2 * kMargin),
+                             std::max(300, page->height() - 2 * kMargin - formulaHeight));
+        Image13->move(Chart17->x() + (Chart17->width() - Image13->width()) / 2, Chart17->geometry().bottom() + kMargin);
+    }
 }
 
 void TFrameSMQS::FrameResized() {

@@ -251,6 +251,7 @@ public slots:
 
 protected:
     void FrameResized() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildTabs();
@@ -313,6 +314,10 @@ private:
     /// earlier one, whose result nobody would see) and runs their chains all
     /// at once at its end, before the screen shows.
     void runSetUpSampling();
+    /// Lays out a sub-tab's page for its size: its chart takes the room the
+    /// window gives, and a column with a run button reaches the page's foot,
+    /// the button at its foot.
+    void layOutPage(QWidget* page);
     void showRunProgress();
     void showAtmosphereRun(smqs::AtmosphereRun run);
 

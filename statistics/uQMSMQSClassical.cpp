@@ -112,7 +112,9 @@ void TFrameSMQS::buildBoltzmannFactorTab() {
     FastLineSeries2->setColor(kBlue);
     FastLineSeries3 = Chart14->addSeries(SeriesKind::FastLine);
     FastLineSeries3->setColor(QColor(0xD2, 0x69, 0x1E));
-    Chart14->setFootLines({QStringLiteral(" "), QStringLiteral("Temperatuur (K)")});
+    // The foot is the bottom axis's title; the blank line designed above it
+    // would set it a line's height below the axis labels.
+    Chart14->setFootLines({QStringLiteral("Temperatuur (K)")});
     Chart14->setFootFont(ui::designFont(13, true));
     Chart14->setFootColor(darkOliveGreen);
     Chart14->bottomAxis().setAutomatic(true);
@@ -196,9 +198,11 @@ void TFrameSMQS::buildAtmosphereTab() {
     };
     int y = 96;
     for (const Row& r : rows) {
-        *r.label = ui::label(GroupBox46, r.labelName, r.text, QRect(8, y, 256, 22));
-        *r.edit = r.input ? ui::inputEdit(GroupBox46, r.editName, QRect(266, y, 92, 22))
-                          : ui::readOut(GroupBox46, r.editName, QRect(266, y, 92, 22));
+        // The labels are as wide as "Number of iterations (= numb. of
+        // molecules) : ", blanks included.
+        *r.label = ui::label(GroupBox46, r.labelName, r.text, QRect(8, y, 266, 22));
+        *r.edit = r.input ? ui::inputEdit(GroupBox46, r.editName, QRect(276, y, 84, 22))
+                          : ui::readOut(GroupBox46, r.editName, QRect(276, y, 84, 22));
         y += 26;
     }
     e225 = static_cast<TEdit*>(p225);
@@ -231,10 +235,10 @@ void TFrameSMQS::buildAtmosphereTab() {
 
     Panel1 = buildAdjustPanel(GroupBox46, "Panel1", QStringLiteral("Adjust Gravity (g)"), "TrackBar1", 0, 300, 98,
                               "Edit1", "Label1", nullptr, nullptr, "Button1", "Button6");
-    // The panel has to end within the group, 144 units below the button: "D"
-    // and "Ok" stand beside the track bar, and the four presets, too wide for
-    // one row, stand two by two.
-    Panel1.panel->setGeometry(6, y + 140, 388, 142);
+    // The panel stands under the distribution type, the button at the
+    // group's foot below it: "D" and "Ok" stand beside the track bar, and the
+    // four presets, too wide for one row, stand two by two.
+    Panel1.panel->setGeometry(6, y + 106, 388, 142);
     Panel1.caption->setGeometry(0, 4, 388, 20);
     Panel1.defaultButton->move(300, 55);
     Panel1.okButton->move(329, 55);

@@ -567,3 +567,31 @@ TEST(BasicDistributionsShellTest, BackAndClosingTheWindowDuringARunFreeTheFrame)
         EXPECT_TRUE(recorder.messages.isEmpty());
     }
 }
+
+TEST_F(BasicDistributionsTest, ChartsTakeTheRoomAndRunButtonsStayAtTheColumnFoot) {
+    // The frame's sizes in a 1280 × 800 and a 1920 × 1080 window (less the
+    // shell's tool bar).
+    TFrameBasisDistributions* f = frame.get();
+    const std::tuple<QWidget*, Chart*, QPushButton*> tabs[] = {{f->TabItem1, f->Chart1, f->Button1},
+                                                               {f->TabItem4, f->Chart2, f->Button4},
+                                                               {f->TabItem2, f->Chart3, f->Button6},
+                                                               {f->TabItem3, f->Chart5, f->Button5},
+                                                               {f->TabItem9, f->Chart4, f->Button7}};
+    for (const QSize size : {QSize(1280, 752), QSize(1920, 1032)}) {
+        f->resize(size);
+        for (const auto& [page, chart, button] : tabs) {
+            SCOPED_TRACE(page->objectName().toStdString() + " at " + std::to_string(size.width()));
+            showTab(page);
+            const QRect area = page->rect();
+            EXPECT_TRUE(area.contains(chart->geometry()));
+            EXPECT_LE(area.right() - chart->geometry().right(), 16);
+            EXPECT_LE(area.bottom() - chart->geometry().bottom(), 16);
+            EXPECT_TRUE(area.contains(button->geometry()));
+            EXPECT_LE(area.bottom() - button->geometry().bottom(), 16);
+            for (QWidget* other : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (other == button) continue;
+                EXPECT_FALSE(other->geometry().intersects(button->geometry())) << other->objectName().toStdString();
+            }
+        }
+    }
+}

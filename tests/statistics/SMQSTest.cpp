@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -453,4 +454,49 @@ TEST_F(SMQSTest, ClosingTheWindowDuringASubTabRunFreesTheFrame) {
     EXPECT_LT(timer.elapsed(), 1000);
     EXPECT_FALSE(shell.frame);
     EXPECT_FALSE(shell.run);
+}
+
+TEST_F(SMQSTest, ChartsTakeTheRoomAndRunButtonsStayAtTheColumnFoot) {
+    // The frame's sizes in a 1280 × 800 and a 1920 × 1080 window (less the
+    // shell's tool bar). Each sub-tab's chart reaches the page's right and
+    // bottom; the atmosphere's and the speeds' buttons stand at the foot of
+    // their column, under everything else in it, the gravity panel included.
+    struct Tab {
+        TTabControl* control;
+        QWidget *main, *page;
+        Chart* chart;
+        QGroupBox* column;
+        QPushButton* button;
+    };
+    const Tab tabs[] = {
+        {frame->TabControl1, frame->TabItem15, frame->TabItem19, frame->Chart14, nullptr, nullptr},
+        {frame->TabControl1, frame->TabItem15, frame->TabItem18, frame->Chart15, frame->GroupBox46, frame->Button33},
+        {frame->TabControl1, frame->TabItem15, frame->TabItem22, frame->Chart13, frame->GroupBox3, frame->Button21},
+        {frame->TabControl1, frame->TabItem1, frame->TabItem17, frame->Chart16, nullptr, nullptr},
+        {frame->TabControl1, frame->TabItem1, frame->TabItem16, frame->Chart18, nullptr, nullptr},
+        {frame->TabControl1, frame->TabItem1, frame->TabItem21, frame->Chart17, nullptr, nullptr},
+    };
+    frame->Panel1.panel->show();
+    for (const QSize size : {QSize(1280, 752), QSize(1920, 1032)}) {
+        frame->resize(size);
+        for (const Tab& t : tabs) {
+            SCOPED_TRACE(t.page->objectName().toStdString() + " at " + std::to_string(size.width()));
+            t.control->select(t.main);
+            static_cast<TTabControl*>(t.page->parentWidget()->parentWidget())->select(t.page);
+            QApplication::processEvents();
+            const QRect area = t.page->rect();
+            EXPECT_TRUE(area.contains(t.chart->geometry()));
+            EXPECT_LE(area.right() - t.chart->geometry().right(), 16);
+            // The comparison chart leaves room for the formula under it.
+            EXPECT_LE(area.bottom() - t.chart->geometry().bottom(), t.page == frame->TabItem21 ? 60 : 16);
+            if (!t.column) continue;
+            EXPECT_TRUE(area.contains(t.column->geometry()));
+            EXPECT_TRUE(t.column->rect().contains(t.button->geometry()));
+            EXPECT_LE(t.column->rect().bottom() - t.button->geometry().bottom(), 16);
+            for (QWidget* other : t.column->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (other == t.button) continue;
+                EXPECT_FALSE(other->geometry().intersects(t.button->geometry())) << other->objectName().toStdString();
+            }
+        }
+    }
 }
