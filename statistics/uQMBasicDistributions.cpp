@@ -144,6 +144,21 @@ void TFrameBasisDistributions::InitializeFrame() {
     Edit18->setText(QStringLiteral("20"));
     RadioButton15->setChecked(true);
 
+    setUpCentralLimitTab();
+    RadioButton22->setChecked(true);
+    fitLabelTexts();
+
+    Button1Click();
+    Button4Click();
+    Button6Click();
+    Button5Click();
+    Button7Click();
+
+    TabControl1->setCurrentWidget(TabItem1);
+    TabItem1Click();
+}
+
+void TFrameBasisDistributions::setUpCentralLimitTab() {
     Edit25->setText(QStringLiteral("10000"));
     Edit22->setText(QStringLiteral("10"));
     Edit23->setText(QStringLiteral("50"));
@@ -162,17 +177,6 @@ void TFrameBasisDistributions::InitializeFrame() {
     Label103->setText(QStringLiteral("Experimental mean :  "));
     Label73->setText(QStringLiteral("Theoretical standard deviation :  ") + kSigma + QStringLiteral(" * \u221AN =  "));
     Label27->setText(QStringLiteral("Experimental standard deviation : "));
-    RadioButton22->setChecked(true);
-    fitLabelTexts();
-
-    Button1Click();
-    Button4Click();
-    Button6Click();
-    Button5Click();
-    Button7Click();
-
-    TabControl1->setCurrentWidget(TabItem1);
-    TabItem1Click();
 }
 
 // ---- Samplers ------------------------------------------------------------

@@ -143,6 +143,8 @@ private:
     void buildCentralLimitTab();
     Chart* buildChart(QWidget* page, const char* name, int height, ChartSeries*& bars, ChartSeries*& theory);
     void InitializeFrame();
+    /// The central-limit tab's defaults and label texts.
+    void setUpCentralLimitTab();
     void colourTabs(QWidget* clicked);
     void onTabBarClicked(int index);
     void showCentralLimitRun();

@@ -572,8 +572,28 @@ void TFrameSMQS::InitializeFrame() {
     m_settingUp = true;
     restoreDefaultConstant();
     Gravity = 9.8;
+    setUpBoltzmannFactor();
+    Button25Click();
+    setUpToolBar();
+    setUpAtmosphere();
+    Button33Click();
+    setUpSpeeds();
+    Button21Click();
+    setUpFermiDirac();
+    RadioButton9Change();
+    setUpBoseEinstein();
+    RadioButton16Click();
+    setUpComparison();
+    PlotQuantumVersusClassical();
+    // The quantum tab's click restores the default constant in every panel
+    // and recomputes the four kB charts once more.
+    TabItem1Click();
+    TabControl2->select(TabItem17);
+    m_settingUp = false;
+    runSetUpSampling();
+}
 
-    // 1–5: the Boltzmann factor.
+void TFrameSMQS::setUpBoltzmannFactor() {
     boltzmann.Panel5.joulesLabel->setText(QStringLiteral("Kb in J.K\u207B\u00B9 :"));
     boltzmann.Panel5.electronVoltLabel->setText(QStringLiteral("Kb in eV.K\u207B\u00B9 :"));
     boltzmann.Label249->setText(QStringLiteral("Energy Gap 1 - \u0394E\u2081"));
@@ -593,14 +613,15 @@ void TFrameSMQS::InitializeFrame() {
     boltzmann.Chart14->leftAxis().setTitle(QStringLiteral("Boltzman Factor"));
     boltzmann.FastLineSeries2->setTitle(QStringLiteral("\u0394E\u2081"));
     boltzmann.FastLineSeries3->setTitle(QStringLiteral("\u0394E\u2082"));
-    Button25Click();
+}
 
-    // 6: the tool bar.
+void TFrameSMQS::setUpToolBar() {
     Label6->setText(QStringLiteral("Boltzmann\u00B4s constant kB in J.K\u207B\u00B9 :"));
     Edit4->setText(joulesText(kBoltzmannDefault));
     ui::setTextColor(Edit4, darkOliveGreen);
+}
 
-    // 7–8: the atmosphere.
+void TFrameSMQS::setUpAtmosphere() {
     atmosphere.Edit225->setText(QStringLiteral("293.15"));
     atmosphere.Edit230->setText(QStringLiteral("5000"));
     atmosphere.Edit231->setText(QStringLiteral("5000"));
@@ -609,9 +630,9 @@ void TFrameSMQS::InitializeFrame() {
     Gravity = 9.8;
     atmosphere.Panel1.joulesLabel->setText(QStringLiteral("g (m/s\u00B2 ) : "));
     atmosphere.Panel1.joules->setText(QStringLiteral("9.8"));
-    Button33Click();
+}
 
-    // 9–11: the Maxwell-Boltzmann speeds.
+void TFrameSMQS::setUpSpeeds() {
     {
         const QSignalBlocker a(speeds.RadioButton77), b(speeds.RadioButton83);
         speeds.RadioButton77->setChecked(true);
@@ -644,9 +665,9 @@ void TFrameSMQS::InitializeFrame() {
     speeds.Panel2.electronVoltLabel->setText(QStringLiteral("Kb in eV.K\u207B\u00B9 :"));
     speeds.Panel2.joules->setText(joulesText(kBoltzmannDefault));
     speeds.Panel2.electronVolt->setText(joulesText(8.6173332974059e-5));
-    Button21Click();
+}
 
-    // 12: the quantum tab.
+void TFrameSMQS::setUpFermiDirac() {
     fermi.Panel3.joulesLabel->setText(QStringLiteral("Kb in J.K\u207B\u00B9 :"));
     fermi.Panel3.electronVoltLabel->setText(QStringLiteral("Kb in eV.K\u207B\u00B9 :"));
     fermi.Chart16->setTitleLines({QStringLiteral("Fermi-Dirac Occupation Probability for Selected Material ")});
@@ -665,15 +686,17 @@ void TFrameSMQS::InitializeFrame() {
     fermi.TrackBar4->setValue(300);
     fermi.Edit5->setText(num::exponent(300 * 1e-9, 3, 2));
     fermi.GroupBox11->setTitle(QStringLiteral("Temperature T and Chemical Potential \u03BC"));
-    RadioButton9Change();
+}
 
+void TFrameSMQS::setUpBoseEinstein() {
     bose.GroupBox18->setTitle(QStringLiteral("Temperature T and Chemical Potential \u03BC"));
     {
         const QSignalBlocker block(bose.RadioButton16);
         bose.RadioButton16->setChecked(true);
     }
-    RadioButton16Click();
+}
 
+void TFrameSMQS::setUpComparison() {
     comparison.Chart17->setTitleLines(
         {QStringLiteral("Quantum vs. Classical Statistics: Fermi-Dirac, Bose-Einstein & Maxwell-Boltzmann")});
     comparison.Chart17->bottomAxis().setTitle(QStringLiteral("Dimensionless Energy  x = (E - \u03BC ) / (kB * T)"));
@@ -685,15 +708,6 @@ void TFrameSMQS::InitializeFrame() {
     comparison.FastLineSeries9->setTitle(QStringLiteral("Fermi-Dirac f(x) = 1 / (e\u02E3 + 1)"));
     comparison.FastLineSeries10->setTitle(QStringLiteral("Maxwell- Boltzmann f(x) = 1 / e\u02E3"));
     comparison.FastLineSeries11->setTitle(QStringLiteral("Bose-Einstein f(x) = 1 / (e\u02E3 - 1)"));
-    PlotQuantumVersusClassical();
-
-    // 13: the quantum tab's click, which restores the default constant in
-    // every panel and recomputes the four kB charts once more.
-    TabItem1Click();
-    TabControl2->select(TabItem17);
-
-    m_settingUp = false;
-    runSetUpSampling();
 }
 
 bool TFrameSMQS::eventFilter(QObject* watched, QEvent* event) {

@@ -285,6 +285,14 @@ private:
                                  const char* joulesLabelName, const char* electronVoltName,
                                  const char* electronVoltLabelName, const char* defaultName, const char* okName);
     void InitializeFrame();
+    // The set-up's steps: texts, defaults and chart styles of each part.
+    void setUpBoltzmannFactor();
+    void setUpToolBar();
+    void setUpAtmosphere();
+    void setUpSpeeds();
+    void setUpFermiDirac();
+    void setUpBoseEinstein();
+    void setUpComparison();
     /// A chart of this screen: bold dark olive green title of size 14, legend with check boxes.
     static Chart* makeChart(QWidget* parent, const char* name, const QRect& geometry);
     static TRadioButton* radio(QWidget* parent, const char* name, const QString& text, const QRect& geometry);

@@ -601,6 +601,45 @@ struct GasInputs {
     int iterations = 0, bins = 0;
 };
 
+/// One gas's column of edits and the validators of its ranges.
+struct GasColumn {
+    QLineEdit *mass, *temperature, *iterations, *bins, *vx, *vy, *vz, *custom;
+    TRadioButton* customButton;
+    void (TFrameSMQS::*massCheck)();
+    void (TFrameSMQS::*temperatureCheck)();
+    void (TFrameSMQS::*iterationsCheck)();
+    void (TFrameSMQS::*binsCheck)();
+};
+
+/// Reads a gas's column. A text that is no number shows the conversion
+/// message; a value out of its range runs the edit's validator (its message,
+/// its reset text). Either way nothing is returned.
+std::optional<GasInputs> readGasColumn(TFrameSMQS& frame, const GasColumn& c) {
+    std::optional<double> reals[5];
+    QLineEdit* realEdits[5] = {c.mass, c.temperature, c.vx, c.vy, c.vz};
+    for (int i = 0; i < 5; ++i)
+        if (!(reals[i] = num::readFloat(realEdits[i]))) return std::nullopt;
+    const auto n = num::readInt(c.iterations);
+    if (!n) return std::nullopt;
+    const auto bins = num::readInt(c.bins);
+    if (!bins) return std::nullopt;
+    std::optional<double> custom = 0.0;
+    if (c.customButton->isChecked() && !(custom = num::readFloat(c.custom))) return std::nullopt;
+    const std::pair<bool, void (TFrameSMQS::*)()> ranges[] = {
+        {9.9e-29 <= *reals[0] && *reals[0] <= 1e-24, c.massCheck},
+        {0.1 <= *reals[1] && *reals[1] <= 1e8, c.temperatureCheck},
+        {2 <= *n && *n <= 10000000, c.iterationsCheck},
+        {2 <= *bins && *bins <= 200, c.binsCheck},
+    };
+    for (const auto& [ok, validator] : ranges) {
+        if (!ok) {
+            (frame.*validator)();
+            return std::nullopt;
+        }
+    }
+    return GasInputs{*reals[0], *reals[1], *reals[2], *reals[3], *reals[4], *custom, *n, *bins};
+}
+
 } // namespace
 
 void TFrameSMQS::Button21Click() {
@@ -609,15 +648,7 @@ void TFrameSMQS::Button21Click() {
     // read-outs stay.
     const auto kB = num::readFloat(speeds.Panel2.joules);
     if (!kB) return;
-    struct Column {
-        QLineEdit *mass, *temperature, *iterations, *bins, *vx, *vy, *vz, *custom;
-        TRadioButton* customButton;
-        void (TFrameSMQS::*massCheck)();
-        void (TFrameSMQS::*temperatureCheck)();
-        void (TFrameSMQS::*iterationsCheck)();
-        void (TFrameSMQS::*binsCheck)();
-    };
-    const Column columns[2] = {
+    const GasColumn columns[2] = {
         {speeds.Edit185, speeds.Edit187, speeds.Edit189, speeds.Edit190, speeds.Edit198, speeds.Edit199, speeds.Edit200,
          speeds.Edit197, speeds.RadioButton62, &TFrameSMQS::Edit185Exit, &TFrameSMQS::Edit187Exit,
          &TFrameSMQS::Edit189Exit, &TFrameSMQS::Edit190Exit},
@@ -627,30 +658,9 @@ void TFrameSMQS::Button21Click() {
     };
     GasInputs in[2];
     for (int g = 0; g < 2; ++g) {
-        const Column& c = columns[g];
-        std::optional<double> reals[5];
-        QLineEdit* realEdits[5] = {c.mass, c.temperature, c.vx, c.vy, c.vz};
-        for (int i = 0; i < 5; ++i)
-            if (!(reals[i] = num::readFloat(realEdits[i]))) return;
-        const auto n = num::readInt(c.iterations);
-        if (!n) return;
-        const auto bins = num::readInt(c.bins);
-        if (!bins) return;
-        std::optional<double> custom = 0.0;
-        if (c.customButton->isChecked() && !(custom = num::readFloat(c.custom))) return;
-        const std::pair<bool, void (TFrameSMQS::*)()> ranges[] = {
-            {9.9e-29 <= *reals[0] && *reals[0] <= 1e-24, c.massCheck},
-            {0.1 <= *reals[1] && *reals[1] <= 1e8, c.temperatureCheck},
-            {2 <= *n && *n <= 10000000, c.iterationsCheck},
-            {2 <= *bins && *bins <= 200, c.binsCheck},
-        };
-        for (const auto& [ok, validator] : ranges) {
-            if (!ok) {
-                (this->*validator)();
-                return;
-            }
-        }
-        in[g] = {*reals[0], *reals[1], *reals[2], *reals[3], *reals[4], *custom, *n, *bins};
+        const auto column = readGasColumn(*this, columns[g]);
+        if (!column) return;
+        in[g] = *column;
     }
 
     BoltzmannConstant = *kB;
