@@ -415,6 +415,8 @@ CentralLimitRun runCentralLimit(const CentralLimitInput& in, std::uint64_t seed,
     parallel::Progress& watch = progress ? *progress : own;
     watch.total = static_cast<std::int64_t>(in.experiments) * N;
     runner(chunks, [&](int chunk) {
+        // Chunks that start after a stop request do no work at all.
+        if (watch.cancelled()) return;
         cpu::clearUpperVectorState();
         rng::Stream draws = streams[static_cast<std::size_t>(chunk)];
         auto uniform = [&draws] { return draws.uniform(); };

@@ -435,7 +435,8 @@ TEST_F(SMQSTest, BackDuringASubTabRunFreesTheFrame) {
     shell.start();
     QElapsedTimer timer;
     timer.start();
-    click(shell.form->SpeedButton2);
+    // A real click; the focus plays no part, so the window need not be active.
+    QTest::mouseClick(shell.form->SpeedButton2, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_LT(timer.elapsed(), 1000);
     EXPECT_FALSE(shell.frame);
