@@ -32,8 +32,8 @@ const QString kAdjustG = QStringLiteral("Adjust Gravitational Acceleration g");
 const QString kDefaultHint = QStringLiteral("Default value");
 
 /// Chains up to this many steps (the defaults: 10⁶ heights, 10⁶ speeds per
-/// gas) run at once: about a frame's time on one core. Longer ones run
-/// behind the screen.
+/// gas) run at once, the chains side by side: some 20 ms, within a click's
+/// budget. Longer ones run behind the screen.
 constexpr std::int64_t kForegroundChain = 1000000;
 
 /// The chart of a sub-tab stands right of its 400 wide settings column.
