@@ -58,13 +58,6 @@ Chart* TFrameSMQS::makeChart(QWidget* parent, const char* name, const QRect& geo
     return chart;
 }
 
-TRadioButton* TFrameSMQS::radio(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
-    auto* r = new TRadioButton(text, parent);
-    r->setObjectName(QString::fromLatin1(name));
-    r->setGeometry(geometry);
-    return r;
-}
-
 // ---------------------------------------------------------------- Boltzmann factor
 
 void TFrameSMQS::buildBoltzmannFactorTab() {
@@ -175,14 +168,14 @@ void TFrameSMQS::buildAtmosphereTab() {
         ui::groupBox(page, "GroupBox46", QStringLiteral("Parameters"), QRect(4, 4, kLeftWidth, 588));
     atmosphere.GroupBox47 =
         ui::groupBox(atmosphere.GroupBox46, "GroupBox47", QStringLiteral("Gas Selection"), QRect(6, 20, 388, 70));
-    atmosphere.RadioButton67 =
-        radio(atmosphere.GroupBox47, "RadioButton67", QStringLiteral("Hydrogen - 3.32E-27 kg"), QRect(8, 20, 180, 22));
-    atmosphere.RadioButton68 =
-        radio(atmosphere.GroupBox47, "RadioButton68", QStringLiteral("Helium - 6.65E-27 kg"), QRect(196, 20, 180, 22));
-    atmosphere.RadioButton69 =
-        radio(atmosphere.GroupBox47, "RadioButton69", QStringLiteral("Oxygen - 5.31E-26 kg"), QRect(8, 44, 180, 22));
-    atmosphere.RadioButton70 = radio(atmosphere.GroupBox47, "RadioButton70", QStringLiteral("Nitrogen - 4.65E-26 kg"),
-                                     QRect(196, 44, 180, 22));
+    atmosphere.RadioButton67 = ui::radioButton(atmosphere.GroupBox47, "RadioButton67",
+                                               QStringLiteral("Hydrogen - 3.32E-27 kg"), QRect(8, 20, 180, 22));
+    atmosphere.RadioButton68 = ui::radioButton(atmosphere.GroupBox47, "RadioButton68",
+                                               QStringLiteral("Helium - 6.65E-27 kg"), QRect(196, 20, 180, 22));
+    atmosphere.RadioButton69 = ui::radioButton(atmosphere.GroupBox47, "RadioButton69",
+                                               QStringLiteral("Oxygen - 5.31E-26 kg"), QRect(8, 44, 180, 22));
+    atmosphere.RadioButton70 = ui::radioButton(atmosphere.GroupBox47, "RadioButton70",
+                                               QStringLiteral("Nitrogen - 4.65E-26 kg"), QRect(196, 44, 180, 22));
     atmosphere.RadioButton70->setChecked(true);
 
     struct Row {
@@ -234,18 +227,17 @@ void TFrameSMQS::buildAtmosphereTab() {
     atmosphere.GroupBox48 = ui::groupBox(atmosphere.GroupBox46, "GroupBox48", QStringLiteral("Distribution Type"),
                                          QRect(6, y + 4, 388, 96));
     atmosphere.RadioButton71 =
-        radio(atmosphere.GroupBox48, "RadioButton71", QStringLiteral("Frequency"), QRect(8, 20, 180, 22));
-    atmosphere.RadioButton72 =
-        radio(atmosphere.GroupBox48, "RadioButton72", QStringLiteral("Cumulative frequency"), QRect(216, 20, 166, 22));
-    atmosphere.RadioButton73 = radio(atmosphere.GroupBox48, "RadioButton73",
-                                     QStringLiteral("Probability (Relative frequency)"), QRect(8, 44, 206, 22));
-    atmosphere.RadioButton74 = radio(atmosphere.GroupBox48, "RadioButton74", QStringLiteral("Cumulative probability"),
-                                     QRect(216, 44, 166, 22));
+        ui::radioButton(atmosphere.GroupBox48, "RadioButton71", QStringLiteral("Frequency"), QRect(8, 20, 180, 22));
+    atmosphere.RadioButton72 = ui::radioButton(atmosphere.GroupBox48, "RadioButton72",
+                                               QStringLiteral("Cumulative frequency"), QRect(216, 20, 166, 22));
+    atmosphere.RadioButton73 =
+        ui::radioButton(atmosphere.GroupBox48, "RadioButton73", QStringLiteral("Probability (Relative frequency)"),
+                        QRect(8, 44, 206, 22));
+    atmosphere.RadioButton74 = ui::radioButton(atmosphere.GroupBox48, "RadioButton74",
+                                               QStringLiteral("Cumulative probability"), QRect(216, 44, 166, 22));
     atmosphere.RadioButton71->setChecked(true);
-    atmosphere.CheckBox1 = new QCheckBox(QStringLiteral("Show bin counts"), atmosphere.GroupBox48);
-    atmosphere.CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    atmosphere.CheckBox1->setGeometry(8, 68, 180, 22);
-    atmosphere.CheckBox1->setChecked(true);
+    atmosphere.CheckBox1 = ui::checkBox(atmosphere.GroupBox48, "CheckBox1", QStringLiteral("Show bin counts"),
+                                        QRect(8, 68, 180, 22), true);
     atmosphere.Button33 =
         ui::button(atmosphere.GroupBox46, "Button33", QStringLiteral("Regenerate Boltzmann Distribution Data"),
                    QRect(6, y + 106, 388, 28));
@@ -262,14 +254,14 @@ void TFrameSMQS::buildAtmosphereTab() {
     atmosphere.Panel1.okButton->move(329, 55);
     atmosphere.GroupBox2 =
         ui::groupBox(atmosphere.Panel1.panel, "GroupBox2", QStringLiteral("Presets"), QRect(8, 80, 372, 58));
-    atmosphere.RadioButton1 =
-        radio(atmosphere.GroupBox2, "RadioButton1", QStringLiteral("Zero Gravity (0.0)"), QRect(6, 15, 180, 20));
-    atmosphere.RadioButton2 =
-        radio(atmosphere.GroupBox2, "RadioButton2", QStringLiteral("The Moon (1.6)"), QRect(186, 15, 180, 20));
+    atmosphere.RadioButton1 = ui::radioButton(atmosphere.GroupBox2, "RadioButton1",
+                                              QStringLiteral("Zero Gravity (0.0)"), QRect(6, 15, 180, 20));
+    atmosphere.RadioButton2 = ui::radioButton(atmosphere.GroupBox2, "RadioButton2", QStringLiteral("The Moon (1.6)"),
+                                              QRect(186, 15, 180, 20));
     atmosphere.RadioButton3 =
-        radio(atmosphere.GroupBox2, "RadioButton3", QStringLiteral("Earth (9.8)"), QRect(6, 35, 180, 20));
-    atmosphere.RadioButton4 =
-        radio(atmosphere.GroupBox2, "RadioButton4", QStringLiteral("Jupiter (24.8)"), QRect(186, 35, 180, 20));
+        ui::radioButton(atmosphere.GroupBox2, "RadioButton3", QStringLiteral("Earth (9.8)"), QRect(6, 35, 180, 20));
+    atmosphere.RadioButton4 = ui::radioButton(atmosphere.GroupBox2, "RadioButton4", QStringLiteral("Jupiter (24.8)"),
+                                              QRect(186, 35, 180, 20));
     atmosphere.RadioButton3->setChecked(true);
 
     atmosphere.Chart15 = makeChart(page, "Chart15", QRect(kChartX, 4, 800, 580));
@@ -430,8 +422,8 @@ void TFrameSMQS::buildMaxwellBoltzmannTab() {
     const char* aNames[] = {"RadioButton77", "RadioButton78", "RadioButton79", "RadioButton80"};
     const char* bNames[] = {"RadioButton81", "RadioButton82", "RadioButton83", "RadioButton84"};
     for (int i = 0; i < 4; ++i) {
-        *aButtons[i] = radio(speeds.GroupBox50, aNames[i], gases[i], QRect(6, 4 + 20 * i, 180, 20));
-        *bButtons[i] = radio(speeds.GroupBox51, bNames[i], gases[i], QRect(6, 4 + 20 * i, 180, 20));
+        *aButtons[i] = ui::radioButton(speeds.GroupBox50, aNames[i], gases[i], QRect(6, 4 + 20 * i, 180, 20));
+        *bButtons[i] = ui::radioButton(speeds.GroupBox51, bNames[i], gases[i], QRect(6, 4 + 20 * i, 180, 20));
     }
 
     struct Row {
@@ -504,13 +496,15 @@ void TFrameSMQS::buildMaxwellBoltzmannTab() {
     // a panel of its own: gas A's row, then gas B's.
     QWidget* stepA = ui::panel(speeds.GroupBox3, "PanelStepA", QRect(6, y, 388, 22));
     QWidget* stepB = ui::panel(speeds.GroupBox3, "PanelStepB", QRect(6, y + row, 388, 22));
-    speeds.RadioButton61 = radio(stepA, "RadioButton61", QStringLiteral("Auto (Vp/2) :"), QRect(0, 0, 104, 22));
+    speeds.RadioButton61 =
+        ui::radioButton(stepA, "RadioButton61", QStringLiteral("Auto (Vp/2) :"), QRect(0, 0, 104, 22));
     speeds.Edit196 = ui::readOut(stepA, "Edit196", QRect(106, 0, 80, 22));
-    speeds.RadioButton62 = radio(stepA, "RadioButton62", QStringLiteral("Custom : "), QRect(194, 0, 84, 22));
+    speeds.RadioButton62 = ui::radioButton(stepA, "RadioButton62", QStringLiteral("Custom : "), QRect(194, 0, 84, 22));
     speeds.Edit197 = ui::inputEdit(stepA, "Edit197", QRect(280, 0, 80, 22));
-    speeds.RadioButton66 = radio(stepB, "RadioButton66", QStringLiteral("Auto (Vp/2) :"), QRect(0, 0, 104, 22));
+    speeds.RadioButton66 =
+        ui::radioButton(stepB, "RadioButton66", QStringLiteral("Auto (Vp/2) :"), QRect(0, 0, 104, 22));
     speeds.Edit210 = ui::readOut(stepB, "Edit210", QRect(106, 0, 80, 22));
-    speeds.RadioButton65 = radio(stepB, "RadioButton65", QStringLiteral("Custom :"), QRect(194, 0, 84, 22));
+    speeds.RadioButton65 = ui::radioButton(stepB, "RadioButton65", QStringLiteral("Custom :"), QRect(194, 0, 84, 22));
     speeds.Edit209 = ui::inputEdit(stepB, "Edit209", QRect(280, 0, 80, 22), kBlue);
     ui::setTextColor(speeds.RadioButton61, crimson);
     ui::setTextColor(speeds.RadioButton62, crimson);
@@ -521,17 +515,15 @@ void TFrameSMQS::buildMaxwellBoltzmannTab() {
     speeds.GroupBox40 =
         ui::groupBox(speeds.GroupBox3, "GroupBox40", QStringLiteral("Distribution Type"), QRect(6, y, 388, 78));
     speeds.RadioButton57 =
-        radio(speeds.GroupBox40, "RadioButton57", QStringLiteral("Frequency"), QRect(8, 16, 196, 20));
-    speeds.RadioButton58 =
-        radio(speeds.GroupBox40, "RadioButton58", QStringLiteral("Cumulative frequency"), QRect(210, 16, 172, 20));
-    speeds.RadioButton59 = radio(speeds.GroupBox40, "RadioButton59", QStringLiteral("Probability (Relative frequency)"),
-                                 QRect(8, 36, 200, 20));
-    speeds.RadioButton60 =
-        radio(speeds.GroupBox40, "RadioButton60", QStringLiteral("Cumulative probability"), QRect(210, 36, 172, 20));
-    speeds.CheckBox18 = new QCheckBox(QStringLiteral("Show bin counts"), speeds.GroupBox40);
-    speeds.CheckBox18->setObjectName(QStringLiteral("CheckBox18"));
-    speeds.CheckBox18->setGeometry(8, 56, 180, 20);
-    speeds.CheckBox18->setChecked(true);
+        ui::radioButton(speeds.GroupBox40, "RadioButton57", QStringLiteral("Frequency"), QRect(8, 16, 196, 20));
+    speeds.RadioButton58 = ui::radioButton(speeds.GroupBox40, "RadioButton58", QStringLiteral("Cumulative frequency"),
+                                           QRect(210, 16, 172, 20));
+    speeds.RadioButton59 = ui::radioButton(speeds.GroupBox40, "RadioButton59",
+                                           QStringLiteral("Probability (Relative frequency)"), QRect(8, 36, 200, 20));
+    speeds.RadioButton60 = ui::radioButton(speeds.GroupBox40, "RadioButton60", QStringLiteral("Cumulative probability"),
+                                           QRect(210, 36, 172, 20));
+    speeds.CheckBox18 =
+        ui::checkBox(speeds.GroupBox40, "CheckBox18", QStringLiteral("Show bin counts"), QRect(8, 56, 180, 20), true);
     speeds.Button21 =
         ui::button(speeds.GroupBox3, "Button21", QStringLiteral("Regenerate Maxwell-Boltzmann Distribution Data"),
                    QRect(6, y + 80, 388, 26));

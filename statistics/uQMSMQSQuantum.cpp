@@ -115,20 +115,12 @@ void TFrameSMQS::buildFermiDiracTab() {
         {&fermi.RadioButton11, "RadioButton11", QStringLiteral("Custom Gas :"), 288},
     };
     for (const Button& b : buttons)
-        *b.member = radio(fermi.GroupBox10, b.name, b.text, QRect(14, b.y, 180, 22));
+        *b.member = ui::radioButton(fermi.GroupBox10, b.name, b.text, QRect(14, b.y, 180, 22));
     fermi.RadioButton9->setChecked(true);
     fermi.Edit6 = ui::readOut(fermi.GroupBox10, "Edit6", QRect(130, 184, 80, 22));
-    fermi.TrackBar5 = new TTrackBar(Qt::Horizontal, fermi.GroupBox10);
-    fermi.TrackBar5->setObjectName(QStringLiteral("TrackBar5"));
-    fermi.TrackBar5->setGeometry(216, 184, 160, 22);
-    fermi.TrackBar5->setRange(0.1, 15);
-    fermi.TrackBar5->setValue(3);
+    fermi.TrackBar5 = ui::trackBar(fermi.GroupBox10, "TrackBar5", QRect(216, 184, 160, 22), 0.1, 15, 3);
     fermi.Edit5 = ui::readOut(fermi.GroupBox10, "Edit5", QRect(130, 288, 80, 22));
-    fermi.TrackBar4 = new TTrackBar(Qt::Horizontal, fermi.GroupBox10);
-    fermi.TrackBar4->setObjectName(QStringLiteral("TrackBar4"));
-    fermi.TrackBar4->setGeometry(216, 288, 160, 22);
-    fermi.TrackBar4->setRange(1, 1000);
-    fermi.TrackBar4->setValue(10);
+    fermi.TrackBar4 = ui::trackBar(fermi.GroupBox10, "TrackBar4", QRect(216, 288, 160, 22), 1, 1000, 10);
     for (QWidget* w : {static_cast<QWidget*>(fermi.Edit6), static_cast<QWidget*>(fermi.TrackBar5),
                        static_cast<QWidget*>(fermi.Edit5), static_cast<QWidget*>(fermi.TrackBar4)})
         w->raise();
@@ -152,11 +144,7 @@ void TFrameSMQS::buildFermiDiracTab() {
     fermi.Edit9->setText(QStringLiteral("T = 0.00 K"));
     fermi.Edit16->setText(QStringLiteral("T = 10000 K"));
     ui::setTextColor(fermi.Edit16, crimson);
-    fermi.TrackBar6 = new TTrackBar(Qt::Horizontal, fermi.GroupBox11);
-    fermi.TrackBar6->setObjectName(QStringLiteral("TrackBar6"));
-    fermi.TrackBar6->setGeometry(8, y + 2, 370, 24);
-    fermi.TrackBar6->setRange(0, 1);
-    fermi.TrackBar6->setValue(0.7);
+    fermi.TrackBar6 = ui::trackBar(fermi.GroupBox11, "TrackBar6", QRect(8, y + 2, 370, 24), 0, 1, 0.7);
 
     fermi.Panel3 =
         buildAdjustPanel(page, "Panel3", QStringLiteral("Modify Thermodynamic Scaling Factor kB  "), "TrackBar7", -2, 2,
@@ -414,14 +402,14 @@ void TFrameSMQS::buildBoseEinsteinTab() {
     bose.GroupBox14 = ui::groupBox(page, "GroupBox14", QStringLiteral("Parameters"), QRect(4, 4, 400, 588));
     bose.GroupBox15 =
         ui::groupBox(bose.GroupBox14, "GroupBox15", QStringLiteral("Bosonic-System"), QRect(6, 20, 388, 150));
-    bose.RadioButton15 =
-        radio(bose.GroupBox15, "RadioButton15", QStringLiteral("Rubidium-87 Ultra cold gas"), QRect(8, 40, 200, 22));
+    bose.RadioButton15 = ui::radioButton(bose.GroupBox15, "RadioButton15", QStringLiteral("Rubidium-87 Ultra cold gas"),
+                                         QRect(8, 40, 200, 22));
     bose.RadioButton16 =
-        radio(bose.GroupBox15, "RadioButton16", QStringLiteral("Helium-4 Liquid"), QRect(8, 68, 200, 22));
-    bose.RadioButton17 = radio(bose.GroupBox15, "RadioButton17", QStringLiteral("Photons"), QRect(8, 96, 200, 22));
-    bose.CheckBox2 = new QCheckBox(QStringLiteral("Planck Blackbody Radiation Graph"), bose.GroupBox15);
-    bose.CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-    bose.CheckBox2->setGeometry(24, 120, 240, 22);
+        ui::radioButton(bose.GroupBox15, "RadioButton16", QStringLiteral("Helium-4 Liquid"), QRect(8, 68, 200, 22));
+    bose.RadioButton17 =
+        ui::radioButton(bose.GroupBox15, "RadioButton17", QStringLiteral("Photons"), QRect(8, 96, 200, 22));
+    bose.CheckBox2 = ui::checkBox(bose.GroupBox15, "CheckBox2", QStringLiteral("Planck Blackbody Radiation Graph"),
+                                  QRect(24, 120, 240, 22));
     bose.Label13 =
         ui::label(bose.GroupBox15, "Label13", QStringLiteral("Critical Temperature Tc"), QRect(220, 18, 160, 20));
     bose.Edit19 = ui::readOut(bose.GroupBox15, "Edit19", QRect(220, 40, 160, 22));
@@ -440,9 +428,7 @@ void TFrameSMQS::buildBoseEinsteinTab() {
     };
     const int y = buildTemperatureRows(bose.GroupBox18, rows, bose.Label15, "Label15");
     ui::setTextColor(bose.Edit30, crimson);
-    bose.TrackBar10 = new TTrackBar(Qt::Horizontal, bose.GroupBox18);
-    bose.TrackBar10->setObjectName(QStringLiteral("TrackBar10"));
-    bose.TrackBar10->setGeometry(8, y + 2, 370, 24);
+    bose.TrackBar10 = ui::trackBar(bose.GroupBox18, "TrackBar10", QRect(8, y + 2, 370, 24), 0, 10, 0);
 
     bose.Panel4 =
         buildAdjustPanel(page, "Panel4", QStringLiteral("Modify Thermodynamic Scaling Factor kB  "), "TrackBar8", -2, 2,

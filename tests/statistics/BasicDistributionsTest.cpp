@@ -12,7 +12,7 @@
 #include "common/Random.h"
 #include "shell/Unit1.h"
 #include "statistics/uQMBasicDistributions.h"
-#include "support/ScreenTest.h"
+#include "support/ShownFrameTest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -42,20 +42,8 @@ std::vector<double> ys(const ChartSeries* s) {
 
 } // namespace
 
-class BasicDistributionsTest : public ScreenTest {
+class BasicDistributionsTest : public ShownFrameTest<TFrameBasisDistributions> {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        frame = std::make_unique<TFrameBasisDistributions>(nullptr);
-        frame->resize(1280, 752);
-        frame->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        frame.reset();
-        ScreenTest::TearDown();
-    }
-
     /// A real click on a radio button's indicator (its centre may lie
     /// beyond its text, where a click does nothing).
     static void clickRadio(QAbstractButton* radio) {
@@ -74,12 +62,10 @@ protected:
             texts << e->objectName() + "=" + e->text();
         return texts;
     }
-
-    std::unique_ptr<TFrameBasisDistributions> frame;
 };
 
 TEST_F(BasicDistributionsTest, OpensWithEveryTabFilled) {
-    TFrameBasisDistributions* f = frame.get();
+    TFrameBasisDistributions* f = frame;
     EXPECT_EQ(f->TabControl1->currentWidget(), f->TabItem1);
     EXPECT_TRUE(messages->messages.isEmpty());
 
@@ -144,7 +130,7 @@ TEST_F(BasicDistributionsTest, OpensWithEveryTabFilled) {
 }
 
 TEST_F(BasicDistributionsTest, ContinuousAndDiscreteUniformModes) {
-    TFrameBasisDistributions* f = frame.get();
+    TFrameBasisDistributions* f = frame;
     clickRadio(f->RadioButton6);
     EXPECT_TRUE(f->RadioButton6->isChecked());
     EXPECT_EQ(text(f, "Edit12"), "18");
@@ -157,7 +143,7 @@ TEST_F(BasicDistributionsTest, ContinuousAndDiscreteUniformModes) {
     EXPECT_EQ(sumOfY(f->Series1), 1000);
     EXPECT_EQ(f->Chart1->titleLines().value(0), "Continuous Uniform Distribution");
 
-    type(f->Edit12, "9");
+    replaceText(f->Edit12, "9");
     click(f->Button1);
     EXPECT_EQ(text(f, "Edit13"), "1.00");
     EXPECT_EQ(f->Series1->count(), 9);
@@ -171,7 +157,7 @@ TEST_F(BasicDistributionsTest, ContinuousAndDiscreteUniformModes) {
 }
 
 TEST_F(BasicDistributionsTest, PlotTypesRedrawTheSameSamples) {
-    TFrameBasisDistributions* f = frame.get();
+    TFrameBasisDistributions* f = frame;
     struct Tab {
         QWidget* page;
         TRadioButton *frequency, *cumulative, *probability, *cumulativeProbability;
@@ -219,7 +205,7 @@ TEST_F(BasicDistributionsTest, PlotTypesRedrawTheSameSamples) {
 }
 
 TEST_F(BasicDistributionsTest, ShowBinCountsTogglesTheMarksOfItsTab) {
-    TFrameBasisDistributions* f = frame.get();
+    TFrameBasisDistributions* f = frame;
     const struct {
         QWidget* page;
         QCheckBox* box;
@@ -241,7 +227,7 @@ TEST_F(BasicDistributionsTest, ShowBinCountsTogglesTheMarksOfItsTab) {
 }
 
 TEST_F(BasicDistributionsTest, ClickedTabCaptionTurnsCrimson) {
-    TFrameBasisDistributions* f = frame.get();
+    TFrameBasisDistributions* f = frame;
     QTabBar* bar = f->TabControl1->tabBar();
     for (QWidget* page : {f->TabItem9, f->TabItem2, f->TabItem4, f->TabItem3, f->TabItem1}) {
         showTab(page);
@@ -255,7 +241,7 @@ TEST_F(BasicDistributionsTest, ClickedTabCaptionTurnsCrimson) {
 TEST_F(BasicDistributionsTest, TheCrimsonCaptionIsTheShownTabsAlsoWithoutAClick) {
     // The tab bar also turns pages by the mouse wheel and the tab control by
     // Ctrl+Tab: the crimson caption still marks the page on screen.
-    TFrameBasisDistributions* f = frame.get();
+    TFrameBasisDistributions* f = frame;
     QTabBar* bar = f->TabControl1->tabBar();
     auto expectShownCrimson = [&] {
         const int shown = f->TabControl1->currentIndex();
@@ -281,7 +267,7 @@ TEST_F(BasicDistributionsTest, TheCrimsonCaptionIsTheShownTabsAlsoWithoutAClick)
 }
 
 TEST_F(BasicDistributionsTest, UnderlyingDistributionChoiceRerunsAfterTheClick) {
-    TFrameBasisDistributions* f = frame.get();
+    TFrameBasisDistributions* f = frame;
     showTab(f->TabItem9);
     rng::seed(1508);
     clickRadio(f->RadioButton23);
@@ -322,7 +308,7 @@ TEST_F(BasicDistributionsTest, UnderlyingDistributionChoiceRerunsAfterTheClick) 
 }
 
 TEST_F(BasicDistributionsTest, ExponentialRateFollowsAtOnceAndTheHistogramAtTheClick) {
-    TFrameBasisDistributions* f = frame.get();
+    TFrameBasisDistributions* f = frame;
     showTab(f->TabItem2);
     const QString largest = text(f, "Edit10");
     // Typed key by key: the mean follows every keystroke ("2" gives 0.50, "25" 0.04).
@@ -339,10 +325,10 @@ TEST_F(BasicDistributionsTest, ExponentialRateFollowsAtOnceAndTheHistogramAtTheC
     QTest::keyClick(f->Edit7, Qt::Key_4);
     EXPECT_EQ(text(f, "Edit8"), "0.25");
     EXPECT_EQ(text(f, "Edit10"), largest);
-    type(f->Edit7, "200");
+    replaceText(f->Edit7, "200");
     EXPECT_EQ(text(f, "Edit8"), "0.01"); // 1/200 = 0.005 rounds up
     // Above 200 the two-decimal mean would be 0.00: no mean, and the run is refused.
-    type(f->Edit7, "201");
+    replaceText(f->Edit7, "201");
     EXPECT_EQ(text(f, "Edit8"), "");
     const QStringList before = allTexts();
     const std::vector<double> bars = ys(f->Series5);
@@ -354,7 +340,7 @@ TEST_F(BasicDistributionsTest, ExponentialRateFollowsAtOnceAndTheHistogramAtTheC
 
     // A rate above 0 whose mean 1/λ overflows: no mean, one message that
     // names the rate, not a mean "below 0.01".
-    type(f->Edit7, "1e-320");
+    replaceText(f->Edit7, "1e-320");
     EXPECT_EQ(text(f, "Edit8"), "");
     const QStringList typed = allTexts();
     click(f->Button6);
@@ -364,14 +350,14 @@ TEST_F(BasicDistributionsTest, ExponentialRateFollowsAtOnceAndTheHistogramAtTheC
     EXPECT_EQ(ys(f->Series5), bars);
     messages->messages.removeLast();
 
-    type(f->Edit7, "abc");
+    replaceText(f->Edit7, "abc");
     click(f->Button6);
     ASSERT_EQ(messages->messages.size(), 2);
     EXPECT_EQ(messages->messages[1], "'abc' is not a valid floating point value");
 
     rng::seed(1509);
-    type(f->Edit7, "4");
-    type(f->Edit6, "100000");
+    replaceText(f->Edit7, "4");
+    replaceText(f->Edit6, "100000");
     click(f->Button6);
     EXPECT_EQ(messages->messages.size(), 2);
     EXPECT_EQ(sumOfY(f->Series5), 100000);
@@ -382,7 +368,7 @@ TEST_F(BasicDistributionsTest, ExponentialRateFollowsAtOnceAndTheHistogramAtTheC
 }
 
 TEST_F(BasicDistributionsTest, RefusedInputsLeaveTheScreenAsItWas) {
-    TFrameBasisDistributions* f = frame.get();
+    TFrameBasisDistributions* f = frame;
     const struct {
         QWidget* page;
         TEdit* edit;
@@ -412,7 +398,7 @@ TEST_F(BasicDistributionsTest, RefusedInputsLeaveTheScreenAsItWas) {
         SCOPED_TRACE(c.edit->objectName().toStdString() + " = " + c.text);
         showTab(c.page);
         const QString old = c.edit->text();
-        type(c.edit, QString::fromLatin1(c.text));
+        replaceText(c.edit, QString::fromLatin1(c.text));
         const QStringList before = allTexts();
         const std::vector<double> bars[] = {ys(f->Series1), ys(f->Series3), ys(f->Series5), ys(f->Series7),
                                             ys(f->Series9)};
@@ -427,7 +413,7 @@ TEST_F(BasicDistributionsTest, RefusedInputsLeaveTheScreenAsItWas) {
                                              ys(f->Series9)};
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(after[i], bars[i]) << i;
-        type(c.edit, old);
+        replaceText(c.edit, old);
     }
     EXPECT_FALSE(QApplication::overrideCursor()); // the hourglass is gone on every way out
 }
@@ -437,11 +423,11 @@ TEST_F(BasicDistributionsTest, InputsThatOverflowAreRefusedForWhatTheyAre) {
     // uniform distribution, the mean 1/λ of the central-limit experiment's
     // exponential distribution and the span N × b of its uniform sums. One
     // message naming the real cause.
-    TFrameBasisDistributions* f = frame.get();
-    type(f->Edit1, QStringLiteral("-1e308"));
-    type(f->Edit2, QStringLiteral("1e308"));
-    type(f->Edit91, QStringLiteral("1e-320"));
-    type(f->Edit27, QStringLiteral("1e308"));
+    TFrameBasisDistributions* f = frame;
+    replaceText(f->Edit1, QStringLiteral("-1e308"));
+    replaceText(f->Edit2, QStringLiteral("1e308"));
+    replaceText(f->Edit91, QStringLiteral("1e-320"));
+    replaceText(f->Edit27, QStringLiteral("1e308"));
     const struct {
         QWidget* page;
         QAbstractButton* choice; ///< clicked first; its own run may refuse too
@@ -475,7 +461,7 @@ TEST_F(BasicDistributionsTest, EveryNewFrameReseedsTheGenerator) {
     std::vector<double> first;
     for (int i = 0; i < 2; ++i) {
         rng::seed(1510);
-        frame = std::make_unique<TFrameBasisDistributions>(nullptr);
+        open();
         if (i == 0)
             first = ys(frame->Series9);
         else
@@ -502,10 +488,10 @@ TEST_F(BasicDistributionsTest, ALongCentralLimitRunGoesBehindTheScreenWhichStays
     // 10⁶ experiments of 10 samples: the click returns at once, the
     // read-outs and the chart wait for the run, the tool bar shows progress,
     // and the other tabs can be used meanwhile.
-    TFrameBasisDistributions* f = frame.get();
+    TFrameBasisDistributions* f = frame;
     showTab(f->TabItem9);
     const QString mean = text(f, "Edit86");
-    type(f->Edit25, QStringLiteral("1000000"));
+    replaceText(f->Edit25, QStringLiteral("1000000"));
     click(f->Button7);
     auto* run = f->findChild<BackgroundRun*>("CentralLimitRun");
     ASSERT_NE(run, nullptr);
@@ -525,9 +511,9 @@ TEST_F(BasicDistributionsTest, ALongCentralLimitRunGoesBehindTheScreenWhichStays
 }
 
 TEST_F(BasicDistributionsTest, AStoppedCentralLimitRunLeavesTheScreenAsItWas) {
-    TFrameBasisDistributions* f = frame.get();
+    TFrameBasisDistributions* f = frame;
     showTab(f->TabItem9);
-    type(f->Edit25, QStringLiteral("1000000"));
+    replaceText(f->Edit25, QStringLiteral("1000000"));
     const QStringList before = allTexts();
     const std::vector<double> bars = ys(f->Series9);
     click(f->Button7);
@@ -571,7 +557,7 @@ TEST(BasicDistributionsShellTest, BackAndClosingTheWindowDuringARunFreeTheFrame)
 TEST_F(BasicDistributionsTest, ChartsTakeTheRoomAndRunButtonsStayAtTheColumnFoot) {
     // The frame's sizes in a 1280 × 800 and a 1920 × 1080 window (less the
     // shell's tool bar).
-    TFrameBasisDistributions* f = frame.get();
+    TFrameBasisDistributions* f = frame;
     const std::tuple<QWidget*, Chart*, QPushButton*> tabs[] = {{f->TabItem1, f->Chart1, f->Button1},
                                                                {f->TabItem4, f->Chart2, f->Button4},
                                                                {f->TabItem2, f->Chart3, f->Button6},

@@ -7,7 +7,7 @@
 #include "common/TabControl.h"
 #include "shell/Unit1.h"
 #include "statistics/uQMSMQS.h"
-#include "support/ScreenTest.h"
+#include "support/ShownFrameTest.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -38,21 +38,9 @@ void clickTab(TTabControl* control, QWidget* item) {
     QApplication::processEvents();
 }
 
-class SMQSTest : public ScreenTest {
+class SMQSTest : public ShownFrameTest<TFrameSMQS> {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        rng::seed(42);
-        frame = new TFrameSMQS(nullptr);
-        frame->resize(1228, 850);
-        frame->show();
-        frame->activateWindow();
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        delete frame;
-        ScreenTest::TearDown();
-    }
+    void beforeOpen() override { rng::seed(42); }
     /// Every edit's text, to see that nothing changed.
     QStringList allTexts() {
         QStringList texts;
@@ -64,9 +52,8 @@ protected:
     /// accepts up to 10⁷).
     void typeIterations(const char* count) {
         frame->speeds.Edit189->setFocus();
-        type(frame->speeds.Edit189, QString::fromLatin1(count));
+        replaceText(frame->speeds.Edit189, QString::fromLatin1(count));
     }
-    TFrameSMQS* frame = nullptr;
 };
 
 } // namespace
@@ -218,7 +205,7 @@ TEST_F(SMQSTest, ValidatorsShowOneMessageAndReset) {
         auto* edit = frame->findChild<QLineEdit*>(c.edit);
         edit->setFocus();
         QApplication::processEvents();
-        type(edit, QString::fromLatin1(c.typed));
+        replaceText(edit, QString::fromLatin1(c.typed));
         click(frame->speeds.Button21);
         QApplication::processEvents(); // the refusal's box waits for the click to complete
         EXPECT_EQ(messages->messages.size(), 1) << c.edit << " " << c.typed;
@@ -227,7 +214,7 @@ TEST_F(SMQSTest, ValidatorsShowOneMessageAndReset) {
     // Accepted at its limit: 9.95e-29 kg.
     messages->messages.clear();
     frame->speeds.Edit185->setFocus();
-    type(frame->speeds.Edit185, "9.95e-29");
+    replaceText(frame->speeds.Edit185, "9.95e-29");
     click(frame->speeds.Button21);
     QApplication::processEvents();
     EXPECT_TRUE(messages->messages.isEmpty());
@@ -238,7 +225,7 @@ TEST_F(SMQSTest, HugeStartVelocityGivesNoInfiniteSpeeds) {
     // the histogram empty. Such a start is taken as rest, as INF is.
     clickTab(frame->TabControl3, frame->TabItem22);
     frame->speeds.Edit198->setFocus();
-    type(frame->speeds.Edit198, QStringLiteral("1e200"));
+    replaceText(frame->speeds.Edit198, QStringLiteral("1e200"));
     click(frame->speeds.Button21);
     QApplication::processEvents();
     const auto largest = num::toFloat(text(frame, "Edit191"));
