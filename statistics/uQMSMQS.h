@@ -272,6 +272,23 @@ private:
     void buildFermiDiracTab();
     void buildBoseEinsteinTab();
     void buildComparisonTab();
+    // Each sub-tab's chart (with its adjust panel) and the wiring of its handlers.
+    void buildBoltzmannFactorChart(QWidget* page);
+    void connectBoltzmannFactorTab();
+    void buildAtmosphereChart(QWidget* page);
+    /// The gravity panel with its presets, under the distribution type
+    /// (which ends at height y + 100 of the parameter group).
+    void buildGravityPanel(int y);
+    void connectAtmosphereTab();
+    void buildSpeedsChart(QWidget* page);
+    /// The speeds' initial velocities, step control, distribution type and
+    /// run button, from height y of the gas columns.
+    void buildSpeedsVelocitiesAndSteps(int y);
+    void connectSpeedsTab();
+    void buildFermiDiracChart(QWidget* page);
+    void connectFermiDiracTab();
+    void buildBoseEinsteinChart(QWidget* page);
+    void connectBoseEinsteinTab();
     AdjustPanel buildAdjustPanel(QWidget* parent, const char* name, const QString& caption, const char* trackBarName,
                                  double minimum, double maximum, double start, const char* joulesName,
                                  const char* joulesLabelName, const char* electronVoltName,

@@ -22,6 +22,10 @@ namespace {
 constexpr QColor kBlue{0x00, 0x00, 0xFF};
 constexpr int kLeftWidth = 400;
 constexpr int kChartX = 410;
+/// The two gas columns of the speeds' sub-tab: the label column is as wide
+/// as its longest caption, "Most Probable Speed  Vp (m/s):", whose colon
+/// would otherwise lie under the field; rows are 21 high.
+constexpr int kColumnA = 186, kColumnB = 290, kGasField = 100, kGasRow = 21;
 
 /// The checked one of four distribution-type radio buttons.
 DistributionType checkedType(const TRadioButton* frequency, const TRadioButton* cumulativeFrequency,
@@ -105,6 +109,11 @@ void TFrameSMQS::buildBoltzmannFactorTab() {
                          0, "Edit215", "Label247", "Edit216", "Label248", "Button31", "Button4");
     boltzmann.Panel5.panel->move(4, 284);
 
+    buildBoltzmannFactorChart(page);
+    connectBoltzmannFactorTab();
+}
+
+void TFrameSMQS::buildBoltzmannFactorChart(QWidget* page) {
     boltzmann.Chart14 = makeChart(page, "Chart14", QRect(kChartX, 4, 800, 580));
     boltzmann.FastLineSeries2 = boltzmann.Chart14->addSeries(SeriesKind::FastLine);
     boltzmann.FastLineSeries2->setColor(kBlue);
@@ -119,7 +128,9 @@ void TFrameSMQS::buildBoltzmannFactorTab() {
     boltzmann.Chart14->bottomAxis().setValueFormat(QStringLiteral("0.0e-0"));
     boltzmann.Chart14->leftAxis().setAutomatic(true);
     boltzmann.Chart14->leftAxis().setValueFormat(QStringLiteral("0.00000"));
+}
 
+void TFrameSMQS::connectBoltzmannFactorTab() {
     connect(boltzmann.Button25, &QPushButton::clicked, this, &TFrameSMQS::Button25Click);
     connect(boltzmann.Edit218, &TEdit::exited, this, &TFrameSMQS::Edit218Exit);
     connect(boltzmann.Edit217, &TEdit::exited, this, &TFrameSMQS::Edit217Exit);
@@ -242,6 +253,13 @@ void TFrameSMQS::buildAtmosphereTab() {
         ui::button(atmosphere.GroupBox46, "Button33", QStringLiteral("Regenerate Boltzmann Distribution Data"),
                    QRect(6, y + 106, 388, 28));
 
+    buildGravityPanel(y);
+
+    buildAtmosphereChart(page);
+    connectAtmosphereTab();
+}
+
+void TFrameSMQS::buildGravityPanel(int y) {
     atmosphere.Panel1 =
         buildAdjustPanel(atmosphere.GroupBox46, "Panel1", QStringLiteral("Adjust Gravity (g)"), "TrackBar1", 0, 300, 98,
                          "Edit1", "Label1", nullptr, nullptr, "Button1", "Button6");
@@ -263,7 +281,9 @@ void TFrameSMQS::buildAtmosphereTab() {
     atmosphere.RadioButton4 = ui::radioButton(atmosphere.GroupBox2, "RadioButton4", QStringLiteral("Jupiter (24.8)"),
                                               QRect(186, 35, 180, 20));
     atmosphere.RadioButton3->setChecked(true);
+}
 
+void TFrameSMQS::buildAtmosphereChart(QWidget* page) {
     atmosphere.Chart15 = makeChart(page, "Chart15", QRect(kChartX, 4, 800, 580));
     atmosphere.Series14 = atmosphere.Chart15->addSeries(SeriesKind::Bar, QStringLiteral("Generated data"));
     atmosphere.Series14->setColor(crimson);
@@ -275,7 +295,9 @@ void TFrameSMQS::buildAtmosphereTab() {
     atmosphere.Chart15->setTitleLines({QString(), QStringLiteral("  ")});
     atmosphere.Chart15->bottomAxis().setAutomatic(true);
     atmosphere.Chart15->bottomAxis().setValueFormat(QStringLiteral("0"));
+}
 
+void TFrameSMQS::connectAtmosphereTab() {
     connect(atmosphere.Button33, &QPushButton::clicked, this, &TFrameSMQS::Button33Click);
     connect(atmosphere.Button2, &QPushButton::clicked, this, &TFrameSMQS::Button2Click);
     for (TRadioButton* r :
@@ -285,11 +307,11 @@ void TFrameSMQS::buildAtmosphereTab() {
          {atmosphere.RadioButton71, atmosphere.RadioButton72, atmosphere.RadioButton73, atmosphere.RadioButton74})
         connect(r, &QRadioButton::toggled, this, &TFrameSMQS::RadioButton71Change);
     connect(atmosphere.CheckBox1, &QCheckBox::clicked, this, &TFrameSMQS::CheckBox1Click);
-    const std::pair<TEdit*, void (TFrameSMQS::*)()> exits[] = {{e225, &TFrameSMQS::Edit225Exit},
-                                                               {e226, &TFrameSMQS::Edit226Exit},
-                                                               {e227, &TFrameSMQS::Edit227Exit},
-                                                               {e230, &TFrameSMQS::Edit230Exit},
-                                                               {e231, &TFrameSMQS::Edit231Exit}};
+    const std::pair<TEdit*, void (TFrameSMQS::*)()> exits[] = {{atmosphere.Edit225, &TFrameSMQS::Edit225Exit},
+                                                               {atmosphere.Edit226, &TFrameSMQS::Edit226Exit},
+                                                               {atmosphere.Edit227, &TFrameSMQS::Edit227Exit},
+                                                               {atmosphere.Edit230, &TFrameSMQS::Edit230Exit},
+                                                               {atmosphere.Edit231, &TFrameSMQS::Edit231Exit}};
     for (const auto& [edit, handler] : exits)
         connect(edit, &TEdit::exited, this, handler);
     connect(atmosphere.Panel1.trackBar, &TTrackBar::tracking, this, &TFrameSMQS::TrackBar1Tracking);
@@ -402,11 +424,8 @@ void TFrameSMQS::buildMaxwellBoltzmannTab() {
         ui::groupBox(page, "GroupBox3", QStringLiteral("Compare Distributions"), QRect(4, 4, kLeftWidth, 588));
     // Two columns of fourteen rows: the group's text is a size smaller.
     speeds.GroupBox3->setFont(ui::designFont(12));
-    // The label column is as wide as its longest caption, "Most Probable
-    // Speed  Vp (m/s):", whose colon would otherwise lie under the field.
-    constexpr int colA = 186, colB = 290, fieldW = 100, row = 21;
     auto head = [this](const char* name, const QString& text, int x, const QColor& color) {
-        return ui::label(speeds.GroupBox3, name, text, QRect(x, 18, fieldW, 20), color);
+        return ui::label(speeds.GroupBox3, name, text, QRect(x, 18, kGasField, 20), color);
     };
     head("LabelDistributionA", QStringLiteral("Distribution A"), 10, crimson);
     head("LabelDistributionB", QStringLiteral("Distribution B"), 206, kBlue);
@@ -455,15 +474,15 @@ void TFrameSMQS::buildMaxwellBoltzmannTab() {
     };
     int y = 126;
     for (const Row& r : rows) {
-        ui::label(speeds.GroupBox3, r.labelName, r.text, QRect(6, y, colA - 8, 20));
+        ui::label(speeds.GroupBox3, r.labelName, r.text, QRect(6, y, kColumnA - 8, 20));
         if (r.input) {
-            *r.a = ui::inputEdit(speeds.GroupBox3, r.aName, QRect(colA, y, fieldW, 20));
-            *r.b = ui::inputEdit(speeds.GroupBox3, r.bName, QRect(colB, y, fieldW, 20), kBlue);
+            *r.a = ui::inputEdit(speeds.GroupBox3, r.aName, QRect(kColumnA, y, kGasField, 20));
+            *r.b = ui::inputEdit(speeds.GroupBox3, r.bName, QRect(kColumnB, y, kGasField, 20), kBlue);
         } else {
-            *r.a = ui::readOut(speeds.GroupBox3, r.aName, QRect(colA, y, fieldW, 20));
-            *r.b = ui::readOut(speeds.GroupBox3, r.bName, QRect(colB, y, fieldW, 20));
+            *r.a = ui::readOut(speeds.GroupBox3, r.aName, QRect(kColumnA, y, kGasField, 20));
+            *r.b = ui::readOut(speeds.GroupBox3, r.bName, QRect(kColumnB, y, kGasField, 20));
         }
-        y += row;
+        y += kGasRow;
     }
     speeds.Edit185 = static_cast<TEdit*>(m185);
     speeds.Edit201 = static_cast<TEdit*>(m201);
@@ -474,6 +493,12 @@ void TFrameSMQS::buildMaxwellBoltzmannTab() {
     speeds.Edit190 = static_cast<TEdit*>(b190);
     speeds.Edit212 = static_cast<TEdit*>(b212);
 
+    buildSpeedsVelocitiesAndSteps(y);
+    buildSpeedsChart(page);
+    connectSpeedsTab();
+}
+
+void TFrameSMQS::buildSpeedsVelocitiesAndSteps(int y) {
     ui::label(speeds.GroupBox3, "LabelInitialVelocities", QStringLiteral("Initial Velocities  Components (m/s)"),
               QRect(6, y, 380, 18));
     y += 19;
@@ -484,18 +509,18 @@ void TFrameSMQS::buildMaxwellBoltzmannTab() {
     const char* bVelocityNames[] = {"Edit208", "Edit207", "Edit206"};
     for (int i = 0; i < 3; ++i) {
         ui::label(speeds.GroupBox3, (QByteArray("LabelV") + char('x' + i)).constData(),
-                  QString::fromLatin1(components[i]), QRect(6, y, colA - 8, 20));
-        *aVelocity[i] = ui::inputEdit(speeds.GroupBox3, aVelocityNames[i], QRect(colA, y, fieldW, 20));
-        *bVelocity[i] = ui::inputEdit(speeds.GroupBox3, bVelocityNames[i], QRect(colB, y, fieldW, 20), kBlue);
-        y += row;
+                  QString::fromLatin1(components[i]), QRect(6, y, kColumnA - 8, 20));
+        *aVelocity[i] = ui::inputEdit(speeds.GroupBox3, aVelocityNames[i], QRect(kColumnA, y, kGasField, 20));
+        *bVelocity[i] = ui::inputEdit(speeds.GroupBox3, bVelocityNames[i], QRect(kColumnB, y, kGasField, 20), kBlue);
+        y += kGasRow;
     }
     ui::label(speeds.GroupBox3, "LabelStepControl", QStringLiteral("Velocity Step Size Control (m/s)"),
               QRect(6, y, 380, 18));
     y += 19;
     // Each gas's two step buttons form their own group, so each pair sits on
-    // a panel of its own: gas A's row, then gas B's.
+    // a panel of its own: gas A's kGasRow, then gas B's.
     QWidget* stepA = ui::panel(speeds.GroupBox3, "PanelStepA", QRect(6, y, 388, 22));
-    QWidget* stepB = ui::panel(speeds.GroupBox3, "PanelStepB", QRect(6, y + row, 388, 22));
+    QWidget* stepB = ui::panel(speeds.GroupBox3, "PanelStepB", QRect(6, y + kGasRow, 388, 22));
     speeds.RadioButton61 =
         ui::radioButton(stepA, "RadioButton61", QStringLiteral("Auto (Vp/2) :"), QRect(0, 0, 104, 22));
     speeds.Edit196 = ui::readOut(stepA, "Edit196", QRect(106, 0, 80, 22));
@@ -510,7 +535,7 @@ void TFrameSMQS::buildMaxwellBoltzmannTab() {
     ui::setTextColor(speeds.RadioButton62, crimson);
     ui::setTextColor(speeds.RadioButton66, kBlue);
     ui::setTextColor(speeds.RadioButton65, kBlue);
-    y += 2 * row + 2;
+    y += 2 * kGasRow + 2;
 
     speeds.GroupBox40 =
         ui::groupBox(speeds.GroupBox3, "GroupBox40", QStringLiteral("Distribution Type"), QRect(6, y, 388, 78));
@@ -527,7 +552,9 @@ void TFrameSMQS::buildMaxwellBoltzmannTab() {
     speeds.Button21 =
         ui::button(speeds.GroupBox3, "Button21", QStringLiteral("Regenerate Maxwell-Boltzmann Distribution Data"),
                    QRect(6, y + 80, 388, 26));
+}
 
+void TFrameSMQS::buildSpeedsChart(QWidget* page) {
     speeds.Chart13 = makeChart(page, "Chart13", QRect(kChartX, 4, 800, 580));
     speeds.BarSeries8 = speeds.Chart13->addSeries(SeriesKind::Bar, QStringLiteral("Generated data A"));
     speeds.BarSeries8->setColor(crimson);
@@ -547,7 +574,9 @@ void TFrameSMQS::buildMaxwellBoltzmannTab() {
                                      2, 0, "Edit2", "Label3", "Edit3", "Label5", "Button3", "Button5");
     speeds.Panel2.panel->move(kChartX + 800 - speeds.Panel2.panel->width() - 8,
                               4 + 580 - speeds.Panel2.panel->height() - 8);
+}
 
+void TFrameSMQS::connectSpeedsTab() {
     connect(speeds.Button21, &QPushButton::clicked, this, &TFrameSMQS::Button21Click);
     for (TRadioButton* r : {speeds.RadioButton57, speeds.RadioButton58, speeds.RadioButton59, speeds.RadioButton60})
         connect(r, &QRadioButton::toggled, this, &TFrameSMQS::RadioButton57Change);

@@ -152,6 +152,11 @@ void TFrameSMQS::buildFermiDiracTab() {
     fermi.Panel3.panel->move(kChartX + 800 - fermi.Panel3.panel->width() - 8,
                              4 + 580 - fermi.Panel3.panel->height() - 40);
 
+    buildFermiDiracChart(page);
+    connectFermiDiracTab();
+}
+
+void TFrameSMQS::buildFermiDiracChart(QWidget* page) {
     fermi.Chart16 = makeChart(page, "Chart16", QRect(kChartX, 4, 800, 580));
     fermi.Chart16->setLegendPosition(LegendPosition::Bottom);
     const std::tuple<ChartSeries**, QColor, bool> curves[] = {{&fermi.FastLineSeries5, kBlue, true},
@@ -172,7 +177,9 @@ void TFrameSMQS::buildFermiDiracTab() {
         (*member)->setShowInLegend(false);
     }
     fermi.Panel3.panel->raise();
+}
 
+void TFrameSMQS::connectFermiDiracTab() {
     for (TRadioButton* metal : {fermi.RadioButton9, fermi.RadioButton13})
         connect(metal, &QRadioButton::toggled, this, &TFrameSMQS::RadioButton9Change);
     const std::pair<TRadioButton*, void (TFrameSMQS::*)()> others[] = {
@@ -436,6 +443,11 @@ void TFrameSMQS::buildBoseEinsteinTab() {
     bose.Panel4.joulesLabel->setText(QStringLiteral("Kb (JK-1) : "));
     bose.Panel4.electronVoltLabel->setText(QStringLiteral("Kb (eVK-1) : "));
 
+    buildBoseEinsteinChart(page);
+    connectBoseEinsteinTab();
+}
+
+void TFrameSMQS::buildBoseEinsteinChart(QWidget* page) {
     bose.Chart18 = makeChart(page, "Chart18", QRect(kChartX, 4, 800, 580));
     bose.Chart18->setLegendPosition(LegendPosition::Bottom);
     const std::tuple<ChartSeries**, QColor, bool> curves[] = {{&bose.FastLineSeries12, kBlue, true},
@@ -449,7 +461,9 @@ void TFrameSMQS::buildBoseEinsteinTab() {
     }
     bose.Panel4.panel->move(kChartX + 800 - bose.Panel4.panel->width() - 8, 4 + 580 - bose.Panel4.panel->height() - 40);
     bose.Panel4.panel->raise();
+}
 
+void TFrameSMQS::connectBoseEinsteinTab() {
     connect(bose.RadioButton15, &TRadioButton::Click, this, &TFrameSMQS::RadioButton15Click);
     connect(bose.RadioButton16, &TRadioButton::Click, this, &TFrameSMQS::RadioButton16Click);
     connect(bose.RadioButton17, &TRadioButton::Click, this, &TFrameSMQS::RadioButton17Click);
