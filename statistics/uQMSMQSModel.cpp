@@ -1,5 +1,6 @@
 #include "statistics/uQMSMQSModel.h"
 
+#include "common/Binning.h"
 #include "common/Random.h"
 #include "common/VectorState.h"
 
@@ -54,14 +55,6 @@ bool boltzmannFactorCurves(double gap1J, double gap2J, double kB, double tMin, d
     return true;
 }
 
-int binIndex(double v, double width, int last) {
-    if (!std::isfinite(v) || !std::isfinite(width) || !(width > 0)) return 0;
-    const double q = v / width;
-    if (!(q >= 0)) return 0;
-    if (q >= last) return last;
-    return static_cast<int>(q);
-}
-
 double scaleHeight(double mass, double gravity, double temperature) {
     return temperature * kBoltzmannDefault / (mass * gravity);
 }
@@ -101,7 +94,8 @@ AtmosphereRun sampleAtmosphere(double mass, double gravity, double temperature, 
     run.maximum = maximum;
     run.binWidth = (maximum - minimum) / (run.bins - 1);
     for (double v : run.heights)
-        ++run.counts[static_cast<std::size_t>(binIndex(v, run.binWidth, run.bins))];
+        ++run.counts[static_cast<std::size_t>(
+            binning::binIndex(v, 0.0, run.binWidth, run.bins + 1, binning::Overflow::Clamp))];
     return run;
 }
 
@@ -223,7 +217,8 @@ GasRun sampleGas(double mass, double kT, double step, double vx, double vy, doub
     run.largest = largest;
     run.binWidth = largest / (run.bins - 1);
     for (double v : run.speeds)
-        ++run.counts[static_cast<std::size_t>(binIndex(v, run.binWidth, run.bins - 1))];
+        ++run.counts[static_cast<std::size_t>(
+            binning::binIndex(v, 0.0, run.binWidth, run.bins, binning::Overflow::Clamp))];
     return run;
 }
 

@@ -1,5 +1,6 @@
 #include "statistics/uQMStochasticProcessesModel.h"
 
+#include "common/Binning.h"
 #include "common/Random.h"
 #include "common/VectorState.h"
 
@@ -282,21 +283,7 @@ Histogram binValues(const std::vector<double>& values, double start, double widt
     h.start = start;
     h.width = width;
     h.counts.assign(static_cast<std::size_t>(std::max(bins, 0)), 0);
-    if (bins <= 0) return h;
-    const bool spread = std::isfinite(width) && width > 0.0;
-    for (double v : values) {
-        std::size_t index = 0;
-        if (spread) {
-            // Compared as doubles before the conversion, so that no value
-            // outside the integer range (or NaN) is ever converted.
-            const double t = std::trunc((v - start) / width);
-            if (t >= bins - 1)
-                index = static_cast<std::size_t>(bins - 1);
-            else if (t > 0)
-                index = static_cast<std::size_t>(t);
-        }
-        ++h.counts[index];
-    }
+    binning::countInto(h.counts, values, start, width, binning::Overflow::Clamp);
     return h;
 }
 

@@ -94,13 +94,12 @@ double rmsDistance(double n, double mu, double sigma);
 
 // ---- Ensembles ------------------------------------------------------------
 
-/// Histogram of values over B bins of width w: bin Trunc((v − start) / w).
-/// With the ensembles' w = range / (B − 1) the largest value falls into the
-/// last bin. When w is 0 or not finite (all values equal) every value counts
-/// in bin 0; every index is clamped to the table, and a NaN value counts in
-/// bin 0, so no value ever leaves the table.
+/// Histogram of values over B bins of width w: bin Trunc((v − start) / w),
+/// clamped into the table (binning::Overflow::Clamp). With the ensembles'
+/// w = range / (B − 1) the largest value falls into the last bin; when w is
+/// 0 (all values equal) every value counts in bin 0.
 struct Histogram {
-    std::vector<std::int32_t> counts;
+    std::vector<int> counts;
     double start = 0.0;
     double width = 0.0;
 };
