@@ -7,7 +7,6 @@
 #include "statistics/uQMStochasticProcesses.h"
 #include "statistics/uQMStochasticProcessesPrivate.h"
 
-#include <QScrollBar>
 #include <cmath>
 
 using walks_frame::g;
@@ -139,44 +138,38 @@ void TFrameStochasticProcesses::removeWalkObjects() {
     WalkPoints->clearPoints();
 }
 
-void TFrameStochasticProcesses::Button2Click() { runWalk3D(); }
+void TFrameStochasticProcesses::Button2Click() {
+    if (deferWhileRunning([this] { Button2Click(); })) return;
+    runWalk3D();
+}
 
-bool TFrameStochasticProcesses::runWalk3D() {
-    if (m_running) return false;
-    const auto n = readCheckedInt(Edit95);
-    if (!n) return false;
-    const double N = *n;
+std::optional<walks::Params3D> TFrameStochasticProcesses::readParams3D() {
     walks::Params3D params;
-    double scale = 0;
+    double v[6];
     if (RadioButton21->isChecked()) {
         params.law = walks::Law3D::Lattice;
-        scale = walks::NiceScale(2 * std::sqrt(3 * N));
     } else if (RadioButton29->isChecked()) {
-        const auto r = readChecked(Edit100);
-        if (!r) return false;
+        if (!readAll({Edit100}, v)) return std::nullopt;
         params.law = walks::Law3D::FixedRadius;
-        params.radius = *r;
-        scale = walks::NiceScale(*r * 2 * std::sqrt(N));
+        params.radius = v[0];
     } else if (RadioButton30->isChecked()) {
-        const auto mu = readChecked(Edit97), sigma = mu ? readChecked(Edit96) : std::nullopt;
-        if (!sigma) return false;
+        if (!readAll({Edit97, Edit96}, v)) return std::nullopt;
         params.law = walks::Law3D::NormalRadius;
-        params.mu = *mu;
-        params.sigma = *sigma;
-        scale = walks::NiceScale(2 * std::sqrt(N * (*mu * *mu + *sigma * *sigma)));
+        params.mu = v[0];
+        params.sigma = v[1];
     } else {
-        double v[6];
-        if (!readAll({Edit98, Edit3, Edit5, Edit99, Edit182, Edit183}, v)) return false;
+        if (!readAll({Edit98, Edit3, Edit5, Edit99, Edit182, Edit183}, v)) return std::nullopt;
         params.law = walks::Law3D::NormalXYZ;
         params.muXYZ = {v[0], v[1], v[2]};
         params.sigmaXYZ = {v[3], v[4], v[5]};
-        double sum = 0;
-        for (int i = 0; i < 3; ++i)
-            sum += std::pow(N * v[i], 2) + N * v[i + 3] * v[i + 3];
-        // This rule rounds (halves to even) instead of using NiceScale; the
-        // validators keep the value far inside the integer range.
-        scale = std::nearbyint(2 * std::sqrt(sum));
     }
+    return params;
+}
+
+bool TFrameStochasticProcesses::runWalk3D() {
+    const auto n = readCheckedInt(Edit95);
+    const auto params = n ? readParams3D() : std::nullopt;
+    if (!params) return false;
     HourglassCursor hourglass;
     // Button2Click's own part: the scatter goes, the walker comes back.
     Ellipse3D1->setVisible(false);
@@ -190,39 +183,55 @@ bool TFrameStochasticProcesses::runWalk3D() {
     Sphere2->setPosition(Sphere1->position());
     // GenerateWalk3D.
     removeWalkObjects();
-    g.law3D = params.law;
-    g.sceneScale3D = static_cast<int>(scale);
-    const bool lattice = params.law == walks::Law3D::Lattice;
+    g.law3D = params->law;
+    g.sceneScale3D = walks::sceneScale3D(*params, *n);
+    g.path3D = walks::walk3D(*params, *n);
+    showEnd3D();
+    buildWalkScene();
+    const walks::Path& path = g.path3D;
+    const bool lattice = params->law == walks::Law3D::Lattice;
+    walks_frame::fillListing(Memo7, static_cast<int>(path.x.size()), [&path, lattice](int i) {
+        if (lattice)
+            return QStringLiteral("[") + I(path.x[i]) + QStringLiteral(",") + I(path.y[i]) + QStringLiteral(",") +
+                   I(path.z[i]) + QStringLiteral("]");
+        return QStringLiteral("[") + F(path.x[i], 5, 2) + QStringLiteral(",  ") + F(path.y[i], 5, 2) +
+               QStringLiteral(",  ") + F(path.z[i], 5, 2) + QStringLiteral("]");
+    });
+    return true;
+}
+
+void TFrameStochasticProcesses::showEnd3D() {
+    const bool lattice = g.law3D == walks::Law3D::Lattice;
     Label128->setVisible(!lattice);
     Edit111->setVisible(!lattice);
     const QString s = I(g.sceneScale3D);
-    for (QLineEdit* e : {Edit101})
-        e->setText(s);
+    Edit101->setText(s);
     for (Text3D* t : {Text3D4, Text3D6, Text3D8})
         t->setText(s);
     for (Text3D* t : {Text3D5, Text3D7, Text3D9})
         t->setText(QStringLiteral("-") + s);
-    Edit94->clear();
-    g.path3D = walks::walk3D(params, *n);
     const walks::Path& path = g.path3D;
     const double x = path.x.back(), y = path.y.back(), z = path.z.back();
     if (lattice) {
         Edit94->setText(QStringLiteral("[") + I(x) + QStringLiteral(",") + I(y) + QStringLiteral(",") + I(z) +
                         QStringLiteral("]") + QStringLiteral(" and R = ") + F(std::sqrt(x * x + y * y + z * z), 5, 2));
-    } else {
-        const QString sep = QStringLiteral(" ,  ");
-        Edit94->setText(QStringLiteral("[") + F(x, 5, 2) + sep + F(y, 5, 2) + sep + F(z, 5, 2) + QStringLiteral("]"));
-        const walks::Spherical sp = walks::sphericalEnd(x, y, z);
-        Edit111->setText(QStringLiteral("[") + F(sp.r, 5, 2) + sep + F(sp.polar, 5, 2) + QStringLiteral(" \u03C0") +
-                         sep + F(sp.azimuth, 5, 2) + QStringLiteral(" \u03C0]"));
+        return;
     }
+    const QString sep = QStringLiteral(" ,  ");
+    Edit94->setText(QStringLiteral("[") + F(x, 5, 2) + sep + F(y, 5, 2) + sep + F(z, 5, 2) + QStringLiteral("]"));
+    const walks::Spherical sp = walks::sphericalEnd(x, y, z);
+    Edit111->setText(QStringLiteral("[") + F(sp.r, 5, 2) + sep + F(sp.polar, 5, 2) + QStringLiteral(" \u03C0") + sep +
+                     F(sp.azimuth, 5, 2) + QStringLiteral(" \u03C0]"));
+}
 
-    // The scene, laid out once.
+void TFrameStochasticProcesses::buildWalkScene() {
+    const walks::Path& path = g.path3D;
     const walks::Projection projection = selectedProjection();
     const scene3d::Vec3 o = Sphere1->position();
     std::vector<scene3d::Vec3> points(path.x.size());
     for (std::size_t i = 0; i < points.size(); ++i)
         points[i] = walks::scenePoint(o, path.x[i], path.y[i], path.z[i], projection);
+    // Laid out once.
     Layout3D1->beginUpdate();
     std::vector<float> xyz;
     xyz.reserve(3 * points.size());
@@ -246,21 +255,6 @@ bool TFrameStochasticProcesses::runWalk3D() {
     Layout3D1->endUpdate();
     const double zoom = walks::autoZoom(points, o, Layout3D1->scale().x);
     Layout3D1->setScale({zoom, zoom, zoom});
-
-    QString text;
-    text.reserve(static_cast<int>(points.size()) * 28);
-    for (std::size_t i = 0; i < path.x.size(); ++i) {
-        if (i) text += QLatin1Char('\n');
-        if (lattice)
-            text += QStringLiteral("[") + I(path.x[i]) + QStringLiteral(",") + I(path.y[i]) + QStringLiteral(",") +
-                    I(path.z[i]) + QStringLiteral("]");
-        else
-            text += QStringLiteral("[") + F(path.x[i], 5, 2) + QStringLiteral(",  ") + F(path.y[i], 5, 2) +
-                    QStringLiteral(",  ") + F(path.z[i], 5, 2) + QStringLiteral("]");
-    }
-    Memo7->setPlainText(text);
-    Memo7->verticalScrollBar()->setValue(Memo7->verticalScrollBar()->maximum());
-    return true;
 }
 
 bool TFrameStochasticProcesses::writeTheory3D() {
@@ -329,7 +323,7 @@ bool TFrameStochasticProcesses::writeTheory3D() {
 }
 
 void TFrameStochasticProcesses::runRule3D() {
-    if (m_running || !writeTheory3D()) return;
+    if (deferWhileRunning([this] { runRule3D(); }) || !writeTheory3D()) return;
     CheckBox14->setChecked(false);
     if (runWalk3D()) Button16Click();
 }

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QProgressBar>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -407,31 +408,125 @@ TEST_F(StochasticProcessesTest, ResizeRedrawsThePathsAtTheNewSize) {
     QApplication::processEvents();
 }
 
-TEST_F(StochasticProcessesTest, TheLargestEnsembleKeepsTheScreenResponsiveAndStopsOnBack) {
-    TForm1 form;
-    form.show();
-    QMetaObject::invokeMethod(&form, "ListBoxItem6Click");
-    auto* hosted = qobject_cast<TFrameStochasticProcesses*>(form.CurrentFrame());
-    ASSERT_NE(hosted, nullptr);
-    EXPECT_EQ(text(&form, "Label1"), "Veltrano - Stochastic Processes, randomness in motion: The Random Walk");
-    QPointer<TFrameStochasticProcesses> alive(hosted);
-    // 10⁵ walks of 10⁴ steps take seconds; events run meanwhile and the back
-    // button, 300 ms in, ends the run and frees the frame afterwards.
-    type(hosted->Edit40, QStringLiteral("100000"));
-    type(hosted->Edit43, QStringLiteral("10000"));
-    int ticks = 0;
-    QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
-    tick.start(20);
-    QTimer::singleShot(300, &form, [&form] { form.SpeedButton2->click(); });
-    QElapsedTimer timer;
-    timer.start();
-    hosted->Button14->click();
-    EXPECT_LT(timer.elapsed(), 2500); // the whole run takes several seconds
-    EXPECT_GE(ticks, 2);              // the timer ran during the run
-    EXPECT_EQ(form.CurrentFrame(), nullptr);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(alive);
+/// Read-outs of the three ensemble groups and their histograms' bars.
+static QStringList ensembleScreen(TFrameStochasticProcesses* f) {
+    QStringList shown;
+    for (const char* name : {"Edit46", "Edit54", "Edit82", "Edit45", "Edit53", "Edit41", "Edit42", "Edit52", "Edit50",
+                             "Edit55", "Edit47", "Edit34", "Edit30", "Edit108", "Edit109", "Edit106", "Edit103"})
+        shown << f->findChild<QLineEdit*>(name)->text();
+    for (ChartSeries* bars : {f->BarSeries2, f->BarSeries1, f->BarSeries4})
+        for (int i = 0; i < bars->count(); ++i)
+            shown << QString::number(bars->x(i)) + ":" + QString::number(bars->y(i));
+    shown << QString::number(f->Circle1->isVisible()) << QString::number(walks_frame::g.pathPainting2D)
+          << QString::number(f->Sphere2->isVisible());
+    return shown;
+}
+
+// The largest ensembles (up to 10⁹ steps) run in the background: the screen
+// keeps its events flowing, shows the progress, and a stop leaves every
+// read-out, bar, walker and path as before the run.
+TEST_F(StochasticProcessesTest, LargeEnsemblesRunInTheBackgroundAndAStopLeavesTheScreenAsItWas) {
+    struct Case {
+        const char* tab;
+        TEdit *experiments, *steps;
+        QAbstractButton *scatter, *ok;
+    } cases[] = {
+        {"1-D", frame->Edit40, frame->Edit43, nullptr, frame->Button14},
+        {"2-D with all end points", frame->Edit32, frame->Edit44, frame->CheckBox13, frame->Button10},
+        {"3-D with all end points", frame->Edit102, frame->Edit105, frame->CheckBox14, frame->Button16},
+    };
+    int tab = 0;
+    for (const Case& c : cases) {
+        clickTab(tab++);
+        type(c.experiments, QStringLiteral("100000"));
+        type(c.steps, QStringLiteral("10000"));
+        if (c.scatter) {
+            // The scatter caps the run at 10⁴ walks; checking the box runs it.
+            type(c.experiments, QStringLiteral("10000"));
+            c.scatter->blockSignals(true);
+            c.scatter->setChecked(true);
+            c.scatter->blockSignals(false);
+        }
+        const QStringList before = ensembleScreen(frame);
+        click(c.ok);
+        ASSERT_TRUE(frame->backgroundRun().isRunning()) << c.tab;
+        EXPECT_TRUE(frame->ProgressBar1->isVisible()) << c.tab;
+        int ticks = 0;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+        tick.start(20);
+        QTest::qWait(250);
+        EXPECT_GE(ticks, 5) << c.tab; // the event loop ran during the run
+        EXPECT_GT(frame->ProgressBar1->value(), 0) << c.tab;
+        EXPECT_EQ(ensembleScreen(frame), before) << c.tab;
+        frame->backgroundRun().cancel();
+        EXPECT_FALSE(frame->backgroundRun().isRunning()) << c.tab;
+        EXPECT_FALSE(frame->ProgressBar1->isVisible()) << c.tab;
+        QApplication::processEvents();
+        EXPECT_EQ(ensembleScreen(frame), before) << c.tab;
+        type(c.experiments, QStringLiteral("1000"));
+        type(c.steps, QStringLiteral("1000"));
+    }
+    EXPECT_TRUE(messages->messages.isEmpty());
+}
+
+// A run past the inline size ends with its progress at the end and its
+// results on the screen; clicks meanwhile take effect after it, in order,
+// as on a screen busy with the run.
+TEST_F(StochasticProcessesTest, ClicksDuringABackgroundRunTakeEffectAfterIt) {
+    clickTab(0);
+    type(frame->Edit40, QStringLiteral("20000"));
+    type(frame->Edit43, QStringLiteral("10000"));
+    const QString walkBefore = frame->Memo4->toPlainText(), ensembleBefore = t("Edit45");
+    const bool marksBefore = frame->BarSeries2->marksVisible();
+    click(frame->Button14);
+    ASSERT_TRUE(frame->backgroundRun().isRunning());
+    click(frame->Button12);  // a new walk: after the run
+    click(frame->CheckBox6); // the bin counts: no run, at once
+    EXPECT_EQ(frame->Memo4->toPlainText(), walkBefore);
+    EXPECT_NE(frame->BarSeries2->marksVisible(), marksBefore);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !frame->backgroundRun().isRunning(); }, 60000));
+    const parallel::Progress& progress = frame->backgroundRun().progress();
+    EXPECT_EQ(progress.total.load(), 200000000);
+    EXPECT_EQ(progress.done.load(), progress.total.load());
+    EXPECT_NE(t("Edit45"), ensembleBefore);
+    // P = 0.8, N = 10⁴: mean 6000 ± 5·√(10⁴·0.64)/√(2·10⁴) = ± 2.8.
+    EXPECT_NEAR(t("Edit45").toDouble(), 6000.0, 2.8);
+    EXPECT_NE(frame->Memo4->toPlainText(), walkBefore); // the put-off walk ran
+    EXPECT_EQ(lines(frame->Memo4), 101);
+    EXPECT_FALSE(frame->ProgressBar1->isVisible());
+}
+
+// Back and closing the main window during the largest ensemble free the
+// frame and stop its run at once; the program goes on (or quits) cleanly.
+TEST_F(StochasticProcessesTest, BackAndQuittingDuringTheLargestEnsembleFreeTheFrame) {
+    for (bool quit : {false, true}) {
+        TForm1 form;
+        form.show();
+        QMetaObject::invokeMethod(&form, "ListBoxItem6Click");
+        auto* hosted = qobject_cast<TFrameStochasticProcesses*>(form.CurrentFrame());
+        ASSERT_NE(hosted, nullptr);
+        QPointer<TFrameStochasticProcesses> alive(hosted);
+        type(hosted->Edit40, QStringLiteral("100000"));
+        type(hosted->Edit43, QStringLiteral("10000"));
+        click(hosted->Button14);
+        ASSERT_TRUE(hosted->backgroundRun().isRunning());
+        QTest::qWait(150);
+        QElapsedTimer stopping;
+        stopping.start();
+        if (quit)
+            form.close();
+        else
+            click(form.SpeedButton2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(alive) << quit;
+        EXPECT_EQ(form.CurrentFrame(), nullptr) << quit;
+        EXPECT_LT(stopping.elapsed(), 1000) << quit; // a guard: the stop itself takes milliseconds
+        RecordProperty(quit ? "quit_ms" : "back_ms", static_cast<int>(stopping.elapsed()));
+        if (!quit) {
+            EXPECT_EQ(text(&form, "Label1"), "Veltrano - Home");
+        }
+    }
     EXPECT_TRUE(messages->messages.isEmpty());
 }
 
