@@ -10,6 +10,8 @@
 #include "common/Widgets.h"
 #include "statistics/uQMStochasticProcessesPrivate.h"
 
+#include <QScrollArea>
+#include <QStyle>
 #include <QTabBar>
 #include <algorithm>
 
@@ -311,6 +313,31 @@ void TFrameStochasticProcesses::TabItem5Click() {
 
 void TFrameStochasticProcesses::TabItem10Click() { selectTab(TabItem10); }
 
+namespace {
+// The listing keeps at least a few lines.
+constexpr int kListingMinHeight = 96;
+} // namespace
+
+void TFrameStochasticProcesses::layOutColumn(QWidget* panel, QGroupBox* parameters, QPlainTextEdit* listing,
+                                             QGroupBox* theory, int pageH) {
+    auto* scroll = panel->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    QWidget* column = scroll->widget();
+    const int width = column->width();
+    // The theory box stands at the foot of the column and the listing takes
+    // the height between; below the smallest height the column scrolls.
+    const int needed = parameters->y() + listing->y() + kListingMinHeight + 8 + theory->height() + 8 + 4;
+    const int height = std::max(pageH, needed);
+    const bool scrolls = height > pageH;
+    const int bar = scrolls ? scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll) : 0;
+    panel->setGeometry(0, 0, width + bar, pageH);
+    scroll->setGeometry(panel->rect());
+    scroll->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    column->resize(width, height);
+    parameters->resize(parameters->width(), height - parameters->y() - 2);
+    theory->move(theory->x(), parameters->height() - theory->height() - 8);
+    listing->resize(listing->width(), theory->y() - 8 - listing->y());
+}
+
 void TFrameStochasticProcesses::FrameResized() {
     if (!TabControl1) return;
     const int W = width(), H = height(), T = kToolBarHeight;
@@ -323,10 +350,13 @@ void TFrameStochasticProcesses::FrameResized() {
     const int pageH = std::max(0, TabControl1->height() - TabControl1->tabBar()->sizeHint().height() - 4);
     struct Tab {
         QWidget *p, *v, *e, *c;
-    } tabs[] = {
-        {Panel5, Panel6, Panel7, Panel8}, {Panel10, Panel9, Panel12, Panel11}, {Panel13, Panel14, Panel16, Panel15}};
+        QGroupBox *parameters, *theory;
+        QPlainTextEdit* listing;
+    } tabs[] = {{Panel5, Panel6, Panel7, Panel8, GroupBox19, GroupBox1, Memo4},
+                {Panel10, Panel9, Panel12, Panel11, GroupBox17, GroupBox2, Memo2},
+                {Panel13, Panel14, Panel16, Panel15, GroupBox24, GroupBox3, Memo7}};
     for (const Tab& t : tabs) {
-        t.p->setGeometry(0, 0, t.p->width(), pageH);
+        layOutColumn(t.p, t.parameters, t.listing, t.theory, pageH);
         t.e->move(pageW - t.e->width(), 0);
         int chartHeight = pageH - t.e->height() - 10;
         if (t.c == Panel15) chartHeight = pageH - t.e->height() - Panel2->height() - 30;

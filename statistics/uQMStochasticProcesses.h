@@ -123,6 +123,7 @@ public:
     MaterialSource* ColorMaterialSource1 = nullptr; ///< sky blue: the walker
     MaterialSource* ColorMaterialSource2 = nullptr; ///< white: origin and scatter
     MaterialSource* GridMaterial = nullptr;         ///< chartreuse lines and texts
+    MaterialSource* TrailMaterial = nullptr;        ///< orange: the walk's step boxes
     /// The walk's position spheres, drawn instanced (all alike).
     InstancedCloud3D* WalkPoints = nullptr;
     /// The ensemble's end points, under Ellipse3D1.
@@ -248,6 +249,9 @@ private:
     void placeWalker1D();
     void placeWalker2D();
     void selectTab(QWidget* tab);
+    /// A tab's parameter column at the page height: the theory box at its
+    /// foot, the listing stretched above it, scrolling when too short.
+    void layOutColumn(QWidget* panel, QGroupBox* parameters, QPlainTextEdit* listing, QGroupBox* theory, int pageH);
 
     /// Runs an ensemble of `steps` steps in all: on the screen's thread when
     /// it takes no longer than a frame or two (and always during the set-up,

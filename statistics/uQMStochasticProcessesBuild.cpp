@@ -10,6 +10,7 @@
 #include "statistics/uQMStochasticProcessesPrivate.h"
 
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QTabBar>
 #include <array>
 
@@ -18,7 +19,27 @@ using walks_frame::kToolBarHeight;
 namespace {
 
 const QColor kDarkCyan(0x00, 0x8B, 0x8B);
+// The parameter columns of the 2-D and 3-D tabs: wide enough for their
+// longest rule caption.
+constexpr int kWideColumn = 372;
 const QColor kWalkerGreen(0x2C, 0x8D, 0x29);
+
+/// The scrollable inside of a parameter column: at the smallest window the
+/// column scrolls rather than hide its last rows (the layout sizes it).
+QWidget* parameterColumn(QWidget* panel, int width) {
+    auto* scroll = new QScrollArea(panel);
+    scroll->setObjectName(panel->objectName() + QStringLiteral("Scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(false);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* column = new QWidget;
+    column->setObjectName(panel->objectName() + QStringLiteral("Column"));
+    column->resize(width, 800);
+    scroll->setWidget(column);
+    scroll->setGeometry(panel->rect());
+    return column;
+}
 
 QLabel* lab(QWidget* parent, const char* name, const QString& text, int x, int y, int w) {
     return ui::label(parent, name, text, QRect(x, y + 2, w, 20));
@@ -177,7 +198,7 @@ struct EnsembleGroup {
 
 /// The rows of an ensemble group: inputs, "Ok", read-outs and check boxes.
 EnsembleGroup ensembleGroup(QWidget* e, const EnsembleNames& n) {
-    const int lx = 8, lw = 270, ex = 282, ew = 102, wideX = 234, wideW = 150;
+    const int lx = 8, lw = 292, ex = 304, ew = 80, wideX = 234, wideW = 150;
     EnsembleGroup g;
     int y = 20;
     auto input = [&](const char* name, const char* text) {
@@ -252,8 +273,8 @@ void TFrameStochasticProcesses::buildTabs() {
 void TFrameStochasticProcesses::build1D() {
     QWidget* t = TabItem11;
     Panel5 = ui::panel(t, "Panel5", QRect(0, 0, 340, 800));
-    GroupBox19 =
-        ui::groupBox(Panel5, "GroupBox19", QStringLiteral("Parameters"), QRect(6, 2, 328, 790), ui::colors::crimson);
+    GroupBox19 = ui::groupBox(parameterColumn(Panel5, 340), "GroupBox19", QStringLiteral("Parameters"),
+                              QRect(6, 2, 328, 790), ui::colors::crimson);
     QWidget* p = GroupBox19;
     GroupBox20 = ui::groupBox(p, "GroupBox20", QStringLiteral("Random Walk Selection"), QRect(6, 20, 316, 92));
     RadioButton26 =
@@ -331,45 +352,47 @@ void TFrameStochasticProcesses::build1D() {
 
 void TFrameStochasticProcesses::build2D() {
     QWidget* t = TabItem5;
-    Panel10 = ui::panel(t, "Panel10", QRect(0, 0, 350, 800));
-    GroupBox17 =
-        ui::groupBox(Panel10, "GroupBox17", QStringLiteral("Parameters"), QRect(6, 2, 338, 790), ui::colors::crimson);
+    Panel10 = ui::panel(t, "Panel10", QRect(0, 0, kWideColumn, 800));
+    GroupBox17 = ui::groupBox(parameterColumn(Panel10, kWideColumn), "GroupBox17", QStringLiteral("Parameters"),
+                              QRect(6, 2, kWideColumn - 12, 790), ui::colors::crimson);
     QWidget* p = GroupBox17;
-    GroupBox16 = ui::groupBox(p, "GroupBox16", QStringLiteral("Random Walk Selection"), QRect(6, 20, 326, 114));
+    GroupBox16 =
+        ui::groupBox(p, "GroupBox16", QStringLiteral("Random Walk Selection"), QRect(6, 20, kWideColumn - 24, 114));
     RadioButton19 = ui::radioButton(GroupBox16, "RadioButton19",
                                     QStringLiteral("Fixed Step Size X,Y:  +1 or -1 ,  P(X=1) = P(Y=1) = 0.5"),
-                                    QRect(8, 20, 314, 22));
+                                    QRect(8, 20, kWideColumn - 36, 22));
     RadioButton20 =
         ui::radioButton(GroupBox16, "RadioButton20", QStringLiteral("Radius Fixed Step - Angle Uniformly Distributed"),
-                        QRect(8, 43, 314, 22));
-    RadioButton25 = ui::radioButton(GroupBox16, "RadioButton25", QString(), QRect(8, 66, 314, 22));
-    RadioButton33 = ui::radioButton(GroupBox16, "RadioButton33", QString(), QRect(8, 89, 314, 22));
+                        QRect(8, 43, kWideColumn - 36, 22));
+    RadioButton25 = ui::radioButton(GroupBox16, "RadioButton25", QString(), QRect(8, 66, kWideColumn - 36, 22));
+    RadioButton33 = ui::radioButton(GroupBox16, "RadioButton33", QString(), QRect(8, 89, kWideColumn - 36, 22));
     RadioButton20->setChecked(true);
     Label102 = lab(p, "Label102", QStringLiteral("Step Radius    R = "), 10, 140, 180);
-    Edit85 = in(p, "Edit85", 240, 140, 80);
-    Label66 = lab(p, "Label66", QString(), 10, 168, 220);
-    Edit57 = in(p, "Edit57", 240, 168, 80);
-    Label36 = lab(p, "Label36", QString(), 10, 194, 220);
-    Edit28 = in(p, "Edit28", 240, 194, 80);
-    Label86 = lab(p, "Label86", QString(), 10, 222, 220);
-    Edit71 = in(p, "Edit71", 240, 222, 80);
-    Label87 = lab(p, "Label87", QString(), 10, 248, 220);
-    Edit72 = in(p, "Edit72", 240, 248, 80);
-    Label3 = lab(p, "Label3", QString(), 10, 274, 220);
-    Edit2 = in(p, "Edit2", 240, 274, 80);
-    Label213 = lab(p, "Label213", QString(), 10, 300, 220);
-    Edit181 = in(p, "Edit181", 240, 300, 80);
+    Edit85 = in(p, "Edit85", kWideColumn - 110, 140, 80);
+    Label66 = lab(p, "Label66", QString(), 10, 168, kWideColumn - 130);
+    Edit57 = in(p, "Edit57", kWideColumn - 110, 168, 80);
+    Label36 = lab(p, "Label36", QString(), 10, 194, kWideColumn - 130);
+    Edit28 = in(p, "Edit28", kWideColumn - 110, 194, 80);
+    Label86 = lab(p, "Label86", QString(), 10, 222, kWideColumn - 130);
+    Edit71 = in(p, "Edit71", kWideColumn - 110, 222, 80);
+    Label87 = lab(p, "Label87", QString(), 10, 248, kWideColumn - 130);
+    Edit72 = in(p, "Edit72", kWideColumn - 110, 248, 80);
+    Label3 = lab(p, "Label3", QString(), 10, 274, kWideColumn - 130);
+    Edit2 = in(p, "Edit2", kWideColumn - 110, 274, 80);
+    Label213 = lab(p, "Label213", QString(), 10, 300, kWideColumn - 130);
+    Edit181 = in(p, "Edit181", kWideColumn - 110, 300, 80);
     Label29 = lab(p, "Label29", QStringLiteral("Number of steps (N) :"), 10, 330, 180);
-    Edit19 = in(p, "Edit19", 240, 330, 80);
-    Button11 = ui::button(p, "Button11", QStringLiteral("Plot Random Walk"), QRect(10, 360, 316, 32));
+    Edit19 = in(p, "Edit19", kWideColumn - 110, 330, 80);
+    Button11 = ui::button(p, "Button11", QStringLiteral("Plot Random Walk"), QRect(10, 360, kWideColumn - 34, 32));
     Label37 = lab(p, "Label37", QStringLiteral("Scale Factor :"), 10, 400, 110);
     Edit31 = out(p, "Edit31", 120, 400, 80);
     Label28 = lab(p, "Label28", QStringLiteral("Final Position"), 10, 428, 110);
-    Edit29 = out(p, "Edit29", 120, 428, 206);
+    Edit29 = out(p, "Edit29", 120, 428, kWideColumn - 144);
     Label7 = lab(p, "Label7", QStringLiteral("Total Path "), 10, 456, 110);
-    Memo2 = memo(p, "Memo2", QRect(10, 480, 316, 150));
-    const TheoryBox groupbox2 = theoryBox(
-        p, "GroupBox2", 636, 326, {"Label12", "Edit9", "Label5", "Edit4", "Label13", "Edit10", "Label1", "Edit1"});
+    Memo2 = memo(p, "Memo2", QRect(10, 480, kWideColumn - 34, 150));
+    const TheoryBox groupbox2 =
+        theoryBox(p, "GroupBox2", 636, kWideColumn - 24,
+                  {"Label12", "Edit9", "Label5", "Edit4", "Label13", "Edit10", "Label1", "Edit1"});
     GroupBox2 = groupbox2.box;
     Label12 = groupbox2.labels[0];
     Edit9 = groupbox2.values[0];
@@ -423,23 +446,25 @@ void TFrameStochasticProcesses::build2D() {
 
 void TFrameStochasticProcesses::build3D() {
     QWidget* t = TabItem10;
-    Panel13 = ui::panel(t, "Panel13", QRect(0, 0, 350, 800));
-    GroupBox24 = ui::groupBox(Panel13, "GroupBox24", QStringLiteral("Parameters"), QRect(6, 2, 338, 790));
+    Panel13 = ui::panel(t, "Panel13", QRect(0, 0, kWideColumn, 800));
+    GroupBox24 = ui::groupBox(parameterColumn(Panel13, kWideColumn), "GroupBox24", QStringLiteral("Parameters"),
+                              QRect(6, 2, kWideColumn - 12, 790));
     QWidget* p = GroupBox24;
-    GroupBox25 = ui::groupBox(p, "GroupBox25", QStringLiteral("Random Walk Selection"), QRect(6, 20, 326, 114));
-    RadioButton21 =
-        ui::radioButton(GroupBox25, "RadioButton21",
-                        QStringLiteral("Fixed Step Size  +1 or -1  P(X=1)=P(Y=1)=P(Z=1)=0.5"), QRect(8, 20, 314, 22));
-    RadioButton29 = ui::radioButton(GroupBox25, "RadioButton29", QString(), QRect(8, 43, 314, 22));
-    RadioButton30 = ui::radioButton(GroupBox25, "RadioButton30", QString(), QRect(8, 66, 314, 22));
-    RadioButton31 = ui::radioButton(GroupBox25, "RadioButton31", QString(), QRect(8, 89, 314, 22));
+    GroupBox25 =
+        ui::groupBox(p, "GroupBox25", QStringLiteral("Random Walk Selection"), QRect(6, 20, kWideColumn - 24, 114));
+    RadioButton21 = ui::radioButton(GroupBox25, "RadioButton21",
+                                    QStringLiteral("Fixed Step Size  +1 or -1  P(X=1)=P(Y=1)=P(Z=1)=0.5"),
+                                    QRect(8, 20, kWideColumn - 36, 22));
+    RadioButton29 = ui::radioButton(GroupBox25, "RadioButton29", QString(), QRect(8, 43, kWideColumn - 36, 22));
+    RadioButton30 = ui::radioButton(GroupBox25, "RadioButton30", QString(), QRect(8, 66, kWideColumn - 36, 22));
+    RadioButton31 = ui::radioButton(GroupBox25, "RadioButton31", QString(), QRect(8, 89, kWideColumn - 36, 22));
     RadioButton30->setChecked(true);
     Label116 = lab(p, "Label116", QStringLiteral("Step Radius    R = "), 10, 140, 180);
-    Edit100 = in(p, "Edit100", 240, 140, 80);
-    Label113 = lab(p, "Label113", QString(), 10, 166, 220);
-    Edit97 = in(p, "Edit97", 240, 166, 80);
-    Label112 = lab(p, "Label112", QString(), 10, 192, 220);
-    Edit96 = in(p, "Edit96", 240, 192, 80);
+    Edit100 = in(p, "Edit100", kWideColumn - 110, 140, 80);
+    Label113 = lab(p, "Label113", QString(), 10, 166, kWideColumn - 130);
+    Edit97 = in(p, "Edit97", kWideColumn - 110, 166, 80);
+    Label112 = lab(p, "Label112", QString(), 10, 192, kWideColumn - 130);
+    Edit96 = in(p, "Edit96", kWideColumn - 110, 192, 80);
     const struct {
         QLabel** label;
         const char* labelName;
@@ -450,23 +475,24 @@ void TFrameStochasticProcesses::build3D() {
                 {&Label6, "Label6", &Edit5, "Edit5"},       {&Label215, "Label215", &Edit183, "Edit183"}};
     int y = 220;
     for (const auto& r : rows) {
-        *r.label = lab(p, r.labelName, QString(), 10, y, 220);
-        *r.edit = in(p, r.editName, 240, y, 80);
+        *r.label = lab(p, r.labelName, QString(), 10, y, kWideColumn - 130);
+        *r.edit = in(p, r.editName, kWideColumn - 110, y, 80);
         y += 25;
     }
     Label111 = lab(p, "Label111", QStringLiteral("Number of steps (N) :"), 10, 372, 180);
-    Edit95 = in(p, "Edit95", 240, 372, 80);
-    Button2 = ui::button(p, "Button2", QStringLiteral("Plot"), QRect(10, 402, 316, 30));
+    Edit95 = in(p, "Edit95", kWideColumn - 110, 372, 80);
+    Button2 = ui::button(p, "Button2", QStringLiteral("Plot"), QRect(10, 402, kWideColumn - 34, 30));
     Label117 = lab(p, "Label117", QStringLiteral("Scale factor: "), 10, 438, 110);
     Edit101 = out(p, "Edit101", 120, 438, 80);
     Label110 = lab(p, "Label110", QStringLiteral("Final Position (x,y,z)"), 10, 466, 150);
-    Edit94 = out(p, "Edit94", 160, 466, 166);
+    Edit94 = out(p, "Edit94", 160, 466, kWideColumn - 184);
     Label128 = lab(p, "Label128", QString(), 10, 494, 150);
-    Edit111 = out(p, "Edit111", 160, 494, 166);
+    Edit111 = out(p, "Edit111", 160, 494, kWideColumn - 184);
     Label129 = lab(p, "Label129", QStringLiteral("Total Path [x,  y,  z]"), 10, 522, 200);
-    Memo7 = memo(p, "Memo7", QRect(10, 546, 316, 96));
-    const TheoryBox groupbox3 = theoryBox(
-        p, "GroupBox3", 646, 326, {"Label15", "Edit13", "Label14", "Edit12", "Label16", "Edit14", "Label8", "Edit11"});
+    Memo7 = memo(p, "Memo7", QRect(10, 546, kWideColumn - 34, 96));
+    const TheoryBox groupbox3 =
+        theoryBox(p, "GroupBox3", 646, kWideColumn - 24,
+                  {"Label15", "Edit13", "Label14", "Edit12", "Label16", "Edit14", "Label8", "Edit11"});
     GroupBox3 = groupbox3.box;
     Label15 = groupbox3.labels[0];
     Edit13 = groupbox3.values[0];

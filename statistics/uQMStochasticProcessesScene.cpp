@@ -7,6 +7,7 @@
 #include "statistics/uQMStochasticProcesses.h"
 #include "statistics/uQMStochasticProcessesPrivate.h"
 
+#include <algorithm>
 #include <cmath>
 
 using walks_frame::g;
@@ -15,9 +16,13 @@ namespace {
 
 const scene3d::Vec3 kDefaultRotation{0, 15, 0};
 const scene3d::Vec3 kOrigin{9, 6, 0};
-constexpr double kBaseSize = 0.01; // u: the step boxes' thickness
+constexpr double kBaseSize = 0.01; // u: the position spheres are 10·u
+// The step boxes' thickness in the zoomed scene: about three pixels at the
+// view's usual size, so that the trail stands out among the grid lines.
+constexpr double kTrailThickness = 0.07;
 const QColor kChartreuse(0x7F, 0xFF, 0x00);
 const QColor kSkyBlue(0x87, 0xCE, 0xEB);
+const QColor kTrailOrange(0xFF, 0x8C, 0x00);
 
 QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 QString F(double v, int p, int d) { return num::fixed(v, p, d); }
@@ -34,6 +39,8 @@ void TFrameStochasticProcesses::buildScene() {
     ColorMaterialSource2 = MaterialSource::color(Qt::white, this);
     ColorMaterialSource2->setObjectName(QStringLiteral("ColorMaterialSource2"));
     GridMaterial = MaterialSource::color(kChartreuse, this);
+    TrailMaterial = MaterialSource::color(kTrailOrange, this);
+    TrailMaterial->setObjectName(QStringLiteral("TrailMaterial"));
 
     Layout3D1 = new Layout3D(Viewport3D1->scene());
     Layout3D1->setObjectName(QStringLiteral("Layout3D1"));
@@ -240,6 +247,8 @@ void TFrameStochasticProcesses::buildWalkScene() {
             xyz.push_back(static_cast<float>(c));
     WalkPoints->setPoints(std::move(xyz));
     Sphere2->setPosition(points.back());
+    const double zoom = walks::autoZoom(points, o, Layout3D1->scale().x);
+    const double thickness = std::max(kBaseSize, kTrailThickness / zoom);
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         const walks::StepBox box = walks::stepBox(points[i], points[i + 1]);
         if (!box.drawn) continue;
@@ -249,11 +258,11 @@ void TFrameStochasticProcesses::buildWalkScene() {
         dummy->setRotationY(box.yaw);
         auto* cube = new Cube3D(dummy);
         cube->setHitTest(false);
-        cube->setSize(kBaseSize, kBaseSize, box.length);
+        cube->setSize(thickness, thickness, box.length);
         cube->setRotationX(box.pitch);
+        cube->setMaterialSource(TrailMaterial);
     }
     Layout3D1->endUpdate();
-    const double zoom = walks::autoZoom(points, o, Layout3D1->scale().x);
     Layout3D1->setScale({zoom, zoom, zoom});
 }
 

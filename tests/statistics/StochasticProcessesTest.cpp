@@ -17,6 +17,10 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QProgressBar>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -408,6 +412,56 @@ TEST_F(StochasticProcessesTest, ResizeRedrawsThePathsAtTheNewSize) {
     QApplication::processEvents();
 }
 
+// At the program's smallest window (a 1280 x 752 frame) every caption shows
+// whole, and every read-out of a parameter column is on screen or reached
+// by scrolling the column; at 1920 x 1080 the columns need no scrolling.
+TEST_F(StochasticProcessesTest, CaptionsFitAndEveryReadOutIsReachable) {
+    for (QSize size : {QSize(1280, 752), QSize(1920, 1032)}) {
+        frame->resize(size);
+        QApplication::processEvents();
+        for (auto* b : frame->findChildren<QAbstractButton*>()) {
+            if (!qobject_cast<QRadioButton*>(b) && !qobject_cast<QCheckBox*>(b)) continue;
+            const int indicator = b->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, b) +
+                                  b->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, b);
+            EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + indicator, b->width())
+                << b->objectName().toStdString() << " " << size.width();
+        }
+        for (auto* l : frame->findChildren<QLabel*>()) {
+            if (l->text().isEmpty() || qobject_cast<PlotGrid*>(l->parentWidget())) continue;
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width())
+                << l->text().toStdString() << " " << size.width();
+        }
+        for (QGroupBox* box : {frame->GroupBox1, frame->GroupBox2, frame->GroupBox3}) {
+            auto* scroll =
+                qobject_cast<QScrollArea*>(box->parentWidget()->parentWidget()->parentWidget()->parentWidget());
+            ASSERT_NE(scroll, nullptr);
+            QWidget* column = scroll->widget();
+            for (QLineEdit* e : box->parentWidget()->findChildren<QLineEdit*>()) {
+                const QRect r(e->mapTo(column, QPoint(0, 0)), e->size());
+                EXPECT_TRUE(column->rect().contains(r)) << e->objectName().toStdString() << " " << size.width();
+                if (size.width() > 1280) {
+                    EXPECT_EQ(scroll->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+                    EXPECT_TRUE(scroll->rect().contains(r)) << e->objectName().toStdString();
+                }
+            }
+            EXPECT_GE(frame
+                          ->findChild<QPlainTextEdit*>(box == frame->GroupBox1   ? "Memo4"
+                                                       : box == frame->GroupBox2 ? "Memo2"
+                                                                                 : "Memo7")
+                          ->height(),
+                      90);
+        }
+    }
+    // Scrolling the 3-D column brings its theory box into view at 1280 x 752.
+    frame->resize(1280, 752);
+    clickTab(2);
+    auto* scroll = frame->findChild<QScrollArea*>("Panel13Scroll");
+    ASSERT_NE(scroll, nullptr);
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    const QRect edit11(frame->Edit11->mapTo(scroll->viewport(), QPoint(0, 0)), frame->Edit11->size());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(edit11));
+}
+
 /// Read-outs of the three ensemble groups and their histograms' bars.
 static QStringList ensembleScreen(TFrameStochasticProcesses* f) {
     QStringList shown;
@@ -552,6 +606,10 @@ TEST_F(StochasticProcessesTest, EveryStepBoxJoinsItsTwoWalkPoints) {
             const scene3d::Vec3 b{o.x + path.x[i + 1], o.y - path.y[i + 1], o.z + path.z[i + 1]};
             EXPECT_NEAR(scene3d::length(from - a), 0, 1e-9) << i;
             EXPECT_NEAR(scene3d::length(to - b), 0, 1e-9) << i;
+            // The trail: orange boxes a few pixels thick at the automatic zoom.
+            EXPECT_EQ(box->materialSource(), frame->TrailMaterial);
+            EXPECT_NEAR(box->width() * frame->Layout3D1->scale().x, 0.07, 1e-9);
+            EXPECT_EQ(box->height(), box->width());
             ++i;
         }
         EXPECT_EQ(i, 100);
