@@ -193,7 +193,13 @@ private:
     void build1D();
     void build2D();
     void build3D();
+    void buildParameters1D();
+    void buildParameters2D();
+    void buildParameters3D();
     void buildScene();
+    /// The origin and walker spheres, the position and scatter clouds, the
+    /// camera and the view controls' events.
+    void buildSceneObjects();
     void buildValidators();
     void InitializeFrame();
     void initialTexts1D();

@@ -270,7 +270,7 @@ void TFrameStochasticProcesses::buildTabs() {
     });
 }
 
-void TFrameStochasticProcesses::build1D() {
+void TFrameStochasticProcesses::buildParameters1D() {
     QWidget* t = TabItem11;
     Panel5 = ui::panel(t, "Panel5", QRect(0, 0, 340, 800));
     GroupBox19 = ui::groupBox(parameterColumn(Panel5, 340), "GroupBox19", QStringLiteral("Parameters"),
@@ -313,7 +313,11 @@ void TFrameStochasticProcesses::build1D() {
     Edit8 = groupbox1.values[2];
     Label10 = groupbox1.labels[3];
     Edit7 = groupbox1.values[3];
+}
 
+void TFrameStochasticProcesses::build1D() {
+    buildParameters1D();
+    QWidget* t = TabItem11;
     Panel6 = ui::panel(t, "Panel6", QRect(355, 15, 470, 720));
     PlotGrid2 = plotGrid(Panel6, "PlotGrid2");
     Circle2 = walkerDot(PlotGrid2, "Circle2", 10);
@@ -350,7 +354,7 @@ void TFrameStochasticProcesses::build1D() {
     connect(CheckBox6, &QCheckBox::toggled, this, &TFrameStochasticProcesses::CheckBox6Change);
 }
 
-void TFrameStochasticProcesses::build2D() {
+void TFrameStochasticProcesses::buildParameters2D() {
     QWidget* t = TabItem5;
     Panel10 = ui::panel(t, "Panel10", QRect(0, 0, kWideColumn, 800));
     GroupBox17 = ui::groupBox(parameterColumn(Panel10, kWideColumn), "GroupBox17", QStringLiteral("Parameters"),
@@ -402,7 +406,11 @@ void TFrameStochasticProcesses::build2D() {
     Edit10 = groupbox2.values[2];
     Label1 = groupbox2.labels[3];
     Edit1 = groupbox2.values[3];
+}
 
+void TFrameStochasticProcesses::build2D() {
+    buildParameters2D();
+    QWidget* t = TabItem5;
     Panel9 = ui::panel(t, "Panel9", QRect(365, 15, 460, 720));
     PlotGrid1 = plotGrid(Panel9, "PlotGrid1");
     Circle1 = walkerDot(PlotGrid1, "Circle1", 15);
@@ -444,7 +452,7 @@ void TFrameStochasticProcesses::build2D() {
     connect(CheckBox13, &QCheckBox::toggled, this, &TFrameStochasticProcesses::CheckBox13Change);
 }
 
-void TFrameStochasticProcesses::build3D() {
+void TFrameStochasticProcesses::buildParameters3D() {
     QWidget* t = TabItem10;
     Panel13 = ui::panel(t, "Panel13", QRect(0, 0, kWideColumn, 800));
     GroupBox24 = ui::groupBox(parameterColumn(Panel13, kWideColumn), "GroupBox24", QStringLiteral("Parameters"),
@@ -502,7 +510,11 @@ void TFrameStochasticProcesses::build3D() {
     Edit14 = groupbox3.values[2];
     Label8 = groupbox3.labels[3];
     Edit11 = groupbox3.values[3];
+}
 
+void TFrameStochasticProcesses::build3D() {
+    buildParameters3D();
+    QWidget* t = TabItem10;
     Panel14 = ui::panel(t, "Panel14", QRect(365, 15, 460, 720));
 
     Panel16 = ui::panel(t, "Panel16", QRect(840, 0, 400, 310));

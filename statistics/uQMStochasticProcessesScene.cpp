@@ -28,6 +28,15 @@ QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 QString F(double v, int p, int d) { return num::fixed(v, p, d); }
 QString I(double v) { return num::integer(static_cast<long long>(v)); }
 
+/// The ensemble caption of the normal x/y/z rule, from the edits' texts as
+/// they stand (no separator between ")" and "Z(").
+QString axesCaption(const QString& muX, const QString& sigmaX, const QString& muY, const QString& sigmaY,
+                    const QString& muZ, const QString& sigmaZ) {
+    return QStringLiteral("X,Y,Z Norm.Distr.:  X(\u03BC\u2081=") + muX + QStringLiteral(" , \u03C3\u2081=") + sigmaX +
+           QStringLiteral(") , Y(\u03BC\u2082=") + muY + QStringLiteral(" , \u03C3\u2082=") + sigmaY +
+           QStringLiteral(")Z(\u03BC\u2083=") + muZ + QStringLiteral(" , \u03C3\u2083=") + sigmaZ + QStringLiteral(")");
+}
+
 } // namespace
 
 void TFrameStochasticProcesses::buildScene() {
@@ -84,7 +93,10 @@ void TFrameStochasticProcesses::buildScene() {
     Text3D7 = text("Text3D7", QString(), {9, 12, 0});
     Text3D8 = text("Text3D8", QString(), {9, 6, 9});
     Text3D9 = text("Text3D9", QString(), {9, 6, -9});
+    buildSceneObjects();
+}
 
+void TFrameStochasticProcesses::buildSceneObjects() {
     Sphere1 = new Sphere3D(Layout3D1);
     Sphere1->setObjectName(QStringLiteral("Sphere1"));
     Sphere1->setSize(0.2, 0.2, 0.2);
@@ -298,11 +310,8 @@ bool TFrameStochasticProcesses::writeTheory3D() {
     } else {
         double v[6];
         if (!readAll({Edit98, Edit3, Edit5, Edit99, Edit182, Edit183}, v)) return false;
-        caption = QStringLiteral("X,Y,Z Norm.Distr.:  X(\u03BC\u2081=") + Edit98->text() +
-                  QStringLiteral(" , \u03C3\u2081=") + Edit99->text() + QStringLiteral(") , Y(\u03BC\u2082=") +
-                  Edit3->text() + QStringLiteral(" , \u03C3\u2082=") + Edit182->text() +
-                  QStringLiteral(")Z(\u03BC\u2083=") + Edit5->text() + QStringLiteral(" , \u03C3\u2083=") +
-                  Edit183->text() + QStringLiteral(")");
+        caption =
+            axesCaption(Edit98->text(), Edit99->text(), Edit3->text(), Edit182->text(), Edit5->text(), Edit183->text());
         label121 = QStringLiteral("Average distance after X experiments :");
         label15 = QStringLiteral("Step Drift (mean): \u03BC=\u221A(\u03BC\u2081\u00B2+\u03BC\u2082\u00B2+"
                                  "\u03BC\u2083\u00B2) =");
