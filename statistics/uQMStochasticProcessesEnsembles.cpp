@@ -56,6 +56,20 @@ std::optional<int> scatterExperiments(QLineEdit* edit) {
     return x;
 }
 
+/// The work of one ensemble run for runEnsemble: the model's run of the
+/// input with the seed (on any thread), then, unless it was cancelled, the
+/// routine that shows its result.
+template <typename Input, typename Run, typename Show>
+std::function<std::function<void()>(parallel::Progress&)> ensembleJob(const Input& in, Run run, Show show) {
+    const std::uint64_t seed = rng::drawSeed();
+    return [in, run, show, seed](parallel::Progress& progress) -> std::function<void()> {
+        auto e = std::make_shared<decltype(run(in.params, 0, 0, 0, {}))>(
+            run(in.params, in.x, in.n, in.b, walks::RunControl{seed, &progress}));
+        if (!e->complete) return {};
+        return [in, show, e] { show(in, std::move(*e)); };
+    };
+}
+
 } // namespace
 
 struct TFrameStochasticProcesses::Ensemble1DInput {
@@ -159,12 +173,8 @@ void TFrameStochasticProcesses::Button14Click() {
     if (deferWhileRunning([this] { Button14Click(); })) return;
     const auto in = readEnsemble1D();
     if (!in) return;
-    const std::uint64_t seed = rng::drawSeed();
-    runEnsemble(std::int64_t(in->x) * in->n, [this, in = *in, seed](parallel::Progress& progress) -> ShowResult {
-        auto e = std::make_shared<walks::Ensemble1D>(walks::ensemble1D(in.params, in.x, in.n, in.b, {seed, &progress}));
-        if (!e->complete) return {};
-        return [this, in, e] { show1D(in, std::move(*e)); };
-    });
+    runEnsemble(std::int64_t(in->x) * in->n,
+                ensembleJob(*in, walks::ensemble1D, [this](const auto& i, auto e) { show1D(i, std::move(e)); }));
 }
 
 void TFrameStochasticProcesses::show1D(const Ensemble1DInput& in, walks::Ensemble1D e) {
@@ -216,12 +226,8 @@ void TFrameStochasticProcesses::Button10Click() {
     if (deferWhileRunning([this] { Button10Click(); })) return;
     const auto in = readEnsemble2D();
     if (!in) return;
-    const std::uint64_t seed = rng::drawSeed();
-    runEnsemble(std::int64_t(in->x) * in->n, [this, in = *in, seed](parallel::Progress& progress) -> ShowResult {
-        auto e = std::make_shared<walks::Ensemble2D>(walks::ensemble2D(in.params, in.x, in.n, in.b, {seed, &progress}));
-        if (!e->complete) return {};
-        return [this, in, e] { show2D(in, std::move(*e)); };
-    });
+    runEnsemble(std::int64_t(in->x) * in->n,
+                ensembleJob(*in, walks::ensemble2D, [this](const auto& i, auto e) { show2D(i, std::move(e)); }));
 }
 
 void TFrameStochasticProcesses::show2D(const Ensemble2DInput& in, walks::Ensemble2D e) {
@@ -273,12 +279,8 @@ void TFrameStochasticProcesses::Button16Click() {
     if (deferWhileRunning([this] { Button16Click(); })) return;
     const auto in = readEnsemble3D();
     if (!in) return;
-    const std::uint64_t seed = rng::drawSeed();
-    runEnsemble(std::int64_t(in->x) * in->n, [this, in = *in, seed](parallel::Progress& progress) -> ShowResult {
-        auto e = std::make_shared<walks::Ensemble3D>(walks::ensemble3D(in.params, in.x, in.n, in.b, {seed, &progress}));
-        if (!e->complete) return {};
-        return [this, in, e] { show3D(in, std::move(*e)); };
-    });
+    runEnsemble(std::int64_t(in->x) * in->n,
+                ensembleJob(*in, walks::ensemble3D, [this](const auto& i, auto e) { show3D(i, std::move(e)); }));
 }
 
 void TFrameStochasticProcesses::show3D(const Ensemble3DInput& in, walks::Ensemble3D e) {
