@@ -213,14 +213,16 @@ void TFrameStochasticProcesses::InitializeFrame() {
     writeTheory3D();
 
     TabItem5Click();
-    // The first runs; the ensembles among them run at once (the screen is
-    // not shown yet), spread over the cores.
+    // The first runs; the ensembles among them run alongside the walks,
+    // spread over the cores, and show their results before the screen is
+    // first shown.
     Button12Click();
     Button14Click();
     Button11Click();
     Button10Click();
     Button2Click();
     Button16Click();
+    showSetupRuns();
 }
 
 namespace {

@@ -26,6 +26,7 @@
 #include <QTabWidget>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <optional>
 #include <vector>
 
@@ -270,11 +271,14 @@ private:
     /// the order of the clicks, as on a screen busy with the run. Returns true
     /// when `handler` was put off.
     bool deferWhileRunning(std::function<void()> handler);
+    /// Waits for the set-up's ensembles and shows their results in order.
+    void showSetupRuns();
     void runDeferred();
     void showRunning(bool running);
 
     BackgroundRun* m_run = nullptr;
     std::vector<std::function<void()>> m_deferred;
+    std::vector<std::future<ShowResult>> m_setupRuns;
     bool m_building = true;
     std::vector<Validator> m_validators;
 };

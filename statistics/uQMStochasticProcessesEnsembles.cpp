@@ -92,7 +92,16 @@ struct TFrameStochasticProcesses::Ensemble3DInput {
 
 void TFrameStochasticProcesses::runEnsemble(std::int64_t steps,
                                             std::function<ShowResult(parallel::Progress&)> compute) {
-    if (m_building || steps <= kInlineSteps) {
+    if (m_building) {
+        // The set-up's ensembles run alongside the rest of the set-up, which
+        // shows their results before the screen is first shown.
+        m_setupRuns.push_back(std::async(std::launch::async, [compute = std::move(compute)] {
+            parallel::Progress progress;
+            return compute(progress);
+        }));
+        return;
+    }
+    if (steps <= kInlineSteps) {
         HourglassCursor hourglass;
         parallel::Progress progress;
         if (const ShowResult show = compute(progress)) show();
@@ -120,6 +129,13 @@ void TFrameStochasticProcesses::showRunning(bool running) {
         setCursor(Qt::BusyCursor);
     else
         unsetCursor();
+}
+
+void TFrameStochasticProcesses::showSetupRuns() {
+    HourglassCursor hourglass;
+    for (std::future<ShowResult>& run : m_setupRuns)
+        if (const ShowResult show = run.get()) show();
+    m_setupRuns.clear();
 }
 
 bool TFrameStochasticProcesses::deferWhileRunning(std::function<void()> handler) {
