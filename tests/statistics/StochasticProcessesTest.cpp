@@ -566,7 +566,10 @@ TEST_F(StochasticProcessesTest, BackAndQuittingDuringTheLargestEnsembleFreeTheFr
         click(hosted->Button14);
         ASSERT_TRUE(hosted->backgroundRun().isRunning());
         QTest::qWait(150);
+        // Freed means stopped: the frame's destructor joins the run's worker.
+        qint64 freedMs = -1;
         QElapsedTimer stopping;
+        QObject::connect(hosted, &QObject::destroyed, [&] { freedMs = stopping.elapsed(); });
         stopping.start();
         if (quit)
             form.close();
@@ -575,8 +578,9 @@ TEST_F(StochasticProcessesTest, BackAndQuittingDuringTheLargestEnsembleFreeTheFr
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(alive) << quit;
         EXPECT_EQ(form.CurrentFrame(), nullptr) << quit;
-        EXPECT_LT(stopping.elapsed(), 1000) << quit; // a guard: the stop itself takes milliseconds
-        RecordProperty(quit ? "quit_ms" : "back_ms", static_cast<int>(stopping.elapsed()));
+        EXPECT_GE(freedMs, 0) << quit;
+        EXPECT_LT(freedMs, 1000) << quit; // a guard: the stop itself takes milliseconds
+        RecordProperty(quit ? "quit_ms" : "back_ms", static_cast<int>(freedMs));
         if (!quit) {
             EXPECT_EQ(text(&form, "Label1"), "Veltrano - Home");
         }
