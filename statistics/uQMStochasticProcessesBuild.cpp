@@ -263,7 +263,8 @@ void TFrameStochasticProcesses::buildTabs() {
     TabItem5 = tab("TabItem5", QStringLiteral("Random Walk 2D"));
     TabItem10 = tab("TabItem10", QStringLiteral("Random Walk 3D"));
     TabControl1->setCurrentWidget(TabItem5);
-    connect(TabControl1, &QTabWidget::tabBarClicked, this, [this](int index) {
+    // A tab chosen by the mouse or by the keyboard.
+    connect(TabControl1, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == 0) TabItem11Click();
         if (index == 1) TabItem5Click();
         if (index == 2) TabItem10Click();

@@ -175,6 +175,15 @@ TEST_F(StochasticProcessesTest, TabClicksColourTheirCaptionAndShowTheHint) {
     EXPECT_EQ(frame->TabControl1->tabBar()->tabTextColor(0), QColor(0xDC, 0x14, 0x3C));
     // The 1-D path is drawn on its grid once the tab shows it.
     EXPECT_GT(bluePixels(frame->PlotGrid2), 10);
+    // The keyboard chooses tabs as well: two steps right reach the 3-D tab.
+    QTabBar* bar = frame->TabControl1->tabBar();
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_Right);
+    QTest::keyClick(bar, Qt::Key_Right);
+    EXPECT_EQ(frame->TabControl1->currentWidget(), frame->TabItem10);
+    EXPECT_TRUE(frame->Label17->isVisible());
+    EXPECT_EQ(bar->tabTextColor(2), QColor(0xDC, 0x14, 0x3C));
+    EXPECT_EQ(bar->tabTextColor(0), QColor(Qt::black));
 }
 
 TEST_F(StochasticProcessesTest, ValidatorsReplaceRefusedValues) {
