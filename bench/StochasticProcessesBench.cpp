@@ -93,10 +93,17 @@ BENCHMARK(BM_LargestEnsemble)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_StochasticProcessesOpenFrame(benchmark::State& state) {
     ensurePaintedWindow();
+    QElapsedTimer t;
+    double total = 0;
     for (auto _ : state) {
+        t.start();
         auto frame = shownFrame<TFrameStochasticProcesses>();
-        benchmark::DoNotOptimize(frame.get());
+        total += t.nsecsElapsed() * 1e-9;
+        state.PauseTiming();
+        frame.reset();
+        state.ResumeTiming();
     }
+    state.counters["vs_100ms"] = total / state.iterations() / 0.1;
 }
 BENCHMARK(BM_StochasticProcessesOpenFrame)->Unit(benchmark::kMillisecond);
 
@@ -117,7 +124,9 @@ void BM_StochasticProcessesClick(benchmark::State& state) {
 BENCHMARK(BM_StochasticProcessesClick)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 // Back from the open screen through the shell, until the frame is freed:
-// the timing covers the back button's click and the deferred deletes.
+// the timing covers the back button's click, the home screen's events and
+// the deferred deletes; `vs_30ms` is its ratio to the goal. (Opening,
+// above, reports its ratio to 100 ms.)
 void BM_StochasticProcessesBack(benchmark::State& state) {
     static TForm1* form = [] {
         auto* f = new TForm1;
@@ -125,15 +134,20 @@ void BM_StochasticProcessesBack(benchmark::State& state) {
         runEventsFor(500);
         return f;
     }();
+    QElapsedTimer t;
+    double total = 0;
     for (auto _ : state) {
         state.PauseTiming();
         QMetaObject::invokeMethod(form, "ListBoxItem6Click", Qt::DirectConnection);
         QApplication::processEvents();
         state.ResumeTiming();
+        t.start();
         QMetaObject::invokeMethod(form, "SpeedButton2Click", Qt::DirectConnection);
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        total += t.nsecsElapsed() * 1e-9;
     }
+    state.counters["vs_30ms"] = total / state.iterations() / 0.03;
 }
 BENCHMARK(BM_StochasticProcessesBack)->Unit(benchmark::kMillisecond);
 
