@@ -11,7 +11,7 @@
 #include "shell/Unit1.h"
 #include "statistics/uQMStochasticProcesses.h"
 #include "statistics/uQMStochasticProcessesPrivate.h"
-#include "support/ScreenTest.h"
+#include "support/ShownFrameTest.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,25 +27,9 @@
 #include <QWheelEvent>
 #include <cmath>
 
-class StochasticProcessesTest : public ScreenTest {
+class StochasticProcessesTest : public ShownFrameTest<TFrameStochasticProcesses> {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        rng::seed(2026);
-        QElapsedTimer t;
-        t.start();
-        frame = new TFrameStochasticProcesses(nullptr);
-        openMs = t.elapsed();
-        frame->resize(1270, 881);
-        frame->show();
-        frame->activateWindow();
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        delete frame;
-        ScreenTest::TearDown();
-    }
-    QString t(const char* name) { return text(frame, name); }
+    void beforeOpen() override { rng::seed(2026); }
     void clickTab(int index) {
         QTabBar* bar = frame->TabControl1->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
@@ -58,7 +42,7 @@ protected:
     /// Types into the edit as the user does and leaves it by clicking `target`.
     void typeAndLeave(QLineEdit* edit, const QString& text, QAbstractButton* target) {
         focusOn(edit);
-        type(edit, text);
+        replaceText(edit, text);
         // When the window lost the activation meanwhile (other test programs
         // share the display), getting it back returns the focus to the edit
         // without leaving it.
@@ -89,9 +73,6 @@ protected:
             }
         return n;
     }
-
-    TFrameStochasticProcesses* frame = nullptr;
-    qint64 openMs = 0;
 };
 
 TEST_F(StochasticProcessesTest, OpensWithTheFirstRunsOfAllThreeTabs) {
@@ -302,7 +283,7 @@ TEST_F(StochasticProcessesTest, ScatterReplacesThePathAndBack) {
     QApplication::processEvents();
     EXPECT_TRUE(frame->Circle1->isVisible());
     // More than 10000 experiments with the scatter: the message and 10000.
-    type(frame->Edit32, "20000");
+    replaceText(frame->Edit32, "20000");
     frame->CheckBox13->click();
     QApplication::processEvents();
     EXPECT_EQ(messages->messages.value(0),
@@ -501,11 +482,11 @@ TEST_F(StochasticProcessesTest, LargeEnsemblesRunInTheBackgroundAndAStopLeavesTh
     int tab = 0;
     for (const Case& c : cases) {
         clickTab(tab++);
-        type(c.experiments, QStringLiteral("100000"));
-        type(c.steps, QStringLiteral("10000"));
+        replaceText(c.experiments, QStringLiteral("100000"));
+        replaceText(c.steps, QStringLiteral("10000"));
         if (c.scatter) {
             // The scatter caps the run at 10⁴ walks; checking the box runs it.
-            type(c.experiments, QStringLiteral("10000"));
+            replaceText(c.experiments, QStringLiteral("10000"));
             c.scatter->blockSignals(true);
             c.scatter->setChecked(true);
             c.scatter->blockSignals(false);
@@ -527,8 +508,8 @@ TEST_F(StochasticProcessesTest, LargeEnsemblesRunInTheBackgroundAndAStopLeavesTh
         EXPECT_FALSE(frame->ProgressBar1->isVisible()) << c.tab;
         QApplication::processEvents();
         EXPECT_EQ(ensembleScreen(frame), before) << c.tab;
-        type(c.experiments, QStringLiteral("1000"));
-        type(c.steps, QStringLiteral("1000"));
+        replaceText(c.experiments, QStringLiteral("1000"));
+        replaceText(c.steps, QStringLiteral("1000"));
     }
     EXPECT_TRUE(messages->messages.isEmpty());
 }
@@ -538,8 +519,8 @@ TEST_F(StochasticProcessesTest, LargeEnsemblesRunInTheBackgroundAndAStopLeavesTh
 // as on a screen busy with the run.
 TEST_F(StochasticProcessesTest, ClicksDuringABackgroundRunTakeEffectAfterIt) {
     clickTab(0);
-    type(frame->Edit40, QStringLiteral("20000"));
-    type(frame->Edit43, QStringLiteral("10000"));
+    replaceText(frame->Edit40, QStringLiteral("20000"));
+    replaceText(frame->Edit43, QStringLiteral("10000"));
     const QString walkBefore = frame->Memo4->toPlainText(), ensembleBefore = t("Edit45");
     const bool marksBefore = frame->BarSeries2->marksVisible();
     click(frame->Button14);
@@ -570,8 +551,8 @@ TEST_F(StochasticProcessesTest, BackAndQuittingDuringTheLargestEnsembleFreeTheFr
         auto* hosted = qobject_cast<TFrameStochasticProcesses*>(form.CurrentFrame());
         ASSERT_NE(hosted, nullptr);
         QPointer<TFrameStochasticProcesses> alive(hosted);
-        type(hosted->Edit40, QStringLiteral("100000"));
-        type(hosted->Edit43, QStringLiteral("10000"));
+        replaceText(hosted->Edit40, QStringLiteral("100000"));
+        replaceText(hosted->Edit43, QStringLiteral("10000"));
         click(hosted->Button14);
         ASSERT_TRUE(hosted->backgroundRun().isRunning());
         QTest::qWait(150);
