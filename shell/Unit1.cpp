@@ -231,6 +231,16 @@ void TForm1::FormResize() {
     ListBox2->move(Label11->x(), Label11->y() + 30);
 }
 
+void TForm1::closeEvent(QCloseEvent* event) {
+    // Quitting frees the simulation on screen as the back button does, so a
+    // run it has going in the background stops with it.
+    if (SimulationFrame* frame = m_currentFrame) {
+        m_currentFrame = nullptr;
+        frame->dispose();
+    }
+    QWidget::closeEvent(event);
+}
+
 void TForm1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     layoutPanels();

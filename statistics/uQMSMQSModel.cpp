@@ -1,5 +1,6 @@
 #include "statistics/uQMSMQSModel.h"
 
+#include "common/Binning.h"
 #include "common/Random.h"
 #include "common/VectorState.h"
 
@@ -71,14 +72,6 @@ bool boltzmannFactorCurves(double gap1J, double gap2J, double kB, double tMin, d
     return true;
 }
 
-int binIndex(double v, double width, int last) {
-    if (!std::isfinite(v) || !std::isfinite(width) || !(width > 0)) return 0;
-    const double q = v / width;
-    if (!(q >= 0)) return 0;
-    if (q >= last) return last;
-    return static_cast<int>(q);
-}
-
 double scaleHeight(double mass, double gravity, double temperature) {
     return temperature * kBoltzmannDefault / (mass * gravity);
 }
@@ -134,7 +127,8 @@ AtmosphereRun sampleAtmosphere(const AtmosphereInput& in, rng::Stream& stream, p
     run.maximum = maximum;
     run.binWidth = (maximum - minimum) / (run.bins - 1);
     for (double v : run.heights)
-        ++run.counts[static_cast<std::size_t>(binIndex(v, run.binWidth, run.bins))];
+        ++run.counts[static_cast<std::size_t>(
+            binning::binIndex(v, 0.0, run.binWidth, run.bins + 1, binning::Overflow::Clamp))];
     return run;
 }
 
@@ -272,7 +266,8 @@ GasRun sampleGas(const GasInput& in, rng::Stream& stream, parallel::Progress* pr
     run.largest = largest;
     run.binWidth = largest / (run.bins - 1);
     for (double v : run.speeds)
-        ++run.counts[static_cast<std::size_t>(binIndex(v, run.binWidth, run.bins - 1))];
+        ++run.counts[static_cast<std::size_t>(
+            binning::binIndex(v, 0.0, run.binWidth, run.bins, binning::Overflow::Clamp))];
     return run;
 }
 

@@ -55,14 +55,6 @@ enum class DistributionType { Frequency, CumulativeFrequency, Probability, Cumul
 bool boltzmannFactorCurves(double gap1J, double gap2J, double kB, double tMin, double tMax, int steps, Curve& first,
                            Curve& second);
 
-// ---------------------------------------------------------------- Binning
-
-/// Bin of value v in a table whose bins start at 0 and are `width` wide:
-/// 0 when v or the width is not finite or the width is not positive, 0 for
-/// v < 0, `last` for v/width ≥ last, else v/width truncated. Never outside
-/// [0, last], and no non-finite value is ever converted to an integer.
-int binIndex(double v, double width, int last);
-
 // ---------------------------------------------------------------- Isothermal atmosphere
 
 /// What one atmosphere run needs.
@@ -94,7 +86,8 @@ double scaleHeight(double mass, double gravity, double temperature);
 /// Samples N heights: each iteration proposes y' = y + s(2u − 1); below ground
 /// it is rejected without a second draw, otherwise accepted unless a second
 /// draw exceeds exp(−(y' − y)/H). The running minimum starts at +∞ and the
-/// maximum at 0; the heights are then binned by binIndex with w as above.
+/// maximum at 0; the heights are then binned from 0 by binning::binIndex with w
+/// as above, clamped into the n + 1 entries.
 /// Needs N ≥ 1 and n ≥ 2 (the screen's validators keep 2 … 10⁷ and 2 … 200).
 /// Draws from `stream` alone. With a `progress`, the chain adds its steps to
 /// it as it goes and stops early once it is cancelled (the run is then

@@ -53,19 +53,6 @@ TEST(SMQSModel, BoltzmannFactorRangeRules) {
     EXPECT_NEAR(c.y[0], std::exp(-1e-20 / (kBoltzmannDefault * 299900.1)), 1e-15);
 }
 
-TEST(SMQSModel, BinIndexNeverLeavesItsTable) {
-    struct Case {
-        double v, width;
-        int last, bin;
-    } cases[] = {
-        {5.5, 1, 10, 5}, {10, 1, 10, 10},      {11, 1, 10, 10},         {-0.5, 1, 10, 0},
-        {NAN, 1, 10, 0}, {INFINITY, 1, 10, 0}, {5, 0, 10, 0},           {5, NAN, 10, 0},
-        {5, -1, 10, 0},  {5, INFINITY, 10, 0}, {1e300, 1e-300, 10, 10}, {2.9999999, 1, 10, 2},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(binIndex(c.v, c.width, c.last), c.bin) << c.v << " / " << c.width;
-}
-
 TEST(SMQSModel, AtmosphereFollowsTheBarometricLaw) {
     // Nitrogen at 293.15 K and g = 9.8: H = kB·T/(m·g) = 8881.66 m. The
     // heights of an isothermal atmosphere are exponential with mean H. With a
