@@ -129,12 +129,12 @@ QToolButton* toolButton(QWidget* parent, const char* name, const QString& hint, 
     return b;
 }
 
-TTrackBar* trackBar(QWidget* parent, const char* name, const QRect& r, const BarPreset& designed) {
+TTrackBar* trackBar(QWidget* parent, const char* name, const QRect& r, const BarPreset& preset) {
     auto* bar = new TTrackBar(Qt::Horizontal, parent);
     bar->setObjectName(QString::fromLatin1(name));
     bar->setGeometry(r);
-    bar->setRange(designed.minimum, designed.maximum);
-    bar->setValue(designed.value);
+    bar->setRange(preset.minimum, preset.maximum);
+    bar->setValue(preset.value);
     bar->setResolution(resolutionOf(bar));
     return bar;
 }
@@ -172,12 +172,12 @@ void TFrameQuantumTunneling::buildSettings() {
     Button5 = ui::button(GroupBox3, "Button5", QStringLiteral("Ok"), QRect(166, 152, 52, 26));
 
     auto barGroup = [&](QGroupBox*& box, const char* boxName, int y, TTrackBar*& bar, const char* barName,
-                        QLineEdit*& edit, const char* editName, const BarPreset& designed) {
+                        QLineEdit*& edit, const char* editName, const BarPreset& preset) {
         box = ui::groupBox(Panel4, boxName, QString(), QRect(6, y, w, 86));
         edit = ui::readOut(box, editName, QRect(10, 24, 100, 24), crimson);
-        bar = trackBar(box, barName, QRect(10, 54, w - 20, 24), designed);
+        bar = trackBar(box, barName, QRect(10, 54, w - 20, 24), preset);
     };
-    // The designed ranges and values are the proton's: the screen opens as
+    // The bars open with the proton's ranges and values: the screen opens as
     // the proton preset leaves it.
     barGroup(GroupBox1, "GroupBox1", 206, TrackBar3, "TrackBar3", Edit6, "Edit6", kProton.energy);
     barGroup(GroupBox2, "GroupBox2", 298, TrackBar1, "TrackBar1", Edit9, "Edit9", kProton.height);

@@ -40,7 +40,7 @@ constexpr double kProtonMass = 1.67262192369e-27;
 constexpr double kNeutronMass = 1.67492749804e-27;
 constexpr double kAlphaMass = 6.69509884346e-27;
 
-/// The most points one chart curve gets. The designed step of a curve is
+/// The most points one chart curve gets. The step a curve would take is
 /// widened to stay within it: a curve this long already has thousands of
 /// points per wavelength, far more than a chart has pixels.
 constexpr std::size_t kMaxCurvePoints = 20000;
