@@ -4,8 +4,11 @@
 #include "shell/Unit1.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include "bench/ShownFrame.h"
 
@@ -27,16 +30,66 @@ TForm1& mainWindow() {
     return *form;
 }
 
+void back(TForm1& form) {
+    QMetaObject::invokeMethod(&form, "SpeedButton2Click", Qt::DirectConnection);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The click (the frame built, computed and laid out) and the first paint
+// (the queued chart redraws and the window drawn) are timed apart; both are
+// also given as multiples of a bare window's repaint.
 void openFrame(benchmark::State& state, const char* component) {
     TForm1& form = mainWindow();
+    const double reference = bareWindowRepaintMs();
     const QByteArray click = QByteArray(component) + "Click";
+    double clickMs = 0, paintMs = 0;
     for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
         QMetaObject::invokeMethod(&form, click.constData(), Qt::DirectConnection);
-        QApplication::processEvents(); // the queued redraws
+        const qint64 clicked = t.nsecsElapsed();
+        QApplication::processEvents(); // the queued redraws and the paint
+        const qint64 painted = t.nsecsElapsed();
+        clickMs += static_cast<double>(clicked) / 1e6;
+        paintMs += static_cast<double>(painted - clicked) / 1e6;
         state.PauseTiming();
-        QMetaObject::invokeMethod(&form, "SpeedButton2Click", Qt::DirectConnection);
-        QApplication::processEvents();
+        back(form);
         state.ResumeTiming();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["click_ms"] = clickMs / n;
+    state.counters["paint_ms"] = paintMs / n;
+    state.counters["x_bare"] = (clickMs + paintMs) / n / reference;
+}
+
+// Heap in use (small blocks and mapped ones), in bytes.
+double heapInUse() {
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<double>(m.uordblks + m.hblkhd);
+}
+
+// What one opening and closing leaves behind on the heap once the screen
+// has been opened a few times: it should be nothing (a few hundred bytes of
+// allocator noise).
+void memoryPerCycle(benchmark::State& state, const char* component) {
+    TForm1& form = mainWindow();
+    const QByteArray click = QByteArray(component) + "Click";
+    auto cycle = [&] {
+        QMetaObject::invokeMethod(&form, click.constData(), Qt::DirectConnection);
+        QApplication::processEvents();
+        back(form);
+    };
+    constexpr int warmUp = 4, cycles = 12;
+    for (auto _ : state) {
+        for (int i = 0; i < warmUp; ++i)
+            cycle();
+        malloc_trim(0);
+        const double before = heapInUse();
+        for (int i = 0; i < cycles; ++i)
+            cycle();
+        malloc_trim(0);
+        state.counters["kb_per_cycle"] = (heapInUse() - before) / 1024.0 / cycles;
     }
 }
 
@@ -45,6 +98,10 @@ const bool registered = [] {
         if (!e.create) continue;
         benchmark::RegisterBenchmark((std::string("BM_OpenFrame/") + e.component).c_str(), openFrame, e.component)
             ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("BM_MemoryPerOpenClose/") + e.component).c_str(), memoryPerCycle,
+                                     e.component)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
     }
     return true;
 }();

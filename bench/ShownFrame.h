@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QWidget>
+#include <algorithm>
 #include <memory>
 
 /// Lets Qt run for `ms` milliseconds (windows appear, first frames draw).
@@ -14,6 +15,27 @@ inline void runEventsFor(int ms) {
     settle.start();
     while (settle.elapsed() < ms)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+/// Milliseconds one synchronous repaint of a bare 1280 x 800 window takes
+/// here and now (the best of five means of ten): the reference the screen
+/// timings are compared with, as it moves with the machine, its load and the
+/// display.
+inline double bareWindowRepaintMs() {
+    QWidget bare;
+    bare.resize(1280, 800);
+    bare.show();
+    runEventsFor(100);
+    double best = 1e9;
+    for (int batch = 0; batch < 5; ++batch) {
+        QElapsedTimer t;
+        t.start();
+        constexpr int n = 10;
+        for (int i = 0; i < n; ++i)
+            bare.repaint();
+        best = std::min(best, static_cast<double>(t.nsecsElapsed()) / 1e6 / n);
+    }
+    return best;
 }
 
 inline void ensurePaintedWindow() {

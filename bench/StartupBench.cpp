@@ -28,6 +28,56 @@ static void BM_MainWindowStartUp(benchmark::State& state) {
 }
 BENCHMARK(BM_MainWindowStartUp)->Unit(benchmark::kMillisecond);
 
+// The reference for the repaints below: a bare window of the program's size.
+static void BM_BareWindowRepaint(benchmark::State& state) {
+    QWidget bare;
+    bare.resize(1280, 800);
+    bare.show();
+    runEventsFor(200);
+    for (auto _ : state)
+        bare.repaint();
+}
+BENCHMARK(BM_BareWindowRepaint)->Unit(benchmark::kMillisecond);
+
+// The whole main screen drawn again (as after a window on top went away),
+// also as a multiple of a bare window's repaint.
+static void BM_MainScreenRepaint(benchmark::State& state) {
+    TForm1 form;
+    form.show();
+    runEventsFor(1000);
+    const double reference = bareWindowRepaintMs();
+    QElapsedTimer t;
+    t.start();
+    for (auto _ : state)
+        form.repaint();
+    state.counters["x_bare"] =
+        static_cast<double>(t.nsecsElapsed()) / 1e6 / static_cast<double>(state.iterations()) / reference;
+}
+BENCHMARK(BM_MainScreenRepaint)->Unit(benchmark::kMillisecond);
+
+// The back button from a light screen (the photoelectric effect) until the
+// main screen is drawn again.
+static void BM_BackToTheMenu(benchmark::State& state) {
+    TForm1 form;
+    form.show();
+    runEventsFor(1000);
+    const double reference = bareWindowRepaintMs();
+    double ms = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QMetaObject::invokeMethod(&form, "ListBoxItem24Click", Qt::DirectConnection);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        QElapsedTimer t;
+        t.start();
+        QMetaObject::invokeMethod(&form, "SpeedButton2Click", Qt::DirectConnection);
+        QApplication::processEvents();
+        ms += static_cast<double>(t.nsecsElapsed()) / 1e6;
+    }
+    state.counters["x_bare"] = ms / static_cast<double>(state.iterations()) / reference;
+}
+BENCHMARK(BM_BackToTheMenu)->Unit(benchmark::kMillisecond);
+
 // A Metropolis-like step (two uniform draws and one exp) after the main
 // window has been built and painted, entered as every model loop is entered:
 // about 15 ns. Without the clear it measured 140 ns here, after start-up

@@ -1,5 +1,7 @@
 #include "common/Controls.h"
 
+#include "common/Numbers.h"
+
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QSlider>
@@ -93,3 +95,7 @@ void TTrackBar::onSliderMoved(int position) {
     m_value = v;
     emit tracking();
 }
+
+TSpinBox::TSpinBox(QWidget* parent) : QDoubleSpinBox(parent) { setDecimals(3); }
+
+QString TSpinBox::textFromValue(double value) const { return num::shortest(value); }

@@ -9,7 +9,9 @@
 // - TTrackBar is floating-point valued and raises `tracking` whenever its
 //   value, minimum or maximum changes, from code or by the user, and never
 //   when nothing changed.
+// - TSpinBox shows only the digits its value needs.
 
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QWidget>
@@ -76,4 +78,13 @@ private:
     double m_min = 0.0, m_max = 10.0, m_value = 0.0;
     int m_steps = 1000;
     bool m_syncing = false;
+};
+
+/// A spin box whose value may have decimals but whose text shows only the
+/// digits the value needs ("3000", "0.5").
+class TSpinBox : public QDoubleSpinBox {
+    Q_OBJECT
+public:
+    explicit TSpinBox(QWidget* parent = nullptr);
+    QString textFromValue(double value) const override;
 };

@@ -2,6 +2,7 @@
 
 #include "common/Random.h"
 #include "common/VectorState.h"
+#include "common/Widgets.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ namespace Startup {
 
 void prepare(QApplication& app) {
     app.setApplicationName(QStringLiteral("Veltrano"));
+    ui::shareStylePixmapsByPaletteContent();
     rng::randomize();
     cpu::clearUpperVectorState();
 }

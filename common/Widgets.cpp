@@ -2,10 +2,116 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHash>
+#include <QProxyStyle>
 #include <QStringList>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <algorithm>
 
 namespace ui {
+
+namespace {
+
+/// A new control of type T (built from `args` and the parent), named and placed.
+template <typename T, typename... Args>
+T* placed(QWidget* parent, const char* name, const QRect& geometry, Args&&... args) {
+    auto* w = new T(std::forward<Args>(args)..., parent);
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(geometry);
+    return w;
+}
+
+/// The one palette object per palette content: the style's pixmap cache
+/// keys on the palette object's identity, so handing it the same object for
+/// the same colours lets widgets of different screens share one pixmap.
+class PaletteContents {
+public:
+    /// The shared object with the colours of `palette`, or nullptr for a
+    /// palette with a gradient or texture brush (those are left alone).
+    const QPalette* shared(const QPalette& palette) {
+        QByteArray key;
+        key.reserve(int(QPalette::NColorGroups) * int(QPalette::NColorRoles) * int(sizeof(quint64)));
+        for (int group = 0; group < QPalette::NColorGroups; ++group)
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                const QBrush& brush = palette.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role));
+                if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush) return nullptr;
+                const quint64 rgba = brush.style() == Qt::NoBrush ? 0 : brush.color().rgba64();
+                key.append(reinterpret_cast<const char*>(&rgba), sizeof rgba);
+            }
+        auto it = m_palettes.constFind(key);
+        if (it == m_palettes.constEnd()) {
+            // A screen uses a handful of colour sets; a runaway number of
+            // them (an animated colour) must not grow this table for ever.
+            if (m_palettes.size() >= 512) m_palettes.clear();
+            it = m_palettes.insert(key, palette);
+        }
+        return &it.value();
+    }
+
+private:
+    QHash<QByteArray, QPalette> m_palettes;
+};
+
+/// The application's style, drawing every element with the shared palette
+/// object of the element's colours (same colours, same drawing).
+class PaletteSharingStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const Swap swap(m_contents, option);
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const Swap swap(m_contents, option);
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        const Swap swap(m_contents, option);
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+private:
+    /// Puts the shared palette into the option while it is drawn, and the
+    /// caller's own back afterwards.
+    class Swap {
+    public:
+        Swap(PaletteContents& contents, const QStyleOption* option) : m_option(const_cast<QStyleOption*>(option)) {
+            if (!m_option) return;
+            const QPalette* shared = contents.shared(m_option->palette);
+            if (!shared || shared->isCopyOf(m_option->palette)) {
+                m_option = nullptr;
+                return;
+            }
+            m_own = m_option->palette;
+            const QPalette::ColorGroup current = m_own.currentColorGroup();
+            m_option->palette = *shared;
+            m_option->palette.setCurrentColorGroup(current);
+        }
+        ~Swap() {
+            if (m_option) m_option->palette = m_own;
+        }
+        Swap(const Swap&) = delete;
+        Swap& operator=(const Swap&) = delete;
+
+    private:
+        QStyleOption* m_option;
+        QPalette m_own;
+    };
+
+    mutable PaletteContents m_contents;
+};
+
+} // namespace
+
+void shareStylePixmapsByPaletteContent() {
+    if (dynamic_cast<PaletteSharingStyle*>(QApplication::style())) return;
+    QApplication::setStyle(new PaletteSharingStyle(QStyleFactory::create(QApplication::style()->name())));
+}
 
 QFont designFont(double size, bool bold) {
     QFont f;
@@ -25,25 +131,19 @@ void setTextColor(QWidget* widget, const QColor& color) {
 }
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& geometry, const QColor& color) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(geometry);
+    auto* l = placed<QLabel>(parent, name, geometry, text);
     setTextColor(l, color);
     return l;
 }
 
 TEdit* inputEdit(QWidget* parent, const char* name, const QRect& geometry, const QColor& color) {
-    auto* e = new TEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setGeometry(geometry);
+    auto* e = placed<TEdit>(parent, name, geometry);
     setTextColor(e, color);
     return e;
 }
 
 QLineEdit* readOut(QWidget* parent, const char* name, const QRect& geometry, const QColor& color) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setGeometry(geometry);
+    auto* e = placed<QLineEdit>(parent, name, geometry);
     e->setReadOnly(true);
     e->setEnabled(false);
     setTextColor(e, color);
@@ -67,46 +167,78 @@ QLineEdit* centredReadOut(QWidget* parent, const char* name, const QRect& geomet
 
 TRadioButton* radioButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
                           const QColor& color) {
-    auto* b = new TRadioButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(geometry);
+    auto* b = placed<TRadioButton>(parent, name, geometry, text);
     if (color.isValid()) setTextColor(b, color);
     return b;
 }
 
+TRadioButton* textWideRadioButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
+                                  const QColor& color) {
+    TRadioButton* b = radioButton(parent, name, text, geometry, color);
+    b->resize(std::min(geometry.width(), b->sizeHint().width()), geometry.height());
+    return b;
+}
+
+QCheckBox* checkBox(QWidget* parent, const char* name, const QString& text, const QRect& geometry, bool checked,
+                    const QColor& color) {
+    auto* c = placed<QCheckBox>(parent, name, geometry, text);
+    c->setChecked(checked);
+    if (color.isValid()) setTextColor(c, color);
+    return c;
+}
+
+QPlainTextEdit* memo(QWidget* parent, const char* name, const QRect& geometry, const QColor& color) {
+    auto* m = placed<QPlainTextEdit>(parent, name, geometry);
+    m->setReadOnly(true);
+    m->setLineWrapMode(QPlainTextEdit::NoWrap);
+    if (color.isValid()) setTextColor(m, color);
+    return m;
+}
+
+TTrackBar* trackBar(QWidget* parent, const char* name, const QRect& geometry, double minimum, double maximum,
+                    double value, Qt::Orientation orientation) {
+    auto* bar = placed<TTrackBar>(parent, name, geometry, orientation);
+    bar->setRange(minimum, maximum);
+    bar->setValue(value);
+    return bar;
+}
+
 QPushButton* button(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
                     const QColor& color) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(geometry);
+    auto* b = placed<QPushButton>(parent, name, geometry, text);
     b->setFocusPolicy(Qt::StrongFocus);
     setTextColor(b, color);
     return b;
 }
 
-QToolButton* toolButton(QWidget* parent, const char* name, const QString& text, const QString& hint) {
+QToolButton* toolButton(QWidget* parent, const char* name, const QString& text, const QString& hint,
+                        const QColor& color) {
     auto* b = new QToolButton(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setText(text);
     b->setToolTip(hint);
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::StrongFocus);
+    if (color.isValid()) setTextColor(b, color);
+    return b;
+}
+
+QToolButton* toolButton(QWidget* parent, const char* name, const QString& text, const QString& hint,
+                        const QRect& geometry, const QColor& color) {
+    QToolButton* b = toolButton(parent, name, text, hint, color);
+    b->setGeometry(geometry);
     return b;
 }
 
 QGroupBox* groupBox(QWidget* parent, const char* name, const QString& title, const QRect& geometry,
                     const QColor& titleColor) {
-    auto* g = new QGroupBox(title, parent);
-    g->setObjectName(QString::fromLatin1(name));
-    g->setGeometry(geometry);
+    auto* g = placed<QGroupBox>(parent, name, geometry, title);
     setTextColor(g, titleColor);
     return g;
 }
 
 QWidget* panel(QWidget* parent, const char* name, const QRect& geometry, const QColor& background) {
-    auto* w = new QWidget(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(geometry);
+    auto* w = placed<QWidget>(parent, name, geometry);
     if (background.isValid()) {
         QPalette pal = w->palette();
         pal.setColor(QPalette::Window, background);

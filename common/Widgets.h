@@ -4,10 +4,12 @@
 
 #include "common/Controls.h"
 
+#include <QCheckBox>
 #include <QColor>
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
@@ -52,14 +54,39 @@ QLineEdit* centredReadOut(QWidget* parent, const char* name, const QRect& geomet
 TRadioButton* radioButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
                           const QColor& color = QColor());
 
+/// A radio button as radioButton, no wider than its indicator and caption
+/// (and at most `geometry`'s width), so a click beside the caption is no
+/// click on the button.
+TRadioButton* textWideRadioButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
+                                  const QColor& color = QColor());
+
+/// A check box, checked or not; `color` invalid keeps the style's text colour.
+QCheckBox* checkBox(QWidget* parent, const char* name, const QString& text, const QRect& geometry, bool checked = false,
+                    const QColor& color = QColor());
+
+/// A read-only text list whose long lines scroll sideways instead of
+/// wrapping; `color` invalid keeps the style's text colour.
+QPlainTextEdit* memo(QWidget* parent, const char* name, const QRect& geometry, const QColor& color = QColor());
+
+/// A floating-point track bar (see TTrackBar) on [minimum, maximum] at
+/// `value`, built before any handler is connected to it.
+TTrackBar* trackBar(QWidget* parent, const char* name, const QRect& geometry, double minimum, double maximum,
+                    double value, Qt::Orientation orientation = Qt::Horizontal);
+
 /// A push button (takes the focus on click, so the exit handler of the edit
 /// that had it runs first).
 QPushButton* button(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
                     const QColor& color = colors::crimson);
 
 /// A flat tool-bar button with a caption (may be empty, for an icon) and a
-/// hint; it takes the focus on click like a push button.
-QToolButton* toolButton(QWidget* parent, const char* name, const QString& text, const QString& hint);
+/// hint; it takes the focus on click like a push button. `color` invalid
+/// keeps the style's text colour.
+QToolButton* toolButton(QWidget* parent, const char* name, const QString& text, const QString& hint,
+                        const QColor& color = QColor());
+
+/// The same, placed at `geometry`.
+QToolButton* toolButton(QWidget* parent, const char* name, const QString& text, const QString& hint,
+                        const QRect& geometry, const QColor& color = QColor());
 
 /// A group box whose caption is drawn in `titleColor`.
 QGroupBox* groupBox(QWidget* parent, const char* name, const QString& title, const QRect& geometry,
@@ -87,5 +114,12 @@ bool invokeClickHandler(QObject* target, const QString& name);
 
 /// Sets the text colour of a label, edit, button or group-box caption.
 void setTextColor(QWidget* widget, const QColor& color);
+
+/// Makes the application's style (call once, before any widget exists) keep
+/// the pixmaps it caches for frames, indicators and handles per palette
+/// content rather than per palette object: every widget with a palette of
+/// its own has a palette object of its own, so otherwise each screen opened
+/// added its own set of pixmaps to the cache.
+void shareStylePixmapsByPaletteContent();
 
 } // namespace ui

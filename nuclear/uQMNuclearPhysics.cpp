@@ -43,17 +43,10 @@ TFrameNuclearPhysics::TFrameNuclearPhysics(QWidget* owner) : SimulationFrame(own
         TabControl1->setItemWidth(item, width);
 
     ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 100, kToolBarHeight));
-    SpeedButton4 = new QToolButton(ToolBar4);
-    SpeedButton4->setObjectName(QStringLiteral("SpeedButton4"));
-    SpeedButton4->setText(QStringLiteral("Constants"));
-    SpeedButton4->setToolTip(QStringLiteral("Toggle for show/hide used constants"));
-    SpeedButton3 = new QToolButton(ToolBar4);
-    SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
-    SpeedButton3->setText(QStringLiteral("Data Management"));
-    for (QToolButton* b : {SpeedButton3, SpeedButton4}) {
-        b->setAutoRaise(true);
-        ui::setTextColor(b, ui::colors::darkOliveGreen);
-    }
+    SpeedButton4 = ui::toolButton(ToolBar4, "SpeedButton4", QStringLiteral("Constants"),
+                                  QStringLiteral("Toggle for show/hide used constants"), ui::colors::darkOliveGreen);
+    SpeedButton3 = ui::toolButton(ToolBar4, "SpeedButton3", QStringLiteral("Data Management"), QString(),
+                                  ui::colors::darkOliveGreen);
     connect(SpeedButton3, &QToolButton::clicked, this, &TFrameNuclearPhysics::SpeedButton3Click);
     connect(SpeedButton4, &QToolButton::clicked, this, &TFrameNuclearPhysics::SpeedButton4Click);
     connect(TabControl1, &TTabControl::itemClicked, this, [this](QWidget* tab) {

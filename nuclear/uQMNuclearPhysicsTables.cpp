@@ -191,12 +191,8 @@ void TFrameNuclearPhysics::buildBrowserTab() {
     GroupBox3 = ui::groupBox(TabItem3, "GroupBox3", QStringLiteral("Sort, click on a column header"), QRect());
     GroupBox3->setFont(ui::designFont(14, true));
     GroupBox3->setFixedSize(260, 60);
-    RadioButton1 = new TRadioButton(QStringLiteral("Ascending"), GroupBox3);
-    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    RadioButton1->setGeometry(12, 28, 110, 22);
-    RadioButton2 = new TRadioButton(QStringLiteral("Descending"), GroupBox3);
-    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-    RadioButton2->setGeometry(130, 28, 120, 22);
+    RadioButton1 = ui::radioButton(GroupBox3, "RadioButton1", QStringLiteral("Ascending"), QRect(12, 28, 110, 22));
+    RadioButton2 = ui::radioButton(GroupBox3, "RadioButton2", QStringLiteral("Descending"), QRect(130, 28, 120, 22));
     RadioButton1->setChecked(true);
     for (TRadioButton* r : {RadioButton1, RadioButton2})
         r->setFont(ui::designFont(12));

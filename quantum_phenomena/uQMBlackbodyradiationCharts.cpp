@@ -235,12 +235,9 @@ void TFrameBlackbodyradiation::buildCharts() {
         this->*rc.marker = c->addSeries(SeriesKind::Line);
         this->*rc.wienLocus = c->addSeries(SeriesKind::Line);
 
-        auto* trackBar = new TTrackBar(Qt::Vertical, c);
-        trackBar->setObjectName(QString::fromLatin1(rc.trackBarName));
+        TTrackBar* trackBar = ui::trackBar(c, rc.trackBarName, QRect(0, 0, kTrackBarWidth, kTrackBarHeight),
+                                           -kTrackBarLimit, kTrackBarLimit, 0, Qt::Vertical);
         trackBar->setResolution(static_cast<int>(2 * kTrackBarLimit));
-        trackBar->setRange(-kTrackBarLimit, kTrackBarLimit);
-        trackBar->setValue(0);
-        trackBar->resize(kTrackBarWidth, kTrackBarHeight);
         this->*rc.trackBar = trackBar;
         connect(trackBar, &TTrackBar::tracking, this, rc.trackingHandler);
 

@@ -183,16 +183,11 @@ void TFrameInterferenceAndDiffraction::buildChart() {
     Series1->setColor(ui::colors::darkViolet);
     Series4->setColor(ui::colors::darkBlue);
 
-    TrackBar1 = new TTrackBar(Qt::Horizontal, Chart1);
-    TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
+    TrackBar1 = ui::trackBar(Chart1, "TrackBar1", QRect(0, 0, kTrackBarLength, kTrackBarThickness), 0, 90, 0);
     TrackBar1->setResolution(900); // a tenth of a degree per step
-    TrackBar1->setRange(0, 90);
-    TrackBar1->resize(kTrackBarLength, kTrackBarThickness);
-    TrackBar2 = new TTrackBar(Qt::Vertical, Chart1);
-    TrackBar2->setObjectName(QStringLiteral("TrackBar2"));
+    TrackBar2 =
+        ui::trackBar(Chart1, "TrackBar2", QRect(0, 0, kTrackBarThickness, kTrackBarLength), 0, 1, 0, Qt::Vertical);
     TrackBar2->setResolution(1000);
-    TrackBar2->setRange(0, 1);
-    TrackBar2->resize(kTrackBarThickness, kTrackBarLength);
     connect(TrackBar1, &TTrackBar::tracking, this, &TFrameInterferenceAndDiffraction::TrackBar1Tracking);
     connect(TrackBar2, &TTrackBar::tracking, this, &TFrameInterferenceAndDiffraction::TrackBar2Tracking);
 

@@ -131,7 +131,7 @@ void TFrameHarmonicOscillator::buildSettings() {
                              {&RadioButton1, "RadioButton1", "25"}},
                             22, rw, 3);
     RadioButton22 =
-        qmpanels::radio(GroupBox7, "RadioButton22", QStringLiteral("Custom (int <= 25)"), QRect(8, y, rw, 22));
+        ui::textWideRadioButton(GroupBox7, "RadioButton22", QStringLiteral("Custom (int <= 25)"), QRect(8, y, rw, 22));
     Edit18 = centredInput(GroupBox7, "Edit18", QRect(8, y + 26, 112, 24));
     Button6 = okButton(GroupBox7, "Button6", QRect(126, y + 26, 40, 24));
 

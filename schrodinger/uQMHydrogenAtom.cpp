@@ -43,17 +43,6 @@ QLineEdit* centredReadOut(QWidget* parent, const char* name, const QRect& r) {
     return e;
 }
 
-QToolButton* toolButton(QWidget* parent, const char* name, const QString& text, const QString& hint, int x, int width) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(text);
-    b->setToolTip(hint);
-    b->setAutoRaise(true);
-    b->setGeometry(x, 4, width, 40);
-    ui::setTextColor(b, ui::colors::darkOliveGreen);
-    return b;
-}
-
 } // namespace
 
 TFrameHydrogenAtom::TFrameHydrogenAtom(QWidget* owner)
@@ -72,14 +61,18 @@ TFrameHydrogenAtom::TFrameHydrogenAtom(QWidget* owner)
 
 void TFrameHydrogenAtom::buildToolBar() {
     ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 1232, kToolBarHeight));
-    SpeedButton9 = toolButton(ToolBar4, "SpeedButton9", QStringLiteral("Constants"),
-                              QStringLiteral("Toggle for show/hide used constants"), 4, 100);
-    SpeedButton12 = toolButton(ToolBar4, "SpeedButton12", QStringLiteral("Rotate Axes"),
-                               QStringLiteral("Toggle the  possibilty to rotate the axis"), 108, 100);
-    SpeedButton2 = toolButton(ToolBar4, "SpeedButton2", QStringLiteral("Radial Wave Function"),
-                              QStringLiteral("Toggle the radial wave chart"), 212, 160);
-    SpeedButton3 = toolButton(ToolBar4, "SpeedButton3", QStringLiteral("Radial Probability Density "),
-                              QStringLiteral("Toggle the radial probability density chart"), 376, 200);
+    SpeedButton9 = ui::toolButton(ToolBar4, "SpeedButton9", QStringLiteral("Constants"),
+                                  QStringLiteral("Toggle for show/hide used constants"), QRect(4, 4, 100, 40),
+                                  ui::colors::darkOliveGreen);
+    SpeedButton12 = ui::toolButton(ToolBar4, "SpeedButton12", QStringLiteral("Rotate Axes"),
+                                   QStringLiteral("Toggle the  possibilty to rotate the axis"), QRect(108, 4, 100, 40),
+                                   ui::colors::darkOliveGreen);
+    SpeedButton2 = ui::toolButton(ToolBar4, "SpeedButton2", QStringLiteral("Radial Wave Function"),
+                                  QStringLiteral("Toggle the radial wave chart"), QRect(212, 4, 160, 40),
+                                  ui::colors::darkOliveGreen);
+    SpeedButton3 = ui::toolButton(ToolBar4, "SpeedButton3", QStringLiteral("Radial Probability Density "),
+                                  QStringLiteral("Toggle the radial probability density chart"), QRect(376, 4, 200, 40),
+                                  ui::colors::darkOliveGreen);
     Label23 = ui::label(ToolBar4, "Label23", QStringLiteral("Progress plot "), QRect(590, 4, 260, 40));
     ProgressBar1 = new QProgressBar(ToolBar4);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));

@@ -17,7 +17,6 @@ using qmpanels::centredInput;
 using qmpanels::centredReadOut;
 using qmpanels::kDarkMagenta;
 using qmpanels::okButton;
-using qmpanels::radio;
 
 namespace {
 
@@ -125,7 +124,8 @@ void TFrameParticleInABox::buildSettings() {
                              {&RadioButton28, "RadioButton28", "100"},
                              {&RadioButton21, "RadioButton21", "1000"}},
                             22, rw, 2);
-    RadioButton22 = radio(GroupBox7, "RadioButton22", QStringLiteral("Custom (int < 1000)"), QRect(8, y, rw, row));
+    RadioButton22 = ui::textWideRadioButton(GroupBox7, "RadioButton22", QStringLiteral("Custom (int < 1000)"),
+                                            QRect(8, y, rw, row));
     Edit18 = centredInput(GroupBox7, "Edit18", QRect(8, y + 26, 112, 24));
     Button6 = okButton(GroupBox7, "Button6", QRect(126, y + 26, 40, 24));
     Label35 = ui::label(GroupBox7, "Label35", QString(), QRect(8, y + 56, rw, 20));

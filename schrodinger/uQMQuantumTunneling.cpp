@@ -113,28 +113,8 @@ QString lengthUnitText(double unit) {
     return QString();
 }
 
-TRadioButton* radio(QWidget* parent, const char* name, const QString& text, const QRect& r) {
-    auto* b = new TRadioButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    // As wide as its text: a click beside the text is no click on the button.
-    b->setGeometry(r.x(), r.y(), std::min(r.width(), b->sizeHint().width()), r.height());
-    return b;
-}
-
-QToolButton* toolButton(QWidget* parent, const char* name, const QString& hint, const QRect& r) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(hint);
-    b->setGeometry(r);
-    return b;
-}
-
 TTrackBar* trackBar(QWidget* parent, const char* name, const QRect& r, const BarPreset& preset) {
-    auto* bar = new TTrackBar(Qt::Horizontal, parent);
-    bar->setObjectName(QString::fromLatin1(name));
-    bar->setGeometry(r);
-    bar->setRange(preset.minimum, preset.maximum);
-    bar->setValue(preset.value);
+    TTrackBar* bar = ui::trackBar(parent, name, r, preset.minimum, preset.maximum, preset.value);
     bar->setResolution(resolutionOf(bar));
     return bar;
 }
@@ -147,9 +127,9 @@ TFrameQuantumTunneling::TFrameQuantumTunneling(QWidget* owner) : SimulationFrame
     buildCharts();
     buildReadouts();
     ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 100, kToolBarHeight));
-    SpeedButton9 = toolButton(ToolBar4, "SpeedButton9", QStringLiteral("Toggle for show/hide used constants"),
-                              QRect(0, 4, 96, 40));
-    SpeedButton9->setText(QStringLiteral("Constants"));
+    SpeedButton9 = ui::toolButton(ToolBar4, "SpeedButton9", QStringLiteral("Constants"),
+                                  QStringLiteral("Toggle for show/hide used constants"), QRect(0, 4, 96, 40));
+    SpeedButton9->setAutoRaise(false);
     buildConstants();
     SpeedButton1->raise();
     connect(SpeedButton9, &QToolButton::clicked, this, &TFrameQuantumTunneling::SpeedButton9Click);
@@ -162,11 +142,15 @@ void TFrameQuantumTunneling::buildSettings() {
     Panel4 = ui::panel(this, "Panel4", QRect(0, 0, kLeftWidth, 800));
     const int w = kLeftWidth - 12;
     GroupBox3 = ui::groupBox(Panel4, "GroupBox3", QStringLiteral("Select object for mass (kg)"), QRect(6, 4, w, 196));
-    RadioButton2 = radio(GroupBox3, "RadioButton2", QStringLiteral("Electron"), QRect(10, 24, 200, 22));
-    RadioButton3 = radio(GroupBox3, "RadioButton3", QStringLiteral("Proton"), QRect(10, 48, 200, 22));
-    RadioButton4 = radio(GroupBox3, "RadioButton4", QStringLiteral("Neutron"), QRect(10, 72, 200, 22));
-    RadioButton5 = radio(GroupBox3, "RadioButton5", QStringLiteral("Alpha particle"), QRect(10, 96, 200, 22));
-    RadioButton6 = radio(GroupBox3, "RadioButton6", QStringLiteral("Custom"), QRect(10, 120, 200, 22));
+    RadioButton2 =
+        ui::textWideRadioButton(GroupBox3, "RadioButton2", QStringLiteral("Electron"), QRect(10, 24, 200, 22));
+    RadioButton3 = ui::textWideRadioButton(GroupBox3, "RadioButton3", QStringLiteral("Proton"), QRect(10, 48, 200, 22));
+    RadioButton4 =
+        ui::textWideRadioButton(GroupBox3, "RadioButton4", QStringLiteral("Neutron"), QRect(10, 72, 200, 22));
+    RadioButton5 =
+        ui::textWideRadioButton(GroupBox3, "RadioButton5", QStringLiteral("Alpha particle"), QRect(10, 96, 200, 22));
+    RadioButton6 =
+        ui::textWideRadioButton(GroupBox3, "RadioButton6", QStringLiteral("Custom"), QRect(10, 120, 200, 22));
     RadioButton3->setChecked(true);
     Edit4 = ui::inputEdit(GroupBox3, "Edit4", QRect(10, 152, 150, 26));
     Button5 = ui::button(GroupBox3, "Button5", QStringLiteral("Ok"), QRect(166, 152, 52, 26));
@@ -188,7 +172,9 @@ void TFrameQuantumTunneling::buildSettings() {
     Edit36 = ui::readOut(GroupBox5, "Edit36", QRect(10, 24, w - 20, 24), crimson);
     Edit37 = ui::readOut(GroupBox5, "Edit37", QRect(10, 52, w - 20, 24), crimson);
 
-    SpeedButton16 = toolButton(Panel4, "SpeedButton16", QStringLiteral("Default values"), QRect(6, 576, 40, 40));
+    SpeedButton16 =
+        ui::toolButton(Panel4, "SpeedButton16", QString(), QStringLiteral("Default values"), QRect(6, 576, 40, 40));
+    SpeedButton16->setAutoRaise(false);
     SpeedButton16->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     SpeedButton16->setIconSize(QSize(28, 28));
 

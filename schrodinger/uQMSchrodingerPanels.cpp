@@ -12,22 +12,13 @@
 
 namespace qmpanels {
 
-TRadioButton* radio(QWidget* parent, const char* name, const QString& caption, const QRect& geometry) {
-    auto* b = new TRadioButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(geometry);
-    // Only the indicator and the caption take a click: the button is no
-    // wider than they are, so it never looks clickable where it is not.
-    b->resize(std::min(geometry.width(), b->sizeHint().width()), geometry.height());
-    return b;
-}
-
 int radioRows(QWidget* parent, std::initializer_list<RadioSpec> specs, int top, int width, int columns) {
     const int row = 22, columnWidth = width / columns;
     int i = 0;
     for (const RadioSpec& r : specs) {
-        *r.button = radio(parent, r.name, QString::fromUtf8(r.caption),
-                          QRect(8 + (i % columns) * columnWidth, top + (i / columns) * row, columnWidth, row));
+        *r.button = ui::textWideRadioButton(
+            parent, r.name, QString::fromUtf8(r.caption),
+            QRect(8 + (i % columns) * columnWidth, top + (i / columns) * row, columnWidth, row));
         ++i;
     }
     return top + ((i + columns - 1) / columns) * row;

@@ -28,8 +28,6 @@ namespace qmpanels {
 
 inline const QColor kDarkMagenta(0x8B, 0x00, 0x8B);
 
-/// A radio button with its component name and caption.
-TRadioButton* radio(QWidget* parent, const char* name, const QString& caption, const QRect& geometry);
 /// Radio buttons named and captioned as listed, in `columns` columns from
 /// (8, top) within `width`, one row every 22 units. Returns the y under the
 /// last row.

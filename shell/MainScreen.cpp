@@ -6,6 +6,7 @@
 #include <QEasingCurve>
 #include <QEvent>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
@@ -98,8 +99,27 @@ QColor RoundedPanel::fillOver(const QColor& background) const {
                   mix(m_fill.blue(), background.blue()));
 }
 
-void RoundedPanel::paintEvent(QPaintEvent*) {
+void RoundedPanel::paintEvent(QPaintEvent* event) {
+    // Antialiased full-size paths cost several milliseconds a paint; the
+    // panel looks the same until its size, the screen's pixel ratio or the
+    // colour behind it changes, so it is drawn once per such change.
+    const qreal ratio = devicePixelRatioF();
+    const QColor background = palette().color(QPalette::Window);
+    if (m_cache.isNull() || m_cache.deviceIndependentSize().toSize() != size() || m_cache.devicePixelRatio() != ratio ||
+        m_cacheBackground != background) {
+        m_cache = QPixmap((QSizeF(size()) * ratio).toSize());
+        m_cache.setDevicePixelRatio(ratio);
+        m_cache.fill(Qt::transparent);
+        m_cacheBackground = background;
+        QPainter p(&m_cache);
+        drawPanel(p, background);
+    }
     QPainter p(this);
+    const QRect dirty = event->rect();
+    p.drawPixmap(dirty, m_cache, QRectF(QPointF(dirty.topLeft()) * ratio, QSizeF(dirty.size()) * ratio));
+}
+
+void RoundedPanel::drawPanel(QPainter& p, const QColor& background) const {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF body = QRectF(rect()).adjusted(kBorder / 2, kBorder / 2, -kShadowRoom, -kShadowRoom);
     // A soft black shadow (opacity 0.6) shifted 3 units at 45°: a few
@@ -117,7 +137,7 @@ void RoundedPanel::paintEvent(QPaintEvent*) {
     QPainterPath outline;
     outline.addRoundedRect(body, kRadius, kRadius);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.fillPath(outline, fillOver(palette().color(QPalette::Window)));
+    p.fillPath(outline, fillOver(background));
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.setPen(QPen(Qt::white, kBorder));
     p.setBrush(Qt::NoBrush);

@@ -5,9 +5,11 @@
 #include <QColor>
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPixmap>
 #include <QStringList>
 #include <QWidget>
 
+class QPainter;
 class QPropertyAnimation;
 class QSequentialAnimationGroup;
 class QVariantAnimation;
@@ -38,7 +40,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void drawPanel(QPainter& p, const QColor& background) const;
+
     QColor m_fill{0x06, 0x5B, 0x79, 0xDC};
+    QPixmap m_cache; ///< the panel as drawn at its current size
+    QColor m_cacheBackground;
 };
 
 /// The animated logo in a viewport: a sphere that swings one turn about its

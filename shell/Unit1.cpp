@@ -28,12 +28,6 @@
 #include <algorithm>
 #include <exception>
 
-namespace {
-
-QString textColor(const QColor& color) { return QStringLiteral("color: %1;").arg(color.name()); }
-
-} // namespace
-
 const std::vector<TForm1::MenuEntry>& TForm1::menuEntries() {
     static const std::vector<MenuEntry> entries = {
         {"ListBoxItem23", "   Blackbody radiation", "Veltrano -  Blackbody radiation",
@@ -119,7 +113,7 @@ void TForm1::buildToolBar() {
     Label1 = new QLabel(QStringLiteral("Veltrano - Quantum Mechanics - Main screen"), ToolBar1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setStyleSheet(textColor(ui::colors::darkOliveGreen));
+    ui::setTextColor(Label1, ui::colors::darkOliveGreen);
 }
 
 void TForm1::buildMainScreen() {
@@ -149,7 +143,7 @@ void TForm1::buildMainScreen() {
     Label11->setObjectName(QStringLiteral("Label11"));
     Label11->resize(393, 17);
     Label11->move(0, 32);
-    Label11->setStyleSheet(textColor(ui::colors::azure));
+    ui::setTextColor(Label11, ui::colors::azure);
 
     ListBox2 = new QListWidget(Panel1);
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
@@ -168,7 +162,7 @@ void TForm1::buildMainScreen() {
         item->setSizeHint(QSize(0, 19));
         auto* label = new QLabel(QString::fromUtf8(e.caption));
         label->setObjectName(QString::fromLatin1(e.component));
-        if (e.title) label->setStyleSheet(textColor(ui::colors::crimson));
+        if (e.title) ui::setTextColor(label, ui::colors::crimson);
         ListBox2->setItemWidget(item, label);
         // Entry 6 runs its action but is never marked as selected.
         if (qstrcmp(e.component, "ListBoxItem1") == 0) item->setFlags(Qt::ItemIsEnabled);
@@ -198,32 +192,21 @@ void TForm1::buildAboutPanel() {
     Panel2->setGeometry(144, 229, 430, 469);
     Panel2->setAutoFillBackground(true);
 
-    Memo1 = new QPlainTextEdit(Panel2);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(0, 0, 353, 469);
-    Memo1->setReadOnly(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1 = ui::memo(Panel2, "Memo1", QRect(0, 0, 353, 469), ui::colors::darkOliveGreen);
     // The largest font (up to 12 pixels) whose longest line fits the memo.
     Memo1->setFont(ui::largestFittingFont(Memo1->font(), mainscreen::aboutLines(), Memo1->width() - 30, 12, 9));
     Memo1->setPlainText(mainscreen::aboutLines().join(QLatin1Char('\n')));
-    QPalette memoPalette = Memo1->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        memoPalette.setColor(group, QPalette::Text, ui::colors::darkOliveGreen);
-    Memo1->setPalette(memoPalette);
     Memo1->setEnabled(false);
 
-    SpeedButton13 = ui::toolButton(Panel2, "SpeedButton13", QStringLiteral("Dutch"), QStringLiteral("PDF in Dutch"));
-    SpeedButton13->setGeometry(352, 238, 78, 30);
-    SpeedButton4 =
-        ui::toolButton(Panel2, "SpeedButton4", QStringLiteral("Englisch"), QStringLiteral("PDF in Englisch"));
-    SpeedButton4->setGeometry(352, 276, 78, 30);
-    SpeedButton5 = ui::toolButton(Panel2, "SpeedButton5", QStringLiteral("Contact"), QStringLiteral("Contact form"));
-    SpeedButton5->setGeometry(352, 374, 78, 44);
+    SpeedButton13 = ui::toolButton(Panel2, "SpeedButton13", QStringLiteral("Dutch"), QStringLiteral("PDF in Dutch"),
+                                   QRect(352, 238, 78, 30), ui::colors::crimson);
+    SpeedButton4 = ui::toolButton(Panel2, "SpeedButton4", QStringLiteral("Englisch"), QStringLiteral("PDF in Englisch"),
+                                  QRect(352, 276, 78, 30), ui::colors::crimson);
+    SpeedButton5 = ui::toolButton(Panel2, "SpeedButton5", QStringLiteral("Contact"), QStringLiteral("Contact form"),
+                                  QRect(352, 374, 78, 44), ui::colors::crimson);
     SpeedButton3 =
         ui::iconToolButton(Panel2, "SpeedButton3", QStyle::SP_DialogCloseButton, QStringLiteral("Close window"));
     SpeedButton3->move(366, 412);
-    for (QToolButton* b : {SpeedButton13, SpeedButton4, SpeedButton5})
-        b->setStyleSheet(textColor(ui::colors::crimson));
 
     connect(SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
     connect(SpeedButton13, &QToolButton::clicked, this, &TForm1::SpeedButton13Click);
@@ -283,8 +266,16 @@ void TForm1::colourEntries() {
     for (size_t i = 0; i < entries.size() && int(i) + 1 < ListBox2->count(); ++i) {
         QListWidgetItem* item = ListBox2->item(int(i) + 1);
         auto* label = qobject_cast<QLabel*>(ListBox2->itemWidget(item));
-        if (!label || !entries[i].title) continue;
-        label->setStyleSheet(textColor(item->isSelected() ? QColor(Qt::white) : ui::colors::crimson));
+        if (!label) continue;
+        // Every selected row is white on the highlight, also one that opens
+        // nothing; unselected, an entry that opens nothing keeps the list's
+        // own text colour.
+        if (item->isSelected())
+            ui::setTextColor(label, Qt::white);
+        else if (entries[i].title)
+            ui::setTextColor(label, ui::colors::crimson);
+        else
+            label->setPalette(QPalette());
     }
 }
 

@@ -59,22 +59,6 @@ QLineEdit* readOutRow(QWidget* parent, int& y, const char* field, const QString&
     return e;
 }
 
-TRadioButton* radio(QWidget* parent, const char* name, const QString& text, int x, int y, int width) {
-    auto* r = new TRadioButton(text, parent);
-    r->setObjectName(QString::fromLatin1(name));
-    r->setGeometry(x, y, width, 22);
-    ui::setTextColor(r, darkOliveGreen);
-    return r;
-}
-
-QCheckBox* checkBox(QWidget* parent, const char* name, int y) {
-    auto* c = new QCheckBox(QStringLiteral("Show bin counts"), parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setGeometry(kColumnX, y, kColumnWidth, 22);
-    ui::setTextColor(c, darkOliveGreen);
-    return c;
-}
-
 /// Some of the screen's label texts pad with runs of blanks to set a symbol just
 /// before its field. Where such a text is a little wider than its label, its
 /// characters are set closer (by at most a pixel each) so the symbol shows.
@@ -183,12 +167,13 @@ void TFrameBasisDistributions::buildDistributionTab(const DistributionTab& tab,
                                         QRect(kColumnX, y, kColumnWidth, 22 + 4 * kRow));
     this->*tab.plotTypes = plotTypes;
     for (int i = 0; i < 4; ++i) {
-        TRadioButton* r = radio(plotTypes, tab.radioNames[i], texts[i], 10, 22 + i * kRow, kColumnWidth - 20);
+        TRadioButton* r = ui::radioButton(plotTypes, tab.radioNames[i], texts[i],
+                                          QRect(10, 22 + i * kRow, kColumnWidth - 20, 22), darkOliveGreen);
         this->*tab.radios[i] = r;
         connect(r, &QAbstractButton::toggled, this, tab.plotTypeChange);
     }
-    QCheckBox* box = checkBox(page, tab.checkBoxName, y + plotTypes->height() + 8);
-    box->setChecked(true);
+    QCheckBox* box = ui::checkBox(page, tab.checkBoxName, QStringLiteral("Show bin counts"),
+                                  QRect(kColumnX, y + plotTypes->height() + 8, kColumnWidth, 22), true, darkOliveGreen);
     this->*tab.checkBox = box;
     connect(box, &QCheckBox::toggled, this, tab.checkBoxChange);
     QPushButton* run =
@@ -224,10 +209,11 @@ void TFrameBasisDistributions::buildUniformTab() {
                               &F::CheckBox2Change};
     buildDistributionTab(tab, [this](QGroupBox* g) {
         DiscreetContinu = ui::panel(g, "DiscreetContinu", QRect(0, 22, kColumnWidth, 2 * kRow));
-        RadioButton5 =
-            radio(DiscreetContinu, "RadioButton5", QStringLiteral("Discrete uniform distribution"), 10, 0, 380);
+        RadioButton5 = ui::radioButton(DiscreetContinu, "RadioButton5", QStringLiteral("Discrete uniform distribution"),
+                                       QRect(10, 0, 380, 22), darkOliveGreen);
         RadioButton6 =
-            radio(DiscreetContinu, "RadioButton6", QStringLiteral("Continuous uniform distribution"), 10, kRow, 380);
+            ui::radioButton(DiscreetContinu, "RadioButton6", QStringLiteral("Continuous uniform distribution"),
+                            QRect(10, kRow, 380, 22), darkOliveGreen);
         int y = 22 + 2 * kRow + 4;
         Edit1 = inputRow(g, y, "Edit1", QStringLiteral("Interval minimum (a) :"));
         Edit2 = inputRow(g, y, "Edit2", QStringLiteral("Interval maximum (b) :"));
@@ -358,23 +344,26 @@ void TFrameBasisDistributions::buildCentralLimitTab() {
     Edit22 = inputRow(GroupBox5, y, "Edit22", QStringLiteral("Number of samples per experiment (N)  :"), nullptr,
                       nullptr, row);
     Edit23 = inputRow(GroupBox5, y, "Edit23", QStringLiteral("Number of bins :"), nullptr, nullptr, row);
-    CheckBox5 = checkBox(GroupBox5, "CheckBox5", y);
-    CheckBox5->setChecked(true);
+    CheckBox5 = ui::checkBox(GroupBox5, "CheckBox5", QStringLiteral("Show bin counts"),
+                             QRect(kColumnX, y, kColumnWidth, 22), true, darkOliveGreen);
     y += row + 2;
 
     TegebrVerd = ui::groupBox(GroupBox5, "TegebrVerd", QStringLiteral("Select underlying distribution"),
                               QRect(4, y, kColumnWidth - 8, 0));
     int u = 20;
-    RadioButton22 = radio(TegebrVerd, "RadioButton22", QStringLiteral("Continuous Uniform"), 6, u, 300);
+    RadioButton22 = ui::radioButton(TegebrVerd, "RadioButton22", QStringLiteral("Continuous Uniform"),
+                                    QRect(6, u, 300, 22), darkOliveGreen);
     u += row;
     Edit59 = readOutRow(TegebrVerd, u, "Edit59", QStringLiteral("Interval minimum (a) :"), nullptr, nullptr, row);
     Edit27 = inputRow(TegebrVerd, u, "Edit27", QStringLiteral("Interval maximum (b) :"), nullptr, nullptr, row);
-    RadioButton23 = radio(TegebrVerd, "RadioButton23", QStringLiteral("Poisson"), 6, u, 300);
+    RadioButton23 =
+        ui::radioButton(TegebrVerd, "RadioButton23", QStringLiteral("Poisson"), QRect(6, u, 300, 22), darkOliveGreen);
     u += row;
     Edit21 = inputRow(TegebrVerd, u, "Edit21", QString(), &Label22, "Label22", row);
     Edit88 = readOutRow(TegebrVerd, u, "Edit88", QStringLiteral("Experiment minimum :"), nullptr, nullptr, row);
     Edit87 = readOutRow(TegebrVerd, u, "Edit87", QStringLiteral("Experiment maximum :"), nullptr, nullptr, row);
-    RadioButton24 = radio(TegebrVerd, "RadioButton24", QStringLiteral("Exponential"), 6, u, 300);
+    RadioButton24 = ui::radioButton(TegebrVerd, "RadioButton24", QStringLiteral("Exponential"), QRect(6, u, 300, 22),
+                                    darkOliveGreen);
     u += row;
     Edit91 = inputRow(TegebrVerd, u, "Edit91", QString(), &Label108, "Label108", row);
     Edit92 = readOutRow(TegebrVerd, u, "Edit92", QString(), &Label109, "Label109", row);

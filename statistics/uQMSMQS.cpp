@@ -40,10 +40,6 @@ long long integerOr(const QLineEdit* edit, long long fallback) {
 
 } // namespace
 
-TSpinBox::TSpinBox(QWidget* parent) : QDoubleSpinBox(parent) { setDecimals(3); }
-
-QString TSpinBox::textFromValue(double value) const { return num::shortest(value); }
-
 TFrameSMQS::TFrameSMQS(QWidget* owner) : SimulationFrame(owner, kExplanation) {
     setObjectName(QStringLiteral("FrameSMQS"));
     resize(1228, 850);
@@ -105,11 +101,9 @@ void TFrameSMQS::buildTabs() {
     Label6 = ui::label(ToolBar4, "Label6", QString(), QRect(8, 13, 250, 22));
     Edit4 = ui::readOut(ToolBar4, "Edit4", QRect(262, 13, 120, 22));
     Edit4->setAlignment(Qt::AlignCenter);
-    SpeedButton9 = new QToolButton(ToolBar4);
-    SpeedButton9->setObjectName(QStringLiteral("SpeedButton9"));
-    SpeedButton9->setToolTip(QStringLiteral("Toggle for show/hide used constants"));
-    SpeedButton9->setText(kAdjustKB);
-    ui::setTextColor(SpeedButton9, crimson);
+    SpeedButton9 = ui::toolButton(ToolBar4, "SpeedButton9", kAdjustKB,
+                                  QStringLiteral("Toggle for show/hide used constants"), crimson);
+    SpeedButton9->setAutoRaise(false);
     connect(SpeedButton9, &QToolButton::clicked, this, &TFrameSMQS::SpeedButton9Click);
 }
 
@@ -130,11 +124,7 @@ TFrameSMQS::AdjustPanel TFrameSMQS::buildAdjustPanel(QWidget* parent, const char
         p.electronVolt = ui::readOut(p.panel, electronVoltName, QRect(140, 52, 150, 22));
     }
     const int y = 28 + 24 * rows;
-    p.trackBar = new TTrackBar(Qt::Horizontal, p.panel);
-    p.trackBar->setObjectName(QString::fromLatin1(trackBarName));
-    p.trackBar->setGeometry(8, y, 284, 24);
-    p.trackBar->setRange(minimum, maximum);
-    p.trackBar->setValue(start);
+    p.trackBar = ui::trackBar(p.panel, trackBarName, QRect(8, y, 284, 24), minimum, maximum, start);
     p.defaultButton = ui::button(p.panel, defaultName, QStringLiteral("D"), QRect(238, y + 28, 25, 17));
     p.okButton = ui::button(p.panel, okName, QStringLiteral("Ok"), QRect(267, y + 28, 25, 17));
     p.defaultButton->setToolTip(kDefaultHint);

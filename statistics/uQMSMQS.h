@@ -21,17 +21,9 @@ class Chart;
 class ChartSeries;
 class TEdit;
 class TRadioButton;
+class TSpinBox;
 class TTabControl;
 class TTrackBar;
-
-/// A spin box whose value may have decimals but whose text shows only the
-/// digits the value needs ("3000", "0.5").
-class TSpinBox : public QDoubleSpinBox {
-    Q_OBJECT
-public:
-    explicit TSpinBox(QWidget* parent = nullptr);
-    QString textFromValue(double value) const override;
-};
 
 class TFrameSMQS : public SimulationFrame {
     Q_OBJECT
@@ -260,7 +252,6 @@ private:
     void InitializeFrame();
     /// A chart of this screen: bold dark olive green title of size 14, legend with check boxes.
     static Chart* makeChart(QWidget* parent, const char* name, const QRect& geometry);
-    static TRadioButton* radio(QWidget* parent, const char* name, const QString& text, const QRect& geometry);
 
     // Adjust-panel mechanism.
     void trackBoltzmannConstant(AdjustPanel& panel);

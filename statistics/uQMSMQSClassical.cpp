@@ -57,13 +57,6 @@ Chart* TFrameSMQS::makeChart(QWidget* parent, const char* name, const QRect& geo
     return chart;
 }
 
-TRadioButton* TFrameSMQS::radio(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
-    auto* r = new TRadioButton(text, parent);
-    r->setObjectName(QString::fromLatin1(name));
-    r->setGeometry(geometry);
-    return r;
-}
-
 // ---------------------------------------------------------------- Boltzmann factor
 
 void TFrameSMQS::buildBoltzmannFactorTab() {
@@ -165,11 +158,14 @@ void TFrameSMQS::buildAtmosphereTab() {
     QWidget* page = TabItem18;
     GroupBox46 = ui::groupBox(page, "GroupBox46", QStringLiteral("Parameters"), QRect(4, 4, kLeftWidth, 588));
     GroupBox47 = ui::groupBox(GroupBox46, "GroupBox47", QStringLiteral("Gas Selection"), QRect(6, 20, 388, 70));
-    RadioButton67 = radio(GroupBox47, "RadioButton67", QStringLiteral("Hydrogen - 3.32E-27 kg"), QRect(8, 20, 180, 22));
-    RadioButton68 = radio(GroupBox47, "RadioButton68", QStringLiteral("Helium - 6.65E-27 kg"), QRect(196, 20, 180, 22));
-    RadioButton69 = radio(GroupBox47, "RadioButton69", QStringLiteral("Oxygen - 5.31E-26 kg"), QRect(8, 44, 180, 22));
+    RadioButton67 =
+        ui::radioButton(GroupBox47, "RadioButton67", QStringLiteral("Hydrogen - 3.32E-27 kg"), QRect(8, 20, 180, 22));
+    RadioButton68 =
+        ui::radioButton(GroupBox47, "RadioButton68", QStringLiteral("Helium - 6.65E-27 kg"), QRect(196, 20, 180, 22));
+    RadioButton69 =
+        ui::radioButton(GroupBox47, "RadioButton69", QStringLiteral("Oxygen - 5.31E-26 kg"), QRect(8, 44, 180, 22));
     RadioButton70 =
-        radio(GroupBox47, "RadioButton70", QStringLiteral("Nitrogen - 4.65E-26 kg"), QRect(196, 44, 180, 22));
+        ui::radioButton(GroupBox47, "RadioButton70", QStringLiteral("Nitrogen - 4.65E-26 kg"), QRect(196, 44, 180, 22));
     RadioButton70->setChecked(true);
 
     struct Row {
@@ -214,17 +210,15 @@ void TFrameSMQS::buildAtmosphereTab() {
     Button2->setToolTip(QStringLiteral("Default value"));
 
     GroupBox48 = ui::groupBox(GroupBox46, "GroupBox48", QStringLiteral("Distribution Type"), QRect(6, y + 4, 388, 96));
-    RadioButton71 = radio(GroupBox48, "RadioButton71", QStringLiteral("Frequency"), QRect(8, 20, 180, 22));
-    RadioButton72 = radio(GroupBox48, "RadioButton72", QStringLiteral("Cumulative frequency"), QRect(216, 20, 166, 22));
-    RadioButton73 =
-        radio(GroupBox48, "RadioButton73", QStringLiteral("Probability (Relative frequency)"), QRect(8, 44, 206, 22));
+    RadioButton71 = ui::radioButton(GroupBox48, "RadioButton71", QStringLiteral("Frequency"), QRect(8, 20, 180, 22));
+    RadioButton72 =
+        ui::radioButton(GroupBox48, "RadioButton72", QStringLiteral("Cumulative frequency"), QRect(216, 20, 166, 22));
+    RadioButton73 = ui::radioButton(GroupBox48, "RadioButton73", QStringLiteral("Probability (Relative frequency)"),
+                                    QRect(8, 44, 206, 22));
     RadioButton74 =
-        radio(GroupBox48, "RadioButton74", QStringLiteral("Cumulative probability"), QRect(216, 44, 166, 22));
+        ui::radioButton(GroupBox48, "RadioButton74", QStringLiteral("Cumulative probability"), QRect(216, 44, 166, 22));
     RadioButton71->setChecked(true);
-    CheckBox1 = new QCheckBox(QStringLiteral("Show bin counts"), GroupBox48);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setGeometry(8, 68, 180, 22);
-    CheckBox1->setChecked(true);
+    CheckBox1 = ui::checkBox(GroupBox48, "CheckBox1", QStringLiteral("Show bin counts"), QRect(8, 68, 180, 22), true);
     Button33 = ui::button(GroupBox46, "Button33", QStringLiteral("Regenerate Boltzmann Distribution Data"),
                           QRect(6, y + 106, 388, 28));
 
@@ -238,10 +232,13 @@ void TFrameSMQS::buildAtmosphereTab() {
     Panel1.defaultButton->move(300, 55);
     Panel1.okButton->move(329, 55);
     GroupBox2 = ui::groupBox(Panel1.panel, "GroupBox2", QStringLiteral("Presets"), QRect(8, 80, 372, 58));
-    RadioButton1 = radio(GroupBox2, "RadioButton1", QStringLiteral("Zero Gravity (0.0)"), QRect(6, 15, 180, 20));
-    RadioButton2 = radio(GroupBox2, "RadioButton2", QStringLiteral("The Moon (1.6)"), QRect(186, 15, 180, 20));
-    RadioButton3 = radio(GroupBox2, "RadioButton3", QStringLiteral("Earth (9.8)"), QRect(6, 35, 180, 20));
-    RadioButton4 = radio(GroupBox2, "RadioButton4", QStringLiteral("Jupiter (24.8)"), QRect(186, 35, 180, 20));
+    RadioButton1 =
+        ui::radioButton(GroupBox2, "RadioButton1", QStringLiteral("Zero Gravity (0.0)"), QRect(6, 15, 180, 20));
+    RadioButton2 =
+        ui::radioButton(GroupBox2, "RadioButton2", QStringLiteral("The Moon (1.6)"), QRect(186, 15, 180, 20));
+    RadioButton3 = ui::radioButton(GroupBox2, "RadioButton3", QStringLiteral("Earth (9.8)"), QRect(6, 35, 180, 20));
+    RadioButton4 =
+        ui::radioButton(GroupBox2, "RadioButton4", QStringLiteral("Jupiter (24.8)"), QRect(186, 35, 180, 20));
     RadioButton3->setChecked(true);
 
     Chart15 = makeChart(page, "Chart15", QRect(kChartX, 4, 800, 580));
@@ -388,8 +385,8 @@ void TFrameSMQS::buildMaxwellBoltzmannTab() {
     const char* aNames[] = {"RadioButton77", "RadioButton78", "RadioButton79", "RadioButton80"};
     const char* bNames[] = {"RadioButton81", "RadioButton82", "RadioButton83", "RadioButton84"};
     for (int i = 0; i < 4; ++i) {
-        *aButtons[i] = radio(GroupBox50, aNames[i], gases[i], QRect(6, 4 + 20 * i, 180, 20));
-        *bButtons[i] = radio(GroupBox51, bNames[i], gases[i], QRect(6, 4 + 20 * i, 180, 20));
+        *aButtons[i] = ui::radioButton(GroupBox50, aNames[i], gases[i], QRect(6, 4 + 20 * i, 180, 20));
+        *bButtons[i] = ui::radioButton(GroupBox51, bNames[i], gases[i], QRect(6, 4 + 20 * i, 180, 20));
     }
 
     struct Row {
@@ -458,13 +455,13 @@ void TFrameSMQS::buildMaxwellBoltzmannTab() {
     // a panel of its own: gas A's row, then gas B's.
     QWidget* stepA = ui::panel(GroupBox3, "PanelStepA", QRect(6, y, 388, 22));
     QWidget* stepB = ui::panel(GroupBox3, "PanelStepB", QRect(6, y + row, 388, 22));
-    RadioButton61 = radio(stepA, "RadioButton61", QStringLiteral("Auto (Vp/2) :"), QRect(0, 0, 104, 22));
+    RadioButton61 = ui::radioButton(stepA, "RadioButton61", QStringLiteral("Auto (Vp/2) :"), QRect(0, 0, 104, 22));
     Edit196 = ui::readOut(stepA, "Edit196", QRect(106, 0, 80, 22));
-    RadioButton62 = radio(stepA, "RadioButton62", QStringLiteral("Custom : "), QRect(194, 0, 84, 22));
+    RadioButton62 = ui::radioButton(stepA, "RadioButton62", QStringLiteral("Custom : "), QRect(194, 0, 84, 22));
     Edit197 = ui::inputEdit(stepA, "Edit197", QRect(280, 0, 80, 22));
-    RadioButton66 = radio(stepB, "RadioButton66", QStringLiteral("Auto (Vp/2) :"), QRect(0, 0, 104, 22));
+    RadioButton66 = ui::radioButton(stepB, "RadioButton66", QStringLiteral("Auto (Vp/2) :"), QRect(0, 0, 104, 22));
     Edit210 = ui::readOut(stepB, "Edit210", QRect(106, 0, 80, 22));
-    RadioButton65 = radio(stepB, "RadioButton65", QStringLiteral("Custom :"), QRect(194, 0, 84, 22));
+    RadioButton65 = ui::radioButton(stepB, "RadioButton65", QStringLiteral("Custom :"), QRect(194, 0, 84, 22));
     Edit209 = ui::inputEdit(stepB, "Edit209", QRect(280, 0, 80, 22), kBlue);
     ui::setTextColor(RadioButton61, crimson);
     ui::setTextColor(RadioButton62, crimson);
@@ -473,16 +470,14 @@ void TFrameSMQS::buildMaxwellBoltzmannTab() {
     y += 2 * row + 2;
 
     GroupBox40 = ui::groupBox(GroupBox3, "GroupBox40", QStringLiteral("Distribution Type"), QRect(6, y, 388, 78));
-    RadioButton57 = radio(GroupBox40, "RadioButton57", QStringLiteral("Frequency"), QRect(8, 16, 196, 20));
-    RadioButton58 = radio(GroupBox40, "RadioButton58", QStringLiteral("Cumulative frequency"), QRect(210, 16, 172, 20));
-    RadioButton59 =
-        radio(GroupBox40, "RadioButton59", QStringLiteral("Probability (Relative frequency)"), QRect(8, 36, 200, 20));
+    RadioButton57 = ui::radioButton(GroupBox40, "RadioButton57", QStringLiteral("Frequency"), QRect(8, 16, 196, 20));
+    RadioButton58 =
+        ui::radioButton(GroupBox40, "RadioButton58", QStringLiteral("Cumulative frequency"), QRect(210, 16, 172, 20));
+    RadioButton59 = ui::radioButton(GroupBox40, "RadioButton59", QStringLiteral("Probability (Relative frequency)"),
+                                    QRect(8, 36, 200, 20));
     RadioButton60 =
-        radio(GroupBox40, "RadioButton60", QStringLiteral("Cumulative probability"), QRect(210, 36, 172, 20));
-    CheckBox18 = new QCheckBox(QStringLiteral("Show bin counts"), GroupBox40);
-    CheckBox18->setObjectName(QStringLiteral("CheckBox18"));
-    CheckBox18->setGeometry(8, 56, 180, 20);
-    CheckBox18->setChecked(true);
+        ui::radioButton(GroupBox40, "RadioButton60", QStringLiteral("Cumulative probability"), QRect(210, 36, 172, 20));
+    CheckBox18 = ui::checkBox(GroupBox40, "CheckBox18", QStringLiteral("Show bin counts"), QRect(8, 56, 180, 20), true);
     Button21 = ui::button(GroupBox3, "Button21", QStringLiteral("Regenerate Maxwell-Boltzmann Distribution Data"),
                           QRect(6, y + 80, 388, 26));
 

@@ -115,20 +115,12 @@ void TFrameSMQS::buildFermiDiracTab() {
         {&RadioButton11, "RadioButton11", QStringLiteral("Custom Gas :"), 288},
     };
     for (const Button& b : buttons)
-        *b.member = radio(GroupBox10, b.name, b.text, QRect(14, b.y, 180, 22));
+        *b.member = ui::radioButton(GroupBox10, b.name, b.text, QRect(14, b.y, 180, 22));
     RadioButton9->setChecked(true);
     Edit6 = ui::readOut(GroupBox10, "Edit6", QRect(130, 184, 80, 22));
-    TrackBar5 = new TTrackBar(Qt::Horizontal, GroupBox10);
-    TrackBar5->setObjectName(QStringLiteral("TrackBar5"));
-    TrackBar5->setGeometry(216, 184, 160, 22);
-    TrackBar5->setRange(0.1, 15);
-    TrackBar5->setValue(3);
+    TrackBar5 = ui::trackBar(GroupBox10, "TrackBar5", QRect(216, 184, 160, 22), 0.1, 15, 3);
     Edit5 = ui::readOut(GroupBox10, "Edit5", QRect(130, 288, 80, 22));
-    TrackBar4 = new TTrackBar(Qt::Horizontal, GroupBox10);
-    TrackBar4->setObjectName(QStringLiteral("TrackBar4"));
-    TrackBar4->setGeometry(216, 288, 160, 22);
-    TrackBar4->setRange(1, 1000);
-    TrackBar4->setValue(10);
+    TrackBar4 = ui::trackBar(GroupBox10, "TrackBar4", QRect(216, 288, 160, 22), 1, 1000, 10);
     for (QWidget* w : {static_cast<QWidget*>(Edit6), static_cast<QWidget*>(TrackBar5), static_cast<QWidget*>(Edit5),
                        static_cast<QWidget*>(TrackBar4)})
         w->raise();
@@ -151,11 +143,7 @@ void TFrameSMQS::buildFermiDiracTab() {
     Edit9->setText(QStringLiteral("T = 0.00 K"));
     Edit16->setText(QStringLiteral("T = 10000 K"));
     ui::setTextColor(Edit16, crimson);
-    TrackBar6 = new TTrackBar(Qt::Horizontal, GroupBox11);
-    TrackBar6->setObjectName(QStringLiteral("TrackBar6"));
-    TrackBar6->setGeometry(8, y + 2, 370, 24);
-    TrackBar6->setRange(0, 1);
-    TrackBar6->setValue(0.7);
+    TrackBar6 = ui::trackBar(GroupBox11, "TrackBar6", QRect(8, y + 2, 370, 24), 0, 1, 0.7);
 
     Panel3 = buildAdjustPanel(page, "Panel3", QStringLiteral("Modify Thermodynamic Scaling Factor kB  "), "TrackBar7",
                               -2, 2, 0, "Edit17", "Label10", "Edit18", "Label12", "Button7", "Button8");
@@ -404,13 +392,13 @@ void TFrameSMQS::buildBoseEinsteinTab() {
     QWidget* page = TabItem16;
     GroupBox14 = ui::groupBox(page, "GroupBox14", QStringLiteral("Parameters"), QRect(4, 4, 400, 588));
     GroupBox15 = ui::groupBox(GroupBox14, "GroupBox15", QStringLiteral("Bosonic-System"), QRect(6, 20, 388, 150));
-    RadioButton15 =
-        radio(GroupBox15, "RadioButton15", QStringLiteral("Rubidium-87 Ultra cold gas"), QRect(8, 40, 200, 22));
-    RadioButton16 = radio(GroupBox15, "RadioButton16", QStringLiteral("Helium-4 Liquid"), QRect(8, 68, 200, 22));
-    RadioButton17 = radio(GroupBox15, "RadioButton17", QStringLiteral("Photons"), QRect(8, 96, 200, 22));
-    CheckBox2 = new QCheckBox(QStringLiteral("Planck Blackbody Radiation Graph"), GroupBox15);
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-    CheckBox2->setGeometry(24, 120, 240, 22);
+    RadioButton15 = ui::radioButton(GroupBox15, "RadioButton15", QStringLiteral("Rubidium-87 Ultra cold gas"),
+                                    QRect(8, 40, 200, 22));
+    RadioButton16 =
+        ui::radioButton(GroupBox15, "RadioButton16", QStringLiteral("Helium-4 Liquid"), QRect(8, 68, 200, 22));
+    RadioButton17 = ui::radioButton(GroupBox15, "RadioButton17", QStringLiteral("Photons"), QRect(8, 96, 200, 22));
+    CheckBox2 = ui::checkBox(GroupBox15, "CheckBox2", QStringLiteral("Planck Blackbody Radiation Graph"),
+                             QRect(24, 120, 240, 22));
     Label13 = ui::label(GroupBox15, "Label13", QStringLiteral("Critical Temperature Tc"), QRect(220, 18, 160, 20));
     Edit19 = ui::readOut(GroupBox15, "Edit19", QRect(220, 40, 160, 22));
     Edit20 = ui::readOut(GroupBox15, "Edit20", QRect(220, 68, 160, 22));
@@ -428,9 +416,7 @@ void TFrameSMQS::buildBoseEinsteinTab() {
     };
     const int y = buildTemperatureRows(GroupBox18, rows, Label15, "Label15");
     ui::setTextColor(Edit30, crimson);
-    TrackBar10 = new TTrackBar(Qt::Horizontal, GroupBox18);
-    TrackBar10->setObjectName(QStringLiteral("TrackBar10"));
-    TrackBar10->setGeometry(8, y + 2, 370, 24);
+    TrackBar10 = ui::trackBar(GroupBox18, "TrackBar10", QRect(8, y + 2, 370, 24), 0, 10, 0);
 
     Panel4 = buildAdjustPanel(page, "Panel4", QStringLiteral("Modify Thermodynamic Scaling Factor kB  "), "TrackBar8",
                               -2, 2, 0, "Edit22", "Label14", "Edit31", "Label17", "Button9", "Button10");

@@ -48,24 +48,6 @@ QLineEdit* out(QWidget* parent, const char* name, int x, int y, int w) {
     return ui::centredReadOut(parent, name, QRect(x, y, w, 24));
 }
 
-QPlainTextEdit* memo(QWidget* parent, const char* name, const QRect& r) {
-    auto* m = new QPlainTextEdit(parent);
-    m->setObjectName(QString::fromLatin1(name));
-    m->setReadOnly(true);
-    m->setGeometry(r);
-    m->setLineWrapMode(QPlainTextEdit::NoWrap);
-    return m;
-}
-
-QCheckBox* checkBox(QWidget* parent, const char* name, const QString& text, const QRect& r, bool checked) {
-    auto* c = new QCheckBox(text, parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setGeometry(r);
-    c->setChecked(checked);
-    ui::setTextColor(c, ui::colors::darkOliveGreen);
-    return c;
-}
-
 CircleShape* walkerDot(QWidget* parent, const char* name, int size) {
     auto* c = new CircleShape(parent);
     c->setObjectName(QString::fromLatin1(name));
@@ -225,10 +207,11 @@ EnsembleGroup ensembleGroup(QWidget* e, const EnsembleNames& n) {
     g.meanTheory = readOut(nullptr, QStringLiteral("Theoretically predicted value :"), n.meanTheory, n.wideMean).second;
     g.rms = readOut(nullptr, QString::fromUtf8(n.rmsText), n.rms).second;
     g.rmsTheory = readOut(nullptr, QStringLiteral("Theoretically predicted total RMS distance :"), n.rmsTheory).second;
-    g.counts = checkBox(e, n.counts, QStringLiteral("Show bin counts"), QRect(lx, y - 2, 150, 22), true);
+    g.counts = ui::checkBox(e, n.counts, QStringLiteral("Show bin counts"), QRect(lx, y - 2, 150, 22), true,
+                            ui::colors::darkOliveGreen);
     if (n.scatter)
-        g.scatter =
-            checkBox(e, n.scatter, QStringLiteral("Plot All Experiments (X)"), QRect(170, y - 2, 210, 22), false);
+        g.scatter = ui::checkBox(e, n.scatter, QStringLiteral("Plot All Experiments (X)"), QRect(170, y - 2, 210, 22),
+                                 false, ui::colors::darkOliveGreen);
     return g;
 }
 } // namespace
@@ -322,7 +305,7 @@ void TFrameStochasticProcesses::build1D() {
     Label41 = lab(p, "Label41", QStringLiteral("Final Position :"), 10, 340, 120);
     Edit36 = out(p, "Edit36", 130, 340, 186);
     Label2 = lab(p, "Label2", QStringLiteral("Total Path  :"), 10, 368, 120);
-    Memo4 = memo(p, "Memo4", QRect(10, 392, 306, 230));
+    Memo4 = ui::memo(p, "Memo4", QRect(10, 392, 306, 230));
     const TheoryBox groupbox1 = theoryBox(
         p, "GroupBox1", 630, 316, {"Label101", "Edit84", "Label9", "Edit6", "Label11", "Edit8", "Label10", "Edit7"});
     GroupBox1 = groupbox1.box;
@@ -409,7 +392,7 @@ void TFrameStochasticProcesses::build2D() {
     Label28 = lab(p, "Label28", QStringLiteral("Final Position"), 10, 428, 110);
     Edit29 = out(p, "Edit29", 120, 428, 206);
     Label7 = lab(p, "Label7", QStringLiteral("Total Path "), 10, 456, 110);
-    Memo2 = memo(p, "Memo2", QRect(10, 480, 316, 150));
+    Memo2 = ui::memo(p, "Memo2", QRect(10, 480, 316, 150));
     const TheoryBox groupbox2 = theoryBox(
         p, "GroupBox2", 636, 326, {"Label12", "Edit9", "Label5", "Edit4", "Label13", "Edit10", "Label1", "Edit1"});
     GroupBox2 = groupbox2.box;
@@ -506,7 +489,7 @@ void TFrameStochasticProcesses::build3D() {
     Label128 = lab(p, "Label128", QString(), 10, 494, 150);
     Edit111 = out(p, "Edit111", 160, 494, 166);
     Label129 = lab(p, "Label129", QStringLiteral("Total Path [x,  y,  z]"), 10, 522, 200);
-    Memo7 = memo(p, "Memo7", QRect(10, 546, 316, 96));
+    Memo7 = ui::memo(p, "Memo7", QRect(10, 546, 316, 96));
     const TheoryBox groupbox3 = theoryBox(
         p, "GroupBox3", 646, 326, {"Label15", "Edit13", "Label14", "Edit12", "Label16", "Edit14", "Label8", "Edit11"});
     GroupBox3 = groupbox3.box;

@@ -147,3 +147,16 @@ TEST_F(ControlsTest, TabsTakeTheirGivenWidthsAndNeverCutACaption) {
     EXPECT_EQ(bar->tabRect(tabs.indexOf(free)).width(), natural);
     EXPECT_EQ(tabs.findChild<QWidget*>("TabItem2"), longCaption);
 }
+
+TEST_F(ControlsTest, SpinBoxShowsOnlyTheDigitsItsValueNeeds) {
+    TSpinBox box;
+    box.setRange(0, 1000000);
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{3000, "3000"}, {0.5, "0.5"}, {0.125, "0.125"}, {0.1254, "0.125"}, {1000000, "1000000"}, {0, "0"}};
+    for (const auto& c : cases) {
+        box.setValue(c.value);
+        EXPECT_EQ(box.text(), QString::fromLatin1(c.text)) << c.value;
+    }
+}

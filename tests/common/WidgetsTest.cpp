@@ -5,6 +5,26 @@
 #include "support/ScreenTest.h"
 
 #include <QImage>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+/// How many pixels of `area` in `image` are near the colour `c`.
+int countNear(const QImage& image, const QRect& area, const QColor& c) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor p = image.pixelColor(x, y);
+            if (std::abs(p.red() - c.red()) < 40 && std::abs(p.green() - c.green()) < 40 &&
+                std::abs(p.blue() - c.blue()) < 40)
+                ++n;
+        }
+    return n;
+}
+
+} // namespace
 
 class WidgetsTest : public ScreenTest {};
 
@@ -17,20 +37,98 @@ TEST_F(WidgetsTest, GroupBoxCaptionIsDrawnInItsColourAndChildrenKeepTheirs) {
         ui::label(box, "Label1", QStringLiteral("MMMMMMMM"), QRect(10, 50, 200, 30), ui::colors::royalBlue);
     window.show();
     const QImage image = window.grab().toImage();
-    auto countNear = [&](const QRect& area, const QColor& c) {
-        int n = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x) {
-                const QColor p = image.pixelColor(x, y);
-                if (std::abs(p.red() - c.red()) < 40 && std::abs(p.green() - c.green()) < 40 &&
-                    std::abs(p.blue() - c.blue()) < 40)
-                    ++n;
-            }
-        return n;
+    EXPECT_GT(countNear(image, QRect(0, 0, 300, 22), ui::colors::crimson), 20);
+    EXPECT_GT(countNear(image, inside->geometry(), ui::colors::royalBlue), 20);
+    EXPECT_EQ(countNear(image, inside->geometry(), ui::colors::crimson), 0);
+}
+
+TEST_F(WidgetsTest, CheckBoxMemoRadioAndToolButtonDrawTheirCaptionInTheirColourOrTheStyles) {
+    using Build = std::function<QWidget*(QWidget*, const QColor&)>;
+    const QString text = QStringLiteral("MMMMMMMM");
+    const QRect place(0, 0, 240, 40);
+    const struct {
+        const char* kind;
+        Build build;
+    } builders[] = {
+        {"check box", [&](QWidget* p, const QColor& c) { return ui::checkBox(p, "CheckBox1", text, place, true, c); }},
+        {"memo",
+         [&](QWidget* p, const QColor& c) {
+             QPlainTextEdit* m = ui::memo(p, "Memo1", place, c);
+             m->setPlainText(text);
+             return m;
+         }},
+        {"radio button",
+         [&](QWidget* p, const QColor& c) { return ui::radioButton(p, "RadioButton1", text, place, c); }},
+        {"tool button",
+         [&](QWidget* p, const QColor& c) { return ui::toolButton(p, "SpeedButton1", text, QString(), place, c); }},
     };
-    EXPECT_GT(countNear(QRect(0, 0, 300, 22), ui::colors::crimson), 20);
-    EXPECT_GT(countNear(inside->geometry(), ui::colors::royalBlue), 20);
-    EXPECT_EQ(countNear(inside->geometry(), ui::colors::crimson), 0);
+    for (const auto& b : builders) {
+        for (const QColor& colour : {ui::colors::crimson, QColor()}) {
+            QWidget window;
+            window.resize(place.size());
+            QWidget* w = b.build(&window, colour);
+            EXPECT_EQ(w->geometry(), place) << b.kind;
+            window.show();
+            const int red = countNear(window.grab().toImage(), place, ui::colors::crimson);
+            if (colour.isValid())
+                EXPECT_GT(red, 20) << b.kind << " in crimson";
+            else
+                EXPECT_EQ(red, 0) << b.kind << " in the style's colour";
+        }
+    }
+}
+
+TEST_F(WidgetsTest, BuiltControlsCarryTheirNameStateAndRange) {
+    QWidget window;
+    QCheckBox* ticked =
+        ui::checkBox(&window, "CheckBox1", QStringLiteral("Show bin counts"), QRect(0, 0, 150, 22), true);
+    QCheckBox* plain = ui::checkBox(&window, "CheckBox2", QStringLiteral("Plot all"), QRect(0, 30, 150, 22));
+    EXPECT_TRUE(ticked->isChecked());
+    EXPECT_FALSE(plain->isChecked());
+    EXPECT_EQ(window.findChild<QCheckBox*>(QStringLiteral("CheckBox2")), plain);
+
+    QPlainTextEdit* memo = ui::memo(&window, "Memo1", QRect(0, 60, 100, 80));
+    EXPECT_TRUE(memo->isReadOnly());
+    EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap) << "long lines scroll sideways";
+
+    const struct {
+        double lo, hi, value, expected;
+        Qt::Orientation orientation;
+    } bars[] = {
+        {0.1, 15, 3, 3, Qt::Horizontal},
+        {-10000, 10000, 0, 0, Qt::Vertical},
+        {1, 1000, 0, 1, Qt::Horizontal}, // a value below the range is held at its minimum
+        {0, 1, 2, 1, Qt::Horizontal},    // and one above at its maximum
+    };
+    for (const auto& c : bars) {
+        TTrackBar* bar = ui::trackBar(&window, "TrackBar1", QRect(0, 150, 200, 24), c.lo, c.hi, c.value, c.orientation);
+        EXPECT_EQ(bar->objectName(), QStringLiteral("TrackBar1"));
+        EXPECT_EQ(bar->minimum(), c.lo);
+        EXPECT_EQ(bar->maximum(), c.hi);
+        EXPECT_EQ(bar->value(), c.expected) << c.lo << ".." << c.hi << " at " << c.value;
+        EXPECT_EQ(bar->slider()->orientation(), c.orientation);
+        delete bar;
+    }
+}
+
+TEST_F(WidgetsTest, ARadioButtonAsWideAsItsCaptionTakesNoClickBesideIt) {
+    QWidget window;
+    window.resize(400, 100);
+    TRadioButton* narrow =
+        ui::textWideRadioButton(&window, "RadioButton1", QStringLiteral("Electron"), QRect(10, 10, 300, 22));
+    TRadioButton* cut = ui::textWideRadioButton(&window, "RadioButton2", QStringLiteral("Alpha particle and more"),
+                                                QRect(10, 50, 60, 22));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_LT(narrow->width(), 300);
+    EXPECT_EQ(narrow->width(), narrow->sizeHint().width());
+    EXPECT_EQ(cut->width(), 60) << "never wider than the rectangle it was given";
+
+    // Beside the caption, inside the given rectangle: the window gets the click.
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, QPoint(280, 21));
+    EXPECT_FALSE(narrow->isChecked());
+    click(narrow);
+    EXPECT_TRUE(narrow->isChecked());
 }
 
 TEST_F(WidgetsTest, LargestFittingFont) {

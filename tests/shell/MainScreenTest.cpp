@@ -196,7 +196,7 @@ TEST_F(MainScreenTest, MenuListAndCaptionAreStyled) {
     QApplication::processEvents();
     QLabel* caption = find<QLabel>(&form, "Label11");
     EXPECT_EQ(caption->text(), "Simulations and models to choose ");
-    EXPECT_TRUE(caption->styleSheet().contains("#F0FFFF", Qt::CaseInsensitive));
+    EXPECT_EQ(caption->palette().color(QPalette::WindowText), QColor(0xF0, 0xFF, 0xFF));
     EXPECT_EQ(caption->geometry(), QRect(325, 32, 393, 17));
     QListWidget* list = form.ListBox2;
     EXPECT_EQ(list->pos(), QPoint(325, 62));
@@ -212,7 +212,7 @@ TEST_F(MainScreenTest, MenuListAndCaptionAreStyled) {
         EXPECT_EQ(item->sizeHint().height(), 19);
         auto* label = qobject_cast<QLabel*>(list->itemWidget(item));
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->styleSheet().contains("#DC143C", Qt::CaseInsensitive), row <= 13) << row;
+        EXPECT_EQ(label->palette().color(QPalette::WindowText) == QColor(0xDC, 0x14, 0x3C), row <= 13) << row;
         EXPECT_EQ(bool(item->flags() & Qt::ItemIsSelectable), label->objectName() != "ListBoxItem1") << row;
     }
     // The logo's viewport and the rounded background.

@@ -205,37 +205,66 @@ TEST_F(ShellTest, AFrameOpenedOverAnotherReplacesIt) {
         << "the shell's about button and one information button";
 }
 
-TEST_F(ShellTest, ASelectedEntryStaysReadableAfterBack) {
+TEST_F(ShellTest, ASelectedEntryIsWhiteOnTheHighlightAlsoWhenItOpensNothing) {
     TForm1 form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QListWidgetItem* entry = nullptr;
-    for (int row = 0; row < form.ListBox2->count(); ++row)
-        if (form.ListBox2->item(row)->data(Qt::UserRole).toString() == "ListBoxItem24")
-            entry = form.ListBox2->item(row);
-    ASSERT_NE(entry, nullptr);
-    const QRect row = form.ListBox2->visualItemRect(entry);
-    QTest::mouseClick(form.ListBox2->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
-    ASSERT_NE(form.CurrentFrame(), nullptr);
-    invoke(&form, "SpeedButton2Click");
-    QCoreApplication::processEvents();
-
-    auto* label = find<QLabel>(&form, "ListBoxItem24");
+    auto rowOf = [&](const char* component) -> QListWidgetItem* {
+        for (int row = 0; row < form.ListBox2->count(); ++row)
+            if (form.ListBox2->item(row)->data(Qt::UserRole).toString() == QLatin1String(component))
+                return form.ListBox2->item(row);
+        return nullptr;
+    };
+    const QColor crimson(0xDC, 0x14, 0x3C);
     const QColor highlight = form.ListBox2->palette().color(QPalette::Active, QPalette::Highlight);
-    const QColor text = label->palette().color(QPalette::WindowText);
-    EXPECT_TRUE(entry->isSelected());
-    EXPECT_GE(contrast(text, highlight), 4.5) << text.name().toStdString();
-    // The other entries keep their crimson on the list's own background.
-    const QColor other = find<QLabel>(&form, "ListBoxItem23")->palette().color(QPalette::WindowText);
-    EXPECT_EQ(other, QColor(0xDC, 0x14, 0x3C));
-    // And as drawn: the selected row's text pixels stand out from its background.
-    const QImage image = form.ListBox2->viewport()->grab(row).toImage();
-    const QColor background = image.pixelColor(2, row.height() / 2);
-    double best = 1.0;
-    for (int x = 0; x < image.width(); ++x)
-        for (int y = 0; y < image.height(); ++y)
-            best = std::max(best, contrast(image.pixelColor(x, y), background));
-    EXPECT_GE(best, 4.5);
+    // The photoelectric effect opens a screen (and stays selected after
+    // Back); the Brownian motion opens nothing; then the photoelectric
+    // effect again, which gives the Brownian row its own colour back.
+    const struct {
+        const char* component;
+        bool opens;
+        const char* previous;      ///< the row selected before, or nullptr
+        QColor previousUnselected; ///< its text colour once deselected
+    } clicks[] = {
+        {"ListBoxItem24", true, nullptr, {}},
+        {"ListBoxItem3", false, "ListBoxItem24", crimson},
+        {"ListBoxItem24", true, "ListBoxItem3", form.ListBox2->palette().color(QPalette::WindowText)},
+    };
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.component);
+        QListWidgetItem* entry = rowOf(c.component);
+        ASSERT_NE(entry, nullptr);
+        form.ListBox2->scrollToItem(entry);
+        const QRect row = form.ListBox2->visualItemRect(entry);
+        QTest::mouseClick(form.ListBox2->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+        EXPECT_EQ(form.CurrentFrame() != nullptr, c.opens);
+        if (c.opens) invoke(&form, "SpeedButton2Click");
+        QCoreApplication::processEvents();
+
+        auto* label = find<QLabel>(&form, c.component);
+        EXPECT_TRUE(entry->isSelected());
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::white));
+        EXPECT_GE(contrast(label->palette().color(QPalette::WindowText), highlight), 4.5);
+        if (c.previous) {
+            EXPECT_EQ(find<QLabel>(&form, c.previous)->palette().color(QPalette::WindowText), c.previousUnselected);
+        }
+        // The other entries keep their crimson on the list's own background.
+        EXPECT_EQ(find<QLabel>(&form, "ListBoxItem23")->palette().color(QPalette::WindowText), crimson);
+        // And as drawn: the selected row's text is near white and stands out
+        // from the highlight behind it.
+        const QImage image = form.ListBox2->viewport()->grab(row).toImage();
+        const QColor background = image.pixelColor(2, row.height() / 2);
+        double best = 1.0;
+        int whitish = 0;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y) {
+                const QColor p = image.pixelColor(x, y);
+                best = std::max(best, contrast(p, background));
+                if (p.red() > 200 && p.green() > 200 && p.blue() > 200) ++whitish;
+            }
+        EXPECT_GE(best, 4.5);
+        EXPECT_GT(whitish, 20);
+    }
 }
 
 TEST_F(ShellTest, OpeningFromTheMenuDrawsEachShownChartOnceAndNoHiddenOne) {
