@@ -495,7 +495,7 @@ void TFrameInterferenceAndDiffraction::Chart1AfterDraw() {
 
 void TFrameInterferenceAndDiffraction::fitTitleFont() {
     // The longest regime line (171 characters) is wider than the chart of a
-    // 1280-pixel window at the designed size: the largest size at which every
+    // 1280-pixel window at the title's own font size: the largest size at which every
     // line fits, so that no line loses its ends.
     const QStringList lines = Chart1->titleLines();
     const int room = Chart1->width() - 2 * kTitleSideRoom;

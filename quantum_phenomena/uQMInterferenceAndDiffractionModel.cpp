@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 namespace slits {
 
@@ -21,7 +22,7 @@ constexpr double kSmallSine = 1e-12;
 // the sine of each angle once for all its curves and still gives exactly
 // the values of the single-angle functions.
 inline double envelopeOfSine(double sinTheta, double a, double lambda) {
-    const double beta = a * kPi * sinTheta / lambda;
+    const double beta = a * std::numbers::pi * sinTheta / lambda;
     if (-kSmallBeta < beta && beta < kSmallBeta) return 1.0;
     const double q = std::sin(beta) / beta;
     return q * q;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace hydrogen {
 
@@ -172,7 +173,7 @@ double maximumDensity(int n, int l, int m, double a0, double R, double step) {
     // The angular factor depends on θ alone: 81 values, shared by every radius.
     double angular[81];
     for (int j = 0; j <= 80; ++j)
-        angular[j] = SphericalHarmonicSquared(l, m, j * kPi / 80.0);
+        angular[j] = SphericalHarmonicSquared(l, m, j * std::numbers::pi / 80.0);
     double rhoMax = 0.0;
     for (double r = 0.0; r <= R; r += step) {
         const double radial2 = radial(r) * radial(r);
@@ -428,11 +429,11 @@ bool DensitySurface::addRadius(std::vector<float>& xyz) {
     if (!(m_r <= m_R)) return false;
     const double h = kSceneHalfWidth;
     for (int j = 0; j <= 50; ++j) {
-        const double theta = j * kPi / 50.0;
+        const double theta = j * std::numbers::pi / 50.0;
         const double rho = ProbabilityDensity(m_n, m_l, m_m, m_a0, m_r, theta);
         xyz.push_back(static_cast<float>(h + h * m_r / m_R));
         xyz.push_back(static_cast<float>(h - h * rho / m_rhoMax));
-        xyz.push_back(static_cast<float>(h * theta / kPi));
+        xyz.push_back(static_cast<float>(h * theta / std::numbers::pi));
         if (rho > m_rhoMax) m_rhoMax = rho;
     }
     m_r += m_dr;

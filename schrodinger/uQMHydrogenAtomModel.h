@@ -27,7 +27,6 @@
 
 namespace hydrogen {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kFourPi = 12.566370614359172;
 constexpr double kDegreesPerRadian = 57.29577951308232;
 /// Reduced Planck constant [J s].

@@ -62,7 +62,7 @@ QLineEdit* readOutRow(QWidget* parent, int& y, const char* field, const QString&
     return e;
 }
 
-/// Some designed label texts pad with runs of blanks to set a symbol just
+/// Some of the screen's label texts pad with runs of blanks to set a symbol just
 /// before its field. Where such a text is a little wider than its label, its
 /// characters are set closer (by at most a pixel each) so the symbol shows.
 void fitBlanks(QLabel* label) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace smqs {
 
@@ -197,12 +198,12 @@ HistogramPlot atmospherePlot(const AtmosphereRun& run, double gravity, Distribut
 }
 
 SpeedReadouts speedReadouts(double mass, double kT) {
-    return {std::sqrt(2 * kT / mass), std::sqrt(8 * kT / (kPi * mass)), std::sqrt(3 * kT / mass)};
+    return {std::sqrt(2 * kT / mass), std::sqrt(8 * kT / (std::numbers::pi * mass)), std::sqrt(3 * kT / mass)};
 }
 
 double maxwellSpeedDensity(double v, double mass, double kT) {
     const double a = mass / (2 * kT);
-    return 4 / std::sqrt(kPi) * std::pow(a, 1.5) * v * v * std::exp(-a * v * v);
+    return 4 / std::sqrt(std::numbers::pi) * std::pow(a, 1.5) * v * v * std::exp(-a * v * v);
 }
 
 GasRun sampleGas(const GasInput& in, rng::Stream& stream, parallel::Progress* progress) {

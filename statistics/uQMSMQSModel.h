@@ -9,6 +9,7 @@
 // same run on any machine.
 
 #include "common/Parallel.h"
+#include "common/PhysicalConstants.h"
 #include "common/Random.h"
 
 #include <cstdint>
@@ -19,15 +20,13 @@
 namespace smqs {
 
 /// Boltzmann's constant in J/K, the default of every adjust panel.
-inline constexpr double kBoltzmannDefault = 1.380649e-23;
+inline constexpr double kBoltzmannDefault = si::boltzmann;
 /// Joules to electronvolts, as this simulation uses it everywhere.
 inline constexpr double kJouleToEV = 6.2415091e18;
 /// Electron mass in kg (the particle of the Fermi gas of a metal).
 inline constexpr double kElectronMass = 9.1093837015e-31;
 /// π²/12, the coefficient of the low-temperature chemical potential.
 inline constexpr double kSommerfeld = 0.8224670334241132;
-/// π as this simulation writes it in the Maxwell speed density.
-inline constexpr double kPi = 3.141592653589793;
 
 /// Upper bound on the points of a curve whose length would otherwise follow
 /// from the data (a span divided by a bin width): beyond it the step widens.

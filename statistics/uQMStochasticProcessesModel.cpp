@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <numbers>
 
 namespace walks {
 
@@ -149,16 +150,16 @@ inline void sphericalStep(double r, double theta, double phi, double& x, double&
 struct FixedRadius3D {
     double radius;
     template <typename R> void operator()(R& r, double& x, double& y, double& z) const {
-        const double theta = kPi * r.uniform();
-        const double phi = (2.0 * r.uniform() - 1.0) * kPi;
+        const double theta = std::numbers::pi * r.uniform();
+        const double phi = (2.0 * r.uniform() - 1.0) * std::numbers::pi;
         sphericalStep(radius, theta, phi, x, y, z);
     }
 };
 struct NormalRadius3D {
     double mu, sigma;
     template <typename R> void operator()(R& r, double& x, double& y, double& z) const {
-        const double theta = kPi * r.uniform();
-        const double phi = (2.0 * r.uniform() - 1.0) * kPi;
+        const double theta = std::numbers::pi * r.uniform();
+        const double phi = (2.0 * r.uniform() - 1.0) * std::numbers::pi;
         sphericalStep(std::fabs(r.normal(mu, sigma)), theta, phi, x, y, z);
     }
 };
@@ -511,9 +512,9 @@ double autoZoom(const std::vector<scene3d::Vec3>& points, scene3d::Vec3 o, doubl
 Spherical sphericalEnd(double x, double y, double z) {
     Spherical s;
     s.r = std::sqrt(x * x + y * y + z * z);
-    s.polar = std::acos(z / s.r) / kPi;
+    s.polar = std::acos(z / s.r) / std::numbers::pi;
     if (x != 0.0 && y != 0.0 && z != 0.0) {
-        s.azimuth = std::atan(y / x) / kPi;
+        s.azimuth = std::atan(y / x) / std::numbers::pi;
         if (x < 0 && y > 0) s.azimuth += 1.0;
         if (x < 0 && y < 0) s.azimuth -= 1.0;
     }

@@ -11,6 +11,7 @@
 
 #include <QScrollBar>
 #include <cmath>
+#include <numbers>
 
 using walks_frame::g;
 
@@ -270,7 +271,7 @@ bool TFrameStochasticProcesses::runWalk2D() {
         Edit29->setText(QStringLiteral("[") + I(x) + QStringLiteral(",") + I(y) + QStringLiteral("]") +
                         QStringLiteral(" - R = ") + F(R, 5, 2));
     } else {
-        const double angle = std::atan2(y, x) * 180 / walks::kPi;
+        const double angle = std::atan2(y, x) * 180 / std::numbers::pi;
         Edit29->setText(QStringLiteral("R = ") + F(R, 5, 2) + QStringLiteral(" , Angle = ") + F(angle, 5, 2) +
                         (params.law == walks::Law2D::FixedRadius ? QStringLiteral("\u00B0") : QString()));
     }

@@ -494,7 +494,7 @@ TEST_F(NuclearPhysicsTest, EmptiedMassNumberGivesInfiniteValuesNotACrash) {
                      2.827407314793001);
 }
 
-TEST_F(NuclearPhysicsTabsTest, TabsHaveTheirDesignedWidths) {
+TEST_F(NuclearPhysicsTabsTest, TabsHaveTheirOwnWidths) {
     open();
     QTabBar* bar = frame->TabControl1->tabBar();
     const std::pair<QWidget*, int> widths[] = {{frame->TabItem1, 140}, {frame->TabItem3, 106}, {frame->TabItem6, 139},
@@ -503,7 +503,7 @@ TEST_F(NuclearPhysicsTabsTest, TabsHaveTheirDesignedWidths) {
     for (const auto& [item, width] : widths) {
         const int index = frame->TabControl1->indexOf(item);
         const int caption = bar->fontMetrics().horizontalAdvance(bar->tabText(index));
-        // The designed width, or a wider one where this font's caption needs it.
+        // The tab's own width, or a wider one where this font's caption needs it.
         EXPECT_GE(bar->tabRect(index).width(), width) << bar->tabText(index).toStdString();
         if (caption + 24 < width) {
             EXPECT_EQ(bar->tabRect(index).width(), width) << bar->tabText(index).toStdString();
@@ -511,7 +511,7 @@ TEST_F(NuclearPhysicsTabsTest, TabsHaveTheirDesignedWidths) {
     }
 }
 
-TEST_F(NuclearPhysicsTabsTest, ChartsZoomIntoADraggedRectangleAndBackToTheirDesignedRanges) {
+TEST_F(NuclearPhysicsTabsTest, ChartsZoomIntoADraggedRectangleAndBackToTheirOpeningRanges) {
     open();
     clickTab(frame->TabItem2);
     Chart* chart = frame->Chart1;

@@ -293,7 +293,7 @@ TEST_F(InterferenceAndDiffractionTest, ZoomResetButtonsFollowTheirBarsWhenTheWin
 
 TEST_F(InterferenceAndDiffractionTest, TheLongestRegimeLineStaysInsideTheChart) {
     // a > 10λ with d ≥ λ/2 has the longest line (171 characters): at the
-    // designed size it is wider than the chart of a 1280 × 800 window.
+    // title's own font size it is wider than the chart of a 1280 × 800 window.
     typeFocused(frame->Edit2, QStringLiteral("1e-5"));
     typeFocused(frame->Edit1, QStringLiteral("2e-5"));
     clickAndSettle(frame->Button1);

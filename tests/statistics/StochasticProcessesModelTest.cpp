@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <thread>
+#include <numbers>
 
 using namespace walks;
 
@@ -94,7 +95,8 @@ TEST(StepAngles, SineAndCosineAgreeWithTheLibrary) {
         worst = std::max({worst, std::fabs(s - std::sin(x)), std::fabs(c - std::cos(x))});
     }
     EXPECT_LT(worst, 4e-16);
-    for (double x : {kPi / 4, -kPi / 4, kPi / 2, 3 * kPi / 4, kPi, -kPi, 100.0, -1e10}) {
+    for (double x : {std::numbers::pi / 4, -std::numbers::pi / 4, std::numbers::pi / 2, 3 * std::numbers::pi / 4,
+                     std::numbers::pi, -std::numbers::pi, 100.0, -1e10}) {
         double s, c;
         sinCos(x, s, c);
         EXPECT_NEAR(s, std::sin(x), 4e-16) << x;
