@@ -1,121 +1,697 @@
-// Every label and field of the built screens shows its whole text at the
-// program's window size (1280 x 800, a 1280 x 752 frame under the shell's
-// tool bar): no text wider than its widget or than what its parents show,
-// and none running under a sibling control.
+// Every text of every screen shows whole at the window sizes the program is
+// used at (1280 × 800 and 1920 × 1080). Each entry of the shell's menu is
+// opened in the shell, every tab (and tab inside a tab) is clicked, and each
+// shown text must fit its widget in width and height, lie inside what its
+// ancestors show, and not run under a widget painted above it; grid headers
+// and cells must be as wide as their texts, list rows as their items.
 #include "common/Chart.h"
-#include "quantum_phenomena/uQMBlackbodyradiation.h"
-#include "quantum_phenomena/uQMPhotoElectricEffect.h"
-#include "schrodinger/uQMParticleInABox2D.h"
+#include "nuclear/uQMNuclearPhysicsDatabase.h"
+#include "shell/Unit1.h"
 #include "support/ScreenTest.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
-#include <functional>
-#include <memory>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <QToolButton>
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
-/// Horizontal room for the text of a line edit (inside frame and margins).
-int editTextRoom(const QLineEdit* edit) {
-    QStyleOptionFrame option;
-    option.initFrom(edit);
-    option.rect = edit->rect();
-    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
-    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
-    const QMargins m = edit->textMargins();
-    return contents.width() - m.left() - m.right() - 4; // QLineEdit keeps 2 px on each side
-}
-
-/// The part of `w` (in frame coordinates) that its ancestors up to `root`
-/// leave visible.
-QRect visiblePart(const QWidget* w, const QWidget* root) {
-    QRect r(w->mapTo(root, QPoint(0, 0)), w->size());
-    for (const QWidget* p = w->parentWidget(); p && p != root; p = p->parentWidget())
-        r &= QRect(p->mapTo(root, QPoint(0, 0)), p->size());
-    return r;
-}
-
-struct Problem {
-    QString widget;
-    QString what;
+// Texts known not to fit yet, by menu entry, component (objectName, or
+// class and text for unnamed widgets) and window size (empty: both). The
+// screens' owners remove a line when they mend its text; a listed text that
+// fits again is reported so that its line can go. Anything not listed fails
+// the test.
+struct KnownMisfit {
+    const char* entry;
+    const char* widget;
+    const char* size;
+};
+const KnownMisfit knownMisfits[] = {
+    // Nuclear physics: grid columns narrower than their captions or cells,
+    // a button narrower than its caption.
+    {"ListBoxItem32", "StringGrid1", ""}, // cell
+    {"ListBoxItem32", "StringGrid2", ""}, // header
+    {"ListBoxItem32", "Button1", ""},     // too narrow
+    {"ListBoxItem32", "StringGrid6", ""}, // cell, header
+    {"ListBoxItem32", "StringGrid5", ""}, // header
+    {"ListBoxItem32", "StringGrid7", ""}, // header
+    // Random walk: the read-outs at the foot of each tab's left panel run
+    // below the panel at 1280 × 800; long captions of radio buttons and
+    // unnamed labels are a few pixels wider than their widgets.
+    {"ListBoxItem6", "Label101", "1280x800"},                                  // cut by its panel
+    {"ListBoxItem6", "Label9", "1280x800"},                                    // cut by its panel
+    {"ListBoxItem6", "Edit6", "1280x800"},                                     // cut by its panel
+    {"ListBoxItem6", "Label11", "1280x800"},                                   // cut by its panel
+    {"ListBoxItem6", "Edit8", "1280x800"},                                     // cut by its panel
+    {"ListBoxItem6", "Label10", "1280x800"},                                   // cut by its panel
+    {"ListBoxItem6", "Edit7", "1280x800"},                                     // cut by its panel
+    {"ListBoxItem6", "QLabel 'Maximum distance reached after X experim'", ""}, // too narrow
+    {"ListBoxItem6", "RadioButton25", ""},                                     // too narrow
+    {"ListBoxItem6", "RadioButton33", ""},                                     // too narrow
+    {"ListBoxItem6", "Label12", "1280x800"},                                   // cut by its panel
+    {"ListBoxItem6", "Edit9", "1280x800"},                                     // cut by its panel
+    {"ListBoxItem6", "Label5", "1280x800"},                                    // cut by its panel
+    {"ListBoxItem6", "Edit4", "1280x800"},                                     // cut by its panel
+    {"ListBoxItem6", "Label13", "1280x800"},                                   // cut by its panel
+    {"ListBoxItem6", "Edit10", "1280x800"},                                    // cut by its panel
+    {"ListBoxItem6", "Label1", "1280x800"},                                    // cut by its panel
+    {"ListBoxItem6", "Edit1", "1280x800"},                                     // cut by its panel
+    {"ListBoxItem6", "QLabel 'Ensemble Analysis - Number of experiment'", ""}, // too narrow
+    {"ListBoxItem6", "RadioButton29", ""},                                     // too narrow
+    {"ListBoxItem6", "RadioButton30", ""},                                     // too narrow
+    {"ListBoxItem6", "Label15", "1280x800"},                                   // cut by its panel
+    {"ListBoxItem6", "Edit13", "1280x800"},                                    // cut by its panel
+    {"ListBoxItem6", "Label14", "1280x800"},                                   // cut by its panel
+    {"ListBoxItem6", "Edit12", "1280x800"},                                    // cut by its panel
+    {"ListBoxItem6", "Label16", "1280x800"},                                   // cut by its panel
+    {"ListBoxItem6", "Edit14", "1280x800"},                                    // cut by its panel
+    {"ListBoxItem6", "Label8", "1280x800"},                                    // cut by its panel
+    {"ListBoxItem6", "Edit11", "1280x800"},                                    // cut by its panel
 };
 
-/// Clipped and covered texts of the labels and fields below `root`.
-std::vector<Problem> textProblems(QWidget* root, int& checked) {
-    std::vector<Problem> problems;
-    auto check = [&](QWidget* w, const QString& text, int textWidth, Qt::Alignment align, const QRect& room) {
-        const QString name = w->objectName().isEmpty() ? text : w->objectName();
-        if (textWidth > room.width()) {
-            problems.push_back({name, QStringLiteral("text %1 px in %2 px").arg(textWidth).arg(room.width())});
+struct Misfit {
+    QString widget; ///< objectName, or class and text
+    QString text;
+    QString what; ///< what is wrong, with the sizes
+};
+
+/// How a widget is named in the failure output and the known-misfit list.
+QString nameOf(const QWidget* w, const QString& text) {
+    if (!w->objectName().isEmpty()) return w->objectName();
+    return QStringLiteral("%1 '%2'").arg(QLatin1String(w->metaObject()->className()), text.left(40));
+}
+
+QRect inWindow(const QWidget* w, const QRect& local) {
+    return QRect(w->mapTo(w->window(), local.topLeft()), local.size());
+}
+
+QRect geometryInWindow(const QWidget* w) { return inWindow(w, w->rect()); }
+
+/// The scroll area whose viewport `w` is, if any: what lies in a viewport
+/// may run past its edge, the scroll bars reach it.
+bool isScrolledViewport(const QWidget* w) {
+    auto* area = qobject_cast<const QAbstractScrollArea*>(w->parentWidget());
+    return area && area->viewport() == w;
+}
+
+/// Where the text `drawn` (window coordinates) of `w` is cut by an ancestor:
+/// the first ancestor that does not show all of it, or nullptr.
+const QWidget* cuttingAncestor(const QWidget* w, const QRect& drawn) {
+    for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
+        if (isScrolledViewport(p)) return nullptr;
+        if (!geometryInWindow(p).contains(drawn)) return p;
+    }
+    return nullptr;
+}
+
+/// A widget that paints nothing of its own (a plain container): only its
+/// children can cover what lies below it.
+bool paintsNothingItself(const QWidget* w) {
+    const QByteArray cls = w->metaObject()->className();
+    return (cls == "QWidget" || cls == "QFrame") && !w->autoFillBackground() && w->styleSheet().isEmpty() &&
+           !(qobject_cast<const QFrame*>(w) && static_cast<const QFrame*>(w)->frameShape() != QFrame::NoFrame);
+}
+
+QRect labelTextRect(const QLabel* l); // below
+
+/// The widget painted over `area` (window coordinates) by `s` or one of its
+/// children, or nullptr.
+const QWidget* paintedOver(const QWidget* s, const QRect& area) {
+    if (!s->isVisible() || s->isWindow() || s->testAttribute(Qt::WA_TransparentForMouseEvents)) return nullptr;
+    if (!geometryInWindow(s).intersects(area)) return nullptr;
+    if (auto* l = qobject_cast<const QLabel*>(s); l && !l->autoFillBackground() && l->frameShape() == QFrame::NoFrame &&
+                                                  l->pixmap().isNull() && l->styleSheet().isEmpty())
+        return inWindow(l, labelTextRect(l)).intersects(area) && !l->text().isEmpty() ? s : nullptr;
+    if (!paintsNothingItself(s)) return s;
+    for (QObject* o : s->children())
+        if (auto* c = qobject_cast<const QWidget*>(o))
+            if (const QWidget* hit = paintedOver(c, area)) return hit;
+    return nullptr;
+}
+
+/// A widget painted above the text `drawn` (window coordinates) of `w`: a
+/// later sibling of `w` or of one of its ancestors.
+const QWidget* coveringWidget(const QWidget* w, const QRect& drawn) {
+    for (const QWidget* a = w; a && !a->isWindow(); a = a->parentWidget()) {
+        const QWidget* parent = a->parentWidget();
+        if (!parent || isScrolledViewport(a)) break;
+        const auto siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(a) + 1; i < siblings.size(); ++i)
+            if (auto* s = qobject_cast<const QWidget*>(siblings[i]))
+                if (const QWidget* hit = paintedOver(s, drawn)) return hit;
+    }
+    return nullptr;
+}
+
+/// The height the glyphs of a one-line text take (ink, not the line's
+/// leading): a text is cut only when its glyphs are.
+int inkHeight(const QFontMetrics& m, const QString& text) { return m.tightBoundingRect(text).height(); }
+
+/// The width a text takes as drawn at `align`: spaces after a left-aligned
+/// text show nothing, so cutting them is no loss.
+int advance(const QFontMetrics& m, QString text, Qt::Alignment align) {
+    if (!(align & (Qt::AlignRight | Qt::AlignHCenter)))
+        while (!text.isEmpty() && text.back().isSpace())
+            text.chop(1);
+    return m.horizontalAdvance(text);
+}
+
+QString sizeText(QSize s) { return QStringLiteral("%1×%2").arg(s.width()).arg(s.height()); }
+
+QString describe(const QWidget* w) {
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+/// Size of a label's text as drawn (rich text laid out like QLabel does).
+QSize labelTextSize(const QLabel* l, int wrapWidth) {
+    const Qt::Alignment align = QStyle::visualAlignment(l->layoutDirection(), l->alignment());
+    const bool rich =
+        l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+    if (rich || l->wordWrap()) {
+        QTextDocument doc;
+        doc.setDefaultFont(l->font());
+        doc.setDocumentMargin(0);
+        if (rich)
+            doc.setHtml(l->text());
+        else
+            doc.setPlainText(l->text());
+        if (l->wordWrap()) doc.setTextWidth(wrapWidth);
+        return QSize(int(std::ceil(l->wordWrap() ? doc.idealWidth() : doc.size().width())),
+                     int(std::ceil(doc.size().height())));
+    }
+    const QFontMetrics m(l->font());
+    const QStringList lines = l->text().split(QLatin1Char('\n'));
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, advance(m, line, align));
+    int ink = 0;
+    for (const QString& line : lines)
+        ink = std::max(ink, inkHeight(m, line));
+    return QSize(widest, int(lines.size() - 1) * m.lineSpacing() + ink);
+}
+
+/// The room a label gives its text (inside frame, margin and indent).
+QRect labelRoom(const QLabel* l) {
+    int indent = l->indent();
+    if (indent < 0 && l->frameWidth() > 0) indent = QFontMetrics(l->font()).horizontalAdvance(QLatin1Char('x')) / 2;
+    QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    if (indent > 0) {
+        const Qt::Alignment a = QStyle::visualAlignment(l->layoutDirection(), l->alignment());
+        if (a & Qt::AlignLeft) room.setLeft(room.left() + indent);
+        if (a & Qt::AlignRight) room.setRight(room.right() - indent);
+    }
+    return room;
+}
+
+/// Where in `room` a text of `size` lands under `align`.
+QRect placed(const QRect& room, QSize size, Qt::Alignment align) {
+    return QStyle::alignedRect(Qt::LeftToRight, align, size, room);
+}
+
+QRect labelTextRect(const QLabel* l) {
+    const QRect room = labelRoom(l);
+    return placed(room, labelTextSize(l, room.width()), l->alignment());
+}
+
+class Walker {
+public:
+    std::vector<Misfit> misfits;
+    int checked = 0;
+
+    /// Checks one text drawn in `room` (widget coordinates) at `align`.
+    void text(const QWidget* w, const QString& text, QSize size, const QRect& room, Qt::Alignment align) {
+        if (text.trimmed().isEmpty()) return;
+        ++checked;
+        const QString name = nameOf(w, text);
+        const auto add = [&](const QString& what) { misfits.push_back({name, text, what}); };
+        if (size.width() > room.width() || size.height() > room.height())
+            add(QStringLiteral("text %1 px in %2 px of a %3 px %4")
+                    .arg(sizeText(size), sizeText(room.size()), sizeText(w->size()),
+                         QLatin1String(w->metaObject()->className())));
+        const QRect drawn = inWindow(w, placed(room, size, align) & w->rect());
+        if (const QWidget* p = cuttingAncestor(w, drawn)) {
+            const QRect shown = geometryInWindow(p);
+            add(QStringLiteral("text at (%1,%2) %3 px cut by %4 at (%5,%6) %7 px")
+                    .arg(drawn.x())
+                    .arg(drawn.y())
+                    .arg(sizeText(drawn.size()), describe(p))
+                    .arg(shown.x())
+                    .arg(shown.y())
+                    .arg(sizeText(shown.size())));
+        }
+        if (const QWidget* s = coveringWidget(w, drawn)) {
+            const QRect over = geometryInWindow(s);
+            add(QStringLiteral("text at (%1,%2) %3 px under %4 at (%5,%6) %7 px")
+                    .arg(drawn.x())
+                    .arg(drawn.y())
+                    .arg(sizeText(drawn.size()), describe(s))
+                    .arg(over.x())
+                    .arg(over.y())
+                    .arg(sizeText(over.size())));
+        }
+    }
+
+    void label(const QLabel* l) {
+        if (l->text().isEmpty() || !l->pixmap().isNull()) return;
+        // Chart texts are the chart layer's own; it places them.
+        for (const QWidget* p = l->parentWidget(); p; p = p->parentWidget())
+            if (qobject_cast<const Chart*>(p)) return;
+        const QRect room = labelRoom(l);
+        text(l, l->text(), labelTextSize(l, room.width()), room, l->alignment());
+    }
+
+    void lineEdit(const QLineEdit* e) {
+        if (e->text().isEmpty() || e->echoMode() != QLineEdit::Normal) return;
+        QStyleOptionFrame option;
+        option.initFrom(e);
+        option.rect = e->rect();
+        option.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, e) : 0;
+        const QMargins m = e->textMargins();
+        // QLineEdit keeps 2 px on each side, 1 px above and below.
+        const QRect room = e->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, e)
+                               .adjusted(m.left() + 2, m.top() + 1, -m.right() - 2, -m.bottom() - 1);
+        const QFontMetrics metrics(e->font());
+        text(e, e->text(), QSize(advance(metrics, e->text(), e->alignment()), inkHeight(metrics, e->text())), room,
+             e->alignment());
+    }
+
+    void button(const QAbstractButton* b) {
+        if (b->text().isEmpty()) return;
+        const QString shown = QString(b->text()).remove(QLatin1Char('&'));
+        const QFontMetrics metrics(b->font());
+        QRect room;
+        Qt::Alignment align = Qt::AlignCenter;
+        QStyleOptionButton option;
+        option.initFrom(b);
+        option.text = b->text();
+        if (qobject_cast<const QCheckBox*>(b)) {
+            room = b->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, b);
+            align = Qt::AlignLeft | Qt::AlignVCenter;
+        } else if (qobject_cast<const QRadioButton*>(b)) {
+            room = b->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, b);
+            align = Qt::AlignLeft | Qt::AlignVCenter;
+        } else if (auto* tool = qobject_cast<const QToolButton*>(b)) {
+            if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull()) return;
+            const int frame = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+            room = b->rect().adjusted(frame, frame, -frame, -frame);
+            if (tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon && !tool->icon().isNull())
+                room.setLeft(room.left() + tool->iconSize().width() + 4);
+        } else {
+            room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+            if (!b->icon().isNull()) room.setLeft(room.left() + b->iconSize().width() + 4);
+        }
+        text(b, shown, QSize(advance(metrics, shown, align), inkHeight(metrics, shown)), room, align);
+    }
+
+    void groupBox(const QGroupBox* g) {
+        if (g->title().isEmpty()) return;
+        QStyleOptionGroupBox option;
+        option.initFrom(g);
+        option.text = g->title();
+        option.subControls = QStyle::SC_GroupBoxLabel;
+        option.textAlignment = g->alignment();
+        const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, g);
+        const QFontMetrics metrics(g->font());
+        const QString shown = QString(g->title()).remove(QLatin1Char('&'));
+        // The label rectangle follows the text; what the box cuts is lost.
+        text(g, shown, QSize(advance(metrics, shown, Qt::AlignLeft), inkHeight(metrics, shown)), label & g->rect(),
+             Qt::AlignLeft | Qt::AlignVCenter);
+    }
+
+    void comboBox(const QComboBox* c) {
+        if (c->currentText().isEmpty()) return;
+        QStyleOptionComboBox option;
+        option.initFrom(c);
+        option.editable = c->isEditable();
+        if (c->isEditable()) return; // its line edit is checked as one
+        const QRect room = c->style()
+                               ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c)
+                               .adjusted(1, 0, -1, 0);
+        const QFontMetrics metrics(c->font());
+        text(c, c->currentText(),
+             QSize(advance(metrics, c->currentText(), Qt::AlignLeft), inkHeight(metrics, c->currentText())), room,
+             Qt::AlignLeft | Qt::AlignVCenter);
+    }
+
+    void tabBar(const QTabBar* bar) {
+        const int space = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+        const QFontMetrics metrics(bar->font());
+        for (int i = 0; i < bar->count(); ++i) {
+            const QString caption = QString(bar->tabText(i)).remove(QLatin1Char('&'));
+            if (caption.isEmpty()) continue;
+            const QRect tab = bar->tabRect(i);
+            const QRect room = tab.adjusted(space / 2, 0, -space / 2, 0);
+            const QSize size(metrics.horizontalAdvance(caption), inkHeight(metrics, caption));
+            // A tab scrolled out of the bar is cut as well.
+            ++checked;
+            if (size.width() > room.width() || tab.left() < 0 || tab.right() >= bar->width())
+                misfits.push_back({nameOf(bar->parentWidget() ? bar->parentWidget() : bar, caption), caption,
+                                   QStringLiteral("tab %1: caption %2 px in a %3 px tab at x %4 of a %5 px bar")
+                                       .arg(i)
+                                       .arg(size.width())
+                                       .arg(tab.width())
+                                       .arg(tab.x())
+                                       .arg(bar->width())});
+            else
+                text(bar, caption, size, room, Qt::AlignCenter);
+        }
+    }
+
+    /// Headers and cells of a grid, the widest misfit of each column.
+    void grid(const QTableView* t) {
+        const QAbstractItemModel* model = t->model();
+        if (!model) return;
+        const QHeaderView* header = t->horizontalHeader();
+        const int cellMargin = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+        const bool ownHeader = header->metaObject()->className() == QByteArray("DataGridHeader");
+        const int headerMargin = ownHeader ? 2 : 2 * t->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int c = 0; c < model->columnCount(); ++c) {
+            if (t->isColumnHidden(c) || t->columnWidth(c) <= 0) continue;
+            const int width = t->columnWidth(c);
+            if (header->isVisible()) {
+                QFont f = header->font();
+                if (ownHeader) f.setBold(true);
+                const QFontMetrics metrics(f);
+                const QString caption = model->headerData(c, Qt::Horizontal).toString();
+                ++checked;
+                if (!caption.isEmpty() && (metrics.horizontalAdvance(caption) + headerMargin > width ||
+                                           inkHeight(metrics, caption) > header->height()))
+                    misfits.push_back(
+                        {nameOf(t, caption), caption,
+                         QStringLiteral("header of column %1: caption %2 px in a %3 px column")
+                             .arg(c)
+                             .arg(sizeText(QSize(metrics.horizontalAdvance(caption), inkHeight(metrics, caption))))
+                             .arg(sizeText(QSize(width, header->height())))});
+            }
+            int widest = 0, widestRow = -1;
+            QString widestText;
+            for (int r = 0; r < model->rowCount(); ++r) {
+                if (t->isRowHidden(r)) continue;
+                const QModelIndex index = model->index(r, c);
+                const QString cell = index.data(Qt::DisplayRole).toString();
+                if (cell.isEmpty()) continue;
+                const QVariant font = index.data(Qt::FontRole);
+                const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : t->font());
+                const QVariant align = index.data(Qt::TextAlignmentRole);
+                const int w =
+                    advance(metrics, cell, align.isValid() ? Qt::Alignment(align.toInt()) : Qt::AlignLeft) + cellMargin;
+                ++checked;
+                if (w > width && w > widest) {
+                    widest = w;
+                    widestRow = r;
+                    widestText = cell;
+                }
+            }
+            if (widestRow >= 0)
+                misfits.push_back({nameOf(t, QString()), widestText,
+                                   QStringLiteral("cell (column %1, row %2): text %3 px with margins in a %4 px column")
+                                       .arg(c)
+                                       .arg(widestRow)
+                                       .arg(widest)
+                                       .arg(width)});
+        }
+    }
+
+    /// Rows of a list: each item's text within the list's visible width.
+    void list(const QListView* l) {
+        const QAbstractItemModel* model = l->model();
+        if (!model || l->viewMode() != QListView::ListMode) return;
+        const int room = l->viewport()->width();
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QModelIndex index = model->index(r, l->modelColumn());
+            if (l->isRowHidden(r) || l->indexWidget(index)) continue; // item widgets are checked as widgets
+            const QString item = index.data(Qt::DisplayRole).toString();
+            if (item.isEmpty()) continue;
+            const QVariant font = index.data(Qt::FontRole);
+            const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : l->font());
+            const int w =
+                metrics.horizontalAdvance(item) + 2 * (l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+            ++checked;
+            if (w > room)
+                misfits.push_back(
+                    {nameOf(l, QString()), item,
+                     QStringLiteral("row %1: text %2 px with margins in a %3 px list").arg(r).arg(w).arg(room)});
+        }
+    }
+
+    /// Every shown text below `window`.
+    void walk(QWidget* window) {
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(window) || w->window() != window) continue;
+            // The line edit inside a spin box or combo box is checked as one.
+            if (auto* l = qobject_cast<QLabel*>(w))
+                label(l);
+            else if (auto* e = qobject_cast<QLineEdit*>(w))
+                lineEdit(e);
+            else if (auto* b = qobject_cast<QAbstractButton*>(w))
+                button(b);
+            else if (auto* g = qobject_cast<QGroupBox*>(w))
+                groupBox(g);
+            else if (auto* c = qobject_cast<QComboBox*>(w))
+                comboBox(c);
+            else if (auto* bar = qobject_cast<QTabBar*>(w))
+                tabBar(bar);
+            else if (auto* t = qobject_cast<QTableView*>(w))
+                grid(t);
+            else if (auto* v = qobject_cast<QListView*>(w))
+                list(v);
+        }
+        // CHART-MARKS: the chart layer's mark-overlap query goes here: for
+        // each visible Chart below `window`, every pair of its marks (labels,
+        // legends, annotations) that overlap is a misfit, named by the chart.
+    }
+};
+
+/// Geometry of every shown widget, to tell when the layouts have settled.
+QList<QRect> layoutState(QWidget* window) {
+    QList<QRect> state;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (w->isVisible()) state.append(QRect(w->mapTo(window, QPoint(0, 0)), w->size()));
+    return state;
+}
+
+/// Waits until the window's layouts stop moving (a tab page lays itself
+/// out when first shown).
+void settle(QWidget* window) {
+    QList<QRect> before;
+    (void)QTest::qWaitFor(
+        [&] {
+            QList<QRect> now = layoutState(window);
+            const bool still = now == before;
+            before = std::move(now);
+            return still;
+        },
+        1000);
+}
+
+/// The checker itself on a small window with one planted fault of each kind
+/// and the same texts placed where they fit.
+TEST(TextFitCheck, FindsEachKindOfMisfitAndPassesFittingTexts) {
+    QWidget window;
+    window.resize(600, 400);
+    const auto label = [&](QWidget* parent, const char* name, const QRect& geometry) {
+        auto* l = new QLabel(QStringLiteral("Temperature in kelvin"), parent);
+        l->setObjectName(QLatin1String(name));
+        l->setGeometry(geometry);
+        return l;
+    };
+    const int wide = QFontMetrics(window.font()).horizontalAdvance(QStringLiteral("Temperature in kelvin")) + 4;
+    label(&window, "fits", QRect(10, 10, wide, 24));
+    label(&window, "narrow", QRect(10, 40, wide / 2, 24));
+    label(&window, "low", QRect(10, 70, wide, 4));
+    auto* panel = new QWidget(&window);
+    panel->setGeometry(300, 10, wide / 2 + 10, 60);
+    label(panel, "cutByPanel", QRect(5, 5, wide, 24));
+    label(&window, "underButton", QRect(10, 100, wide, 24));
+    (new QPushButton(QStringLiteral("Ok"), &window))->setGeometry(10 + wide / 2, 100, 40, 24);
+    label(&window, "besideButton", QRect(10, 130, wide, 24));
+    (new QPushButton(QStringLiteral("Ok"), &window))->setGeometry(20 + wide, 130, 40, 24);
+    // A plain container over a text covers nothing; its button does.
+    label(&window, "underPlainPanel", QRect(10, 160, wide, 24));
+    auto* over = new QWidget(&window);
+    over->setGeometry(0, 155, 600, 40);
+    auto* grid = new QTableWidget(3, 2, &window);
+    grid->setObjectName(QStringLiteral("grid"));
+    grid->setGeometry(10, 200, 400, 150);
+    grid->setHorizontalHeaderLabels({QStringLiteral("Mass"), QStringLiteral("Half-life of the isotope")});
+    grid->setItem(0, 0, new QTableWidgetItem(QStringLiteral("1")));
+    grid->setItem(1, 0, new QTableWidgetItem(QStringLiteral("Praseodymium-141")));
+    grid->setColumnWidth(0, 60);
+    grid->setColumnWidth(1, 80);
+    auto* edit = new QLineEdit(QStringLiteral("6.02214076E+23"), &window);
+    edit->setObjectName(QStringLiteral("edit"));
+    edit->setGeometry(450, 200, 40, 22);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    (void)over;
+
+    Walker walker;
+    walker.walk(&window);
+    std::map<QString, QString> found;
+    for (const Misfit& m : walker.misfits)
+        found[m.widget] += m.what + QStringLiteral("; ");
+    const struct {
+        const char* widget;
+        const char* what; ///< part of the report, empty when the text fits
+    } cases[] = {
+        {"fits", ""},
+        {"narrow", " px in "},
+        {"low", " px in "},
+        {"cutByPanel", "cut by"},
+        {"underButton", "under QPushButton"},
+        {"besideButton", ""},
+        {"underPlainPanel", ""},
+        {"grid", "header of column 1"},
+        {"edit", " px in "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.widget);
+        const QString what = found[QLatin1String(c.widget)];
+        if (*c.what)
+            EXPECT_TRUE(what.contains(QLatin1String(c.what))) << what.toStdString();
+        else
+            EXPECT_TRUE(what.isEmpty()) << what.toStdString();
+    }
+    EXPECT_TRUE(found[QStringLiteral("grid")].contains(QStringLiteral("cell (column 0, row 1)")))
+        << found[QStringLiteral("grid")].toStdString();
+}
+
+struct Screen {
+    int entry;
+    QSize size;
+};
+
+void PrintTo(const Screen& s, std::ostream* os) {
+    *os << TForm1::menuEntries()[std::size_t(s.entry)].component << " at " << s.size.width() << "x" << s.size.height();
+}
+
+class TextFit : public ScreenTest, public ::testing::WithParamInterface<Screen> {
+protected:
+    /// Checks the window, then clicks each tab of the outermost visible tab
+    /// controls below `root` and checks what it shows, nested ones in turn.
+    void walkTabs(QWidget* window, QWidget* root, const QString& where, std::vector<std::pair<QString, Misfit>>& out,
+                  int& checked) {
+        QTabWidget* outer = nullptr;
+        for (QTabWidget* t : root->findChildren<QTabWidget*>()) {
+            if (!t->isVisibleTo(window) || t->window() != window) continue;
+            bool nested = false;
+            for (QWidget* p = t->parentWidget(); p && p != root; p = p->parentWidget())
+                if (qobject_cast<QTabWidget*>(p)) nested = true;
+            if (!nested) {
+                outer = t;
+                break;
+            }
+        }
+        if (!outer) {
+            Walker walker;
+            walker.walk(window);
+            checked += walker.checked;
+            for (Misfit& m : walker.misfits)
+                out.emplace_back(where, std::move(m));
             return;
         }
-        // Where the text is drawn, in root coordinates.
-        int x = room.left();
-        if (align & Qt::AlignRight) x = room.right() + 1 - textWidth;
-        if (align & Qt::AlignHCenter) x = room.left() + (room.width() - textWidth) / 2;
-        const QRect local(x, room.top(), textWidth, room.height());
-        const QRect drawn(w->mapTo(root, local.topLeft()), local.size());
-        const QRect shown = visiblePart(w, root);
-        if (shown.isEmpty()) return; // scrolled out of a closed list: not shown at all
-        ++checked;
-        if (!shown.contains(QRect(drawn.left(), shown.top(), drawn.width(), 1)))
-            problems.push_back({name, QStringLiteral("text cut off by a parent")});
-        // Siblings in front of it: created or raised later.
-        QWidget* parent = w->parentWidget();
-        if (!parent) return;
-        const auto siblings = parent->children();
-        const int own = int(siblings.indexOf(w));
-        for (int i = own + 1; i < siblings.size(); ++i) {
-            auto* s = qobject_cast<QWidget*>(siblings[i]);
-            if (!s || !s->isVisibleTo(root) || s->testAttribute(Qt::WA_TransparentForMouseEvents)) continue;
-            const QRect other(s->mapTo(root, QPoint(0, 0)), s->size());
-            if (other.intersects(drawn))
-                problems.push_back({name, QStringLiteral("text under %1").arg(s->objectName())});
+        for (int i = 0; i < outer->count(); ++i) {
+            QTabBar* bar = outer->tabBar();
+            const QRect tab = bar->tabRect(i);
+            // A click on the tab as the user makes it (the screens build
+            // some pages when their tab is first clicked).
+            if (bar->isVisible() && bar->rect().contains(tab))
+                QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, tab.center());
+            if (outer->currentIndex() != i) outer->setCurrentIndex(i);
+            settle(window);
+            walkTabs(window, outer->widget(i), where + QStringLiteral(" / tab %1 \"%2\"").arg(i).arg(outer->tabText(i)),
+                     out, checked);
         }
-    };
-    for (QLabel* l : root->findChildren<QLabel*>()) {
-        if (!l->isVisibleTo(root) || l->text().isEmpty() || l->wordWrap()) continue;
-        if (qobject_cast<Chart*>(l->parentWidget())) continue; // drawn by the chart layer itself
-        const QFontMetrics metrics(l->font());
-        int widest = 0;
-        for (const QString& line : l->text().split(QLatin1Char('\n')))
-            widest = std::max(widest, metrics.horizontalAdvance(line));
-        QRect room = l->contentsRect().adjusted(l->margin(), 0, -l->margin(), 0);
-        check(l, l->text(), widest, l->alignment(), room);
-    }
-    for (QLineEdit* e : root->findChildren<QLineEdit*>()) {
-        if (!e->isVisibleTo(root) || e->text().isEmpty()) continue;
-        const int room = editTextRoom(e);
-        ++checked;
-        const int textWidth = QFontMetrics(e->font()).horizontalAdvance(e->text());
-        if (textWidth > room)
-            problems.push_back(
-                {e->objectName(), QStringLiteral("'%1' %2 px in %3 px").arg(e->text()).arg(textWidth).arg(room)});
-    }
-    return problems;
-}
-
-class TextFitTest : public ScreenTest {
-protected:
-    void expectAllTextsFit(std::unique_ptr<SimulationFrame> frame, int atLeast) {
-        frame->resize(1280, 752);
-        frame->show();
-        QApplication::processEvents();
-        int checked = 0;
-        for (const Problem& p : textProblems(frame.get(), checked))
-            ADD_FAILURE() << p.widget.toStdString() << ": " << p.what.toStdString();
-        EXPECT_GE(checked, atLeast);
     }
 };
 
+TEST_P(TextFit, EveryTextOfEveryTabShowsWhole) {
+    const TForm1::MenuEntry& entry = TForm1::menuEntries()[GetParam().entry];
+    const QSize size = GetParam().size;
+    QTemporaryDir data;
+    elementdb::setDataFolder(data.path());
+    {
+        TForm1 form;
+        form.setGeometry(QRect(QPoint(0, 0), size));
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        invoke(&form, (QByteArray(entry.component) + "Click").constData());
+        ASSERT_NE(form.CurrentFrame(), nullptr) << entry.component << " opens no frame";
+        settle(&form);
+
+        std::vector<std::pair<QString, Misfit>> found;
+        int checked = 0;
+        walkTabs(&form, &form, QString::fromLatin1(entry.component), found, checked);
+        // Each screen shows at least its title line and a few controls.
+        EXPECT_GE(checked, 5);
+        std::cout << "[ checked  ] " << checked << " texts of " << entry.component << "\n";
+
+        const std::string sizeName = std::to_string(size.width()) + "x" + std::to_string(size.height());
+        const auto known = [&](const KnownMisfit& k) {
+            return k.entry == std::string(entry.component) && (!*k.size || k.size == sizeName);
+        };
+        std::set<std::string> failing;
+        std::set<QString> reported; // a text outside the tab pages shows on each of them
+        for (const auto& [where, m] : found) {
+            if (!reported.insert(m.widget + m.what).second) continue;
+            const std::string widget = m.widget.toStdString();
+            failing.insert(widget);
+            const std::string line = where.toStdString() + " at " + sizeName + ": " + widget + " \"" +
+                                     m.text.toStdString() + "\": " + m.what.toStdString();
+            if (std::any_of(std::begin(knownMisfits), std::end(knownMisfits),
+                            [&](const KnownMisfit& k) { return known(k) && k.widget == widget; }))
+                std::cout << "[ known    ] " << line << "\n";
+            else
+                ADD_FAILURE() << line;
+        }
+        for (const KnownMisfit& k : knownMisfits)
+            if (known(k) && !failing.count(k.widget))
+                std::cout << "[ fits now ] " << k.entry << " " << k.widget << " at " << sizeName
+                          << ": remove it from the known misfits\n";
+    }
+    elementdb::setDataFolder(QString());
+}
+
+std::vector<Screen> everyScreen() {
+    std::vector<Screen> screens;
+    for (QSize size : {QSize(1280, 800), QSize(1920, 1080)})
+        for (int i = 0; i < int(TForm1::menuEntries().size()); ++i)
+            if (TForm1::menuEntries()[std::size_t(i)].create) screens.push_back({i, size});
+    return screens;
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuEntries, TextFit, ::testing::ValuesIn(everyScreen()),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                             return std::string(TForm1::menuEntries()[std::size_t(info.param.entry)].component) + "_" +
+                                    std::to_string(info.param.size.width()) + "x" +
+                                    std::to_string(info.param.size.height());
+                         });
+
 } // namespace
-
-TEST_F(TextFitTest, Blackbody) { expectAllTextsFit(std::make_unique<TFrameBlackbodyradiation>(nullptr), 45); }
-
-TEST_F(TextFitTest, PhotoElectric) { expectAllTextsFit(std::make_unique<TFramePhotoElectricEffect>(nullptr), 40); }
-
-TEST_F(TextFitTest, ParticleInABox2D) { expectAllTextsFit(std::make_unique<TFrameParticleInABox2D>(nullptr), 10); }

@@ -5,6 +5,7 @@
 // 1.6605390666e-27) × 5.6098588e35 / 1e6; mass excess (M − A) ×
 // 931.4941024171443), never read from the program.
 #include "nuclear/uQMNuclearPhysicsDatabase.h"
+#include "support/Tolerance.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -18,8 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-bool near(double a, double b, double rel = 1e-12) { return std::fabs(a - b) <= std::fabs(b) * rel + 1e-300; }
 
 double bindingEnergy(int z, int n, double m) {
     return ((z * 1.67353286206015e-27 + n * 1.67492749804e-27) - m * 1.6605390666e-27) * 5.6098588e35 / 1e6;
@@ -124,7 +123,7 @@ TEST_F(FactoryDatabaseTest, StableAbundancesAddUpPerElement) {
     for (const QVariantList& r :
          rows("SELECT AantalProtonen, sum(Voorkomen) FROM Isotopen WHERE Voorkomen > 0 GROUP BY AantalProtonen")) {
         const double expected = r[0].toInt() == 10 ? 9.25 : 100.0;
-        EXPECT_TRUE(near(r[1].toDouble(), expected, 1e-9)) << "Z " << r[0].toInt() << ": " << r[1].toDouble();
+        EXPECT_TRUE(relNear(expected, r[1].toDouble(), 1e-9)) << "Z " << r[0].toInt() << ": " << r[1].toDouble();
     }
 }
 
@@ -156,18 +155,18 @@ TEST_F(FactoryDatabaseTest, QuotedRows) {
         EXPECT_EQ(v[2].toInt(), e.z);
         EXPECT_EQ(v[3].toInt(), e.n);
         EXPECT_EQ(v[4].toInt(), e.a);
-        EXPECT_TRUE(near(v[5].toDouble(), e.mass)) << e.nr;
-        EXPECT_TRUE(near(v[6].toDouble(), e.excess)) << e.nr;
-        EXPECT_TRUE(near(v[7].toDouble(), e.be)) << e.nr;
-        EXPECT_TRUE(near(v[8].toDouble(), e.ben)) << e.nr;
+        EXPECT_TRUE(relNear(e.mass, v[5].toDouble())) << e.nr;
+        EXPECT_TRUE(relNear(e.excess, v[6].toDouble())) << e.nr;
+        EXPECT_TRUE(relNear(e.be, v[7].toDouble())) << e.nr;
+        EXPECT_TRUE(relNear(e.ben, v[8].toDouble())) << e.nr;
         EXPECT_EQ(v[9].isNull(), e.abundance.isNull()) << e.nr;
         if (!e.abundance.isNull()) {
-            EXPECT_TRUE(near(v[9].toDouble(), e.abundance.toDouble())) << e.nr;
+            EXPECT_TRUE(relNear(e.abundance.toDouble(), v[9].toDouble())) << e.nr;
         }
         EXPECT_EQ(v[10].toString(), QString::fromUtf8(e.half));
         EXPECT_EQ(v[11].isNull(), e.seconds.isNull()) << e.nr;
         if (!e.seconds.isNull()) {
-            EXPECT_TRUE(near(v[11].toDouble(), e.seconds.toDouble())) << e.nr;
+            EXPECT_TRUE(relNear(e.seconds.toDouble(), v[11].toDouble())) << e.nr;
         }
         EXPECT_EQ(v[12].toString(), QString::fromUtf8(e.mode));
     }
@@ -182,20 +181,20 @@ TEST_F(FactoryDatabaseTest, BuiltValuesFollowTheFormulas) {
         const double formula = bindingEnergy(z, n, mass);
         const bool fullPrecision = z == 1 || (z == 10 && a == 22);
         if (z == 9 && a == 18) {
-            EXPECT_TRUE(near(be, 137.32));
+            EXPECT_TRUE(relNear(137.32, be));
         } else if (fullPrecision) {
-            EXPECT_TRUE(near(be, formula, 1e-12)) << v[0].toInt();
+            EXPECT_TRUE(relNear(formula, be, 1e-12)) << v[0].toInt();
         } else {
             EXPECT_LE(std::fabs(be - formula), 0.005 + 1e-9) << v[0].toInt();
         }
         // Per nucleon: the stored binding energy over A, rounded to 2
         // decimals unless the binding energy is kept in full.
         if (fullPrecision) {
-            EXPECT_TRUE(near(ben, be / a, 1e-12)) << v[0].toInt();
+            EXPECT_TRUE(relNear(be / a, ben, 1e-12)) << v[0].toInt();
         } else {
             EXPECT_LE(std::fabs(ben - be / a), 0.005 + 1e-9) << v[0].toInt();
         }
-        if (near(excess, (mass - a) * 931.4941024171443, 1e-12)) {
+        if (relNear((mass - a) * 931.4941024171443, excess, 1e-12)) {
             ++excessByFormula;
         } else {
             EXPECT_LE(std::fabs(excess - (mass - a) * 931.4941024171443), 0.02) << v[0].toInt();
@@ -223,19 +222,19 @@ TEST_F(FactoryDatabaseTest, TextsAndStableRows) {
 
 TEST_F(FactoryDatabaseTest, ElementsAndConfigurations) {
     // (1.007825032 × 99.9855 + 2.014101778 × 0.0145) / 100, python3
-    EXPECT_TRUE(near(scalar("SELECT RelatieveAtoomMassa FROM ElementenTabel WHERE AantalProtonen = 1").toDouble(),
-                     1.00797094212817));
+    EXPECT_TRUE(relNear(1.00797094212817,
+                        scalar("SELECT RelatieveAtoomMassa FROM ElementenTabel WHERE AantalProtonen = 1").toDouble()));
     const auto iron = rows("SELECT * FROM ElementenTabel WHERE AantalProtonen = 26").first();
     EXPECT_EQ(iron[1].toString(), "Fe");
     EXPECT_EQ(iron[2].toString(), "Iron");
-    EXPECT_TRUE(near(iron[3].toDouble(), 55.845));
+    EXPECT_TRUE(relNear(55.845, iron[3].toDouble()));
     EXPECT_EQ(iron[4].toString(), "1s-2 , 2s-2 , 2p-6 , 3s-2 , 3p-6 , 4s-2 , 3d-6");
     const auto og = rows("SELECT * FROM ElementenTabel WHERE AantalProtonen = 118").first();
     EXPECT_EQ(og[2].toString(), "Oganesson");
-    EXPECT_TRUE(near(og[3].toDouble(), 294.0));
+    EXPECT_TRUE(relNear(294.0, og[3].toDouble()));
     EXPECT_TRUE(og[4].toString().endsWith("7p-6"));
     EXPECT_TRUE(
-        near(scalar("SELECT RelatieveAtoomMassa FROM ElementenTabel WHERE AantalProtonen = 43").toDouble(), 98.0));
+        relNear(98.0, scalar("SELECT RelatieveAtoomMassa FROM ElementenTabel WHERE AantalProtonen = 43").toDouble()));
     // Every configuration holds Z electrons in subshells of the right capacity.
     const QRegularExpression part(QStringLiteral("^([1-8])([spdf])-([0-9]+)$"));
     for (const QVariantList& v : rows("SELECT AantalProtonen, ElektronConfiguratie, Naam FROM ElementenTabel")) {

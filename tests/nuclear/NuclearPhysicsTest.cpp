@@ -10,7 +10,7 @@
 #include "nuclear/uQMNuclearPhysics.h"
 #include "nuclear/uQMNuclearPhysicsDatabase.h"
 #include "shell/Unit1.h"
-#include "support/ScreenTest.h"
+#include "support/ShownFrameTest.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -52,29 +52,15 @@ QVariant fileValue(const QString& path, const QString& sql) {
 }
 } // namespace
 
-class NuclearPhysicsTest : public ScreenTest {
+// Each test prepares the data folder's files first and then opens the frame.
+class NuclearPhysicsTest : public ShownFrameTest<TFrameNuclearPhysics> {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
+    NuclearPhysicsTest() { openOnSetUp = false; }
+    void beforeOpen() override {
         ASSERT_TRUE(dir.isValid());
         elementdb::setDataFolder(dir.path());
     }
-    void TearDown() override {
-        delete frame;
-        elementdb::setDataFolder(QString());
-        ScreenTest::TearDown();
-    }
-    void open() {
-        delete frame;
-        frame = new TFrameNuclearPhysics(nullptr);
-        frame->resize(1800, 875);
-        frame->show();
-        frame->activateWindow();
-        // Typing into grid cells needs the keyboard focus, which the window
-        // gets only once the display has made it active.
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
-    }
+    void afterClose() override { elementdb::setDataFolder(QString()); }
     QString working() const { return elementdb::workingPath(); }
     QString backup() const { return elementdb::backupPath(); }
     QVariant stored(const QString& sql) const {
@@ -95,9 +81,7 @@ protected:
         QWidget* editor = QApplication::focusWidget();
         ASSERT_NE(editor, nullptr);
         ASSERT_NE(editor, grid) << editor->metaObject()->className();
-        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(editor, Qt::Key_Delete);
-        QTest::keyClicks(editor, text);
+        typeKeys(editor, text);
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents(); // the view commits the editor's text from a queued call
     }
@@ -108,7 +92,6 @@ protected:
         return -1;
     }
     QTemporaryDir dir;
-    TFrameNuclearPhysics* frame = nullptr;
 };
 
 TEST_F(NuclearPhysicsTest, FirstStartWritesTheFactoryCopyAndShowsHydrogen) {

@@ -2,19 +2,13 @@
 // precision) from I = 2πhc²/λ⁵ / (exp(hc/(λkT)) − 1) with h = 6.62607015e-34,
 // c = 299792458, k = 1.380649e-23, σ = 5.670374419e-8, Wc = 0.002898.
 #include "quantum_phenomena/uQMBlackbodyradiationModel.h"
+#include "support/Tolerance.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 
 using namespace blackbody;
-
-namespace {
-::testing::AssertionResult relNear(double expected, double actual, double rel = 1e-12) {
-    if (std::fabs(actual - expected) <= rel * std::fabs(expected)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "expected " << expected << ", got " << actual;
-}
-} // namespace
 
 TEST(BlackbodyradiationModel, PlanckIntensityTable) {
     struct Case {

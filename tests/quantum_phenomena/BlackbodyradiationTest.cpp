@@ -7,7 +7,7 @@
 #include "quantum_phenomena/uQMBandStrip.h"
 #include "quantum_phenomena/uQMBlackbodyradiation.h"
 #include "shell/Unit1.h"
-#include "support/ScreenTest.h"
+#include "support/ShownFrameTest.h"
 
 #include <QApplication>
 #include <QImage>
@@ -29,42 +29,28 @@ const QString kTitle = QStringLiteral("Veltrano - QM - Blackbody radiation - Pla
 
 } // namespace
 
-class BlackbodyradiationTest : public ScreenTest {
+class BlackbodyradiationTest : public ShownFrameTest<TFrameBlackbodyradiation> {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        frame = std::make_unique<TFrameBlackbodyradiation>(nullptr);
-        frame->resize(1280, 752);
-        frame->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        frame.reset();
-        ScreenTest::TearDown();
-    }
-
     QStringList readOuts() {
         QStringList texts;
         for (const char* name : kReadOuts)
-            texts << text(frame.get(), name);
+            texts << text(frame, name);
         return texts;
     }
     QString visibleCharts() {
         QString shown;
         for (const char* name : kCharts)
-            if (!find<Chart>(frame.get(), name)->isHidden()) shown += QString::fromLatin1(name);
+            if (!find<Chart>(frame, name)->isHidden()) shown += QString::fromLatin1(name);
         return shown;
     }
     void okTemperature(const QString& t) {
-        type(frame->Edit8, t);
+        replaceText(frame->Edit8, t);
         click(frame->Button1);
     }
-
-    std::unique_ptr<TFrameBlackbodyradiation> frame;
 };
 
 TEST_F(BlackbodyradiationTest, OpensOnTheThousandToSixThousandKelvinRange) {
-    TFrameBlackbodyradiation* f = frame.get();
+    TFrameBlackbodyradiation* f = frame;
     EXPECT_EQ(visibleCharts(), "Chart4");
     EXPECT_EQ(text(f, "Edit8"), "5000");
     EXPECT_EQ(text(f, "ListBoxItem16"), "   1000 - 6000 Kelvin");
@@ -133,20 +119,20 @@ TEST_F(BlackbodyradiationTest, RangeChoices) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.handler);
-        invoke(frame.get(), "KopListbox2Click");
+        invoke(frame, "KopListbox2Click");
         EXPECT_EQ(frame->ListBox2->height(), 180);
-        invoke(frame.get(), c.handler);
+        invoke(frame, c.handler);
         EXPECT_EQ(visibleCharts(), c.chart);
-        EXPECT_EQ(text(frame.get(), "ListBoxItem16"), QStringLiteral("  ") + c.entry);
-        EXPECT_EQ(text(frame.get(), "Edit8"), c.temperature);
-        EXPECT_EQ(text(frame.get(), "Edit5"), c.nanometres);
-        EXPECT_EQ(text(frame.get(), "Edit11"), c.lambdaMax);
+        EXPECT_EQ(text(frame, "ListBoxItem16"), QStringLiteral("  ") + c.entry);
+        EXPECT_EQ(text(frame, "Edit8"), c.temperature);
+        EXPECT_EQ(text(frame, "Edit5"), c.nanometres);
+        EXPECT_EQ(text(frame, "Edit11"), c.lambdaMax);
         EXPECT_EQ(frame->ListBox2->height(), 44);
-        EXPECT_EQ(find<Chart>(frame.get(), c.chart)->leftAxis().maximum(), c.emittanceMax);
+        EXPECT_EQ(find<Chart>(frame, c.chart)->leftAxis().maximum(), c.emittanceMax);
     }
     // 21000 K: A·σ·T⁴ with the Sun's radius.
-    invoke(frame.get(), "ListBoxItem21Click");
-    EXPECT_EQ(text(frame.get(), "Edit2"), "6.7196E+28");
+    invoke(frame, "ListBoxItem21Click");
+    EXPECT_EQ(text(frame, "Edit2"), "6.7196E+28");
     EXPECT_TRUE(messages->messages.isEmpty());
 }
 
@@ -154,8 +140,8 @@ TEST_F(BlackbodyradiationTest, ChoosingTheShownRangeAgainChangesNothing) {
     okTemperature("4000");
     frame->TrackBar4->setValue(5000);
     const QStringList before = readOuts();
-    invoke(frame.get(), "ListBoxItem20Click");
-    EXPECT_EQ(text(frame.get(), "Edit8"), "4000");
+    invoke(frame, "ListBoxItem20Click");
+    EXPECT_EQ(text(frame, "Edit8"), "4000");
     EXPECT_EQ(readOuts(), before);
     EXPECT_EQ(frame->TrackBar4->value(), 5000);
     EXPECT_DOUBLE_EQ(frame->Chart4->leftAxis().maximum(), 1.5 * 9e13);
@@ -175,38 +161,38 @@ TEST_F(BlackbodyradiationTest, ZoomTrackBarsAndTheirDefaultButtons) {
 
     // A chart left earlier keeps its zoom until its range is chosen again.
     frame->TrackBar4->setValue(2000);
-    invoke(frame.get(), "ListBoxItem21Click");
+    invoke(frame, "ListBoxItem21Click");
     EXPECT_EQ(frame->TrackBar4->value(), 2000);
     frame->TrackBar5->setValue(-2000);
     EXPECT_DOUBLE_EQ(frame->Chart5->leftAxis().maximum(), 0.8 * 2e17);
-    invoke(frame.get(), "ListBoxItem20Click");
+    invoke(frame, "ListBoxItem20Click");
     EXPECT_EQ(frame->TrackBar4->value(), 0);
     EXPECT_EQ(frame->Chart4->leftAxis().maximum(), 9e13);
     EXPECT_EQ(frame->TrackBar5->value(), -2000);
 }
 
 TEST_F(BlackbodyradiationTest, TemperatureOkDrawsIntoTheSelectedChart) {
-    invoke(frame.get(), "ListBoxItem18Click");
+    invoke(frame, "ListBoxItem18Click");
     okTemperature("5000");
     EXPECT_EQ(visibleCharts(), "Chart1");
-    EXPECT_EQ(text(frame.get(), "Edit5"), "579.6000");
-    EXPECT_EQ(text(frame.get(), "Edit2"), "2.1595E+26");
+    EXPECT_EQ(text(frame, "Edit5"), "579.6000");
+    EXPECT_EQ(text(frame, "Edit2"), "2.1595E+26");
     EXPECT_EQ(frame->LineSeries3->count(), 1000);
     EXPECT_DOUBLE_EQ(frame->LineSeries3->x(999), 5e-5);
     // I(5e-5 m, 5000 K) = 2.0212351888514377e7 W/m³ (Python).
     EXPECT_NEAR(frame->LineSeries3->y(999) / 2.0212351888514377e7, 1.0, 1e-12);
     EXPECT_DOUBLE_EQ(frame->LineSeries4->x(1), 5.796e-7);
-    EXPECT_EQ(text(frame.get(), "ListBoxItem16"), "   50 - 400 Kelvin");
+    EXPECT_EQ(text(frame, "ListBoxItem16"), "   50 - 400 Kelvin");
 }
 
 TEST_F(BlackbodyradiationTest, ZeroKelvinGivesTheFormulasValuesAndAFlatCurve) {
     okTemperature("0");
     EXPECT_TRUE(messages->messages.isEmpty());
-    EXPECT_EQ(text(frame.get(), "Edit11"), "INF");
-    EXPECT_EQ(text(frame.get(), "Edit5"), "INF");
-    EXPECT_EQ(text(frame.get(), "Edit12"), "0.00");
-    EXPECT_EQ(text(frame.get(), "Edit15"), "NAN");
-    EXPECT_EQ(text(frame.get(), "Edit2"), "0.0000E+00");
+    EXPECT_EQ(text(frame, "Edit11"), "INF");
+    EXPECT_EQ(text(frame, "Edit5"), "INF");
+    EXPECT_EQ(text(frame, "Edit12"), "0.00");
+    EXPECT_EQ(text(frame, "Edit15"), "NAN");
+    EXPECT_EQ(text(frame, "Edit2"), "0.0000E+00");
     ASSERT_EQ(frame->LineSeries17->count(), 1000);
     for (int i = 0; i < 1000; ++i)
         ASSERT_EQ(frame->LineSeries17->y(i), 0.0);
@@ -252,19 +238,17 @@ TEST_F(BlackbodyradiationTest, BadInput) {
     ASSERT_EQ(cases.size(), 28u);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.edit) + " '" + c.input + "'");
-        frame = std::make_unique<TFrameBlackbodyradiation>(nullptr);
-        frame->resize(1280, 752);
-        frame->show();
+        open();
         messages->messages.clear();
         const QStringList before = readOuts();
-        type(find<QLineEdit>(frame.get(), c.edit), QString::fromLatin1(c.input));
-        invoke(frame.get(), c.handler);
+        replaceText(find<QLineEdit>(frame, c.edit), QString::fromLatin1(c.input));
+        invoke(frame, c.handler);
         if (c.rejected) {
             EXPECT_EQ(messages->messages, QStringList{c.message});
             EXPECT_EQ(readOuts(), before);
             // Nothing stored: a range choice still computes with the old values.
-            invoke(frame.get(), "ListBoxItem18Click");
-            invoke(frame.get(), "ListBoxItem20Click");
+            invoke(frame, "ListBoxItem18Click");
+            invoke(frame, "ListBoxItem20Click");
             EXPECT_EQ(readOuts(), before);
         } else {
             EXPECT_TRUE(messages->messages.isEmpty());
@@ -277,7 +261,7 @@ TEST_F(BlackbodyradiationTest, BadInput) {
 }
 
 TEST_F(BlackbodyradiationTest, TemperatureOkWithABadRadiusChangesNothing) {
-    type(frame->Edit1, "abc");
+    replaceText(frame->Edit1, "abc");
     const QStringList before = readOuts();
     const double curveBefore = frame->LineSeries17->y(500);
     okTemperature("4000");
@@ -286,7 +270,7 @@ TEST_F(BlackbodyradiationTest, TemperatureOkWithABadRadiusChangesNothing) {
     EXPECT_EQ(readOuts(), before);
     EXPECT_EQ(frame->LineSeries18->x(0), 5.796e-7);
     EXPECT_EQ(frame->LineSeries17->y(500), curveBefore);
-    EXPECT_EQ(text(frame.get(), "Edit8"), "4000") << "the typed text stays for correction";
+    EXPECT_EQ(text(frame, "Edit8"), "4000") << "the typed text stays for correction";
     // Both wrong: the temperature is reported, once.
     messages->messages.clear();
     okTemperature("x");
@@ -295,53 +279,53 @@ TEST_F(BlackbodyradiationTest, TemperatureOkWithABadRadiusChangesNothing) {
 }
 
 TEST_F(BlackbodyradiationTest, RangeChoiceCompletesWithABadRadiusEdit) {
-    type(frame->Edit1, "abc");
-    invoke(frame.get(), "ListBoxItem21Click");
+    replaceText(frame->Edit1, "abc");
+    invoke(frame, "ListBoxItem21Click");
     EXPECT_TRUE(messages->messages.isEmpty());
-    EXPECT_EQ(text(frame.get(), "Edit8"), "21000");
-    EXPECT_EQ(text(frame.get(), "Edit2"), "6.7196E+28"); // the stored radius, 6.9634e8 m
+    EXPECT_EQ(text(frame, "Edit8"), "21000");
+    EXPECT_EQ(text(frame, "Edit2"), "6.7196E+28"); // the stored radius, 6.9634e8 m
     EXPECT_EQ(frame->LineSeries22->count(), 1000);
     EXPECT_EQ(frame->ListBox2->height(), 44);
 }
 
 TEST_F(BlackbodyradiationTest, RadiusOkAndDefault) {
-    type(frame->Edit1, "0");
+    replaceText(frame->Edit1, "0");
     click(frame->Button4);
-    EXPECT_EQ(text(frame.get(), "Edit7"), "0.0000E+00");
-    EXPECT_EQ(text(frame.get(), "Edit2"), "0.0000E+00");
+    EXPECT_EQ(text(frame, "Edit7"), "0.0000E+00");
+    EXPECT_EQ(text(frame, "Edit2"), "0.0000E+00");
     // r = 1 m at 5000 K: A = 4π = 1.2566E+01 m², P = σ·4π·5000⁴ = 4.4535E+08 W.
-    type(frame->Edit1, "1");
+    replaceText(frame->Edit1, "1");
     click(frame->Button4);
-    EXPECT_EQ(text(frame.get(), "Edit7"), "1.2566E+01");
-    EXPECT_EQ(text(frame.get(), "Edit2"), "4.4535E+08");
+    EXPECT_EQ(text(frame, "Edit7"), "1.2566E+01");
+    EXPECT_EQ(text(frame, "Edit2"), "4.4535E+08");
     click(frame->Button5);
-    EXPECT_EQ(text(frame.get(), "Edit1"), "6.9634E+08");
-    EXPECT_EQ(text(frame.get(), "Edit2"), "2.1595E+26");
+    EXPECT_EQ(text(frame, "Edit1"), "6.9634E+08");
+    EXPECT_EQ(text(frame, "Edit2"), "2.1595E+26");
 }
 
 TEST_F(BlackbodyradiationTest, Converter) {
-    type(frame->Edit3, "500");
+    replaceText(frame->Edit3, "500");
     click(frame->Button7);
-    EXPECT_EQ(text(frame.get(), "Edit4"), "599.58"); // c / 500 nm = 599.584916 THz
-    type(frame->Edit9, "600");
+    EXPECT_EQ(text(frame, "Edit4"), "599.58"); // c / 500 nm = 599.584916 THz
+    replaceText(frame->Edit9, "600");
     click(frame->Button2);
-    EXPECT_EQ(text(frame.get(), "Edit13"), "499.65"); // c / 600 THz = 499.654… nm
+    EXPECT_EQ(text(frame, "Edit13"), "499.65"); // c / 600 THz = 499.654… nm
 }
 
 TEST_F(BlackbodyradiationTest, RangeListDropDown) {
     QListWidget* list = frame->ListBox2;
     EXPECT_EQ(list->geometry(), QRect(8, 33, 324, 44));
-    invoke(frame.get(), "KopListbox2Click");
+    invoke(frame, "KopListbox2Click");
     EXPECT_EQ(list->height(), 180);
     // Open, it lies in front of the temperature group.
     const QPoint overGroup(frame->GroupBox1->x() + 100, frame->GroupBox1->y() + 60);
     ASSERT_TRUE(list->geometry().contains(overGroup));
     const QWidget* top = frame->Panel11->childAt(overGroup);
     EXPECT_TRUE(top == list || list->isAncestorOf(top));
-    invoke(frame.get(), "KopListbox2Click");
+    invoke(frame, "KopListbox2Click");
     EXPECT_EQ(list->height(), 44);
     list->resize(324, 100);
-    invoke(frame.get(), "KopListbox2Click");
+    invoke(frame, "KopListbox2Click");
     EXPECT_EQ(list->height(), 44);
     // The entries in the list, ascending in temperature.
     QStringList names;
@@ -407,7 +391,7 @@ TEST_F(BlackbodyradiationTest, ZoomBarLeavesTheEmittanceAxisTitleClear) {
     // crimson text left of the plot area: it must be drawn, and clear of the bar.
     for (const char* name : kCharts) {
         SCOPED_TRACE(name);
-        Chart* chart = find<Chart>(frame.get(), name);
+        Chart* chart = find<Chart>(frame, name);
         chart->show();
         chart->replotNow();
         TTrackBar* bar = chart->findChild<TTrackBar*>();
@@ -434,7 +418,8 @@ TEST_F(BlackbodyradiationTest, ExplanationLink) {
 }
 
 TEST_F(BlackbodyradiationTest, WritesTheShellTitleOnlyInTheShell) {
-    frame.reset();
+    delete frame;
+    frame = nullptr;
     TForm1 form;
     form.show();
     invoke(&form, "ListBoxItem23Click");
@@ -504,7 +489,7 @@ TEST_F(BlackbodyradiationTest, AMouseChoiceLeavesTheClosedListOnItsHeader) {
     EXPECT_EQ(list->height(), 44);
     EXPECT_EQ(list->visualItemRect(list->item(0)).top(), 0) << "header scrolled away";
     EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(1))));
-    EXPECT_EQ(text(frame.get(), "ListBoxItem16"), "   6000 - 30.000 Kelvin");
+    EXPECT_EQ(text(frame, "ListBoxItem16"), "   6000 - 30.000 Kelvin");
     // The top row still opens the list rather than picking a range.
     clickRow(0);
     EXPECT_EQ(list->height(), 180);
@@ -520,7 +505,7 @@ TEST_F(BlackbodyradiationTest, ZoomDefaultButtonStaysBelowItsBarThroughResizes) 
         EXPECT_EQ(frame->TrackBar4->y(), (frame->Chart4->height() - 240) / 2);
     }
     // A chart shown later has its button in place too.
-    invoke(frame.get(), "ListBoxItem21Click");
+    invoke(frame, "ListBoxItem21Click");
     QApplication::processEvents();
     EXPECT_EQ(frame->Button10->pos(), QPoint(2, frame->TrackBar5->y() + frame->TrackBar5->height() + 12));
 }

@@ -5,18 +5,12 @@
 // a₀ = ħ²4πε₀/(mₑe²), E₀ = −mₑe⁴/(8ε₀²h²), v₀ = e²k/ħ, rₙ = a₀n², vₙ = v₀/n,
 // λ = h/(γmₑv), λ(a→b) = 1/(R|1/a² − 1/b²|), E = c·4.1357e-15/λ.
 #include "quantum_phenomena/uQMBohrAtomModelModel.h"
+#include "support/Tolerance.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 
 using namespace bohr;
-
-namespace {
-::testing::AssertionResult relNear(double expected, double actual, double rel = 1e-12) {
-    if (std::fabs(actual - expected) <= rel * std::fabs(expected)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "expected " << expected << ", got " << actual;
-}
-} // namespace
 
 TEST(BohrAtomModelModel, DerivedConstants) {
     const Constants k = derivedConstants();

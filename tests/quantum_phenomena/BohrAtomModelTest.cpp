@@ -6,10 +6,9 @@
 #include "common/PlotGrid.h"
 #include "quantum_phenomena/uQMBohrAtomModel.h"
 #include "shell/Unit1.h"
-#include "support/ScreenTest.h"
+#include "support/ShownFrameTest.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QTest>
 
@@ -42,20 +41,8 @@ int trailPixels(const QImage& drawing) {
 }
 } // namespace
 
-class BohrAtomModelTest : public ScreenTest {
+class BohrAtomModelTest : public ShownFrameTest<TFrameBohrAtomModel> {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        frame = new TFrameBohrAtomModel(nullptr);
-        frame->resize(1280, 752);
-        frame->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        delete frame;
-        ScreenTest::TearDown();
-    }
-    QString t(const char* name) { return text(frame, name); }
     QPushButton* button(const char* name) { return find<QPushButton>(frame, name); }
     QToolButton* tool(const char* name) { return find<QToolButton>(frame, name); }
     /// All read-outs of the left panel and the De Broglie panel.
@@ -67,7 +54,6 @@ protected:
             all << l->objectName() + "=" + l->text();
         return all;
     }
-    TFrameBohrAtomModel* frame = nullptr;
 };
 
 TEST_F(BohrAtomModelTest, OpensOnOrbitFiveWithTheUsedConstants) {
@@ -201,7 +187,7 @@ TEST_F(BohrAtomModelTest, OneStepAtATimeRoundOrbitOne) {
 TEST_F(BohrAtomModelTest, UserOrbitEntry) {
     click(button("Button9")); // orbit 5, row 3 → orbit 3
     ASSERT_EQ(t("Edit32"), "3");
-    type(frame->Edit29, QStringLiteral("250"));
+    replaceText(frame->Edit29, QStringLiteral("250"));
     click(button("Button2"));
     EXPECT_TRUE(messages->messages.isEmpty());
     EXPECT_EQ(frame->orbitSlot(), 7);
@@ -225,7 +211,7 @@ TEST_F(BohrAtomModelTest, UserOrbitEntry) {
 
     // The edges of the range.
     for (const char* n : {"7", "39999", "+250", " 250 "}) {
-        type(frame->Edit29, QString::fromLatin1(n));
+        replaceText(frame->Edit29, QString::fromLatin1(n));
         click(button("Button2"));
         EXPECT_TRUE(messages->messages.isEmpty()) << n;
         EXPECT_EQ(t("Edit32"), QString::fromLatin1(n).trimmed().remove('+')) << n;
@@ -235,7 +221,7 @@ TEST_F(BohrAtomModelTest, UserOrbitEntry) {
     // "D" brings back the user orbit 100, from any orbit.
     click(button("Button5"));
     ASSERT_EQ(t("Edit32"), "1");
-    type(frame->Edit29, QStringLiteral("123"));
+    replaceText(frame->Edit29, QStringLiteral("123"));
     click(button("Button3"));
     EXPECT_EQ(t("Edit29"), "100");
     EXPECT_EQ(t("Edit32"), "100");
@@ -255,7 +241,7 @@ TEST_F(BohrAtomModelTest, RefusedUserOrbitChangesNothingButTheEntry) {
                          "1e9", "2147483648"};
     for (const char* text : bad) {
         messages->messages.clear();
-        type(frame->Edit29, QString::fromLatin1(text));
+        replaceText(frame->Edit29, QString::fromLatin1(text));
         click(button("Button2"));
         EXPECT_EQ(messages->messages, QStringList{kInvalidOrbit}) << text;
         EXPECT_EQ(t("Edit29"), "100") << text;
@@ -264,11 +250,11 @@ TEST_F(BohrAtomModelTest, RefusedUserOrbitChangesNothingButTheEntry) {
         EXPECT_EQ(frame->userOrbitNumber(), 100);
     }
     // A refused entry keeps a user orbit that was set before.
-    type(frame->Edit29, QStringLiteral("250"));
+    replaceText(frame->Edit29, QStringLiteral("250"));
     click(button("Button2"));
     click(button("Button5")); // user orbit 250 → orbit 1
     ASSERT_EQ(frame->currentOrbitNumber(), 1);
-    type(frame->Edit29, QStringLiteral("6"));
+    replaceText(frame->Edit29, QStringLiteral("6"));
     click(button("Button2"));
     EXPECT_EQ(frame->userOrbitNumber(), 250);
     EXPECT_EQ(t("Label68"), "n = 250");
@@ -289,7 +275,7 @@ TEST_F(BohrAtomModelTest, OrbitRoutinesByName) {
 }
 
 TEST_F(BohrAtomModelTest, RowSixShowsTheEntryAsItStands) {
-    type(frame->Edit29, QStringLiteral("77"));
+    replaceText(frame->Edit29, QStringLiteral("77"));
     click(button("Button8")); // orbit 5, row 2 → orbit 2: the table is written again
     ASSERT_EQ(t("Edit32"), "2");
     EXPECT_EQ(t("Edit55"), "77");
@@ -324,11 +310,7 @@ TEST_F(BohrAtomModelTest, StartPauseAndTransitionWhileRunning) {
     for (const char* b : {"SpeedButton15", "SpeedButton10", "SpeedButton9"})
         EXPECT_FALSE(tool(b)->isEnabled()) << b;
     EXPECT_TRUE(tool("SpeedButton14")->isEnabled());
-    QElapsedTimer wait;
-    wait.start();
-    while (frame->animation().stepCount() < 20 && wait.elapsed() < 2000)
-        QTest::qWait(5);
-    EXPECT_GE(frame->animation().stepCount(), 20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame->animation().stepCount() >= 20; }, 2000));
     EXPECT_NE(t("Edit15"), "0.0000E+00");
 
     click(button("Button5")); // a transition stops the animation and restarts the trail on orbit 1
@@ -410,7 +392,7 @@ TEST(BohrAtomModelMenuTest, MenuEntryOpensItAndBackFreesItWhileRunning) {
     EXPECT_EQ(frame->ToolBar4->geometry().bottom() + 1, frame->height());
 
     frame->SpeedButton10->click();
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->animation().stepCount() > 0; }, 1000)); // running
     QPointer<QWidget> alive(frame);
     form.SpeedButton2->click();
     EXPECT_FALSE(alive);

@@ -3,6 +3,7 @@
 // I = (sin N x / (N sin x))², φ = 2π d sin θ / λ, and the angle sweep
 // summed as θ += 0.001 from −89 while θ < 89.1.
 #include "quantum_phenomena/uQMInterferenceAndDiffractionModel.h"
+#include "support/Tolerance.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -11,10 +12,6 @@
 using namespace slits;
 
 namespace {
-::testing::AssertionResult relNear(double expected, double actual, double rel = 1e-12) {
-    if (std::fabs(actual - expected) <= rel * std::fabs(expected)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "expected " << expected << ", got " << actual;
-}
 double deg(double d) { return d * 0.017453292519943295; }
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 } // namespace

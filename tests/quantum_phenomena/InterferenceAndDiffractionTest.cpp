@@ -6,7 +6,7 @@
 #include "common/Controls.h"
 #include "quantum_phenomena/uQMInterferenceAndDiffraction.h"
 #include "shell/Unit1.h"
-#include "support/ScreenTest.h"
+#include "support/ShownFrameTest.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,30 +22,13 @@ const QStringList kDefaultTitle = {QStringLiteral("2 slits - Interference due to
                                                   "diffraction maximum.")};
 } // namespace
 
-class InterferenceAndDiffractionTest : public ScreenTest {
+class InterferenceAndDiffractionTest : public ShownFrameTest<TFrameInterferenceAndDiffraction> {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        open();
-    }
-    void TearDown() override {
-        delete frame;
-        ScreenTest::TearDown();
-    }
-    void open() {
-        delete frame;
-        frame = new TFrameInterferenceAndDiffraction(nullptr);
-        frame->resize(1280, 752);
-        frame->show();
-        frame->activateWindow();
-        QApplication::processEvents();
-    }
-    QString t(const char* name) { return text(frame, name); }
     /// Types into an edit that has the keyboard focus, as the user does.
     void typeFocused(QLineEdit* edit, const QString& text) {
         edit->setFocus();
         QApplication::processEvents();
-        type(edit, text);
+        replaceText(edit, text);
     }
     /// Clicks with the mouse and lets a message asked for during the press show.
     void clickAndSettle(QAbstractButton* button) {
@@ -56,8 +39,6 @@ protected:
         EXPECT_EQ(s->count(), count) << s->title().toStdString();
         EXPECT_EQ(s->active(), active) << s->title().toStdString();
     }
-
-    TFrameInterferenceAndDiffraction* frame = nullptr;
 };
 
 TEST_F(InterferenceAndDiffractionTest, OpensWithTwoSlitsComputed) {

@@ -5,7 +5,7 @@
 #include "common/Chart.h"
 #include "common/Controls.h"
 #include "quantum_phenomena/uQMPhotoElectricEffect.h"
-#include "support/ScreenTest.h"
+#include "support/ShownFrameTest.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -19,21 +19,12 @@ const QString kWorkFunctionNotPositive = QStringLiteral(
 const QString kTooLow = QStringLiteral("0 - frequency to low");
 } // namespace
 
-class PhotoElectricEffectTest : public ScreenTest {
+class PhotoElectricEffectTest : public ShownFrameTest<TFramePhotoElectricEffect> {
 protected:
     void SetUp() override {
-        ScreenTest::SetUp();
-        frame = new TFramePhotoElectricEffect(nullptr);
-        frame->resize(1280 - 0, 800 - 48);
-        frame->show();
-        frame->Chart2->replotNow();
+        ShownFrameTest::SetUp();
+        if (frame) frame->Chart2->replotNow();
     }
-    void TearDown() override {
-        delete frame;
-        ScreenTest::TearDown();
-    }
-    QString t(const char* name) { return text(frame, name); }
-    TFramePhotoElectricEffect* frame = nullptr;
 };
 
 TEST_F(PhotoElectricEffectTest, OpensWithResultsShown) {
@@ -80,17 +71,17 @@ TEST_F(PhotoElectricEffectTest, OpensWithResultsShown) {
 }
 
 TEST_F(PhotoElectricEffectTest, ConverterBothWays) {
-    type(frame->Edit45, QStringLiteral("500"));
+    replaceText(frame->Edit45, QStringLiteral("500"));
     frame->Button7->click();
     EXPECT_EQ(t("Edit46"), "599.58"); // 299792458 / 500e-9 = 599.585 THz
-    type(frame->Edit47, QStringLiteral("599.584916"));
+    replaceText(frame->Edit47, QStringLiteral("599.584916"));
     frame->Button1->click();
     EXPECT_EQ(t("Edit48"), "500.00");
 }
 
 TEST_F(PhotoElectricEffectTest, FrequencyOkAndDefault) {
     frame->Chart2->leftAxis().setRange(-5, 7);
-    type(frame->Edit1, QStringLiteral("2000"));
+    replaceText(frame->Edit1, QStringLiteral("2000"));
     frame->Button2->click();
     EXPECT_EQ(t("Edit2"), "149.90");      // 149.896 nm
     EXPECT_EQ(t("Edit10"), "8.2713E+00"); // 8.27134 eV
@@ -107,7 +98,7 @@ TEST_F(PhotoElectricEffectTest, FrequencyOkAndDefault) {
     EXPECT_EQ(t("Edit2"), "299.79");
     EXPECT_EQ(t("Edit9"), kTooLow);
 
-    type(frame->Edit1, QStringLiteral("0")); // no photon energy at all
+    replaceText(frame->Edit1, QStringLiteral("0")); // no photon energy at all
     frame->Button2->click();
     EXPECT_EQ(t("Edit2"), "INF");
     for (const char* k : {"Edit9", "Edit7", "Edit11"})
@@ -115,7 +106,7 @@ TEST_F(PhotoElectricEffectTest, FrequencyOkAndDefault) {
 }
 
 TEST_F(PhotoElectricEffectTest, WorkFunctionOkDefaultAndRefusal) {
-    type(frame->Edit42, QStringLiteral("2"));
+    replaceText(frame->Edit42, QStringLiteral("2"));
     frame->Button5->click();
     EXPECT_EQ(t("Edit28"), "483.59"); // 2 / 0.0041357
     EXPECT_EQ(t("Edit15"), "619.92"); // 1239.84 / 2
@@ -126,7 +117,7 @@ TEST_F(PhotoElectricEffectTest, WorkFunctionOkDefaultAndRefusal) {
 
     for (const char* bad : {"0", "-1"}) {
         messages->messages.clear();
-        type(frame->Edit42, QString::fromLatin1(bad));
+        replaceText(frame->Edit42, QString::fromLatin1(bad));
         frame->Button5->click();
         EXPECT_EQ(messages->messages, QStringList{kWorkFunctionNotPositive}) << bad;
         EXPECT_EQ(t("Edit28"), "483.59") << bad; // nothing recomputed
@@ -186,7 +177,7 @@ TEST_F(PhotoElectricEffectTest, BadInputTable) {
         frame->resize(1280, 752);
         frame->show();
         messages->messages.clear();
-        type(find<QLineEdit>(frame, c.edit), QString::fromLatin1(c.input));
+        replaceText(find<QLineEdit>(frame, c.edit), QString::fromLatin1(c.input));
         find<QAbstractButton>(frame, c.button)->click();
         if (c.message.isEmpty())
             EXPECT_TRUE(messages->messages.isEmpty()) << c.edit << " '" << c.input << "'";
@@ -238,7 +229,7 @@ TEST_F(PhotoElectricEffectTest, ChartIsDrawnOnceWhenShownAndOncePerChange) {
     other.show();
     QApplication::processEvents();
     EXPECT_EQ(draws.of("Chart2"), 1);
-    type(other.Edit1, QStringLiteral("1500"));
+    replaceText(other.Edit1, QStringLiteral("1500"));
     click(other.Button2);
     QApplication::processEvents();
     EXPECT_EQ(draws.of("Chart2"), 2);

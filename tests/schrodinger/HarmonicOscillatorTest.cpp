@@ -115,7 +115,7 @@ TEST_F(HarmonicOscillatorTest, CustomQuantumNumber) {
     EXPECT_EQ(t("Edit26"), "1.79E-10"); // √(51ħ/(mω))
     EXPECT_EQ(t("Label34"), QStringLiteral("E\u2099 n = 25 (J) :"));
     // ±10.9 A holds the whole probability.
-    type(frame->interval.Edit45, QStringLiteral("-1.95E-09"));
+    replaceText(frame->interval.Edit45, QStringLiteral("-1.95E-09"));
     enter(frame->interval.Edit46, QStringLiteral("1.95E-09"), frame->interval.Button9);
     EXPECT_EQ(t("Edit47"), "1.00");
     enter(frame->Edit18, QStringLiteral("0"), frame->Button6);
@@ -185,7 +185,7 @@ TEST_F(HarmonicOscillatorTest, IntervalProbability) {
     for (const Case& c : cases) {
         messages->messages.clear();
         frame->interval.Edit47->setText(QStringLiteral("before"));
-        type(frame->interval.Edit45, QString::fromLatin1(c.a));
+        replaceText(frame->interval.Edit45, QString::fromLatin1(c.a));
         enter(frame->interval.Edit46, QString::fromLatin1(c.b), frame->interval.Button9);
         if (c.p) {
             EXPECT_TRUE(messages->messages.isEmpty()) << c.a << " " << c.b;

@@ -10,7 +10,7 @@
 #include "common/Random.h"
 #include "schrodinger/uQMHydrogenAtom.h"
 #include "shell/Unit1.h"
-#include "support/ScreenTest.h"
+#include "support/ShownFrameTest.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,26 +18,13 @@
 #include <QTest>
 #include <QTimer>
 
-class HydrogenAtomTest : public ScreenTest {
+class HydrogenAtomTest : public ShownFrameTest<TFrameHydrogenAtom> {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        rng::seed(2026);
-        QElapsedTimer t;
-        t.start();
-        frame = new TFrameHydrogenAtom(nullptr);
-        openMs = t.elapsed();
-        frame->resize(1232, 772);
-    }
-    void TearDown() override {
-        delete frame;
-        ScreenTest::TearDown();
-    }
-    QString t(const char* name) { return text(frame, name); }
+    void beforeOpen() override { rng::seed(2026); }
     void setState(const char* n, const char* l, const char* m) {
-        type(frame->Edit5, QString::fromLatin1(n));
-        type(frame->Edit4, QString::fromLatin1(l));
-        type(frame->Edit6, QString::fromLatin1(m));
+        replaceText(frame->Edit5, QString::fromLatin1(n));
+        replaceText(frame->Edit4, QString::fromLatin1(l));
+        replaceText(frame->Edit6, QString::fromLatin1(m));
     }
     /// A click on the radio's indicator, where a short caption still answers.
     static void clickRadio(QAbstractButton* b) {
@@ -49,9 +36,6 @@ protected:
             sum += t(e).toInt();
         return sum;
     }
-
-    TFrameHydrogenAtom* frame = nullptr;
-    qint64 openMs = 0;
 };
 
 TEST_F(HydrogenAtomTest, OpensWithTheCloudOfState320) {
@@ -125,8 +109,8 @@ TEST_F(HydrogenAtomTest, GroundStateAndTheCalculator) {
     EXPECT_EQ(frame->Chart2->footLines().value(1), QStringLiteral("1e Minimum 3.5E13 at r =  5.00 a\u2080"));
     EXPECT_DOUBLE_EQ(frame->Chart2->leftAxis().minimum(), -frame->Chart2->leftAxis().maximum());
 
-    type(frame->Edit8, QStringLiteral("0"));
-    type(frame->Edit11, QStringLiteral("1"));
+    replaceText(frame->Edit8, QStringLiteral("0"));
+    replaceText(frame->Edit11, QStringLiteral("1"));
     click(frame->Button3);
     EXPECT_EQ(t("Edit14"), QStringLiteral("3.2332E-01"));
     EXPECT_TRUE(messages->messages.isEmpty());
@@ -136,7 +120,7 @@ TEST_F(HydrogenAtomTest, RadialProbabilityFootListsMaximaAndMinima) {
     // 2s: r²(2−r)²e^(−r) has maxima at 3 ∓ √5 = 0.76, 5.24 and its node at
     // 2; 10s: ten maxima, the outermost at 173.79 a₀ (mpmath, root of the
     // derivative), which F(3, 2) prints as 174.00.
-    type(frame->Edit13, QStringLiteral("0"));
+    replaceText(frame->Edit13, QStringLiteral("0"));
     setState("2", "0", "0");
     click(frame->Button2);
     EXPECT_EQ(frame->Chart1->footLines(), (QStringList{QStringLiteral("Maximum 1 at r =  0.76 a\u2080"),
@@ -156,8 +140,8 @@ TEST_F(HydrogenAtomTest, CalculatorRefusesBadBoundsOnce) {
     const char* bounds[][2] = {{"2", "1"}, {"-1", "1"}, {"abc", "1"}, {"0", "INF"}, {"NAN", "1"}, {"1", "1"}};
     for (const auto& b : bounds) {
         messages->messages.clear();
-        type(frame->Edit8, QString::fromLatin1(b[0]));
-        type(frame->Edit11, QString::fromLatin1(b[1]));
+        replaceText(frame->Edit8, QString::fromLatin1(b[0]));
+        replaceText(frame->Edit11, QString::fromLatin1(b[1]));
         click(frame->Button3);
         EXPECT_EQ(messages->messages,
                   QStringList{QStringLiteral("Boundary values must be numbers (float) > 0 and the 1st value must "
@@ -166,8 +150,8 @@ TEST_F(HydrogenAtomTest, CalculatorRefusesBadBoundsOnce) {
         EXPECT_EQ(t("Edit14"), QStringLiteral("9.9974E-01"));
     }
     // A huge interval is integrated with a bounded number of steps.
-    type(frame->Edit8, QStringLiteral("0"));
-    type(frame->Edit11, QStringLiteral("1e6"));
+    replaceText(frame->Edit8, QStringLiteral("0"));
+    replaceText(frame->Edit11, QStringLiteral("1e6"));
     QElapsedTimer timer;
     timer.start();
     click(frame->Button3);
@@ -199,7 +183,7 @@ TEST_F(HydrogenAtomTest, RefusedQuantumNumbersChangeNothing) {
 }
 
 TEST_F(HydrogenAtomTest, PointCountLimits) {
-    type(frame->Edit13, QStringLiteral("30001"));
+    replaceText(frame->Edit13, QStringLiteral("30001"));
     click(frame->Button2);
     EXPECT_EQ(messages->messages,
               QStringList{QStringLiteral("The number of points to be plotted is too large. The number of points to be "
@@ -208,17 +192,17 @@ TEST_F(HydrogenAtomTest, PointCountLimits) {
     EXPECT_TRUE(frame->Button2->isEnabled());
     messages->messages.clear();
 
-    type(frame->Edit13, QStringLiteral("0"));
+    replaceText(frame->Edit13, QStringLiteral("0"));
     click(frame->Button2);
     EXPECT_EQ(t("Edit12"), QStringLiteral("0"));
     EXPECT_EQ(hits(), 0);
     EXPECT_EQ(frame->Cloud->pointCount(), 0);
 
-    type(frame->Edit13, QStringLiteral("100"));
+    replaceText(frame->Edit13, QStringLiteral("100"));
     click(frame->Button2);
     EXPECT_EQ(t("Label23"), QStringLiteral("Finding points to plot: 0 / 100"));
 
-    type(frame->Edit13, QStringLiteral("30000"));
+    replaceText(frame->Edit13, QStringLiteral("30000"));
     click(frame->Button2);
     EXPECT_EQ(frame->Cloud->pointCount(), 30000);
     EXPECT_EQ(hits(), 30000);
@@ -305,10 +289,10 @@ TEST_F(HydrogenAtomTest, BackButtonDuringALongRunFreesTheFrameAfterwards) {
     auto* hosted = qobject_cast<TFrameHydrogenAtom*>(form.CurrentFrame());
     ASSERT_NE(hosted, nullptr);
     QPointer<TFrameHydrogenAtom> alive(hosted);
-    type(hosted->Edit5, QStringLiteral("10"));
-    type(hosted->Edit4, QStringLiteral("0"));
-    type(hosted->Edit6, QStringLiteral("0"));
-    type(hosted->Edit13, QStringLiteral("30000"));
+    replaceText(hosted->Edit5, QStringLiteral("10"));
+    replaceText(hosted->Edit4, QStringLiteral("0"));
+    replaceText(hosted->Edit6, QStringLiteral("0"));
+    replaceText(hosted->Edit13, QStringLiteral("30000"));
     // The 10s cloud takes many seconds; the back button comes after 200 ms.
     QTimer::singleShot(200, &form, [&form] { form.SpeedButton2->click(); });
     QElapsedTimer timer;

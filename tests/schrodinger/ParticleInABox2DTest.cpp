@@ -4,25 +4,15 @@
 // e = 1.602176634e-19, E₁₁ = h²/(4 m L²), E = (Nx² + Nz²) E₁₁/2, v = √(2E/m).
 #include "common/Controls.h"
 #include "schrodinger/uQMParticleInABox2D.h"
-#include "support/ScreenTest.h"
+#include "support/ShownFrameTest.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 
-class ParticleInABox2DTest : public ScreenTest {
+class ParticleInABox2DTest : public ShownFrameTest<TFrameParticleInABox2D> {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        frame = new TFrameParticleInABox2D(nullptr);
-        frame->resize(1100, 700);
-    }
-    void TearDown() override {
-        delete frame;
-        ScreenTest::TearDown();
-    }
-    QString t(const char* name) { return text(frame, name); }
     void plot() { click(frame->Button7); }
     /// A real drag with the left button on the rotation pad.
     void dragOnPad(QPoint from, QPoint to) {
@@ -32,8 +22,6 @@ protected:
         QApplication::sendEvent(frame->Panel2, &move);
         QTest::mouseRelease(frame->Panel2, Qt::LeftButton, {}, to);
     }
-
-    TFrameParticleInABox2D* frame = nullptr;
 };
 
 namespace {
@@ -142,10 +130,10 @@ TEST_F(ParticleInABox2DTest, RefusedInputsChangeNothing) {
     };
     for (const Case& c : cases) {
         messages->messages.clear();
-        type(frame->Edit6, QString::fromLatin1(c.nx));
-        type(frame->Edit7, QString::fromLatin1(c.nz));
-        type(frame->Edit3, QString::fromLatin1(c.mass));
-        type(frame->Edit4, QString::fromLatin1(c.length));
+        replaceText(frame->Edit6, QString::fromLatin1(c.nx));
+        replaceText(frame->Edit7, QString::fromLatin1(c.nz));
+        replaceText(frame->Edit3, QString::fromLatin1(c.mass));
+        replaceText(frame->Edit4, QString::fromLatin1(c.length));
         plot();
         ASSERT_EQ(messages->messages.size(), 1) << c.nx << " " << c.nz << " " << c.mass << " " << c.length;
         EXPECT_EQ(messages->messages[0], QString::fromLatin1(c.message));
@@ -190,7 +178,7 @@ TEST_F(ParticleInABox2DTest, ProbabilityPlot) {
 }
 
 TEST_F(ParticleInABox2DTest, FlatStateAndChangedMassKeepTheSurfaceRules) {
-    type(frame->Edit6, "0");
+    replaceText(frame->Edit6, "0");
     plot();
     for (std::size_t i = 1; i < frame->Mesh1->vertices().size(); i += 5)
         ASSERT_EQ(frame->Mesh1->vertices()[i], 0.0f);
@@ -198,11 +186,11 @@ TEST_F(ParticleInABox2DTest, FlatStateAndChangedMassKeepTheSurfaceRules) {
     EXPECT_EQ(t("Edit13"), "2.4097E-17   Joule");
     EXPECT_EQ(t("Label34"), "E : Nx = 0 and Nz = 2");
 
-    type(frame->Edit6, "2");
+    replaceText(frame->Edit6, "2");
     plot();
     const std::vector<float> surface = frame->Mesh1->vertices();
-    type(frame->Edit3, "1.67E-27");
-    type(frame->Edit4, "2.0e-9");
+    replaceText(frame->Edit3, "1.67E-27");
+    replaceText(frame->Edit4, "2.0e-9");
     plot();
     EXPECT_EQ(frame->Mesh1->vertices(), surface);
     // E₁₁ = h²/(4·1.67e-27·4e-18) = 1.64314e-23 J.
@@ -229,11 +217,11 @@ TEST_F(ParticleInABox2DTest, MassAndLengthAreUsedAsTyped) {
         {"Edit4", "-1.0e-10", nullptr, "1.2049E-17   Joule", "1.0286E+07   m/s"},
     };
     for (const Case& c : cases) {
-        type(find<QLineEdit>(frame, "Edit3"), "9.11E-31");
-        type(find<QLineEdit>(frame, "Edit4"), "1.0e-10");
+        replaceText(find<QLineEdit>(frame, "Edit3"), "9.11E-31");
+        replaceText(find<QLineEdit>(frame, "Edit4"), "1.0e-10");
         plot();
         messages->messages.clear();
-        type(find<QLineEdit>(frame, c.edit), QString::fromLatin1(c.value));
+        replaceText(find<QLineEdit>(frame, c.edit), QString::fromLatin1(c.value));
         plot();
         if (c.message) {
             ASSERT_EQ(messages->messages.size(), 1) << c.value;
@@ -287,8 +275,8 @@ TEST_F(ParticleInABox2DTest, TranslucentSurfaceIsDrawnFarToNearAfterADrag) {
     // The surface is translucent: what shows through it must not depend on
     // the order of its triangles, so after every turn of the scene it is
     // drawn from the far end to the near end.
-    type(frame->Edit6, "20");
-    type(frame->Edit7, "20");
+    replaceText(frame->Edit6, "20");
+    replaceText(frame->Edit7, "20");
     plot();
     frame->show();
     dragOnPad(QPoint(20, 50), QPoint(20, 110));

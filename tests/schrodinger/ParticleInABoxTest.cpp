@@ -91,7 +91,7 @@ TEST_F(ParticleInABoxTest, IntervalProbability) {
     for (const Case& c : cases) {
         messages->messages.clear();
         frame->interval.Edit47->setText(QStringLiteral("before"));
-        type(frame->interval.Edit45, QString::fromLatin1(c.a));
+        replaceText(frame->interval.Edit45, QString::fromLatin1(c.a));
         enter(frame->interval.Edit46, QString::fromLatin1(c.b), frame->interval.Button9);
         if (c.message) {
             ASSERT_EQ(messages->messages.size(), 1) << c.a << " " << c.b;
@@ -260,7 +260,7 @@ TEST_F(ParticleInABoxTest, LengthFactor) {
     // control updates: the first diagram follows, the second keeps its lines.
     messages->messages.clear();
     for (const char* text : {"abc", "0", "INF"}) {
-        type(frame->Edit1, QString::fromLatin1(text));
+        replaceText(frame->Edit1, QString::fromLatin1(text));
         click(frame->RadioButton16); // n = 3
         click(frame->RadioButton17); // n = 2
         EXPECT_DOUBLE_EQ(level1(frame->Chart4Levels[0]), before) << text;

@@ -5,6 +5,7 @@
 // continuity equations of ψ and ψ′ at x = 0 and x = L as a linear system
 // (mpmath.lu_solve), not from the closed forms the program uses.
 #include "schrodinger/uQMQuantumTunnelingModel.h"
+#include "support/Tolerance.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ constexpr double kMeV = 1e6 / kJouleToEV; // J
 constexpr double kEV = 1.0 / kJouleToEV;  // J
 
 void expectNear(double actual, double expected, double relative, const char* what) {
-    EXPECT_NEAR(actual, expected, std::abs(expected) * relative) << what;
+    EXPECT_TRUE(relNear(expected, actual, relative)) << what;
 }
 
 void expectNear(Complex actual, Complex expected, double tolerance, const char* what) {

@@ -7,29 +7,15 @@
 #include "common/Chart.h"
 #include "common/Controls.h"
 #include "schrodinger/uQMQuantumTunneling.h"
-#include "support/ScreenTest.h"
+#include "support/ShownFrameTest.h"
 
 #include <QApplication>
 #include <QSlider>
 #include <QStyleOptionSlider>
 #include <QTest>
 
-class QuantumTunnelingTest : public ScreenTest {
+class QuantumTunnelingTest : public ShownFrameTest<TFrameQuantumTunneling> {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        frame = new TFrameQuantumTunneling(nullptr);
-        frame->resize(1404, 881);
-        frame->show();
-        frame->activateWindow();
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        delete frame;
-        ScreenTest::TearDown();
-    }
-    QString t(const char* name) { return text(frame, name); }
-
     /// The slider's handle, as the style draws it.
     static QRect handle(QSlider* s) {
         QStyleOptionSlider opt;
@@ -60,8 +46,6 @@ protected:
         for (int i = 0; i < count; ++i)
             QTest::keyClick(bar->slider(), key);
     }
-
-    TFrameQuantumTunneling* frame = nullptr;
 };
 
 TEST_F(QuantumTunnelingTest, OpensOnTheProton) {
@@ -202,7 +186,7 @@ TEST_F(QuantumTunnelingTest, RefusedCustomMassChangesNothing) {
     const int count = frame->calculationCount();
     for (const char* bad : {"0", "-2", "abc", "INF", "NAN", ""}) {
         messages->messages.clear();
-        type(frame->Edit4, QString::fromLatin1(bad));
+        replaceText(frame->Edit4, QString::fromLatin1(bad));
         click(frame->Button5);
         ASSERT_EQ(messages->messages.size(), 1) << bad;
         EXPECT_EQ(messages->messages[0], "Invalid value! This must be a valid number greater than zero.");
@@ -214,7 +198,7 @@ TEST_F(QuantumTunnelingTest, RefusedCustomMassChangesNothing) {
 
     // Custom mass 2 with the proton selected selects Custom and computes
     // with 2 kg: v = √(2·2/2) m/s, k = 2.6821E+34, T = 1.8166E-02.
-    type(frame->Edit4, "2");
+    replaceText(frame->Edit4, "2");
     click(frame->Button5);
     EXPECT_TRUE(frame->RadioButton6->isChecked());
     EXPECT_EQ(t("Edit17"), "1.4142E+00");
@@ -241,7 +225,7 @@ TEST_F(QuantumTunnelingTest, DefaultValuesNarrowTheElectronsWidths) {
 }
 
 TEST_F(QuantumTunnelingTest, IncidentAmplitude) {
-    type(frame->Edit12, "2");
+    replaceText(frame->Edit12, "2");
     click(frame->Button1);
     // Every amplitude doubles; T stays; the ψ axis spans ±8.
     EXPECT_EQ(t("Edit31"), "-5.90E-01");
@@ -252,8 +236,8 @@ TEST_F(QuantumTunnelingTest, IncidentAmplitude) {
     EXPECT_EQ(t("Label3"), "T = 0.10");
 
     // A = 0.5 − 0.5i: a = 1, the axis is ±4 again; the densities are the same.
-    type(frame->Edit12, "0.5");
-    type(frame->Edit11, "-0.5");
+    replaceText(frame->Edit12, "0.5");
+    replaceText(frame->Edit11, "-0.5");
     click(frame->Button1);
     EXPECT_EQ(frame->Chart1->leftAxis().maximum(), 4);
     const double lastDensity = frame->Series20->y(frame->Series20->count() - 1);
@@ -261,8 +245,8 @@ TEST_F(QuantumTunnelingTest, IncidentAmplitude) {
 
     // A = 0: flat curves, the axis keeps its range, the density chart and
     // its labels keep what they showed.
-    type(frame->Edit12, "0");
-    type(frame->Edit11, "0");
+    replaceText(frame->Edit12, "0");
+    replaceText(frame->Edit11, "0");
     click(frame->Button1);
     EXPECT_EQ(t("Edit31"), "0.00E+00");
     EXPECT_EQ(frame->Chart1->leftAxis().minimum(), -4);
@@ -277,7 +261,7 @@ TEST_F(QuantumTunnelingTest, IncidentAmplitude) {
     const QStringList labels = frame->Chart1->leftAxis().labelTexts();
     for (const char* amplitude : {"INF", "1e308", "1e-320"}) {
         SCOPED_TRACE(amplitude);
-        type(frame->Edit12, amplitude);
+        replaceText(frame->Edit12, amplitude);
         click(frame->Button1);
         EXPECT_EQ(frame->Chart1->leftAxis().minimum(), -4);
         EXPECT_EQ(frame->Chart1->leftAxis().maximum(), 4);
@@ -289,7 +273,7 @@ TEST_F(QuantumTunnelingTest, IncidentAmplitude) {
 }
 
 TEST_F(QuantumTunnelingTest, RefusedAmplitudeShowsOneMessagePerAction) {
-    type(frame->Edit11, "abc");
+    replaceText(frame->Edit11, "abc");
     const QString f = t("Edit31");
     click(frame->RadioButton2);
     // One message for the whole preset; the bars and k … T follow the
@@ -319,7 +303,7 @@ TEST_F(QuantumTunnelingTest, ExtremeBarsAndMassesStayBounded) {
 
     // An electron's mass as the custom one, then an enormous one.
     for (const char* mass : {"9.1e-31", "1e-300", "1e308"}) {
-        type(frame->Edit4, QString::fromLatin1(mass));
+        replaceText(frame->Edit4, QString::fromLatin1(mass));
         click(frame->Button5);
         EXPECT_LE(frame->Series10->count(), int(tunneling::kMaxCurvePoints)) << mass;
         EXPECT_LE(frame->Series7->count(), int(tunneling::kMaxCurvePoints)) << mass;
@@ -346,10 +330,10 @@ TEST_F(QuantumTunnelingTest, ConstantsPanelAndLayout) {
     click(frame->SpeedButton9);
     EXPECT_FALSE(frame->Panel6->isVisible());
 
-    // 1404 − 241 − 330 − 60 = 773 wide, (881 − 48)/2.1 = 396 high.
-    EXPECT_EQ(frame->Panel5->geometry(), QRect(251, 10, 773, 396));
-    EXPECT_EQ(frame->Panel7->geometry(), QRect(251, 426, 773, 396));
-    EXPECT_EQ(frame->Panel3->x(), 251 + 773 + 20);
+    // 1280 − 241 − 330 − 60 = 649 wide, (752 − 48)/2.1 = 335 high.
+    EXPECT_EQ(frame->Panel5->geometry(), QRect(251, 10, 649, 335));
+    EXPECT_EQ(frame->Panel7->geometry(), QRect(251, 365, 649, 335));
+    EXPECT_EQ(frame->Panel3->x(), 251 + 649 + 20);
     EXPECT_EQ(frame->GroupBox6->y(), frame->Panel3->geometry().bottom() + 11);
     // The T and R labels sit inside the density chart.
     EXPECT_TRUE(frame->Chart3->rect().contains(frame->Label3->geometry()));

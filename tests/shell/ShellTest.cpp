@@ -99,7 +99,7 @@ TEST_F(ShellTest, OpeningAndClosingASimulation) {
 TEST_F(ShellTest, ReopeningStartsFromTheDefaults) {
     TForm1 form;
     invoke(&form, "ListBoxItem24Click");
-    type(find<QLineEdit>(form.CurrentFrame(), "Edit1"), QStringLiteral("2000"));
+    replaceText(find<QLineEdit>(form.CurrentFrame(), "Edit1"), QStringLiteral("2000"));
     invoke(form.CurrentFrame(), "Button2Click");
     EXPECT_EQ(text(form.CurrentFrame(), "Edit2"), "149.90");
     invoke(&form, "SpeedButton2Click");

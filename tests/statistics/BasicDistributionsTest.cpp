@@ -11,7 +11,7 @@
 #include "common/Random.h"
 #include "shell/Unit1.h"
 #include "statistics/uQMBasicDistributions.h"
-#include "support/ScreenTest.h"
+#include "support/ShownFrameTest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -39,20 +39,8 @@ std::vector<double> ys(const ChartSeries* s) {
 
 } // namespace
 
-class BasicDistributionsTest : public ScreenTest {
+class BasicDistributionsTest : public ShownFrameTest<TFrameBasisDistributions> {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        frame = std::make_unique<TFrameBasisDistributions>(nullptr);
-        frame->resize(1280, 752);
-        frame->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        frame.reset();
-        ScreenTest::TearDown();
-    }
-
     /// A real click on a radio button's indicator (its centre may lie
     /// beyond its text, where a click does nothing).
     static void clickRadio(QAbstractButton* radio) {
@@ -71,12 +59,10 @@ protected:
             texts << e->objectName() + "=" + e->text();
         return texts;
     }
-
-    std::unique_ptr<TFrameBasisDistributions> frame;
 };
 
 TEST_F(BasicDistributionsTest, OpensWithEveryTabFilled) {
-    TFrameBasisDistributions* f = frame.get();
+    TFrameBasisDistributions* f = frame;
     EXPECT_EQ(f->TabControl1->currentWidget(), f->TabItem1);
     EXPECT_TRUE(messages->messages.isEmpty());
 
@@ -141,7 +127,7 @@ TEST_F(BasicDistributionsTest, OpensWithEveryTabFilled) {
 }
 
 TEST_F(BasicDistributionsTest, ContinuousAndDiscreteUniformModes) {
-    TFrameBasisDistributions* f = frame.get();
+    TFrameBasisDistributions* f = frame;
     clickRadio(f->RadioButton6);
     EXPECT_TRUE(f->RadioButton6->isChecked());
     EXPECT_EQ(text(f, "Edit12"), "18");
@@ -154,7 +140,7 @@ TEST_F(BasicDistributionsTest, ContinuousAndDiscreteUniformModes) {
     EXPECT_EQ(sumOfY(f->Series1), 1000);
     EXPECT_EQ(f->Chart1->titleLines().value(0), "Continuous Uniform Distribution");
 
-    type(f->Edit12, "9");
+    replaceText(f->Edit12, "9");
     click(f->Button1);
     EXPECT_EQ(text(f, "Edit13"), "1.00");
     EXPECT_EQ(f->Series1->count(), 9);
@@ -168,7 +154,7 @@ TEST_F(BasicDistributionsTest, ContinuousAndDiscreteUniformModes) {
 }
 
 TEST_F(BasicDistributionsTest, PlotTypesRedrawTheSameSamples) {
-    TFrameBasisDistributions* f = frame.get();
+    TFrameBasisDistributions* f = frame;
     struct Tab {
         QWidget* page;
         TRadioButton *frequency, *cumulative, *probability, *cumulativeProbability;
@@ -216,7 +202,7 @@ TEST_F(BasicDistributionsTest, PlotTypesRedrawTheSameSamples) {
 }
 
 TEST_F(BasicDistributionsTest, ShowBinCountsTogglesTheMarksOfItsTab) {
-    TFrameBasisDistributions* f = frame.get();
+    TFrameBasisDistributions* f = frame;
     const struct {
         QWidget* page;
         QCheckBox* box;
@@ -238,7 +224,7 @@ TEST_F(BasicDistributionsTest, ShowBinCountsTogglesTheMarksOfItsTab) {
 }
 
 TEST_F(BasicDistributionsTest, ClickedTabCaptionTurnsCrimson) {
-    TFrameBasisDistributions* f = frame.get();
+    TFrameBasisDistributions* f = frame;
     QTabBar* bar = f->TabControl1->tabBar();
     for (QWidget* page : {f->TabItem9, f->TabItem2, f->TabItem4, f->TabItem3, f->TabItem1}) {
         showTab(page);
@@ -252,7 +238,7 @@ TEST_F(BasicDistributionsTest, ClickedTabCaptionTurnsCrimson) {
 TEST_F(BasicDistributionsTest, TheCrimsonCaptionIsTheShownTabsAlsoWithoutAClick) {
     // The tab bar also turns pages by the mouse wheel and the tab control by
     // Ctrl+Tab: the crimson caption still marks the page on screen.
-    TFrameBasisDistributions* f = frame.get();
+    TFrameBasisDistributions* f = frame;
     QTabBar* bar = f->TabControl1->tabBar();
     auto expectShownCrimson = [&] {
         const int shown = f->TabControl1->currentIndex();
@@ -278,7 +264,7 @@ TEST_F(BasicDistributionsTest, TheCrimsonCaptionIsTheShownTabsAlsoWithoutAClick)
 }
 
 TEST_F(BasicDistributionsTest, UnderlyingDistributionChoiceRerunsAfterTheClick) {
-    TFrameBasisDistributions* f = frame.get();
+    TFrameBasisDistributions* f = frame;
     showTab(f->TabItem9);
     rng::seed(1508);
     clickRadio(f->RadioButton23);
@@ -319,7 +305,7 @@ TEST_F(BasicDistributionsTest, UnderlyingDistributionChoiceRerunsAfterTheClick) 
 }
 
 TEST_F(BasicDistributionsTest, ExponentialRateFollowsAtOnceAndTheHistogramAtTheClick) {
-    TFrameBasisDistributions* f = frame.get();
+    TFrameBasisDistributions* f = frame;
     showTab(f->TabItem2);
     const QString largest = text(f, "Edit10");
     // Typed key by key: the mean follows every keystroke ("2" gives 0.50, "25" 0.04).
@@ -336,10 +322,10 @@ TEST_F(BasicDistributionsTest, ExponentialRateFollowsAtOnceAndTheHistogramAtTheC
     QTest::keyClick(f->Edit7, Qt::Key_4);
     EXPECT_EQ(text(f, "Edit8"), "0.25");
     EXPECT_EQ(text(f, "Edit10"), largest);
-    type(f->Edit7, "200");
+    replaceText(f->Edit7, "200");
     EXPECT_EQ(text(f, "Edit8"), "0.01"); // 1/200 = 0.005 rounds up
     // Above 200 the two-decimal mean would be 0.00: no mean, and the run is refused.
-    type(f->Edit7, "201");
+    replaceText(f->Edit7, "201");
     EXPECT_EQ(text(f, "Edit8"), "");
     const QStringList before = allTexts();
     const std::vector<double> bars = ys(f->Series5);
@@ -351,7 +337,7 @@ TEST_F(BasicDistributionsTest, ExponentialRateFollowsAtOnceAndTheHistogramAtTheC
 
     // A rate above 0 whose mean 1/λ overflows: no mean, one message that
     // names the rate, not a mean "below 0.01".
-    type(f->Edit7, "1e-320");
+    replaceText(f->Edit7, "1e-320");
     EXPECT_EQ(text(f, "Edit8"), "");
     const QStringList typed = allTexts();
     click(f->Button6);
@@ -361,14 +347,14 @@ TEST_F(BasicDistributionsTest, ExponentialRateFollowsAtOnceAndTheHistogramAtTheC
     EXPECT_EQ(ys(f->Series5), bars);
     messages->messages.removeLast();
 
-    type(f->Edit7, "abc");
+    replaceText(f->Edit7, "abc");
     click(f->Button6);
     ASSERT_EQ(messages->messages.size(), 2);
     EXPECT_EQ(messages->messages[1], "'abc' is not a valid floating point value");
 
     rng::seed(1509);
-    type(f->Edit7, "4");
-    type(f->Edit6, "100000");
+    replaceText(f->Edit7, "4");
+    replaceText(f->Edit6, "100000");
     click(f->Button6);
     EXPECT_EQ(messages->messages.size(), 2);
     EXPECT_EQ(sumOfY(f->Series5), 100000);
@@ -379,7 +365,7 @@ TEST_F(BasicDistributionsTest, ExponentialRateFollowsAtOnceAndTheHistogramAtTheC
 }
 
 TEST_F(BasicDistributionsTest, RefusedInputsLeaveTheScreenAsItWas) {
-    TFrameBasisDistributions* f = frame.get();
+    TFrameBasisDistributions* f = frame;
     const struct {
         QWidget* page;
         TEdit* edit;
@@ -409,7 +395,7 @@ TEST_F(BasicDistributionsTest, RefusedInputsLeaveTheScreenAsItWas) {
         SCOPED_TRACE(c.edit->objectName().toStdString() + " = " + c.text);
         showTab(c.page);
         const QString old = c.edit->text();
-        type(c.edit, QString::fromLatin1(c.text));
+        replaceText(c.edit, QString::fromLatin1(c.text));
         const QStringList before = allTexts();
         const std::vector<double> bars[] = {ys(f->Series1), ys(f->Series3), ys(f->Series5), ys(f->Series7),
                                             ys(f->Series9)};
@@ -424,7 +410,7 @@ TEST_F(BasicDistributionsTest, RefusedInputsLeaveTheScreenAsItWas) {
                                              ys(f->Series9)};
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(after[i], bars[i]) << i;
-        type(c.edit, old);
+        replaceText(c.edit, old);
     }
     EXPECT_FALSE(QApplication::overrideCursor()); // the hourglass is gone on every way out
 }
@@ -434,11 +420,11 @@ TEST_F(BasicDistributionsTest, InputsThatOverflowAreRefusedForWhatTheyAre) {
     // uniform distribution, the mean 1/λ of the central-limit experiment's
     // exponential distribution and the span N × b of its uniform sums. One
     // message naming the real cause.
-    TFrameBasisDistributions* f = frame.get();
-    type(f->Edit1, QStringLiteral("-1e308"));
-    type(f->Edit2, QStringLiteral("1e308"));
-    type(f->Edit91, QStringLiteral("1e-320"));
-    type(f->Edit27, QStringLiteral("1e308"));
+    TFrameBasisDistributions* f = frame;
+    replaceText(f->Edit1, QStringLiteral("-1e308"));
+    replaceText(f->Edit2, QStringLiteral("1e308"));
+    replaceText(f->Edit91, QStringLiteral("1e-320"));
+    replaceText(f->Edit27, QStringLiteral("1e308"));
     const struct {
         QWidget* page;
         QAbstractButton* choice; ///< clicked first; its own run may refuse too
@@ -472,7 +458,7 @@ TEST_F(BasicDistributionsTest, EveryNewFrameReseedsTheGenerator) {
     std::vector<double> first;
     for (int i = 0; i < 2; ++i) {
         rng::seed(1510);
-        frame = std::make_unique<TFrameBasisDistributions>(nullptr);
+        open();
         if (i == 0)
             first = ys(frame->Series9);
         else

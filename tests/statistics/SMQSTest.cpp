@@ -5,7 +5,7 @@
 #include "common/Random.h"
 #include "common/TabControl.h"
 #include "statistics/uQMSMQS.h"
-#include "support/ScreenTest.h"
+#include "support/ShownFrameTest.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,21 +17,9 @@
 
 namespace {
 
-class SMQSTest : public ScreenTest {
+class SMQSTest : public ShownFrameTest<TFrameSMQS> {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        rng::seed(42);
-        frame = new TFrameSMQS(nullptr);
-        frame->resize(1228, 850);
-        frame->show();
-        frame->activateWindow();
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        delete frame;
-        ScreenTest::TearDown();
-    }
+    void beforeOpen() override { rng::seed(42); }
     /// Clicks the tab of `item` in its tab control with the mouse.
     void clickTab(TTabControl* control, QWidget* item) {
         QTabBar* bar = control->findChild<QTabBar*>();
@@ -40,7 +28,6 @@ protected:
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, r.center());
         QApplication::processEvents();
     }
-    TFrameSMQS* frame = nullptr;
 };
 
 } // namespace
@@ -191,7 +178,7 @@ TEST_F(SMQSTest, ValidatorsShowOneMessageAndReset) {
         auto* edit = frame->findChild<QLineEdit*>(c.edit);
         edit->setFocus();
         QApplication::processEvents();
-        type(edit, QString::fromLatin1(c.typed));
+        replaceText(edit, QString::fromLatin1(c.typed));
         click(frame->Button21);
         QApplication::processEvents(); // the refusal's box waits for the click to complete
         EXPECT_EQ(messages->messages.size(), 1) << c.edit << " " << c.typed;
@@ -200,7 +187,7 @@ TEST_F(SMQSTest, ValidatorsShowOneMessageAndReset) {
     // Accepted at its limit: 9.95e-29 kg.
     messages->messages.clear();
     frame->Edit185->setFocus();
-    type(frame->Edit185, "9.95e-29");
+    replaceText(frame->Edit185, "9.95e-29");
     click(frame->Button21);
     QApplication::processEvents();
     EXPECT_TRUE(messages->messages.isEmpty());
@@ -211,7 +198,7 @@ TEST_F(SMQSTest, HugeStartVelocityGivesNoInfiniteSpeeds) {
     // the histogram empty. Such a start is taken as rest, as INF is.
     clickTab(frame->TabControl3, frame->TabItem22);
     frame->Edit198->setFocus();
-    type(frame->Edit198, QStringLiteral("1e200"));
+    replaceText(frame->Edit198, QStringLiteral("1e200"));
     click(frame->Button21);
     QApplication::processEvents();
     const auto largest = num::toFloat(text(frame, "Edit191"));

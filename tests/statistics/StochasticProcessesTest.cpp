@@ -11,7 +11,7 @@
 #include "shell/Unit1.h"
 #include "statistics/uQMStochasticProcesses.h"
 #include "statistics/uQMStochasticProcessesPrivate.h"
-#include "support/ScreenTest.h"
+#include "support/ShownFrameTest.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,25 +22,9 @@
 #include <QWheelEvent>
 #include <cmath>
 
-class StochasticProcessesTest : public ScreenTest {
+class StochasticProcessesTest : public ShownFrameTest<TFrameStochasticProcesses> {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        rng::seed(2026);
-        QElapsedTimer t;
-        t.start();
-        frame = new TFrameStochasticProcesses(nullptr);
-        openMs = t.elapsed();
-        frame->resize(1270, 881);
-        frame->show();
-        frame->activateWindow();
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        delete frame;
-        ScreenTest::TearDown();
-    }
-    QString t(const char* name) { return text(frame, name); }
+    void beforeOpen() override { rng::seed(2026); }
     void clickTab(int index) {
         QTabBar* bar = frame->TabControl1->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
@@ -53,7 +37,7 @@ protected:
     /// Types into the edit as the user does and leaves it by clicking `target`.
     void typeAndLeave(QLineEdit* edit, const QString& text, QAbstractButton* target) {
         focusOn(edit);
-        type(edit, text);
+        replaceText(edit, text);
         // When the window lost the activation meanwhile (other test programs
         // share the display), getting it back returns the focus to the edit
         // without leaving it.
@@ -84,9 +68,6 @@ protected:
             }
         return n;
     }
-
-    TFrameStochasticProcesses* frame = nullptr;
-    qint64 openMs = 0;
 };
 
 TEST_F(StochasticProcessesTest, OpensWithTheFirstRunsOfAllThreeTabs) {
@@ -288,7 +269,7 @@ TEST_F(StochasticProcessesTest, ScatterReplacesThePathAndBack) {
     QApplication::processEvents();
     EXPECT_TRUE(frame->Circle1->isVisible());
     // More than 10000 experiments with the scatter: the message and 10000.
-    type(frame->Edit32, "20000");
+    replaceText(frame->Edit32, "20000");
     frame->CheckBox13->click();
     QApplication::processEvents();
     EXPECT_EQ(messages->messages.value(0),
@@ -417,8 +398,8 @@ TEST_F(StochasticProcessesTest, TheLargestEnsembleKeepsTheScreenResponsiveAndSto
     QPointer<TFrameStochasticProcesses> alive(hosted);
     // 10⁵ walks of 10⁴ steps take seconds; events run meanwhile and the back
     // button, 300 ms in, ends the run and frees the frame afterwards.
-    type(hosted->Edit40, QStringLiteral("100000"));
-    type(hosted->Edit43, QStringLiteral("10000"));
+    replaceText(hosted->Edit40, QStringLiteral("100000"));
+    replaceText(hosted->Edit43, QStringLiteral("10000"));
     int ticks = 0;
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });

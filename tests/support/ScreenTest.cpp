@@ -42,11 +42,18 @@ void ScreenTest::TearDown() {
     messages = nullptr;
 }
 
-void ScreenTest::type(QLineEdit* edit, const QString& text) {
+void ScreenTest::replaceText(QLineEdit* edit, const QString& text) {
     ASSERT_NE(edit, nullptr);
     edit->selectAll();
     edit->insert(text);
     EXPECT_EQ(edit->text(), text);
+}
+
+void ScreenTest::typeKeys(QWidget* editor, const QString& text) {
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QTest::keyClicks(editor, text);
 }
 
 namespace {

@@ -37,8 +37,12 @@ protected:
         return w;
     }
 
-    /// Replaces the edit's text as a user would (select all, type).
-    static void type(QLineEdit* edit, const QString& text);
+    /// Replaces the edit's whole text at once, as pasting over a selection
+    /// does (one change, no key events).
+    static void replaceText(QLineEdit* edit, const QString& text);
+    /// Types into a widget key by key, as the user does, over its selected
+    /// text (Ctrl+A first): for editors that react to each key.
+    static void typeKeys(QWidget* editor, const QString& text);
     /// Clicks the button with the mouse (press and release at its centre).
     static void click(QAbstractButton* button);
     /// Calls a parameterless handler slot by name.

@@ -1,7 +1,8 @@
 #pragma once
-// A screen test of one frame, shown at the host panel's size (1280 × 752) so
-// that real mouse clicks reach its controls, with a helper that types a
-// value and presses its "Ok" button.
+// The fixture of every screen test of a frame: the frame shown at the host
+// panel's size in the program's opening window (1280 × 800 less the shell's
+// 48-pixel tool bar), so that real mouse clicks reach its controls as they
+// reach the user's, with helpers that type a value and press its "Ok" button.
 
 #include "support/ScreenTest.h"
 
@@ -14,21 +15,50 @@
 
 template <typename Frame> class ShownFrameTest : public ScreenTest {
 protected:
+    /// The host panel in a 1280 × 800 window.
+    static constexpr int kWidth = 1280;
+    static constexpr int kHeight = 752;
+
     void SetUp() override {
         ScreenTest::SetUp();
-        frame = new Frame(nullptr);
-        frame->resize(1280, 752);
-        frame->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+        beforeOpen();
+        if (!HasFatalFailure() && openOnSetUp) open();
     }
     void TearDown() override {
+        // The program's event loop runs between a handler and the user's
+        // next click (the one that closes the frame): queued set-up of
+        // objects the last handler made (3-D nodes) runs before the frame goes.
+        if (frame) QCoreApplication::processEvents();
         delete frame;
+        frame = nullptr;
+        afterClose();
         ScreenTest::TearDown();
     }
+    /// Runs before the frame is made (seeding the generator, choosing a data
+    /// folder), and after it is freed.
+    virtual void beforeOpen() {}
+    virtual void afterClose() {}
+
+    /// Makes the frame (again, when there is one), shows it and waits until
+    /// the display shows it and gives it the keyboard: the one waiting rule
+    /// of the screen tests, so that clicks and keys reach it at once.
+    void open() {
+        delete frame;
+        QElapsedTimer timer;
+        timer.start();
+        frame = new Frame(nullptr);
+        openMs = timer.elapsed();
+        frame->resize(kWidth, kHeight);
+        frame->show();
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    }
+
     QString t(const char* name) { return text(frame, name); }
-    /// Types into an edit and presses its "Ok" button with the mouse.
+    /// Replaces an edit's text and presses its "Ok" button with the mouse.
     void enter(QLineEdit* edit, const QString& value, QAbstractButton* ok) {
-        type(edit, value);
+        replaceText(edit, value);
         click(ok);
     }
 
@@ -54,5 +84,10 @@ protected:
             }
     }
 
+    /// Whether the frame is opened by SetUp; a fixture that prepares files
+    /// the frame reads when it opens clears it and calls open() itself.
+    bool openOnSetUp = true;
     Frame* frame = nullptr;
+    /// How long the frame's constructor took, in ms.
+    qint64 openMs = 0;
 };

@@ -1,0 +1,53 @@
+#include "common/Parallel.h"
+
+#include <algorithm>
+
+#ifdef VELTRANO_PLAIN_THREADS
+#include <thread>
+#include <vector>
+#else
+#include <tbb/parallel_for.h>
+#endif
+
+namespace parallel {
+
+void forChunks(int chunks, const std::function<void(int chunk)>& body) {
+    if (chunks <= 0) return;
+#ifdef VELTRANO_PLAIN_THREADS
+    // The ThreadSanitizer build: Debian's oneTBB is not instrumented, so its
+    // own synchronisation would look like races. Plain threads taking chunks
+    // from a counter show the sanitizer everything.
+    std::atomic<int> nextChunk{0};
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::thread> workers;
+    for (unsigned t = 0; t < std::min<unsigned>(cores, static_cast<unsigned>(chunks)); ++t)
+        workers.emplace_back([&] {
+            for (int c = nextChunk++; c < chunks; c = nextChunk++)
+                body(c);
+        });
+    for (auto& w : workers)
+        w.join();
+#else
+    tbb::parallel_for(
+        tbb::blocked_range<int>(0, chunks, 1),
+        [&](const tbb::blocked_range<int>& r) {
+            for (int c = r.begin(); c != r.end(); ++c)
+                body(c);
+        },
+        tbb::simple_partitioner());
+#endif
+}
+
+int chunkCount(std::int64_t work) {
+    constexpr std::int64_t kChunks = 64;
+    return static_cast<int>(std::clamp<std::int64_t>(work, 1, kChunks));
+}
+
+std::int64_t chunkBegin(std::int64_t work, int chunks, int chunk) {
+    if (chunks <= 0 || work <= 0) return 0;
+    const std::int64_t base = work / chunks;
+    const std::int64_t extra = work % chunks;
+    return static_cast<std::int64_t>(chunk) * base + std::min<std::int64_t>(chunk, extra);
+}
+
+} // namespace parallel

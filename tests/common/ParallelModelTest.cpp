@@ -1,0 +1,99 @@
+// The generator streams and parallel loops that make a parallel run repeat
+// exactly, whatever the number of cores.
+
+#include "common/Parallel.h"
+#include "common/Random.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+// Reference values from a direct Python transcription of xoshiro256** with
+// splitmix64 seeding and the published 2^128 jump polynomial.
+TEST(RandomStream, MatchesTheReferenceGeneratorBeforeAndAfterAJump) {
+    rng::Stream s(42);
+    EXPECT_EQ(s.next(), 0x15780b2e0c2ec716ull);
+    EXPECT_EQ(s.next(), 0x6104d9866d113a7eull);
+    rng::Stream j(42);
+    j.jump();
+    EXPECT_EQ(j.next(), 0x50086ef83cbf4f4aull);
+    EXPECT_EQ(j.next(), 0xba285ec21347d703ull);
+}
+
+TEST(RandomStream, ProcessWideDrawsAreThoseOfAStreamWithTheSameSeed) {
+    rng::seed(7);
+    rng::Stream s(7);
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(rng::uniform(), s.uniform());
+        EXPECT_EQ(rng::below(1000), s.below(1000));
+        EXPECT_EQ(rng::normal(1.0, 2.0), s.normal(1.0, 2.0));
+    }
+}
+
+TEST(RandomStream, EachChunkStreamIsTheSeedJumpedOncePerChunk) {
+    const auto all = rng::streams(99, 4);
+    ASSERT_EQ(all.size(), 4u);
+    rng::Stream expected(99);
+    for (const auto& s : all) {
+        EXPECT_EQ(s, expected);
+        expected.jump();
+    }
+    EXPECT_TRUE(rng::streams(99, 0).empty());
+}
+
+TEST(ParallelChunks, EveryChunkRunsExactlyOnce) {
+    for (int chunks : {0, 1, 7, 64, 1000}) {
+        std::vector<std::atomic<int>> runs(static_cast<std::size_t>(chunks));
+        parallel::forChunks(chunks, [&](int c) { ++runs[static_cast<std::size_t>(c)]; });
+        for (int c = 0; c < chunks; ++c)
+            EXPECT_EQ(runs[static_cast<std::size_t>(c)].load(), 1) << chunks << " chunks, chunk " << c;
+    }
+}
+
+TEST(ParallelChunks, ChunksCoverTheWorkInOrderWithoutGaps) {
+    struct Case {
+        std::int64_t work;
+        int chunks;
+    };
+    for (const Case k : {Case{10, 3}, Case{64, 64}, Case{1'000'003, 64}, Case{5, 5}}) {
+        EXPECT_EQ(parallel::chunkBegin(k.work, k.chunks, 0), 0);
+        EXPECT_EQ(parallel::chunkBegin(k.work, k.chunks, k.chunks), k.work);
+        for (int c = 0; c < k.chunks; ++c) {
+            const auto size = parallel::chunkBegin(k.work, k.chunks, c + 1) - parallel::chunkBegin(k.work, k.chunks, c);
+            EXPECT_GE(size, k.work / k.chunks);
+            EXPECT_LE(size, k.work / k.chunks + 1);
+        }
+    }
+    // 10 items in 3 chunks: 4, 3, 3.
+    EXPECT_EQ(parallel::chunkBegin(10, 3, 1), 4);
+    EXPECT_EQ(parallel::chunkBegin(10, 3, 2), 7);
+    EXPECT_EQ(parallel::chunkCount(0), 1);
+    EXPECT_EQ(parallel::chunkCount(5), 5);
+    EXPECT_EQ(parallel::chunkCount(1'000'000), 64);
+}
+
+TEST(ParallelChunks, AParallelRunEqualsTheSameChunksRunOneAfterAnother) {
+    const std::int64_t work = 100'000;
+    const int chunks = parallel::chunkCount(work);
+    auto run = [&](bool inParallel) {
+        auto streams = rng::streams(2024, chunks);
+        std::vector<double> sums(static_cast<std::size_t>(chunks), 0.0);
+        auto body = [&](int c) {
+            for (auto i = parallel::chunkBegin(work, chunks, c); i < parallel::chunkBegin(work, chunks, c + 1); ++i)
+                sums[static_cast<std::size_t>(c)] += streams[static_cast<std::size_t>(c)].uniform();
+        };
+        if (inParallel)
+            parallel::forChunks(chunks, body);
+        else
+            for (int c = 0; c < chunks; ++c)
+                body(c);
+        return std::accumulate(sums.begin(), sums.end(), 0.0);
+    };
+    EXPECT_EQ(run(true), run(false));
+}
+
+} // namespace
