@@ -57,7 +57,8 @@ private:
 
 /// The application's style: it draws every element with the shared palette
 /// object of the element's colours (same colours, same drawing), and a group
-/// box's frame from a pixmap kept per size.
+/// box's frame from a pixmap kept per size, and hands out one icon object
+/// per standard icon.
 class CachingStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -79,6 +80,16 @@ public:
                             const QWidget* widget) const override {
         const Swap swap(m_contents, option);
         QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+    /// One icon object per standard icon: the pixmaps an icon is drawn from
+    /// are cached per icon object, so a new object for each button of each
+    /// opened screen added new pixmaps to the cache every time.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
+        if (option) return QProxyStyle::standardIcon(icon, option, widget);
+        auto it = m_icons.constFind(icon);
+        if (it == m_icons.constEnd()) it = m_icons.insert(icon, QProxyStyle::standardIcon(icon, nullptr, nullptr));
+        return it.value();
     }
 
 private:
@@ -139,6 +150,7 @@ private:
     };
 
     mutable PaletteContents m_contents;
+    mutable QHash<int, QIcon> m_icons;
 };
 
 } // namespace
