@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <malloc.h>
 
 #include "bench/ShownFrame.h"
@@ -43,7 +44,7 @@ void openFrame(benchmark::State& state, const char* component) {
     TForm1& form = mainWindow();
     const double reference = bareWindowRepaintMs();
     const QByteArray click = QByteArray(component) + "Click";
-    double clickMs = 0, paintMs = 0;
+    double clickMs = 0, paintMs = 0, bestMs = 1e9;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
@@ -53,6 +54,8 @@ void openFrame(benchmark::State& state, const char* component) {
         const qint64 painted = t.nsecsElapsed();
         clickMs += static_cast<double>(clicked) / 1e6;
         paintMs += static_cast<double>(painted - clicked) / 1e6;
+        // The machine may be shared: the best run shows the screen's own cost.
+        bestMs = std::min(bestMs, static_cast<double>(painted) / 1e6);
         state.PauseTiming();
         back(form);
         state.ResumeTiming();
@@ -60,7 +63,9 @@ void openFrame(benchmark::State& state, const char* component) {
     const double n = static_cast<double>(state.iterations());
     state.counters["click_ms"] = clickMs / n;
     state.counters["paint_ms"] = paintMs / n;
+    state.counters["best_ms"] = bestMs;
     state.counters["x_bare"] = (clickMs + paintMs) / n / reference;
+    state.counters["best_x_bare"] = bestMs / reference;
 }
 
 // Heap in use (small blocks and mapped ones), in bytes.

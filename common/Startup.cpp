@@ -10,7 +10,7 @@ namespace Startup {
 
 void prepare(QApplication& app) {
     app.setApplicationName(QStringLiteral("Veltrano"));
-    ui::shareStylePixmapsByPaletteContent();
+    ui::installCachingStyle();
     rng::randomize();
     cpu::clearUpperVectorState();
 }

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHash>
+#include <QPainter>
+#include <QPixmapCache>
 #include <QProxyStyle>
 #include <QStringList>
 #include <QStyleFactory>
@@ -53,16 +55,21 @@ private:
     QHash<QByteArray, QPalette> m_palettes;
 };
 
-/// The application's style, drawing every element with the shared palette
-/// object of the element's colours (same colours, same drawing).
-class PaletteSharingStyle : public QProxyStyle {
+/// The application's style: it draws every element with the shared palette
+/// object of the element's colours (same colours, same drawing), and a group
+/// box's frame from a pixmap kept per size, and hands out one icon object
+/// per standard icon.
+class CachingStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
         const Swap swap(m_contents, option);
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element == PE_FrameGroupBox && option && painter)
+            drawGroupBoxFrame(option, painter, widget);
+        else
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
@@ -75,7 +82,46 @@ public:
         QProxyStyle::drawComplexControl(control, option, painter, widget);
     }
 
+    /// One icon object per standard icon: the pixmaps an icon is drawn from
+    /// are cached per icon object, so a new object for each button of each
+    /// opened screen added new pixmaps to the cache every time.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
+        if (option) return QProxyStyle::standardIcon(icon, option, widget);
+        auto it = m_icons.constFind(icon);
+        if (it == m_icons.constEnd()) it = m_icons.insert(icon, QProxyStyle::standardIcon(icon, nullptr, nullptr));
+        return it.value();
+    }
+
 private:
+    /// The frame is an image stretched over the whole box, a millisecond and
+    /// more a paint for a tall box; copied from a pixmap drawn once per size
+    /// it is a fraction of that. Its look depends on the size, the caption's
+    /// height (the frame starts below it) and whether there is a caption.
+    void drawGroupBoxFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const auto* box = qobject_cast<const QGroupBox*>(widget);
+        const bool captionless = box && !box->isCheckable() && box->title().isEmpty();
+        const QString key = QStringLiteral("veltrano-groupbox-%1x%2-%3-%4-%5")
+                                .arg(option->rect.width())
+                                .arg(option->rect.height())
+                                .arg(option->fontMetrics.height())
+                                .arg(ratio)
+                                .arg(captionless ? 0 : 1);
+        QPixmap frame;
+        if (!QPixmapCache::find(key, &frame)) {
+            frame = QPixmap((QSizeF(option->rect.size()) * ratio).toSize());
+            frame.setDevicePixelRatio(ratio);
+            frame.fill(Qt::transparent);
+            QPainter p(&frame);
+            QStyleOption at(*option);
+            at.rect = QRect(QPoint(0, 0), option->rect.size());
+            QProxyStyle::drawPrimitive(PE_FrameGroupBox, &at, &p, widget);
+            p.end();
+            QPixmapCache::insert(key, frame);
+        }
+        painter->drawPixmap(option->rect.topLeft(), frame);
+    }
+
     /// Puts the shared palette into the option while it is drawn, and the
     /// caller's own back afterwards.
     class Swap {
@@ -104,13 +150,14 @@ private:
     };
 
     mutable PaletteContents m_contents;
+    mutable QHash<int, QIcon> m_icons;
 };
 
 } // namespace
 
-void shareStylePixmapsByPaletteContent() {
-    if (dynamic_cast<PaletteSharingStyle*>(QApplication::style())) return;
-    QApplication::setStyle(new PaletteSharingStyle(QStyleFactory::create(QApplication::style()->name())));
+void installCachingStyle() {
+    if (dynamic_cast<CachingStyle*>(QApplication::style())) return;
+    QApplication::setStyle(new CachingStyle(QStyleFactory::create(QApplication::style()->name())));
 }
 
 QFont designFont(double size, bool bold) {

@@ -115,11 +115,14 @@ bool invokeClickHandler(QObject* target, const QString& name);
 /// Sets the text colour of a label, edit, button or group-box caption.
 void setTextColor(QWidget* widget, const QColor& color);
 
-/// Makes the application's style (call once, before any widget exists) keep
-/// the pixmaps it caches for frames, indicators and handles per palette
-/// content rather than per palette object: every widget with a palette of
-/// its own has a palette object of its own, so otherwise each screen opened
-/// added its own set of pixmaps to the cache.
-void shareStylePixmapsByPaletteContent();
+/// Makes the application's style (call once, before any widget exists)
+/// cheaper to paint with, looking the same:
+/// - the pixmaps it caches for frames, indicators and handles are kept per
+///   palette content rather than per palette object (every widget with a
+///   palette of its own has an object of its own, so otherwise each screen
+///   opened added its own set of pixmaps to the cache);
+/// - a group box's frame is drawn once per size and then copied;
+/// - each standard icon is one icon object, so its pixmaps are drawn once.
+void installCachingStyle();
 
 } // namespace ui

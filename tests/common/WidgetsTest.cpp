@@ -4,10 +4,13 @@
 #include "shell/Unit1.h"
 #include "support/ScreenTest.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QStyleFactory>
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -129,6 +132,43 @@ TEST_F(WidgetsTest, ARadioButtonAsWideAsItsCaptionTakesNoClickBesideIt) {
     EXPECT_FALSE(narrow->isChecked());
     click(narrow);
     EXPECT_TRUE(narrow->isChecked());
+}
+
+TEST_F(WidgetsTest, GroupBoxFramesLookAsTheStyleDrawsThemAtEverySize) {
+    // The same boxes drawn by the program's style and by the plain one it
+    // is built on; one box is resized between the drawings, so a frame kept
+    // for its old size must not come back.
+    std::unique_ptr<QStyle> plain(QStyleFactory::create(QApplication::style()->name()));
+    const struct {
+        QString title;
+        QSize first, second;
+    } boxes[] = {
+        {QStringLiteral("Settings"), {400, 600}, {400, 600}},
+        {QStringLiteral("Settings"), {300, 80}, {420, 120}},
+        {QString(), {200, 150}, {150, 200}},
+    };
+    for (const auto& b : boxes) {
+        for (const QSize& size : {b.first, b.second}) {
+            QWidget window;
+            window.resize(500, 700);
+            QGroupBox* mine = ui::groupBox(&window, "GroupBox1", b.title, QRect(QPoint(0, 0), size));
+            window.show();
+            const QImage drawn = mine->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            mine->setStyle(plain.get());
+            const QImage reference = mine->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(drawn.size(), reference.size());
+            int worst = 0;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x) {
+                    const QRgb p = drawn.pixel(x, y), q = reference.pixel(x, y);
+                    worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                      std::abs(qBlue(p) - qBlue(q))});
+                }
+            // Rounding in the order of blending, nothing a user could see.
+            EXPECT_LE(worst, 3) << b.title.toStdString() << " " << size.width() << "x" << size.height();
+            mine->setStyle(nullptr);
+        }
+    }
 }
 
 TEST_F(WidgetsTest, LargestFittingFont) {
