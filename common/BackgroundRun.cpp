@@ -25,7 +25,8 @@ void BackgroundRun::start(std::function<void(parallel::Progress&)> work, std::fu
     const quint64 generation = ++m_generation;
     auto progress = m_progress;
     m_worker = std::thread([this, progress, generation, work = std::move(work)] {
-        work(*progress);
+        // A run behind the screen leaves the screen's thread a core of its own.
+        parallel::runBesideTheScreen([&] { work(*progress); });
         // Queued to this object's thread; it is dropped with the object if the
         // owner goes first (the destructor joins before the object dies).
         QMetaObject::invokeMethod(

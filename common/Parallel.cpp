@@ -7,6 +7,8 @@
 #include <vector>
 #else
 #include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
+#include <thread>
 #endif
 
 namespace parallel {
@@ -35,6 +37,16 @@ void forChunks(int chunks, const std::function<void(int chunk)>& body) {
                 body(c);
         },
         tbb::simple_partitioner());
+#endif
+}
+
+void runBesideTheScreen(const std::function<void()>& fn) {
+#ifdef VELTRANO_PLAIN_THREADS
+    fn();
+#else
+    const int cores = static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
+    tbb::task_arena arena(cores - 1);
+    arena.execute(fn);
 #endif
 }
 

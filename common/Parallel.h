@@ -26,6 +26,12 @@ struct Progress {
 /// other than through atomics or their own slots of a result table.
 void forChunks(int chunks, const std::function<void(int chunk)>& body);
 
+/// Runs `fn`, whose parallel loops then use one core fewer than the
+/// machine has (at least one), so that the screen's thread keeps a core of
+/// its own and answers at once during a long run. The chunks stay the same,
+/// so the results do too.
+void runBesideTheScreen(const std::function<void()>& fn);
+
 /// The number of chunks a run of `work` independent items is cut into: a
 /// fixed 64 (enough to keep every core busy while chunks differ in cost),
 /// never more chunks than items, at least 1.
