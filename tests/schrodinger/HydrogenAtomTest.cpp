@@ -368,7 +368,9 @@ TEST_F(HydrogenAtomTest, DuringALongCloudTheScreenAnswersAndBackFreesIt) {
     // While it runs: the plot button is disabled, the progress shows and
     // grows, other controls work as ever.
     EXPECT_FALSE(hosted->Button2->isEnabled());
-    processEventsFor(400);
+    // The first progress report comes within 100 ms of work; a loaded machine
+    // may take longer to get there.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hosted->ProgressBar1->value() > 0; }, 5000));
     ASSERT_TRUE(hosted->isRunning());
     EXPECT_TRUE(hosted->ProgressBar1->isVisible());
     EXPECT_TRUE(hosted->Label23->text().startsWith(QStringLiteral("Finding points to plot: ")))
