@@ -59,11 +59,6 @@ public:
     bool isVisible() const { return m_visible; }
     void setVisible(bool visible);
 
-    /// Whether the object takes part in mouse hits (kept for the screens;
-    /// the layer's own hit tests are geometric).
-    bool hitTest() const { return m_hitTest; }
-    void setHitTest(bool on) { m_hitTest = on; }
-
     /// The transform from this object's coordinates to its parent's.
     scene3d::Mat4 localMatrix() const;
     /// The transform from this object's coordinates to the scene's.
@@ -100,7 +95,6 @@ protected:
 private:
     scene3d::Vec3 m_position{}, m_angles{}, m_scale{1, 1, 1}, m_pivot{};
     bool m_visible = true;
-    bool m_hitTest = true;
     int m_updating = 0;
     Viewport3D* m_viewport = nullptr;
 };

@@ -183,7 +183,6 @@ Logo::Logo(Viewport3D* viewport, QObject* owner) : QObject(owner), m_viewport(vi
     // about x would tip the text's top towards the viewer).
     Text3D1->setRotationAngle({-45, 0, 0});
     Text3D1->setMaterialSource(GouraudMaterialSource2);
-    Text3D1->setHitTest(false);
 
     GlowEffect1 = new Mesh3D(viewport->scene());
     GlowEffect1->setObjectName(QStringLiteral("GlowEffect1"));
@@ -195,7 +194,6 @@ Logo::Logo(Viewport3D* viewport, QObject* owner) : QObject(owner), m_viewport(vi
     GlowEffect1->setData({-1, -1, 0, 0, 0, 1, -1, 0, 1, 0, 1, 1, 0, 1, 1, -1, 1, 0, 0, 1}, {0, 1, 2, 2, 3, 0});
     GlowEffect1->setMaterialSource(MaterialSource::texture(glowImage(), this));
     GlowEffect1->setOpacity(0.9);
-    GlowEffect1->setHitTest(false);
 
     auto swing = [this](double from, double to) {
         auto* a = new QPropertyAnimation(this, "swingAngle", this);

@@ -66,7 +66,6 @@ void TFrameStochasticProcesses::buildScene() {
         gr->setRotationAngle(angles);
         gr->setLineSpacing(1.5);
         gr->setMaterialSource(GridMaterial);
-        gr->setHitTest(false);
         return gr;
     };
     GridXY = grid("GridXY", {0, 0, 0});
@@ -81,7 +80,6 @@ void TFrameStochasticProcesses::buildScene() {
         t->setText(caption);
         t->setPosition(at);
         t->setMaterialSource(GridMaterial);
-        t->setHitTest(false);
         return t;
     };
     Text3D1 = text("Text3D1", QStringLiteral("X"), {14, 6.5, 0});
@@ -112,7 +110,6 @@ void TFrameStochasticProcesses::buildSceneObjects() {
     WalkPoints = new InstancedCloud3D(Layout3D1);
     WalkPoints->setObjectName(QStringLiteral("WalkPoints"));
     WalkPoints->setPointSize(10 * kBaseSize);
-    WalkPoints->setHitTest(false);
 
     Ellipse3D1 = new Ellipse3D(Layout3D1);
     Ellipse3D1->setObjectName(QStringLiteral("Ellipse3D1"));
@@ -120,7 +117,6 @@ void TFrameStochasticProcesses::buildSceneObjects() {
     ScatterPoints->setObjectName(QStringLiteral("ScatterPoints"));
     ScatterPoints->setPointSize(0.05);
     ScatterPoints->setMaterialSource(ColorMaterialSource2);
-    ScatterPoints->setHitTest(false);
 
     // The camera looks at the origin from in front, far enough to see the
     // ten units that the automatic zoom gives the farthest point.
@@ -265,11 +261,9 @@ void TFrameStochasticProcesses::buildWalkScene() {
         const walks::StepBox box = walks::stepBox(points[i], points[i + 1]);
         if (!box.drawn) continue;
         auto* dummy = new Dummy3D(Layout3D1);
-        dummy->setHitTest(false);
         dummy->setPosition(box.middle);
         dummy->setRotationY(box.yaw);
         auto* cube = new Cube3D(dummy);
-        cube->setHitTest(false);
         cube->setSize(thickness, thickness, box.length);
         cube->setRotationX(box.pitch);
         cube->setMaterialSource(TrailMaterial);

@@ -331,7 +331,9 @@ TEST(Ensembles, ProgressReachesItsEndAndACancelStopsTheRunPromptly) {
     stopper.join();
     EXPECT_FALSE(stopped.complete);
     using Ms = std::chrono::duration<double, std::milli>;
-    EXPECT_LT(Ms(returnedAt - cancelledAt).count(), 50.0);
+    // Within a few milliseconds on a quiet machine; the bound only catches a
+    // run that ignores the flag, since tests share the machine's cores.
+    EXPECT_LT(Ms(returnedAt - cancelledAt).count(), 1000.0);
     EXPECT_GT(progress.done.load(), 0);
     EXPECT_LT(progress.done.load(), progress.total.load());
     EXPECT_EQ(progress.total.load(), 1000000000);

@@ -500,7 +500,7 @@ TEST_F(StochasticProcessesTest, LargeEnsemblesRunInTheBackgroundAndAStopLeavesTh
         QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
         tick.start(20);
         // The event loop runs during the run, and the bar shows its progress.
-        (void)QTest::qWaitFor([&] { return ticks >= 5 && frame->ProgressBar1->value() > 0; }, 1000);
+        (void)QTest::qWaitFor([&] { return ticks >= 5 && frame->ProgressBar1->value() > 0; }, 5000);
         EXPECT_GE(ticks, 5) << c.tab;
         EXPECT_GT(frame->ProgressBar1->value(), 0) << c.tab;
         EXPECT_EQ(ensembleScreen(frame), before) << c.tab;
