@@ -3,7 +3,8 @@
 // opened in the shell, every tab (and tab inside a tab) is clicked, and each
 // shown text must fit its widget in width and height, lie inside what its
 // ancestors show, and not run under a widget painted above it; grid headers
-// and cells must be as wide as their texts, list rows as their items.
+// and cells must be as wide as their texts, list rows as their items, and
+// no two marks a chart draws may overlap.
 #include "common/Chart.h"
 #include "nuclear/uQMNuclearPhysicsDatabase.h"
 #include "shell/Unit1.h"
@@ -52,8 +53,8 @@ struct KnownMisfit {
     const char* widget;
     const char* size;
 };
-const std::vector<KnownMisfit> knownMisfits = {
-};
+// None today: every text of every screen fits.
+const std::vector<KnownMisfit> knownMisfits = {};
 
 struct Misfit {
     QString widget; ///< objectName, or class and text
@@ -443,9 +444,30 @@ public:
             else if (auto* v = qobject_cast<QListView*>(w))
                 list(v);
         }
-        // CHART-MARKS: the chart layer's mark-overlap query goes here: for
-        // each visible Chart below `window`, every pair of its marks (labels,
-        // legends, annotations) that overlap is a misfit, named by the chart.
+        for (Chart* chart : window->findChildren<Chart*>())
+            if (chart->isVisibleTo(window) && chart->window() == window) marks(chart);
+    }
+
+    /// The chart layer's marks: no two of those it draws overlap.
+    void marks(const Chart* chart) {
+        const std::vector<ChartMark> drawn = chart->drawnMarks();
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            ++checked;
+            for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+                const QRectF both = drawn[i].frame.intersected(drawn[j].frame);
+                if (both.width() <= 0 || both.height() <= 0) continue;
+                const auto where = [](const ChartMark& m) {
+                    return QStringLiteral("'%1' (%2, point %3)")
+                        .arg(m.text, m.series ? m.series->title() : QString())
+                        .arg(m.index);
+                };
+                misfits.push_back({nameOf(chart, QString()), drawn[i].text,
+                                   QStringLiteral("mark %1 overlaps mark %2 by %3×%4 px")
+                                       .arg(where(drawn[i]), where(drawn[j]))
+                                       .arg(both.width(), 0, 'f', 1)
+                                       .arg(both.height(), 0, 'f', 1)});
+            }
+        }
     }
 };
 

@@ -499,8 +499,9 @@ TEST_F(StochasticProcessesTest, LargeEnsemblesRunInTheBackgroundAndAStopLeavesTh
         QTimer tick;
         QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
         tick.start(20);
-        QTest::qWait(250);
-        EXPECT_GE(ticks, 5) << c.tab; // the event loop ran during the run
+        // The event loop runs during the run, and the bar shows its progress.
+        (void)QTest::qWaitFor([&] { return ticks >= 5 && frame->ProgressBar1->value() > 0; }, 1000);
+        EXPECT_GE(ticks, 5) << c.tab;
         EXPECT_GT(frame->ProgressBar1->value(), 0) << c.tab;
         EXPECT_EQ(ensembleScreen(frame), before) << c.tab;
         frame->backgroundRun().cancel();
@@ -555,7 +556,8 @@ TEST_F(StochasticProcessesTest, BackAndQuittingDuringTheLargestEnsembleFreeTheFr
         replaceText(hosted->Edit43, QStringLiteral("10000"));
         click(hosted->Button14);
         ASSERT_TRUE(hosted->backgroundRun().isRunning());
-        QTest::qWait(150);
+        // Under way: the worker has walked some of the ensemble.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return hosted->backgroundRun().progress().done > 0; }, 1000));
         // Freed means stopped: the frame's destructor joins the run's worker.
         qint64 freedMs = -1;
         QElapsedTimer stopping;
