@@ -102,7 +102,7 @@ int poissonEventsAbove(double limit) {
 inline double exponentialDraw(double mean, double u) { return -std::log(u) * mean; }
 inline double exponentialDraw(double mean) { return exponentialDraw(mean, rng::uniform()); }
 
-/// Samples between two looks at a run's cancel flag (well under a
+/// Uniform draws between two looks at a run's cancel flag (well under a
 /// millisecond of drawing); progress is counted in the same batches.
 constexpr std::int64_t kBatch = 1 << 14;
 
@@ -414,6 +414,10 @@ CentralLimitRun runCentralLimit(const CentralLimitInput& in, std::uint64_t seed,
     parallel::Progress own;
     parallel::Progress& watch = progress ? *progress : own;
     watch.total = static_cast<std::int64_t>(in.experiments) * N;
+    // A Poisson sample takes λ + 1 draws on average: batches hold about the
+    // same number of draws whatever λ is.
+    const std::int64_t batch = std::max<std::int64_t>(
+        1, static_cast<std::int64_t>(kBatch / (in.kind == Underlying::Poisson ? std::max(in.lambda, 0.0) + 1 : 1.0)));
     runner(chunks, [&](int chunk) {
         // Chunks that start after a stop request do no work at all.
         if (watch.cancelled()) return;
@@ -427,7 +431,7 @@ CentralLimitRun runCentralLimit(const CentralLimitInput& in, std::uint64_t seed,
             // An experiment of many samples is drawn in batches, so that a
             // stop request is seen within one batch.
             for (int first = 0; first < N;) {
-                const int last = static_cast<int>(std::min<std::int64_t>(N, first + kBatch));
+                const int last = static_cast<int>(std::min<std::int64_t>(N, first + batch));
                 switch (in.kind) {
                 case Underlying::ContinuousUniform:
                     for (int j = first; j < last; ++j)
@@ -444,7 +448,7 @@ CentralLimitRun runCentralLimit(const CentralLimitInput& in, std::uint64_t seed,
                 }
                 pending += last - first;
                 first = last;
-                if (pending >= kBatch) {
+                if (pending >= batch) {
                     watch.advance(pending);
                     pending = 0;
                     if (watch.cancelled()) return;
