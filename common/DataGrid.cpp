@@ -89,7 +89,7 @@ void ColumnFit::applyNow() {
     m_base.clear();
     for (int c = 0; c < model->columnCount(); ++c) {
         const int designed = m_designed.value(c, m_view->horizontalHeader()->defaultSectionSize());
-        m_view->setColumnHidden(c, designed < 0);
+        if (m_view->isColumnHidden(c) != (designed < 0)) m_view->setColumnHidden(c, designed < 0);
         m_base << (designed < 0 ? -1 : std::max(designed, neededWidth(c)));
     }
     spread();
@@ -119,7 +119,7 @@ void ColumnFit::spread() {
         int width = m_base[c];
         if (room > total && total > 0) width = c == last ? room - given : int(qint64(m_base[c]) * room / total);
         given += width;
-        m_view->setColumnWidth(c, width);
+        if (m_view->columnWidth(c) != width) m_view->setColumnWidth(c, width);
     }
     m_spreading = false;
 }

@@ -43,26 +43,13 @@
 
 namespace {
 
-// Texts known not to fit yet, by menu entry, component (objectName, or
-// class and text for unnamed widgets) and window size (empty: both). The
-// screens' owners remove a line when they mend its text; a listed text that
-// fits again is reported so that its line can go. Anything not listed fails
-// the test.
-struct KnownMisfit {
-    const char* entry;
-    const char* widget;
-    const char* size;
-};
-// None today: every text of every screen fits.
-const std::vector<KnownMisfit> knownMisfits = {};
-
 struct Misfit {
     QString widget; ///< objectName, or class and text
     QString text;
     QString what; ///< what is wrong, with the sizes
 };
 
-/// How a widget is named in the failure output and the known-misfit list.
+/// How a widget is named in the failure output.
 QString nameOf(const QWidget* w, const QString& text) {
     if (!w->objectName().isEmpty()) return w->objectName();
     return QStringLiteral("%1 '%2'").arg(QLatin1String(w->metaObject()->className()), text.left(40));
@@ -636,27 +623,12 @@ TEST_P(TextFit, EveryTextOfEveryTabShowsWhole) {
         std::cout << "[ checked  ] " << checked << " texts of " << entry.component << "\n";
 
         const std::string sizeName = std::to_string(size.width()) + "x" + std::to_string(size.height());
-        const auto known = [&](const KnownMisfit& k) {
-            return k.entry == std::string(entry.component) && (!*k.size || k.size == sizeName);
-        };
-        std::set<std::string> failing;
         std::set<QString> reported; // a text outside the tab pages shows on each of them
         for (const auto& [where, m] : found) {
             if (!reported.insert(m.widget + m.what).second) continue;
-            const std::string widget = m.widget.toStdString();
-            failing.insert(widget);
-            const std::string line = where.toStdString() + " at " + sizeName + ": " + widget + " \"" +
-                                     m.text.toStdString() + "\": " + m.what.toStdString();
-            if (std::any_of(std::begin(knownMisfits), std::end(knownMisfits),
-                            [&](const KnownMisfit& k) { return known(k) && k.widget == widget; }))
-                std::cout << "[ known    ] " << line << "\n";
-            else
-                ADD_FAILURE() << line;
+            ADD_FAILURE() << where.toStdString() << " at " << sizeName << ": " << m.widget.toStdString() << " \""
+                          << m.text.toStdString() << "\": " << m.what.toStdString();
         }
-        for (const KnownMisfit& k : knownMisfits)
-            if (known(k) && !failing.count(k.widget))
-                std::cout << "[ fits now ] " << k.entry << " " << k.widget << " at " << sizeName
-                          << ": remove it from the known misfits\n";
     }
     elementdb::setDataFolder(QString());
 }
