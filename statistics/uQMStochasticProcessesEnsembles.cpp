@@ -27,8 +27,6 @@ constexpr int kMaxScatterPoints = 10000;
 // milliseconds over the cores and run at once; larger ones in the background.
 constexpr std::int64_t kInlineSteps = 1000000;
 
-QString F(double v, int p, int d) { return num::fixed(v, p, d); }
-
 void plotHistogram(Chart* chart, ChartSeries* bars, const walks::Histogram& h, const QString& bottomTitle,
                    const QString& leftTitle) {
     chart->bottomAxis().setTitle(bottomTitle);
@@ -194,30 +192,30 @@ void TFrameStochasticProcesses::Button14Click() {
 }
 
 void TFrameStochasticProcesses::show1D(const Ensemble1DInput& in, walks::Ensemble1D e) {
-    if (in.params.law == walks::Law1D::Custom) Edit52->setText(F(in.params.q, 3, 2));
+    if (in.params.law == walks::Law1D::Custom) Edit52->setText(num::fixed(in.params.q, 3, 2));
     g.experiments1D = in.x;
     g.ensembleSteps1D = in.n;
     const double N = in.n;
     const int extremesPrecision = in.params.law == walks::Law1D::Half ? 3 : 5;
-    Edit54->setText(F(e.maximum, extremesPrecision, 2));
-    Edit82->setText(F(e.minimum, extremesPrecision, 2));
-    Edit45->setText(F(e.mean(), 5, 2));
-    Edit41->setText(F(e.rms(), 5, 2));
+    Edit54->setText(num::fixed(e.maximum, extremesPrecision, 2));
+    Edit82->setText(num::fixed(e.minimum, extremesPrecision, 2));
+    Edit45->setText(num::fixed(e.mean(), 5, 2));
+    Edit41->setText(num::fixed(e.rms(), 5, 2));
     switch (in.params.law) {
     case walks::Law1D::Half:
         Edit53->setText(QStringLiteral(" 0 "));
-        Edit42->setText(F(std::sqrt(N), 5, 2));
+        Edit42->setText(num::fixed(std::sqrt(N), 5, 2));
         break;
     case walks::Law1D::Custom:
-        Edit53->setText(F(N * (in.p - (1 - in.p)), 5, 2));
-        Edit42->setText(F(walks::rmsDistance(N, in.mu, in.sigma), 7, 2));
+        Edit53->setText(num::fixed(N * (in.p - (1 - in.p)), 5, 2));
+        Edit42->setText(num::fixed(walks::rmsDistance(N, in.mu, in.sigma), 7, 2));
         break;
     case walks::Law1D::Normal:
-        Edit53->setText(F(N * in.mu, 5, 2));
-        Edit42->setText(F(walks::rmsDistance(N, in.mu, in.sigma), 7, 2));
+        Edit53->setText(num::fixed(N * in.mu, 5, 2));
+        Edit42->setText(num::fixed(walks::rmsDistance(N, in.mu, in.sigma), 7, 2));
         break;
     }
-    Edit46->setText(F(e.histogram.width, 5, 2));
+    Edit46->setText(num::fixed(e.histogram.width, 5, 2));
     g.ensemble1D = std::move(e);
     PlotHistogram1D();
 }
@@ -251,18 +249,18 @@ void TFrameStochasticProcesses::show2D(const Ensemble2DInput& in, walks::Ensembl
     g.ensembleSteps2D = in.n;
     const double N = in.n;
     const walks::Params2D& params = in.params;
-    Edit55->setText(F(e.maxDistance, 5, 2));
-    Edit34->setText(F(e.rms(), 5, 2));
+    Edit55->setText(num::fixed(e.maxDistance, 5, 2));
+    Edit34->setText(num::fixed(e.rms(), 5, 2));
     if (params.law == walks::Law2D::NormalXY) {
-        Edit47->setText(F(std::hypot(e.meanX(), e.meanY()), 5, 2));
+        Edit47->setText(num::fixed(std::hypot(e.meanX(), e.meanY()), 5, 2));
         Edit56->setText(num::general(N * std::hypot(params.muX, params.muY), 5));
     } else {
-        Edit47->setText(QStringLiteral("(") + F(e.meanX(), 5, 2) + QStringLiteral(" , ") + F(e.meanY(), 5, 2) +
-                        QStringLiteral(")"));
+        Edit47->setText(QStringLiteral("(") + num::fixed(e.meanX(), 5, 2) + QStringLiteral(" , ") +
+                        num::fixed(e.meanY(), 5, 2) + QStringLiteral(")"));
         Edit56->setText(QStringLiteral("(0 , 0)"));
     }
-    Edit30->setText(F(walks::expectedRms2D(params, N), 5, 2));
-    Edit50->setText(F(e.histogram.width, 5, 2));
+    Edit30->setText(num::fixed(walks::expectedRms2D(params, N), 5, 2));
+    Edit50->setText(num::fixed(e.histogram.width, 5, 2));
     if (in.scatter) {
         // The end points replace the walk until the next walk.
         g.pathPainting2D = false;
@@ -304,19 +302,21 @@ void TFrameStochasticProcesses::show3D(const Ensemble3DInput& in, walks::Ensembl
     g.ensembleSteps3D = in.n;
     const double N = in.n;
     const walks::Params3D& params = in.params;
-    Edit109->setText(F(e.maxDistance, 5, 2));
-    Edit103->setText(F(e.rms(), 5, 2));
+    Edit109->setText(num::fixed(e.maxDistance, 5, 2));
+    Edit103->setText(num::fixed(e.rms(), 5, 2));
     if (params.law == walks::Law3D::NormalXYZ) {
         const auto& mu = params.muXYZ;
-        Edit106->setText(F(std::sqrt(e.meanX() * e.meanX() + e.meanY() * e.meanY() + e.meanZ() * e.meanZ()), 5, 2));
+        Edit106->setText(
+            num::fixed(std::sqrt(e.meanX() * e.meanX() + e.meanY() * e.meanY() + e.meanZ() * e.meanZ()), 5, 2));
         Edit110->setText(num::general(N * std::sqrt(mu[0] * mu[0] + mu[1] * mu[1] + mu[2] * mu[2]), 5));
     } else {
-        Edit106->setText(QStringLiteral("(") + F(e.meanX(), 5, 2) + QStringLiteral(" , ") + F(e.meanY(), 5, 2) +
-                         QStringLiteral(" , ") + F(e.meanZ(), 5, 2) + QStringLiteral(")"));
+        Edit106->setText(QStringLiteral("(") + num::fixed(e.meanX(), 5, 2) + QStringLiteral(" , ") +
+                         num::fixed(e.meanY(), 5, 2) + QStringLiteral(" , ") + num::fixed(e.meanZ(), 5, 2) +
+                         QStringLiteral(")"));
         Edit110->setText(QStringLiteral("(0 , 0, 0)"));
     }
-    Edit104->setText(F(walks::expectedRms3D(params, N), 5, 2));
-    Edit108->setText(F(e.histogram.width, 5, 2));
+    Edit104->setText(num::fixed(walks::expectedRms3D(params, N), 5, 2));
+    Edit108->setText(num::fixed(e.histogram.width, 5, 2));
     if (in.scatter) {
         // The end points replace the walk until the next walk.
         Ellipse3D1->setVisible(true);

@@ -38,6 +38,10 @@ struct State {
 
 extern State g;
 
+/// A read-out's whole number: the value truncated towards zero, printed
+/// without decimals (positions and counts of the lattice walks).
+QString wholeNumber(double v);
+
 /// Fills a walk's listing with one line per position and scrolls to its end.
 void fillListing(QPlainTextEdit* memo, int count, const std::function<QString(int)>& line);
 

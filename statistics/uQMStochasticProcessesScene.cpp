@@ -11,6 +11,7 @@
 #include <cmath>
 
 using walks_frame::g;
+using walks_frame::wholeNumber;
 
 namespace {
 
@@ -25,8 +26,6 @@ const QColor kSkyBlue(0x87, 0xCE, 0xEB);
 const QColor kTrailOrange(0xFF, 0x8C, 0x00);
 
 QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
-QString F(double v, int p, int d) { return num::fixed(v, p, d); }
-QString I(double v) { return num::integer(static_cast<long long>(v)); }
 
 /// The ensemble caption of the normal x/y/z rule, from the edits' texts as
 /// they stand (no separator between ")" and "Z(").
@@ -207,10 +206,10 @@ bool TFrameStochasticProcesses::runWalk3D() {
     const bool lattice = params->law == walks::Law3D::Lattice;
     walks_frame::fillListing(Memo7, static_cast<int>(path.x.size()), [&path, lattice](int i) {
         if (lattice)
-            return QStringLiteral("[") + I(path.x[i]) + QStringLiteral(",") + I(path.y[i]) + QStringLiteral(",") +
-                   I(path.z[i]) + QStringLiteral("]");
-        return QStringLiteral("[") + F(path.x[i], 5, 2) + QStringLiteral(",  ") + F(path.y[i], 5, 2) +
-               QStringLiteral(",  ") + F(path.z[i], 5, 2) + QStringLiteral("]");
+            return QStringLiteral("[") + wholeNumber(path.x[i]) + QStringLiteral(",") + wholeNumber(path.y[i]) +
+                   QStringLiteral(",") + wholeNumber(path.z[i]) + QStringLiteral("]");
+        return QStringLiteral("[") + num::fixed(path.x[i], 5, 2) + QStringLiteral(",  ") + num::fixed(path.y[i], 5, 2) +
+               QStringLiteral(",  ") + num::fixed(path.z[i], 5, 2) + QStringLiteral("]");
     });
     return true;
 }
@@ -219,7 +218,7 @@ void TFrameStochasticProcesses::showEnd3D() {
     const bool lattice = g.law3D == walks::Law3D::Lattice;
     Label128->setVisible(!lattice);
     Edit111->setVisible(!lattice);
-    const QString s = I(g.sceneScale3D);
+    const QString s = wholeNumber(g.sceneScale3D);
     Edit101->setText(s);
     for (Text3D* t : {Text3D4, Text3D6, Text3D8})
         t->setText(s);
@@ -228,15 +227,17 @@ void TFrameStochasticProcesses::showEnd3D() {
     const walks::Path& path = g.path3D;
     const double x = path.x.back(), y = path.y.back(), z = path.z.back();
     if (lattice) {
-        Edit94->setText(QStringLiteral("[") + I(x) + QStringLiteral(",") + I(y) + QStringLiteral(",") + I(z) +
-                        QStringLiteral("]") + QStringLiteral(" and R = ") + F(std::sqrt(x * x + y * y + z * z), 5, 2));
+        Edit94->setText(QStringLiteral("[") + wholeNumber(x) + QStringLiteral(",") + wholeNumber(y) +
+                        QStringLiteral(",") + wholeNumber(z) + QStringLiteral("]") + QStringLiteral(" and R = ") +
+                        num::fixed(std::sqrt(x * x + y * y + z * z), 5, 2));
         return;
     }
     const QString sep = QStringLiteral(" ,  ");
-    Edit94->setText(QStringLiteral("[") + F(x, 5, 2) + sep + F(y, 5, 2) + sep + F(z, 5, 2) + QStringLiteral("]"));
+    Edit94->setText(QStringLiteral("[") + num::fixed(x, 5, 2) + sep + num::fixed(y, 5, 2) + sep + num::fixed(z, 5, 2) +
+                    QStringLiteral("]"));
     const walks::Spherical sp = walks::sphericalEnd(x, y, z);
-    Edit111->setText(QStringLiteral("[") + F(sp.r, 5, 2) + sep + F(sp.polar, 5, 2) + QStringLiteral(" \u03C0") + sep +
-                     F(sp.azimuth, 5, 2) + QStringLiteral(" \u03C0]"));
+    Edit111->setText(QStringLiteral("[") + num::fixed(sp.r, 5, 2) + sep + num::fixed(sp.polar, 5, 2) +
+                     QStringLiteral(" \u03C0") + sep + num::fixed(sp.azimuth, 5, 2) + QStringLiteral(" \u03C0]"));
 }
 
 void TFrameStochasticProcesses::buildWalkScene() {
@@ -283,14 +284,14 @@ bool TFrameStochasticProcesses::writeTheory3D() {
         caption = QStringLiteral("Fixed Step Size X,Y,Z:  +1 or -1 ,  P(X=1)=P(Y=1)=P(Z=1)= 0.5");
         label16 = QStringLiteral("Step Standard Deviation:") + blanks(17) + QStringLiteral("\u03C3 = ");
         sigmaText = QStringLiteral("\u221A3");
-        rms = F(std::sqrt(3 * n), 5, 2);
+        rms = num::fixed(std::sqrt(3 * n), 5, 2);
     } else if (RadioButton29->isChecked()) {
         const auto r = readChecked(Edit100);
         if (!r) return false;
         caption = QStringLiteral("Radius Fixed Step - Uniformly Distributed Angles \u03B8, \u03D5");
         label16 = QStringLiteral("Step Standard Deviation:") + blanks(10) + QStringLiteral("\u03C3 = R = ");
         sigmaText = Edit100->text();
-        rms = F(*r * std::sqrt(n), 5, 2);
+        rms = num::fixed(*r * std::sqrt(n), 5, 2);
     } else if (RadioButton30->isChecked()) {
         const auto mu = readChecked(Edit97), sigma = mu ? readChecked(Edit96) : std::nullopt;
         if (!sigma) return false;
@@ -299,8 +300,8 @@ bool TFrameStochasticProcesses::writeTheory3D() {
                   QStringLiteral(" , Angles Uniformly Disitributed");
         label16 = QStringLiteral("Step Standard Dev.:  \u03C3 = \u221A(\u03BC\u2081\u00B2 + \u03C3\u2081\u00B2) =");
         const double s2 = *mu * *mu + *sigma * *sigma;
-        sigmaText = F(std::sqrt(s2), 5, 2);
-        rms = F(std::sqrt(n * s2), 5, 2);
+        sigmaText = num::fixed(std::sqrt(s2), 5, 2);
+        rms = num::fixed(std::sqrt(n * s2), 5, 2);
     } else {
         double v[6];
         if (!readAll({Edit98, Edit3, Edit5, Edit99, Edit182, Edit183}, v)) return false;
@@ -315,11 +316,11 @@ bool TFrameStochasticProcesses::writeTheory3D() {
         total = num::general(n * mu, 5);
         label16 = QStringLiteral("Step St. Dev.:  \u03C3 = \u221A(\u03C3\u2081\u00B2 + \u03C3\u2082\u00B2 + "
                                  "\u03C3\u2083\u00B2) =");
-        sigmaText = F(std::sqrt(v[3] * v[3] + v[4] * v[4] + v[5] * v[5]), 5, 2);
+        sigmaText = num::fixed(std::sqrt(v[3] * v[3] + v[4] * v[4] + v[5] * v[5]), 5, 2);
         double sum = 0;
         for (int i = 0; i < 3; ++i)
             sum += std::pow(n * v[i], 2) + n * v[i + 3] * v[i + 3];
-        rms = F(std::sqrt(sum), 5, 2);
+        rms = num::fixed(std::sqrt(sum), 5, 2);
     }
     GroupBox26->setTitle(caption);
     Label121->setText(label121);

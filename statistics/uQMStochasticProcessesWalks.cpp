@@ -14,14 +14,13 @@
 #include <numbers>
 
 using walks_frame::g;
+using walks_frame::wholeNumber;
 
 namespace {
 
 const QColor kPathColor(0x00, 0x00, 0xFF);
 
 QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
-QString F(double v, int p, int d) { return num::fixed(v, p, d); }
-QString I(double v) { return num::integer(static_cast<long long>(v)); }
 
 const QString kStepDrift29 = QStringLiteral("Step Drift (mean):") + blanks(29) + QStringLiteral("\u03BC = ");
 const QString kTotalDrift18 = QStringLiteral("Total Expected Drift:") + blanks(18) + QStringLiteral("N * \u03BC = ");
@@ -30,6 +29,8 @@ const QString kAveragePosition = QStringLiteral("Average position after X experi
 const QString kAverageDistance = QStringLiteral("Average distance after X experiments :");
 
 } // namespace
+
+QString walks_frame::wholeNumber(double v) { return num::integer(static_cast<long long>(v)); }
 
 void walks_frame::fillListing(QPlainTextEdit* memo, int count, const std::function<QString(int)>& line) {
     QString text;
@@ -79,19 +80,19 @@ bool TFrameStochasticProcesses::runWalk1D() {
     g.walkSteps1D = *n;
     Edit36->clear();
     g.law1D = params.law;
-    if (params.law == walks::Law1D::Custom) Edit52->setText(F(params.q, 3, 2));
+    if (params.law == walks::Law1D::Custom) Edit52->setText(num::fixed(params.q, 3, 2));
     g.plotScale1D = walks::NiceScale(scaleBase);
-    Edit39->setText(I(g.plotScale1D));
-    Label45->setText(I(g.plotScale1D));
+    Edit39->setText(wholeNumber(g.plotScale1D));
+    Label45->setText(wholeNumber(g.plotScale1D));
     Label46->setText(QStringLiteral("-") + Label45->text());
     g.path1D = walks::walk1D(params, *n);
     const bool lattice = params.law != walks::Law1D::Normal;
     const double end = g.path1D.x.back();
-    Edit36->setText(lattice ? I(end) : F(end, 5, 2));
+    Edit36->setText(lattice ? wholeNumber(end) : num::fixed(end, 5, 2));
     PlotGrid2Paint();
     walks_frame::fillListing(Memo4, *n + 1, [lattice](int i) {
         const double x = g.path1D.x[i];
-        return QStringLiteral("[") + (lattice ? I(x) : F(x, 5, 2)) + QStringLiteral("]");
+        return QStringLiteral("[") + (lattice ? wholeNumber(x) : num::fixed(x, 5, 2)) + QStringLiteral("]");
     });
     return true;
 }
@@ -134,7 +135,7 @@ bool TFrameStochasticProcesses::writeTheory1D() {
         sigmaLabel = sigmaLabel16;
         drift = total = QStringLiteral("0");
         sigmaText = QStringLiteral("1");
-        rms = F(std::sqrt(n), 5, 2);
+        rms = num::fixed(std::sqrt(n), 5, 2);
     } else if (RadioButton27->isChecked()) {
         const auto p = readChecked(Edit51);
         if (!p) return false;
@@ -142,10 +143,10 @@ bool TFrameStochasticProcesses::writeTheory1D() {
         caption = QStringLiteral("Ensemble Analysis - Fixed Step Size (+1 or -1) - P(X=1) = ") + Edit51->text();
         driftLabel = QStringLiteral("Step Drift (mean):") + blanks(16) + QStringLiteral("\u03BC = 2P-1 = ");
         sigmaLabel = QStringLiteral("Step Standaard Dev.: \u03C3 = \u221A(4P(1-P)) =");
-        drift = F(mu, 3, 2);
+        drift = num::fixed(mu, 3, 2);
         total = num::shortest(n * mu);
-        sigmaText = F(sigma, 3, 2);
-        rms = F(walks::rmsDistance(n, mu, sigma), 7, 2);
+        sigmaText = num::fixed(sigma, 3, 2);
+        rms = num::fixed(walks::rmsDistance(n, mu, sigma), 7, 2);
     } else {
         const auto mu = readChecked(Edit58), sigma = mu ? readChecked(Edit38) : std::nullopt;
         if (!sigma) return false;
@@ -154,9 +155,9 @@ bool TFrameStochasticProcesses::writeTheory1D() {
         driftLabel = driftLabel28;
         sigmaLabel = sigmaLabel16;
         drift = Edit58->text();
-        total = F(n * *mu, 7, 2);
+        total = num::fixed(n * *mu, 7, 2);
         sigmaText = Edit38->text();
-        rms = F(walks::rmsDistance(n, *mu, *sigma), 7, 2);
+        rms = num::fixed(walks::rmsDistance(n, *mu, *sigma), 7, 2);
     }
     GroupBox21->setTitle(caption);
     Label101->setText(driftLabel);
@@ -200,10 +201,10 @@ void TFrameStochasticProcesses::update1DNumberOfSteps() {
     }
     g.walkSteps1D = *n;
     if (RadioButton26->isChecked()) {
-        Edit7->setText(F(std::sqrt(double(*n)), 5, 2));
+        Edit7->setText(num::fixed(std::sqrt(double(*n)), 5, 2));
     } else {
-        Edit6->setText(RadioButton27->isChecked() ? num::shortest(*n * mu) : F(*n * mu, 7, 2));
-        Edit7->setText(F(walks::rmsDistance(*n, mu, sigma), 7, 2));
+        Edit6->setText(RadioButton27->isChecked() ? num::shortest(*n * mu) : num::fixed(*n * mu, 7, 2));
+        Edit7->setText(num::fixed(walks::rmsDistance(*n, mu, sigma), 7, 2));
     }
     if (runWalk1D()) Button14Click();
 }
@@ -258,7 +259,7 @@ bool TFrameStochasticProcesses::runWalk2D() {
     Edit29->clear();
     g.law2D = params.law;
     g.plotScale2D = walks::plotScale2D(params, *n);
-    const QString s = I(g.plotScale2D);
+    const QString s = wholeNumber(g.plotScale2D);
     Edit31->setText(s);
     Label31->setText(s);
     Label32->setText(QStringLiteral("-") + s);
@@ -268,20 +269,22 @@ bool TFrameStochasticProcesses::runWalk2D() {
     g.path2D = walks::walk2D(params, *n);
     const double x = g.path2D.x.back(), y = g.path2D.y.back(), R = std::sqrt(x * x + y * y);
     if (params.law == walks::Law2D::Lattice) {
-        Edit29->setText(QStringLiteral("[") + I(x) + QStringLiteral(",") + I(y) + QStringLiteral("]") +
-                        QStringLiteral(" - R = ") + F(R, 5, 2));
+        Edit29->setText(QStringLiteral("[") + wholeNumber(x) + QStringLiteral(",") + wholeNumber(y) +
+                        QStringLiteral("]") + QStringLiteral(" - R = ") + num::fixed(R, 5, 2));
     } else {
         const double angle = std::atan2(y, x) * 180 / std::numbers::pi;
-        Edit29->setText(QStringLiteral("R = ") + F(R, 5, 2) + QStringLiteral(" , Angle = ") + F(angle, 5, 2) +
+        Edit29->setText(QStringLiteral("R = ") + num::fixed(R, 5, 2) + QStringLiteral(" , Angle = ") +
+                        num::fixed(angle, 5, 2) +
                         (params.law == walks::Law2D::FixedRadius ? QStringLiteral("\u00B0") : QString()));
     }
     PlotGrid1Paint();
     const walks::Law2D law = params.law;
     walks_frame::fillListing(Memo2, *n + 1, [law](int i) {
         const double xi = g.path2D.x[i], yi = g.path2D.y[i];
-        if (law == walks::Law2D::Lattice) return QStringLiteral("[") + I(xi) + QStringLiteral(",") + I(yi) + "]";
+        if (law == walks::Law2D::Lattice)
+            return QStringLiteral("[") + wholeNumber(xi) + QStringLiteral(",") + wholeNumber(yi) + "]";
         const QString sep = law == walks::Law2D::FixedRadius ? QStringLiteral(" , ") : QStringLiteral(",");
-        return QStringLiteral("[") + F(xi, 5, 2) + sep + F(yi, 5, 2) + QStringLiteral("]");
+        return QStringLiteral("[") + num::fixed(xi, 5, 2) + sep + num::fixed(yi, 5, 2) + QStringLiteral("]");
     });
     return true;
 }
@@ -332,7 +335,7 @@ bool TFrameStochasticProcesses::writeTheory2D() {
         caption = RadioButton19->text();
         label13 = QStringLiteral("Step Standard Deviation:") + blanks(17) + QStringLiteral("\u03C3 = ");
         sigmaText = QStringLiteral("\u221A2");
-        rms = F(std::sqrt(2 * n), 5, 2);
+        rms = num::fixed(std::sqrt(2 * n), 5, 2);
     } else if (RadioButton20->isChecked()) {
         const auto r = readChecked(Edit85);
         if (!r) return false;
@@ -340,7 +343,7 @@ bool TFrameStochasticProcesses::writeTheory2D() {
                   QStringLiteral(" - Angle Uniformly Distributed");
         label13 = QStringLiteral("Step Standard Deviation:") + blanks(10) + QStringLiteral("\u03C3 = R = ");
         sigmaText = Edit85->text();
-        rms = F(*r * std::sqrt(n), 5, 2);
+        rms = num::fixed(*r * std::sqrt(n), 5, 2);
     } else if (RadioButton25->isChecked()) {
         const auto mu = readChecked(Edit57), sigma = mu ? readChecked(Edit28) : std::nullopt;
         if (!sigma) return false;
@@ -349,8 +352,8 @@ bool TFrameStochasticProcesses::writeTheory2D() {
                   QStringLiteral(" , Angle Uniformly Disitributed");
         label13 = QStringLiteral("Step Standard Dev.:  \u03C3 = \u221A(\u03BC\u2081\u00B2 + \u03C3\u2081\u00B2) =");
         const double s2 = *mu * *mu + *sigma * *sigma;
-        sigmaText = F(std::sqrt(s2), 5, 2);
-        rms = F(std::sqrt(n * s2), 5, 2);
+        sigmaText = num::fixed(std::sqrt(s2), 5, 2);
+        rms = num::fixed(std::sqrt(n * s2), 5, 2);
     } else {
         double v[4];
         if (!readAll({Edit71, Edit72, Edit2, Edit181}, v)) return false;
@@ -365,8 +368,8 @@ bool TFrameStochasticProcesses::writeTheory2D() {
         label5 = QStringLiteral("Total Expected Drift:") + blanks(17) + QStringLiteral("N * \u03BC = ");
         total = num::general(n * mu, 5);
         label13 = QStringLiteral("Step Standard Dev.:  \u03C3 = \u221A(\u03C3\u2081\u00B2 + \u03C3\u2082\u00B2) =");
-        sigmaText = F(std::sqrt(sx * sx + sy * sy), 5, 2);
-        rms = F(std::sqrt(std::pow(n * mx, 2) + std::pow(n * my, 2) + n * (sx * sx + sy * sy)), 5, 2);
+        sigmaText = num::fixed(std::sqrt(sx * sx + sy * sy), 5, 2);
+        rms = num::fixed(std::sqrt(std::pow(n * mx, 2) + std::pow(n * my, 2) + n * (sx * sx + sy * sy)), 5, 2);
     }
     GroupBox18->setTitle(caption);
     Label55->setText(label55);
