@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,7 +58,8 @@ void shootTabs(QWidget* window, QWidget* root, const QString& dir, const QString
     }
     const int before = outer->currentIndex();
     for (int i = 0; i < outer->count(); ++i) {
-        outer->setCurrentIndex(i);
+        // A real click, as some screens fill a tab only when it is clicked.
+        QTest::mouseClick(outer->tabBar(), Qt::LeftButton, {}, outer->tabBar()->tabRect(i).center());
         QTest::qWait(150);
         shootTabs(window, outer->widget(i), dir, stem + QStringLiteral("-t%1").arg(i), depth + 1);
     }
