@@ -43,9 +43,9 @@ namespace {
 constexpr int kHeaderTextMargin = 8;
 } // namespace
 
-ColumnFit::ColumnFit(QTableView* view) : QObject(view), m_view(view) {
+ColumnFit::ColumnFit(QTableView* view) : QObject(view), m_view(view), m_viewport(view->viewport()) {
     view->installEventFilter(this);
-    view->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
 }
 
 void ColumnFit::setDesignedWidth(int column, int width) { m_designed[column] = width; }
@@ -126,7 +126,9 @@ void ColumnFit::spread() {
 
 bool ColumnFit::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_view && event->type() == QEvent::Show && m_dirty) applyNow();
-    if (watched == m_view->viewport() && event->type() == QEvent::Resize) spread();
+    // The viewport is compared by its stored address: while the view is
+    // being destroyed it still sends events, but is no longer a scroll area.
+    if (watched == m_viewport && event->type() == QEvent::Resize) spread();
     return QObject::eventFilter(watched, event);
 }
 

@@ -59,6 +59,7 @@ private:
     void spread();
 
     QTableView* m_view;
+    QWidget* m_viewport;
     QMap<int, int> m_designed;
     QList<int> m_base; ///< per column: designed width widened to its texts
     bool m_spreading = false;
