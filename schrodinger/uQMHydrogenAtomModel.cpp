@@ -339,8 +339,12 @@ void CloudRun::run(const CloudSampler& sampler, std::uint64_t seed, parallel::Pr
                    const std::atomic<int>* projection) {
     progress.total = m_wanted;
     std::vector<rng::Stream> streams = rng::streams(seed, m_chunks);
-    parallel::forChunks(
-        m_chunks, [&](int c) { runChunk(sampler, c, streams[static_cast<std::size_t>(c)], progress, projection); });
+    parallel::forChunks(m_chunks, [&](int c) {
+        // A copy of its own: neighbouring streams share a cache line, and
+        // chunks writing one line from several cores slow each other down.
+        rng::Stream stream = streams[static_cast<std::size_t>(c)];
+        runChunk(sampler, c, stream, progress, projection);
+    });
 }
 
 void CloudRun::runChunk(const CloudSampler& sampler, int chunk, rng::Stream& stream, parallel::Progress& progress,

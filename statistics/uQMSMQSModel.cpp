@@ -331,7 +331,9 @@ ChainsRun runChains(const ChainsInput& in, std::uint64_t seed, parallel::Progres
     run.gases.resize(in.gases.size());
     // Each chain writes only its own result.
     runner(chains, [&](int chain) {
-        rng::Stream& stream = streams[static_cast<std::size_t>(chain)];
+        // A copy of its own: neighbouring streams share a cache line, and
+        // chains writing one line from several cores slow each other down.
+        rng::Stream stream = streams[static_cast<std::size_t>(chain)];
         if (chain < offset)
             *run.atmosphere = sampleAtmosphere(*in.atmosphere, stream, &progress);
         else
