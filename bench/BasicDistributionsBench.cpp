@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include "bench/OneCoreReference.h"
 #include "bench/ShownFrame.h"
 #include <memory>
 
@@ -61,9 +62,15 @@ static void BM_DistributionsNormalRun(benchmark::State& state) {
 BENCHMARK(BM_DistributionsNormalRun)->Unit(benchmark::kMillisecond);
 
 static void BM_DistributionsCentralLimitRun(benchmark::State& state) {
-    runHandler(state, 4, &TFrameBasisDistributions::Button7Click);
+    auto frame = shownFrame<TFrameBasisDistributions>();
+    frame->TabControl1->setCurrentIndex(4);
+    QApplication::processEvents();
+    runAgainstOneCore(state, 20, [&frame] {
+        frame->Button7Click();
+        QApplication::processEvents();
+    });
 }
-BENCHMARK(BM_DistributionsCentralLimitRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DistributionsCentralLimitRun)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The central-limit experiment alone, per underlying distribution, at the
 // defaults (X = 10000, N = 10).
@@ -72,10 +79,10 @@ static void BM_DistributionsCentralLimitModel(benchmark::State& state) {
     distributions::CentralLimitInput in;
     in.kind = static_cast<distributions::Underlying>(state.range(0));
     in.lambda = in.kind == distributions::Underlying::Poisson ? 2.5 : 3;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(distributions::runCentralLimit(in).counts.data());
+    runAgainstOneCore(state, 20,
+                      [&in] { benchmark::DoNotOptimize(distributions::runCentralLimit(in, 1).counts.data()); });
 }
-BENCHMARK(BM_DistributionsCentralLimitModel)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DistributionsCentralLimitModel)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The largest runs the screen accepts: a million normal samples, a million
 // Poisson samples of λ = 100, and the central-limit experiment at its draw
@@ -103,7 +110,11 @@ static void BM_DistributionsLargestCentralLimit(benchmark::State& state) {
     in.samples = 10;
     // λ + 1 = 10 draws per Poisson sample: 10⁸ draws in all.
     in.lambda = in.kind == distributions::Underlying::Poisson ? 9 : 3;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(distributions::runCentralLimit(in).counts.data());
+    runAgainstOneCore(state, 1,
+                      [&in] { benchmark::DoNotOptimize(distributions::runCentralLimit(in, 1).counts.data()); });
 }
-BENCHMARK(BM_DistributionsLargestCentralLimit)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_DistributionsLargestCentralLimit)
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->UseRealTime();

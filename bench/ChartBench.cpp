@@ -1,8 +1,10 @@
 // Filling and redrawing a chart of the size the heaviest screens draw:
 // about 54,000 points over 20 series.
 #include "common/Chart.h"
+#include "tests/support/PaintCounter.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <utility>
@@ -143,5 +145,50 @@ BENCHMARK(BM_ChartRedrawWithHiddenHugeSeries)
     ->Args({int(SeriesKind::Point), 1, 178100})
     ->Args({int(SeriesKind::Bar), 1, 178100})
     ->Unit(benchmark::kMillisecond);
+
+/// A histogram screen's chart inside a page of its frame: 50 bars, with or
+/// without their counts, and a theory curve of 2,000 points. One change of an axis, then
+/// everything Qt does until the change is on screen (the queued redraw and
+/// the window's paint).
+void BM_ChartChangeToScreen(benchmark::State& state) {
+    QWidget page;
+    page.setAutoFillBackground(true);
+    page.resize(820, 600);
+    auto* chart = new Chart(&page);
+    chart->setGeometry(10, 10, 800, 580);
+    chart->setBackgroundColor(Qt::white);
+    chart->setLegendVisible(true);
+    ChartSeries* bars = chart->addSeries(SeriesKind::Bar, QStringLiteral("Generated data"));
+    ChartSeries* theory = chart->addSeries(SeriesKind::FastLine, QStringLiteral("Theoretical distribution"));
+    for (int i = 0; i < 50; ++i) {
+        const double x = (i - 24.5) / 5.0;
+        bars->addXY(x, std::round(850.0 * std::exp(-x * x / 2.0)));
+    }
+    bars->setMarksVisible(state.range(0) != 0);
+    for (int i = 0; i < 2000; ++i) {
+        const double x = -5.0 + i * 0.005;
+        theory->addXY(x, 850.0 * std::exp(-x * x / 2.0));
+    }
+    page.show();
+    QApplication::processEvents();
+    PaintCounter paints, plotPaints;
+    for (QWidget* w : page.findChildren<QWidget*>())
+        w->installEventFilter(&paints);
+    page.installEventFilter(&paints);
+    QWidget* plot = chart->findChildren<QWidget*>().value(0);
+    plot->installEventFilter(&plotPaints);
+    bool wide = false;
+    for (auto _ : state) {
+        chart->bottomAxis().setRange(-5.0, wide ? 6.0 : 5.0);
+        wide = !wide;
+        const int before = plotPaints.count;
+        for (int round = 0; round < 1000 && plotPaints.count == before; ++round)
+            QApplication::processEvents();
+    }
+    // Widgets painted per change: the plot alone, when nothing under it is
+    // painted again.
+    state.counters["paints"] = benchmark::Counter(double(paints.count) / double(state.iterations()));
+}
+BENCHMARK(BM_ChartChangeToScreen)->ArgName("counts")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

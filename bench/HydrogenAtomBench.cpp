@@ -1,19 +1,27 @@
 // The hydrogen atom: nanoseconds per try of the cloud sampler (three
 // uniform draws for the position, one for the test, one density), the
-// radial scans of the charts, opening the screen (the first run included)
-// and the surface run. Loops run after a painted window exists, as in the
-// program.
+// radial scans of the charts, opening the screen to its first 3-D frame
+// (the first run included), the surface run, the longest cloud from the
+// screen against the sampler's own time spread over the cores, and the
+// frames a second of a turning 30,000-point cloud. Loops run after a
+// painted window exists, as in the program.
+// oneTBB before Qt: Qt's `emit` macro would break its headers.
+#include <tbb/task_arena.h>
+
 #include "common/Controls.h"
 #include "common/Random.h"
 #include "schrodinger/uQMHydrogenAtom.h"
 #include "schrodinger/uQMHydrogenAtomModel.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include "bench/ShownFrame.h"
+#include <chrono>
 #include <climits>
 
 namespace {
@@ -60,16 +68,21 @@ void BM_HydrogenRadialCharts(benchmark::State& state) {
 }
 BENCHMARK(BM_HydrogenRadialCharts)->Arg(3)->Arg(10)->Unit(benchmark::kMillisecond);
 
-// Construction (with the first run: a 2000-point cloud of 3d₀), then
-// showing it and letting Qt run.
+// Construction (with the first run: a 2000-point cloud of 3d₀ on every
+// core), showing it and letting Qt run until the scene's first frame is
+// drawn; ratio is the time against the 100 ms a screen may take to open.
 void BM_HydrogenOpenFrame(benchmark::State& state) {
     ensurePaintedWindow();
     for (auto _ : state) {
         auto frame = shownFrame<TFrameHydrogenAtom>();
+        while (frame->Viewport3D1->frameCount() == 0)
+            QApplication::processEvents(QEventLoop::AllEvents, 1);
         benchmark::DoNotOptimize(frame.get());
     }
+    state.counters["ratio_to_100ms"] = benchmark::Counter(static_cast<double>(state.iterations()) * 0.1,
+                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_HydrogenOpenFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HydrogenOpenFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One click of the plot button: the cloud (the opening state) or the surface.
 void BM_HydrogenPlotClick(benchmark::State& state) {
@@ -88,22 +101,94 @@ BENCHMARK(BM_HydrogenPlotClick)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 namespace {
 
-// The slowest cloud the screen allows: 30,000 points of 10s, about 1.7e9
-// tries (one iteration).
-void BM_HydrogenWorstCloud(benchmark::State& state) {
+int coresUsed() { return tbb::this_task_arena::max_concurrency(); }
+
+/// Seconds a try of the sampler takes on one core, measured here.
+double samplerSecondsPerTry(const hydrogen::CloudSampler& sampler) {
+    constexpr long long kTries = 20'000'000;
+    rng::Stream stream(1);
+    hydrogen::CloudPoint p{};
+    long long accepted = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (long long k = 0; k < kTries; ++k)
+        accepted += sampler.tryPoint(stream, p) ? 1 : 0;
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    benchmark::DoNotOptimize(accepted);
+    return took.count() / static_cast<double>(kTries);
+}
+
+// The slowest cloud the screen allows, 30,000 points of 10s (about 1.7e9
+// tries), started by the plot button and sampled on a background run while
+// the event loop goes on. ratio: the run's time against the sampler's own
+// time for as many tries spread over the cores used (the reference,
+// measured in this process); stall_ms: the longest the event loop went
+// without turning during the run.
+void BM_HydrogenWorstCloudFromScreen(benchmark::State& state) {
     ensurePaintedWindow();
     const double a0 = hydrogen::bohrRadius();
     const double R = hydrogen::plotRange(10) * a0;
-    const double rhoMax = hydrogen::maximumDensity(10, 0, 0, a0, R, 0.2 * a0);
-    hydrogen::CloudSampler sampler(10, 0, 0, a0, R, rhoMax);
-    std::vector<hydrogen::CloudPoint> points;
-    long long tries = 0;
+    const hydrogen::CloudSampler sampler(10, 0, 0, a0, R, hydrogen::maximumDensity(10, 0, 0, a0, R, 0.2 * a0));
+    const double perTry = samplerSecondsPerTry(sampler);
+    auto frame = shownFrame<TFrameHydrogenAtom>();
+    frame->Edit5->setText(QStringLiteral("10"));
+    frame->Edit4->setText(QStringLiteral("0"));
+    frame->Edit6->setText(QStringLiteral("0"));
+    frame->Edit13->setText(QStringLiteral("30000"));
+    double seconds = 0.0, stall = 0.0;
     for (auto _ : state) {
-        points.clear();
-        tries = sampler.run(hydrogen::kMaxCloudPoints, LLONG_MAX, points);
+        QElapsedTimer sinceTurn, run;
+        qint64 longest = 0;
+        QTimer beat;
+        sinceTurn.start();
+        QObject::connect(&beat, &QTimer::timeout, [&] { longest = std::max(longest, sinceTurn.restart()); });
+        beat.start(5);
+        run.start();
+        frame->Button2->click();
+        while (frame->isRunning())
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        seconds = static_cast<double>(run.nsecsElapsed()) * 1e-9;
+        stall = static_cast<double>(longest);
+        state.SetIterationTime(seconds);
     }
-    state.counters["tries"] = static_cast<double>(tries);
+    const double tries = frame->Edit12->text().toDouble();
+    const double reference = tries * perTry / coresUsed();
+    state.counters["tries"] = tries;
+    state.counters["cores"] = coresUsed();
+    state.counters["sampler_ns_per_try"] = perTry * 1e9;
+    state.counters["ns_per_try"] = seconds / tries * 1e9;
+    state.counters["reference_s"] = reference;
+    state.counters["ratio"] = seconds / reference;
+    state.counters["stall_ms"] = stall;
 }
-BENCHMARK(BM_HydrogenWorstCloud)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_HydrogenWorstCloudFromScreen)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// Turning a 30,000-point cloud as a drag on the rotation pad does, one
+// degree a frame, each frame handed to the renderer once the frame before
+// has been drawn (Mesa's software renderer under Xvfb); ratio_to_60 is the
+// frame rate against the 60 frames a second a turn should reach.
+void BM_HydrogenRotationFrame(benchmark::State& state) {
+    ensurePaintedWindow();
+    auto frame = shownFrame<TFrameHydrogenAtom>();
+    frame->RadioButton9->setChecked(true);
+    frame->Edit13->setText(QStringLiteral("30000"));
+    frame->Button2->click();
+    while (frame->isRunning())
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    runEventsFor(500);
+    frame->RadioButton38->setChecked(true);
+    double y = 0;
+    frame->Panel2MouseDown(0, y);
+    for (auto _ : state) {
+        y += 1.0 / 0.3;
+        frame->Panel2MouseMove(0, y, true);
+        frame->Viewport3D1->renderFrame();
+    }
+    state.counters["points"] = frame->Cloud->pointCount();
+    state.counters["frames_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["ratio_to_60"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_HydrogenRotationFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 } // namespace

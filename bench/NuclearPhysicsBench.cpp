@@ -6,6 +6,8 @@
 #include "nuclear/uQMNuclearPhysicsDatabase.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -51,3 +53,31 @@ static void BM_NuclearDecayModeChoice(benchmark::State& state) {
     elementdb::setDataFolder(QString());
 }
 BENCHMARK(BM_NuclearDecayModeChoice)->Unit(benchmark::kMillisecond);
+
+// One personal backup of the factory-sized working copy: read, write to a
+// temporary file, flush to disk, rename, flush the folder. "vs_unflushed"
+// is its time over a plain copy of the same file without any flush,
+// measured in the same process: the price of a copy that survives a power
+// cut.
+static void BM_NuclearBackupCopy(benchmark::State& state) {
+    QTemporaryDir folder;
+    elementdb::setDataFolder(folder.path());
+    const QString working = elementdb::workingPath();
+    if (!elementdb::extractResourceToFile(QStringLiteral("STARTDATA"), working).isEmpty())
+        state.SkipWithError("no working copy");
+    constexpr int kReferenceCopies = 20;
+    QElapsedTimer reference;
+    reference.start();
+    for (int i = 0; i < kReferenceCopies; ++i) {
+        QFile::remove(folder.filePath(QStringLiteral("plain.db")));
+        QFile::copy(working, folder.filePath(QStringLiteral("plain.db")));
+    }
+    const double plainNs = double(reference.nsecsElapsed()) / kReferenceCopies;
+    QElapsedTimer timer;
+    timer.start();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(elementdb::copyFile(working, elementdb::backupPath()));
+    state.counters["vs_unflushed"] = double(timer.nsecsElapsed()) / double(state.iterations()) / plainNs;
+    elementdb::setDataFolder(QString());
+}
+BENCHMARK(BM_NuclearBackupCopy)->Unit(benchmark::kMillisecond);

@@ -5,8 +5,11 @@
 #include "schrodinger/uQMParticleInABox2DModel.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QPushButton>
+#include <QTimer>
 #include <benchmark/benchmark.h>
+#include <ctime>
 
 #include "bench/ShownFrame.h"
 
@@ -49,9 +52,10 @@ BENCHMARK(BM_Box2DPlotClick)->Unit(benchmark::kMillisecond);
 
 // Turning the scene as a drag on the rotation pad does, one degree a frame,
 // each frame handed to the renderer once the frame before has been drawn:
-// the time per frame is what a turn costs (the translucent surface sorted
-// far to near, 10,201 vertices, drawn by Mesa's software renderer under
-// Xvfb); frames_per_second is its inverse. With the argument 1 the same
+// the time per frame is what a turn costs (the translucent surface, sorted
+// far to near when the view enters another octant, 10,201 vertices, drawn
+// by Mesa's software renderer under Xvfb); frames_per_second is its
+// inverse. With the argument 1 the same
 // surface is given as four vertices of its own per quad (40,000), as it was
 // built before its quads shared their corners.
 static void BM_Box2DRotationFrame(benchmark::State& state) {
@@ -86,3 +90,29 @@ static void BM_Box2DRotationFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Box2DRotationFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// The box at rest: the share of one core the process uses while the scene
+// shows and nothing changes (the event loop runs for a second per
+// iteration), and the frames drawn meanwhile.
+static void BM_Box2DIdle(benchmark::State& state) {
+    TFrameParticleInABox2D frame(nullptr);
+    frame.resize(1100, 704);
+    frame.show();
+    runEventsFor(1000);
+    double cpu = 0.0, wall = 0.0;
+    const quint64 framesBefore = frame.Viewport3D1->frameCount();
+    for (auto _ : state) {
+        const std::clock_t c0 = std::clock();
+        QElapsedTimer t;
+        t.start();
+        // The event loop waits for events as the program's does.
+        QEventLoop loop;
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        loop.exec();
+        cpu += static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
+        wall += static_cast<double>(t.nsecsElapsed()) * 1e-9;
+    }
+    state.counters["idle_cpu_percent"] = 100.0 * cpu / wall;
+    state.counters["frames_at_rest"] = static_cast<double>(frame.Viewport3D1->frameCount() - framesBefore);
+}
+BENCHMARK(BM_Box2DIdle)->Iterations(2)->Unit(benchmark::kMillisecond);

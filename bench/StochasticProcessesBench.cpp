@@ -1,14 +1,18 @@
 // Random walks: nanoseconds per ensemble step of every step law (against
 // one uniform draw), the largest ensemble the screen allows (10⁵ walks of
-// 10⁴ steps), a single 3-D walk with its scene, and opening the screen with
-// its six first runs. Loops run after a painted window exists, as in the
-// program.
+// 10⁴ steps) over the cores against one core, a single 3-D walk with its
+// scene, opening the screen with its six first runs and going back from it.
+// Loops run after a painted window exists, as in the program.
 #include "common/Random.h"
+#include "shell/Unit1.h"
 #include "statistics/uQMStochasticProcesses.h"
 #include "statistics/uQMStochasticProcessesModel.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <thread>
 
 #include "bench/ShownFrame.h"
 
@@ -33,8 +37,9 @@ void BM_UniformDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_UniformDraw)->Unit(benchmark::kMillisecond);
 
-// The defaults' size: 1000 walks of 1000 steps. Arg: 0..2 the 1-D laws,
-// 10..13 the 2-D laws, 20..23 the 3-D laws.
+// The defaults' size: 1000 walks of 1000 steps on one core (the chunks one
+// after another). Arg: 0..2 the 1-D laws, 10..13 the 2-D laws, 20..23 the
+// 3-D laws.
 void BM_EnsembleStep(benchmark::State& state) {
     ensurePaintedWindow();
     rng::seed(1);
@@ -42,37 +47,63 @@ void BM_EnsembleStep(benchmark::State& state) {
     for (auto _ : state) {
         if (which < 10) {
             walks::Params1D p{static_cast<walks::Law1D>(which), 0.2};
-            benchmark::DoNotOptimize(walks::ensemble1D(p, 1000, 1000, 10).sum);
+            benchmark::DoNotOptimize(walks::ensemble1D(p, 1000, 1000, 10, {1, nullptr, true}).sum);
         } else if (which < 20) {
             walks::Params2D p;
             p.law = static_cast<walks::Law2D>(which - 10);
-            benchmark::DoNotOptimize(walks::ensemble2D(p, 1000, 1000, 10).sumSquares);
+            benchmark::DoNotOptimize(walks::ensemble2D(p, 1000, 1000, 10, {1, nullptr, true}).sumSquares);
         } else {
             walks::Params3D p;
             p.law = static_cast<walks::Law3D>(which - 20);
-            benchmark::DoNotOptimize(walks::ensemble3D(p, 1000, 1000, 10).sumSquares);
+            benchmark::DoNotOptimize(walks::ensemble3D(p, 1000, 1000, 10, {1, nullptr, true}).sumSquares);
         }
     }
     perStep(state, 1e6);
 }
 BENCHMARK(BM_EnsembleStep)->DenseRange(0, 2)->DenseRange(10, 13)->DenseRange(20, 23)->Unit(benchmark::kMillisecond);
 
-// The largest ensemble the validators allow, with the default 1-D rule.
+// The largest ensemble the validators allow (10⁵ walks of 10⁴ steps), with
+// the default 1-D rule, spread over the cores. The one-core time is the same
+// run with its chunks one after another, measured once in this process;
+// `vs_one_core_per_core` is the run's time over (one-core time ÷ cores),
+// whose goal is at most 1.5.
 void BM_LargestEnsemble(benchmark::State& state) {
     ensurePaintedWindow();
-    rng::seed(1);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(walks::ensemble1D({walks::Law1D::Custom, 0.2}, 100000, 10000, 30).sum);
+    const walks::Params1D params{walks::Law1D::Custom, 0.2};
+    static const double oneCore = [&] {
+        QElapsedTimer t;
+        t.start();
+        benchmark::DoNotOptimize(walks::ensemble1D(params, 100000, 10000, 30, {1, nullptr, true}).sum);
+        return t.nsecsElapsed() * 1e-9;
+    }();
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    QElapsedTimer t;
+    double total = 0;
+    for (auto _ : state) {
+        t.start();
+        benchmark::DoNotOptimize(walks::ensemble1D(params, 100000, 10000, 30, {1}).sum);
+        total += t.nsecsElapsed() * 1e-9;
+    }
+    state.counters["cores"] = cores;
+    state.counters["one_core_s"] = oneCore;
+    state.counters["vs_one_core_per_core"] = total / state.iterations() / (oneCore / cores);
     perStep(state, 1e9);
 }
-BENCHMARK(BM_LargestEnsemble)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_LargestEnsemble)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_StochasticProcessesOpenFrame(benchmark::State& state) {
     ensurePaintedWindow();
+    QElapsedTimer t;
+    double total = 0;
     for (auto _ : state) {
+        t.start();
         auto frame = shownFrame<TFrameStochasticProcesses>();
-        benchmark::DoNotOptimize(frame.get());
+        total += t.nsecsElapsed() * 1e-9;
+        state.PauseTiming();
+        frame.reset();
+        state.ResumeTiming();
     }
+    state.counters["vs_100ms"] = total / state.iterations() / 0.1;
 }
 BENCHMARK(BM_StochasticProcessesOpenFrame)->Unit(benchmark::kMillisecond);
 
@@ -91,5 +122,33 @@ void BM_StochasticProcessesClick(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StochasticProcessesClick)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+// Back from the open screen through the shell, until the frame is freed:
+// the timing covers the back button's click, the home screen's events and
+// the deferred deletes; `vs_30ms` is its ratio to the goal. (Opening,
+// above, reports its ratio to 100 ms.)
+void BM_StochasticProcessesBack(benchmark::State& state) {
+    static TForm1* form = [] {
+        auto* f = new TForm1;
+        f->show();
+        runEventsFor(500);
+        return f;
+    }();
+    QElapsedTimer t;
+    double total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QMetaObject::invokeMethod(form, "ListBoxItem6Click", Qt::DirectConnection);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        t.start();
+        QMetaObject::invokeMethod(form, "SpeedButton2Click", Qt::DirectConnection);
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        total += t.nsecsElapsed() * 1e-9;
+    }
+    state.counters["vs_30ms"] = total / state.iterations() / 0.03;
+}
+BENCHMARK(BM_StochasticProcessesBack)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4,8 +4,21 @@
 
 namespace binning {
 
+namespace {
+int clampedIndex(double x, double origin, double width, int count) {
+    if (!std::isfinite(origin) || !std::isfinite(width) || !(width > 0.0)) return 0;
+    const double t = std::trunc((x - origin) / width);
+    // Compared as doubles, so that no quotient beyond the integer range is
+    // ever converted; ±∞ go to the ends, NaN fails both tests.
+    if (t >= static_cast<double>(count - 1)) return count - 1;
+    return t > 0.0 ? static_cast<int>(t) : 0;
+}
+} // namespace
+
 int binIndex(double x, double origin, double width, int count, Overflow overflow) {
-    if (count < 1 || !std::isfinite(x) || !std::isfinite(origin) || !(width >= 0.0)) return -1;
+    if (count < 1) return -1;
+    if (overflow == Overflow::Clamp) return clampedIndex(x, origin, width, count);
+    if (!std::isfinite(x) || !std::isfinite(origin) || !(width >= 0.0)) return -1;
     if (width == 0.0) return x == origin ? 0 : -1;
     // The quotient may still overflow to +inf (a huge value over a tiny
     // width): that is a finite value far beyond the last bin.

@@ -7,19 +7,25 @@
 
 namespace binning {
 
-/// What happens to a finite value at or beyond the top of the last bin.
+/// What happens to a value that falls outside the bins.
 enum class Overflow {
-    Drop,    ///< it counts nowhere
-    LastBin, ///< it counts in the last bin (a closed top edge)
+    Drop,    ///< a finite value at or beyond the top counts nowhere
+    LastBin, ///< a finite value at or beyond the top counts in the last bin (a closed top edge)
+    /// Every value counts somewhere: at or beyond the top (+∞ too) in the
+    /// last bin; below the first bin (−∞ too), NaN, or any value when the
+    /// origin or the width is not finite or the width is not above 0, in
+    /// bin 0 (the rule of histograms whose every sample must be counted).
+    Clamp,
 };
 
 /// Bin of `x` in a table of `count` bins of width `width` starting at
 /// `origin`: Trunc((x − origin) / width), truncated towards zero as the
 /// screens define it (so a value a hair below the origin still counts in
-/// bin 0). Returns −1, "no bin", when count < 1, x or origin is not finite,
-/// the width is negative or NaN, the index is negative, or it is count or
-/// more and `overflow` is Drop. A width of 0 puts exactly the values equal
-/// to the origin into bin 0 (all samples of a run were equal).
+/// bin 0). Returns −1, "no bin", when count < 1; under Clamp every other
+/// call gives a bin. Otherwise also when x or origin is not finite, the
+/// width is negative or NaN, the index is negative, or it is count or more
+/// and `overflow` is Drop. A width of 0 puts exactly the values equal to the
+/// origin into bin 0 (all samples of a run were equal).
 int binIndex(double x, double origin, double width, int count, Overflow overflow = Overflow::Drop);
 
 /// Counts each value of `values` in its bin (see binIndex) of `counts`,

@@ -3,12 +3,29 @@
 // a shown chart is drawn (a hidden one is drawn when it is first shown).
 #include "common/ChartPrivate.h"
 
+#include "common/Widgets.h"
+
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <algorithm>
 
 using namespace chart_internal;
+
+namespace {
+/// The legend beside the plot, or the compact one inside it: smaller icons,
+/// gaps and padding.
+void styleLegend(QCustomPlot* plot, bool compact) {
+    QCPLegend* legend = plot->legend;
+    legend->setIconSize(compact ? QSize(10, 8) : QSize(24, 12));
+    legend->setRowSpacing(compact ? 0 : 2);
+    // Inside, the legend stands close to the plot's corner.
+    plot->axisRect()->insetLayout()->setMargins(compact ? QMargins(1, 1, 1, 1) : QMargins(12, 12, 12, 12));
+    legend->setIconTextPadding(compact ? 3 : 7);
+    legend->setColumnSpacing(compact ? 4 : 12);
+    legend->setMargins(compact ? QMargins(3, 2, 3, 2) : QMargins(7, 5, 7, 4));
+}
+} // namespace
 
 Chart::Chart(QWidget* parent) : QWidget(parent) {
     auto* plot = new PlotWidget(this);
@@ -38,13 +55,20 @@ Chart::Chart(QWidget* parent) : QWidget(parent) {
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
     d->title->setFont(titleFont);
     d->foot->setFont(font());
+    // A foot right under the plot sits as close to the bottom axis' labels
+    // as an axis title would (see rebuildLayout).
+    d->foot->setMargins(QMargins(2, 0, 2, 2));
+    d->bottomAxisPadding = plot->xAxis->padding();
     d->middle = new QCPLayoutGrid;
     plot->plotLayout()->addElement(1, 0, d->middle);
 
-    plot->legend->setIconSize(24, 12);
-    plot->legend->setRowSpacing(2);
-    plot->legend->setColumnSpacing(12);
+    styleLegend(plot, false);
     plot->axisRect()->insetLayout()->take(plot->legend);
+
+    // Marks go above every series, so that no line runs through their texts.
+    const QString marksLayer = QStringLiteral("marks");
+    plot->addLayer(marksLayer, plot->layer(QStringLiteral("main")), QCustomPlot::limAbove);
+    new MarksLayerable(plot, marksLayer, [this] { return d->placeMarks(); });
 
     connect(plot, &QCustomPlot::beforeReplot, this, [this] { d->prepare(); });
     connect(plot, &QCustomPlot::afterReplot, this, [this] { d->finish(); });
@@ -202,6 +226,17 @@ bool Chart::legendVisible() const { return d->legendVisible; }
 
 void Chart::setLegendPosition(LegendPosition position) {
     d->legendPosition = position;
+    d->legendInside = false;
+    styleLegend(d->plot, false);
+    d->layoutDirty = true;
+    scheduleReplot();
+}
+
+void Chart::setLegendInsidePlot(Qt::Alignment corner, int columns) {
+    d->legendInside = true;
+    d->legendCorner = corner;
+    d->legendColumns = std::max(1, columns);
+    styleLegend(d->plot, true);
     d->layoutDirty = true;
     scheduleReplot();
 }
@@ -226,6 +261,37 @@ void Chart::setBackgroundColor(const QColor& color) {
     setPalette(pal);
     setAutoFillBackground(true);
     scheduleReplot();
+}
+
+ChartStyle::ChartStyle()
+    : title{std::nullopt, ui::colors::darkOliveGreen}, axisTitles{std::nullopt, ui::colors::darkOliveGreen} {}
+
+void Chart::setStyle(const ChartStyle& style) {
+    setBackgroundColor(style.background);
+    if (style.title.font) setTitleFont(*style.title.font);
+    if (style.title.color) setTitleColor(*style.title.color);
+    for (ChartAxis* axis : {&m_left, &m_bottom}) {
+        if (style.axisTitles.font) axis->setTitleFont(*style.axisTitles.font);
+        if (style.axisTitles.color) axis->setTitleColor(*style.axisTitles.color);
+    }
+    for (auto [axis, labels] : {std::pair{&m_left, &style.leftLabels}, std::pair{&m_bottom, &style.bottomLabels}}) {
+        if (labels->font) axis->setLabelFont(*labels->font);
+        if (labels->color) axis->setLabelColor(*labels->color);
+    }
+    if (style.legend.font) setLegendFont(*style.legend.font);
+    if (style.legend.color) {
+        d->plot->legend->setTextColor(*style.legend.color);
+        for (int i = 0; i < d->plot->legend->itemCount(); ++i)
+            d->plot->legend->item(i)->setTextColor(*style.legend.color);
+    }
+    if (style.foot.font) setFootFont(*style.foot.font);
+    if (style.foot.color) setFootColor(*style.foot.color);
+}
+
+QRect Chart::legendRect() const {
+    d->ensureLaidOut();
+    const QCPLegend* legend = d->plot->legend;
+    return legend->visible() && legend->layout() ? legend->outerRect().translated(d->plot->pos()) : QRect();
 }
 
 void Chart::setMargins(const QMargins& margins) {
@@ -270,6 +336,8 @@ void Chart::scheduleReplot() {
         },
         Qt::QueuedConnection);
 }
+
+int Chart::redrawCount() const { return d->redraws; }
 
 QRect Chart::plotRect() const {
     d->ensureLaidOut();
@@ -417,6 +485,7 @@ void PlotWidget::updateLayout() {
         QCustomPlot::updateLayout();
         if (ticksStale && ticksStale()) QCustomPlot::updateLayout();
     }
+    laidOutHeight = viewport().height();
 }
 
 void PlotWidget::resizeEvent(QResizeEvent*) {

@@ -15,15 +15,25 @@
 // A chart draws no more often than it is seen: changes queue one redraw
 // after the current event, a hidden chart is drawn when it is first shown,
 // and a resize redraws only a shown chart.
+//
+// Marks never cover one another: they are placed for the whole chart, series
+// by series (a bar series' highest bars first), and a mark that would
+// overlap one already placed is left out until a zoom or a larger chart
+// gives it room. A mark that would sit on another series' line moves off it
+// when a short move does, and marks are drawn above every series. A point
+// whose fill would not show on the background gets a darker outline (so does
+// its legend swatch).
 
 #include <QColor>
 #include <QFont>
 #include <QMargins>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Chart;
@@ -146,6 +156,36 @@ private:
 
 enum class LegendPosition { Top, Right, Bottom, Left };
 
+/// A mark as the chart draws it.
+struct ChartMark {
+    const ChartSeries* series = nullptr;
+    int index = -1; ///< the point's index in its series
+    QString text;
+    QRectF frame; ///< in chart widget coordinates
+};
+
+/// A font and a colour for one kind of a chart's texts; either left unset
+/// keeps what the chart has.
+struct ChartText {
+    std::optional<QFont> font;
+    std::optional<QColor> color;
+};
+
+/// The look of a chart's background and texts, set at once by
+/// Chart::setStyle. Its defaults are the screens' usual look: a white
+/// background, a dark olive green title and axis titles.
+struct ChartStyle {
+    ChartStyle();
+
+    QColor background = Qt::white;
+    ChartText title;
+    ChartText axisTitles; ///< of the left and bottom axes
+    ChartText leftLabels;
+    ChartText bottomLabels;
+    ChartText legend;
+    ChartText foot;
+};
+
 class Chart : public QWidget {
     Q_OBJECT
 public:
@@ -181,11 +221,18 @@ public:
     void setLegendVisible(bool on);
     bool legendVisible() const;
     void setLegendPosition(LegendPosition position);
+    /// Puts the legend inside the plot area, in the corner `corner`, with its
+    /// entries in `columns` columns filled row by row and small icons, so that
+    /// the plot keeps its size. setLegendPosition takes it out again.
+    void setLegendInsidePlot(Qt::Alignment corner, int columns);
     /// A check box in front of each legend entry that shows and hides its series.
     void setLegendCheckBoxes(bool on);
     void setLegendFont(const QFont& font);
 
     void setBackgroundColor(const QColor& color);
+
+    /// Background, title, axis, legend and foot fonts and colours in one call.
+    void setStyle(const ChartStyle& style);
 
     /// Blank space, in pixels, between the chart's edges and everything it
     /// draws (room for controls that stand over the chart's border).
@@ -213,6 +260,15 @@ public:
 
     /// The rectangle of the plot area in widget coordinates.
     QRect plotRect() const;
+    /// The legend's rectangle in widget coordinates (empty when hidden).
+    QRect legendRect() const;
+
+    /// The marks the chart draws for its current state, in the order they
+    /// were placed (see the top of this header); none overlaps another.
+    std::vector<ChartMark> drawnMarks() const;
+
+    /// Redraws since the chart was made (a hidden chart is not drawn).
+    int redrawCount() const;
 
     /// Zooming with the mouse (off by default): dragging with the left button
     /// over the plot area down and to the right draws a rectangle without

@@ -95,7 +95,7 @@ AxisTicker::Ticks AxisTicker::computeLinear(double lo, double hi, double length)
     const double minSpacing = isHorizontal(m_id) ? 60.0 : 30.0;
     double base = explicitIncrement ? m_data->increment : niceStepAtLeast(minSpacing / pixelsPerUnit);
     // At least a few pixels between ticks, and never more than kMaxTicks of them.
-    // A designed increment that leaves too little room is widened by 1, 2 or
+    // An increment the screen set that leaves too little room is widened by 1, 2 or
     // 5 times a power of ten, so the labels still step evenly: a multiple
     // such as 6 would print 1.8 and 2.4 both as "2e0" under a coarse format.
     double k = std::max(1.0, niceStepAtLeast(std::max(4.0 / (base * pixelsPerUnit), span / base / kMaxTicks)));

@@ -1,7 +1,7 @@
 // Painting a series: lines joined in insertion order with gaps at
 // non-finite points (a line of many points is reduced per pixel column while
-// it is drawn), pointers and bars with per-point colours, marks, and the
-// series' legend icon.
+// it is drawn), pointers and bars with per-point colours, and the series'
+// legend icon. Marks are drawn above all series (ChartMarks.cpp).
 #include "common/ChartPrivate.h"
 
 #include <QHash>
@@ -129,7 +129,6 @@ protected:
             drawBars(painter);
             break;
         }
-        if (s.marksVisible) drawMarks(painter);
     }
 
     void drawLegendIcon(QCPPainter* painter, const QRectF& rect) const override {
@@ -148,13 +147,18 @@ protected:
         }
         if (s.kind == SeriesKind::Point || s.pointerShown) {
             applyScattersAntialiasingHint(painter);
-            painter->setPen(QPen(s.color));
+            painter->setPen(QPen(outlineFor(s.color, background())));
             painter->setBrush(s.color);
             QCPScatterStyle(shapeOf(s.pointer), std::min(s.pointerSize, rect.height())).drawShape(painter, centre);
         }
     }
 
 private:
+    QColor background() const {
+        const auto* plot = dynamic_cast<const PlotWidget*>(parentPlot());
+        return plot ? plot->backgroundColor() : QColor(Qt::white);
+    }
+
     QPen linePen(double width) const {
         QPen pen(m_data->color, width, m_data->penStyle);
         pen.setCapStyle(Qt::FlatCap);
@@ -166,72 +170,8 @@ private:
         return QPointF(keyAxis()->coordToPixel(x), valueAxis()->coordToPixel(y));
     }
 
-    /// The series' points in pixels, in insertion order, with a non-finite
-    /// point for every gap. A line of many more points than the plot has
-    /// pixel columns keeps, of each run of consecutive points in one column,
-    /// the first, the highest, the lowest and the last: the drawn line covers
-    /// the same pixels, at a cost bounded by the plot's width instead of the
-    /// number of points. The stored points stay complete.
     std::vector<QPointF> pixelPath() const {
-        const SeriesData& s = *m_data;
-        const size_t n = s.xs.size();
-        auto pixelAt = [&](size_t i) {
-            const QPointF p = finitePoint(s.xs[i], s.ys[i]) ? toPixel(s.xs[i], s.ys[i]) : QPointF(kNaN, kNaN);
-            return drawablePixel(p) ? p : QPointF(kNaN, kNaN);
-        };
-        std::vector<QPointF> path;
-        const double columns = std::max(1, clipRect().width());
-        if (s.stairs || double(n) <= kPointsPerColumn * columns) {
-            path.reserve(n);
-            for (size_t i = 0; i < n; ++i)
-                path.push_back(pixelAt(i));
-            return path;
-        }
-        path.reserve(size_t(4.0 * columns) + 16);
-        // The run of points in the current column: first, highest and lowest
-        // on screen (smallest and largest pixel y), last.
-        QPointF first, top, bottom, last;
-        size_t topAt = 0, bottomAt = 0, count = 0;
-        double column = kNaN;
-        auto emitRun = [&] {
-            if (count == 0) return;
-            path.push_back(first);
-            if (count > 2) {
-                const bool topFirst = topAt <= bottomAt;
-                for (const QPointF& q : {topFirst ? top : bottom, topFirst ? bottom : top})
-                    if (q != first && q != last) path.push_back(q);
-            }
-            if (count > 1) path.push_back(last);
-            count = 0;
-        };
-        for (size_t i = 0; i < n; ++i) {
-            const QPointF p = pixelAt(i);
-            if (!drawablePixel(p)) {
-                emitRun();
-                path.push_back(p);
-                column = kNaN;
-                continue;
-            }
-            const double c = std::floor(p.x());
-            if (count > 0 && c != column) emitRun();
-            if (count == 0) {
-                column = c;
-                first = top = bottom = p;
-                topAt = bottomAt = i;
-            }
-            if (p.y() < top.y()) {
-                top = p;
-                topAt = i;
-            }
-            if (p.y() > bottom.y()) {
-                bottom = p;
-                bottomAt = i;
-            }
-            last = p;
-            ++count;
-        }
-        emitRun();
-        return path;
+        return linePixels(*m_data, keyAxis(), valueAxis(), std::max(1, clipRect().width()));
     }
 
     void drawLines(QCPPainter* painter) const {
@@ -298,7 +238,7 @@ private:
                 if (!finitePoint(s.xs[i], s.ys[i])) continue;
                 const QPointF p = toPixel(s.xs[i], s.ys[i]);
                 if (!drawablePixel(p) || !box.contains(p)) continue;
-                painter->setPen(QPen(s.pointColor(i)));
+                painter->setPen(QPen(outlineFor(s.pointColor(i), background())));
                 painter->setBrush(s.pointColor(i));
                 style.drawShape(painter, p);
             }
@@ -320,7 +260,7 @@ private:
             stamp.fill(Qt::transparent);
             QCPPainter p(&stamp);
             p.setAntialiasing(painter->antialiasing());
-            p.setPen(QPen(c));
+            p.setPen(QPen(outlineFor(c, background())));
             p.setBrush(c);
             style.drawShape(&p, half, half);
             p.end();
@@ -367,50 +307,109 @@ private:
         }
     }
 
-    void drawMarks(QCPPainter* painter) const {
-        const SeriesData& s = *m_data;
-        const QRectF area = QRectF(clipRect()).adjusted(-1.0, -1.0, 1.0, 1.0);
-        const QFont font = s.marksFont(parentPlot()->font());
-        const QFontMetricsF metrics(font);
-        const double arrow = kMarkArrow;
-        painter->setFont(font);
-        painter->setAntialiasing(s.markRadius > 0.0);
-        for (size_t i = 0; i < s.xs.size(); ++i) {
-            if (!finitePoint(s.xs[i], s.ys[i])) continue;
-            const QPointF p = toPixel(s.xs[i], s.ys[i]);
-            if (!drawablePixel(p) || !area.contains(p)) continue;
-            const QString text = m_series->markText(int(i));
-            if (text.isEmpty()) continue;
-            const QSizeF size = metrics.size(0, text) + QSizeF(6.0, 2.0);
-            double offset = arrow;
-            if (s.kind == SeriesKind::Point || (s.pointerShown && s.kind != SeriesKind::Bar))
-                offset += s.pointerSize / 2.0;
-            const bool below = s.kind == SeriesKind::Bar && s.ys[i] < 0.0 && !valueAxis()->rangeReversed();
-            const double top = below ? p.y() + offset : p.y() - offset - size.height();
-            QRectF frame(p.x() - size.width() / 2.0, top, size.width(), size.height());
-            // The plot clips at its edges: a mark beside an edge moves inside
-            // rather than losing its first or last digits.
-            const QRectF bounds = QRectF(clipRect()).adjusted(0.0, 0.0, -1.0, -1.0);
-            frame.moveLeft(std::max(bounds.left(), std::min(frame.left(), bounds.right() - frame.width())));
-            frame.moveTop(std::max(bounds.top(), std::min(frame.top(), bounds.bottom() - frame.height())));
-            painter->setPen(QPen(QColor(128, 128, 128)));
-            painter->setBrush(s.markColor);
-            if (s.markRadius > 0.0) {
-                const double r = std::min({s.markRadius, frame.width() / 2.0, frame.height() / 2.0});
-                painter->drawRoundedRect(frame, r, r);
-            } else {
-                painter->drawRect(frame);
-            }
-            painter->setPen(QPen(Qt::black));
-            painter->drawText(frame, Qt::AlignCenter, text);
-        }
-    }
-
     ChartSeries* m_series;
     const SeriesData* m_data;
 };
 
 } // namespace
+
+namespace {
+double relativeLuminance(const QColor& c) {
+    auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+/// Contrast an outline needs to show on its background (the usual minimum
+/// for graphical objects).
+constexpr double kOutlineContrast = 3.0;
+} // namespace
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const double la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor outlineFor(const QColor& fill, const QColor& background) {
+    // Mixed step by step towards black (on a dark background, white), so the
+    // outline keeps the fill's hue.
+    const double target = relativeLuminance(background) > 0.18 ? 0.0 : 1.0;
+    double r = fill.redF(), g = fill.greenF(), b = fill.blueF();
+    QColor outline = QColor::fromRgbF(float(r), float(g), float(b));
+    for (int step = 0; step < 32 && contrastRatio(outline, background) < kOutlineContrast; ++step) {
+        r += (target - r) * 0.15;
+        g += (target - g) * 0.15;
+        b += (target - b) * 0.15;
+        outline = QColor::fromRgbF(float(r), float(g), float(b));
+    }
+    return outline;
+}
+
+// The reduced line covers the same pixels as the full one, at a cost bounded
+// by the plot's width instead of the number of points. The stored points
+// stay complete.
+std::vector<QPointF> linePixels(const SeriesData& s, const QCPAxis* keyAxis, const QCPAxis* valueAxis,
+                                int columnCount) {
+    const size_t n = s.xs.size();
+    auto pixelAt = [&](size_t i) {
+        const QPointF p = finitePoint(s.xs[i], s.ys[i])
+                              ? QPointF(keyAxis->coordToPixel(s.xs[i]), valueAxis->coordToPixel(s.ys[i]))
+                              : QPointF(kNaN, kNaN);
+        return drawablePixel(p) ? p : QPointF(kNaN, kNaN);
+    };
+    std::vector<QPointF> path;
+    const double columns = std::max(1, columnCount);
+    if (s.stairs || double(n) <= kPointsPerColumn * columns) {
+        path.reserve(n);
+        for (size_t i = 0; i < n; ++i)
+            path.push_back(pixelAt(i));
+        return path;
+    }
+    path.reserve(size_t(4.0 * columns) + 16);
+    // The run of points in the current column: first, highest and lowest
+    // on screen (smallest and largest pixel y), last.
+    QPointF first, top, bottom, last;
+    size_t topAt = 0, bottomAt = 0, count = 0;
+    double column = kNaN;
+    auto emitRun = [&] {
+        if (count == 0) return;
+        path.push_back(first);
+        if (count > 2) {
+            const bool topFirst = topAt <= bottomAt;
+            for (const QPointF& q : {topFirst ? top : bottom, topFirst ? bottom : top})
+                if (q != first && q != last) path.push_back(q);
+        }
+        if (count > 1) path.push_back(last);
+        count = 0;
+    };
+    for (size_t i = 0; i < n; ++i) {
+        const QPointF p = pixelAt(i);
+        if (!drawablePixel(p)) {
+            emitRun();
+            path.push_back(p);
+            column = kNaN;
+            continue;
+        }
+        const double c = std::floor(p.x());
+        if (count > 0 && c != column) emitRun();
+        if (count == 0) {
+            column = c;
+            first = top = bottom = p;
+            topAt = bottomAt = i;
+        }
+        if (p.y() < top.y()) {
+            top = p;
+            topAt = i;
+        }
+        if (p.y() > bottom.y()) {
+            bottom = p;
+            bottomAt = i;
+        }
+        last = p;
+        ++count;
+    }
+    emitRun();
+    return path;
+}
 
 QCPAbstractPlottable* createSeriesPlottable(QCPAxis* keyAxis, QCPAxis* valueAxis, ChartSeries* series,
                                             const SeriesData* data) {

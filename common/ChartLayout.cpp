@@ -166,7 +166,10 @@ double Chart::Impl::markRoom(ChartAxisId id, double span) const {
         pixels = std::max(pixels, p);
     }
     if (pixels == 0.0) return 0.0;
+    // The plot area's height at the last layout, changed by as much as the
+    // plot's height has changed since.
     double height = plot->axisRect()->height();
+    if (plot->laidOutHeight > 0) height += plot->viewport().height() - plot->laidOutHeight;
     if (height < 4.0 * pixels) height = 4.0 * pixels;
     return span * pixels / (height - pixels);
 }
@@ -204,7 +207,10 @@ void Chart::Impl::rebuildLayout() {
 
     const bool legendShown = legendVisible && plot->legend->itemCount() > 0;
     plot->legend->setVisible(legendShown);
-    if (legendShown) {
+    const bool legendInPlot = legendShown && legendInside;
+    if (legendInPlot) rect->insetLayout()->addElement(plot->legend, legendCorner);
+    const bool legendBeside = legendShown && !legendInside;
+    if (legendBeside) {
         legendHolder = new QCPLayoutGrid;
         legendHolder->setMargins(QMargins(4, 4, 4, 4));
     }
@@ -218,13 +224,13 @@ void Chart::Impl::rebuildLayout() {
         title->setVisible(true);
         main->addElement(row++, 0, title);
     }
-    if (legendShown && legendPosition == LegendPosition::Top) main->addElement(row++, 0, legendHolder);
-    if (legendShown && legendPosition == LegendPosition::Left) {
+    if (legendBeside && legendPosition == LegendPosition::Top) main->addElement(row++, 0, legendHolder);
+    if (legendBeside && legendPosition == LegendPosition::Left) {
         middle->addElement(0, 0, legendHolder);
         middle->addElement(0, 1, rect);
         middle->setColumnStretchFactor(0, 0.001);
         middle->setColumnStretchFactor(1, 1.0);
-    } else if (legendShown && legendPosition == LegendPosition::Right) {
+    } else if (legendBeside && legendPosition == LegendPosition::Right) {
         middle->addElement(0, 0, rect);
         middle->addElement(0, 1, legendHolder);
         middle->setColumnStretchFactor(0, 1.0);
@@ -233,7 +239,11 @@ void Chart::Impl::rebuildLayout() {
         middle->addElement(0, 0, rect);
     }
     main->addElement(row++, 0, middle);
-    if (legendShown && legendPosition == LegendPosition::Bottom) main->addElement(row++, 0, legendHolder);
+    if (legendBeside && legendPosition == LegendPosition::Bottom) main->addElement(row++, 0, legendHolder);
+    // The rows' spacing alone between the bottom axis' labels and a foot
+    // that follows them, as between labels and an axis title.
+    const bool footUnderAxis = !footLines.isEmpty() && !(legendBeside && legendPosition == LegendPosition::Bottom);
+    plot->xAxis->setPadding(footUnderAxis ? 0 : bottomAxisPadding);
     if (!footLines.isEmpty()) {
         const QString footText = footLines.join(QLatin1Char('\n'));
         foot->setText(footText.isEmpty() ? QStringLiteral(" ") : footText);
@@ -243,8 +253,12 @@ void Chart::Impl::rebuildLayout() {
     for (int r = 0; r < main->rowCount(); ++r)
         main->setRowStretchFactor(r, main->element(r, 0) == middle ? 1.0 : 0.001);
 
+    if (legendInPlot) {
+        plot->legend->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);
+        legendWrap = -1;
+    }
     // Filled once it belongs to the plot, so that its elements know the plot.
-    if (legendShown) {
+    if (legendBeside) {
         const bool vertical = legendPosition == LegendPosition::Left || legendPosition == LegendPosition::Right;
         plot->legend->setFillOrder(vertical ? QCPLayoutGrid::foRowsFirst : QCPLayoutGrid::foColumnsFirst, true);
         // Plain elements as spacers: an empty grid could not grow at all.
@@ -266,7 +280,9 @@ void Chart::Impl::wrapLegend() {
     QCPLegend* legend = plot->legend;
     if (!legend->visible()) return;
     int wrap = 0;
-    if (legendPosition == LegendPosition::Top || legendPosition == LegendPosition::Bottom) {
+    if (legendInside) {
+        wrap = legendColumns;
+    } else if (legendPosition == LegendPosition::Top || legendPosition == LegendPosition::Bottom) {
         int widest = 1;
         for (int i = 0; i < legend->itemCount(); ++i)
             widest = std::max(widest, legend->item(i)->minimumOuterSizeHint().width());
@@ -295,6 +311,7 @@ void Chart::Impl::prepare() {
 }
 
 void Chart::Impl::finish() {
+    ++redraws;
     inAfterDraw = true;
     if (q->onAfterDraw) q->onAfterDraw();
     inAfterDraw = false;

@@ -8,7 +8,9 @@
 //   ChartSeries.cpp  ChartSeries: the stored points and their style
 //   ChartAxis.cpp    ChartAxis and the tick chooser
 //   ChartDraw.cpp    painting a series (lines reduced per pixel column,
-//                    pointers, bars, marks) and its legend icon
+//                    pointers, bars) and its legend icon
+//   ChartMarks.cpp   placing the marks of all series so that none covers
+//                    another, and drawing them above every series
 //   ChartLayout.cpp  automatic ranges, legend entries and the layout of
 //                    title, legend, plot and foot lines
 
@@ -46,6 +48,13 @@ inline bool isHorizontal(ChartAxisId id) { return id == ChartAxisId::Bottom || i
 /// Default colour of the `index`-th series a chart creates.
 QColor paletteColor(int index);
 
+/// Contrast ratio of two colours (1 to 21) from their relative luminance.
+double contrastRatio(const QColor& a, const QColor& b);
+/// The outline of a point or legend swatch filled with `fill`: the fill
+/// itself where it shows on `background`, else the fill darkened (on a dark
+/// background, lightened) until it does, so that a pale point keeps its fill.
+QColor outlineFor(const QColor& fill, const QColor& background);
+
 /// The points of one series and how they are drawn.
 struct SeriesData {
     SeriesKind kind = SeriesKind::Line;
@@ -82,6 +91,12 @@ struct SeriesData {
     /// The font of the marks: their own, else the plot's.
     QFont marksFont(const QFont& plotFont) const { return ownMarkFont ? markFont : plotFont; }
 };
+
+/// The pixel part of a series' line as it is drawn: its points in pixels in
+/// insertion order, a non-finite point for every gap; a line of many more
+/// points than the plot has pixel columns keeps, of each run of points in one
+/// column, the first, the highest, the lowest and the last.
+std::vector<QPointF> linePixels(const SeriesData& s, const QCPAxis* keyAxis, const QCPAxis* valueAxis, int columns);
 
 /// The plottable that draws `data` (ChartDraw.cpp); owned by the plot.
 QCPAbstractPlottable* createSeriesPlottable(QCPAxis* keyAxis, QCPAxis* valueAxis, ChartSeries* series,
@@ -183,6 +198,9 @@ public:
     std::function<void()> shown;
     /// Paints over the drawn plot (the zoom rectangle while it is dragged).
     std::function<void(QPainter&)> paintOver;
+    QColor backgroundColor() const { return mBackgroundBrush.color(); }
+    /// The plot's height at its last layout (0 before the first).
+    int laidOutHeight = 0;
 
     /// Lays out title, axes and legend for the current size without drawing.
     void layOut() { updateLayout(); }
@@ -193,6 +211,33 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+};
+
+/// A mark as placed for drawing, in plot widget coordinates.
+struct PlacedMark {
+    ChartSeries* series = nullptr;
+    int index = -1;
+    QString text;
+    QRectF frame;
+    QFont font;
+    QColor fill;
+    double cornerRadius = 0.0;
+};
+
+/// Draws the marks of every series, above all series, where
+/// Chart::Impl::placeMarks puts them.
+class MarksLayerable : public QCPLayerable {
+public:
+    MarksLayerable(QCustomPlot* plot, const QString& layer, std::function<std::vector<PlacedMark>()> place)
+        : QCPLayerable(plot, layer), m_place(std::move(place)) {}
+
+protected:
+    void applyDefaultAntialiasingHint(QCPPainter*) const override {}
+    QRect clipRect() const override;
+    void draw(QCPPainter* painter) override;
+
+private:
+    std::function<std::vector<PlacedMark>()> m_place;
 };
 
 } // namespace chart_internal
@@ -218,10 +263,14 @@ struct Chart::Impl {
     bool titleVisible = true;
     QCPTextElement* foot = nullptr;
     QStringList footLines;
+    int bottomAxisPadding = 0; ///< the plot's own, below the bottom axis' labels
     QCPLayoutGrid* middle = nullptr;
     QCPLayoutGrid* legendHolder = nullptr;
     bool legendVisible = true;
     LegendPosition legendPosition = LegendPosition::Right;
+    bool legendInside = false; ///< in the plot area's corner legendCorner
+    Qt::Alignment legendCorner = Qt::AlignTop | Qt::AlignRight;
+    int legendColumns = 1;
     bool checkBoxes = false;
     int legendWrap = -1;
 
@@ -233,6 +282,7 @@ struct Chart::Impl {
     bool inReplot = false;
     bool inAfterDraw = false;
     int afterDrawChain = 0;
+    int redraws = 0; ///< since the chart was made
 
     bool zoomEnabled = false;
     QColor zoomPen{192, 192, 192};
@@ -257,6 +307,14 @@ struct Chart::Impl {
     /// True when applyRange would change the plot's axis to these ends.
     static bool drawableRange(double lo, double hi);
     void updateRange(ChartAxisId id);
+    /// The marks to draw, in the order they were placed: of each series with
+    /// visible marks, in series order, the points inside the plot area (a bar
+    /// series' highest bars first, a point series' points in order); a mark
+    /// that would overlap one placed before it is left out. A mark that
+    /// would sit on another series' line moves off it (up, down for a mark
+    /// below its point, or sideways) when a short move clears it.
+    std::vector<chart_internal::PlacedMark> placeMarks() const;
+
     /// Extra room at the top of an automatic vertical axis so that the marks
     /// of its highest points stay inside the plot area (judged by the plot
     /// area's height at the last layout).

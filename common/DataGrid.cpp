@@ -6,7 +6,10 @@
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
+#include <algorithm>
 
 DataGridHeader::DataGridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
     setSectionsClickable(true);
@@ -18,11 +21,13 @@ void DataGridHeader::paintSection(QPainter* painter, const QRect& rect, int logi
     if (!rect.isValid()) return;
     painter->save();
     const QRectF full(rect);
-    painter->fillRect(full, QColor(0x69, 0x69, 0x69));
-    painter->fillRect(full.adjusted(0, 0, -0.25, -0.25), QColor(0xF5, 0xF5, 0xF5));
-    // A quarter pixel does not show on a plain screen; the line needs one.
-    painter->fillRect(QRectF(full.right(), full.top(), 1, full.height()), QColor(0x69, 0x69, 0x69));
-    painter->fillRect(QRectF(full.left(), full.bottom(), full.width(), 1), QColor(0x69, 0x69, 0x69));
+    const QColor dimGrey(0x69, 0x69, 0x69);
+    painter->fillRect(full, QColor(0xF5, 0xF5, 0xF5));
+    // The separators are the section's own last pixel column and row (a
+    // quarter pixel does not show on a plain screen, and a line just past
+    // the section is painted over by its neighbour).
+    painter->fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), dimGrey);
+    painter->fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), dimGrey);
     QFont f = font();
     f.setBold(true);
     painter->setFont(f);
@@ -30,6 +35,99 @@ void DataGridHeader::paintSection(QPainter* painter, const QRect& rect, int logi
     const QString text = model() ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString();
     painter->drawText(full, Qt::AlignCenter | Qt::TextSingleLine, text);
     painter->restore();
+}
+
+namespace {
+// Room around a text: the header's and the item delegate's margins on both
+// sides, and the grid line.
+constexpr int kHeaderTextMargin = 8;
+} // namespace
+
+ColumnFit::ColumnFit(QTableView* view) : QObject(view), m_view(view) {
+    view->installEventFilter(this);
+    view->viewport()->installEventFilter(this);
+}
+
+void ColumnFit::setDesignedWidth(int column, int width) { m_designed[column] = width; }
+
+int ColumnFit::neededWidth(int column) const {
+    const QAbstractItemModel* model = m_view->model();
+    if (!model) return 0;
+    QFont bold = m_view->horizontalHeader()->font();
+    bold.setBold(true);
+    const QFontMetrics headerMetrics(bold);
+    int needed =
+        headerMetrics.horizontalAdvance(model->headerData(column, Qt::Horizontal).toString()) + kHeaderTextMargin;
+    const QFontMetrics cellMetrics(m_view->font());
+    const int cellMargin = 2 * (m_view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_view) + 1) + 2;
+    for (int row = 0; row < model->rowCount(); ++row)
+        needed =
+            std::max(needed, cellMetrics.horizontalAdvance(model->index(row, column).data().toString()) + cellMargin);
+    return needed;
+}
+
+void ColumnFit::apply() {
+    // Measuring every cell is the costly part: done once after the texts
+    // have changed (a set-up sets many columns in a row), and for a hidden
+    // grid only when it is shown.
+    m_dirty = true;
+    if (!m_view->isVisible() || m_queued) return;
+    m_queued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_queued = false;
+            if (m_dirty && m_view->isVisible()) applyNow();
+        },
+        Qt::QueuedConnection);
+}
+
+void ColumnFit::applyNow() {
+    const QAbstractItemModel* model = m_view->model();
+    m_dirty = false;
+    if (!model) return;
+    m_base.clear();
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const int designed = m_designed.value(c, m_view->horizontalHeader()->defaultSectionSize());
+        m_view->setColumnHidden(c, designed < 0);
+        m_base << (designed < 0 ? -1 : std::max(designed, neededWidth(c)));
+    }
+    spread();
+}
+
+int ColumnFit::fittedTotal() {
+    if (m_dirty) applyNow();
+    int total = 0;
+    for (int width : m_base)
+        total += std::max(width, 0);
+    return total;
+}
+
+void ColumnFit::spread() {
+    if (m_spreading) return;
+    m_spreading = true;
+    int total = 0, last = -1;
+    for (int c = 0; c < m_base.size(); ++c)
+        if (m_base[c] >= 0) {
+            total += m_base[c];
+            last = c;
+        }
+    const int room = m_view->viewport()->width();
+    int given = 0;
+    for (int c = 0; c < m_base.size(); ++c) {
+        if (m_base[c] < 0) continue;
+        int width = m_base[c];
+        if (room > total && total > 0) width = c == last ? room - given : int(qint64(m_base[c]) * room / total);
+        given += width;
+        m_view->setColumnWidth(c, width);
+    }
+    m_spreading = false;
+}
+
+bool ColumnFit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_view && event->type() == QEvent::Show && m_dirty) applyNow();
+    if (watched == m_view->viewport() && event->type() == QEvent::Resize) spread();
+    return QObject::eventFilter(watched, event);
 }
 
 DataGrid::DataGrid(QWidget* parent, const char* name) : QTableView(parent) {
@@ -45,6 +143,7 @@ DataGrid::DataGrid(QWidget* parent, const char* name) : QTableView(parent) {
                     QAbstractItemView::AnyKeyPressed);
     setTabKeyNavigation(true);
     setShowGrid(true);
+    m_fit = new ColumnFit(this);
     connect(this, &QTableView::clicked, this, [this](const QModelIndex& index) {
         if (cellClicked && index.isValid()) cellClicked(index.column(), index.row());
     });
@@ -68,25 +167,28 @@ void DataGrid::setDataSet(DataSet* dataSet) {
         applyColumns();
         syncToDataSet();
     });
+    // A typed or inserted value may need a wider column.
+    connect(dataSet, &QAbstractItemModel::dataChanged, this, [this] { applyColumns(); });
+    connect(dataSet, &QAbstractItemModel::headerDataChanged, this, [this] { applyColumns(); });
     applyColumns();
 }
 
 void DataGrid::setColumn(int column, int width, const QString& caption) {
+    // Set up again after every element selection: nothing to measure when
+    // the column stays as it is.
+    if (m_columns.contains(column) && m_columns[column].width == width && m_columns[column].caption == caption) return;
     m_columns[column] = {width, caption};
     if (m_dataSet) m_dataSet->setColumnCaption(column, caption);
+    m_fit->setDesignedWidth(column, width);
     if (!model() || column >= model()->columnCount()) return;
-    setColumnHidden(column, width < 0);
-    if (width >= 0) setColumnWidth(column, width);
+    applyColumns();
     horizontalHeader()->viewport()->update();
 }
 
-void DataGrid::applyColumns() {
-    if (!model()) return;
-    for (auto it = m_columns.cbegin(); it != m_columns.cend(); ++it) {
-        if (it.key() >= model()->columnCount()) continue;
-        setColumnHidden(it.key(), it->width < 0);
-        if (it->width >= 0) setColumnWidth(it.key(), it->width);
-    }
+void DataGrid::applyColumns() { m_fit->apply(); }
+
+int DataGrid::fittedWidth() const {
+    return m_fit->fittedTotal() + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
 }
 
 void DataGrid::syncToDataSet() {

@@ -3,7 +3,9 @@
 // edits it. The grid follows the data set's current row and the data set
 // follows the grid's (mouse, keys or navigator alike); leaving a row that is
 // being edited posts it. Column widths and captions set once stay in place
-// when the data set reads its rows again. Column headers are painted as
+// when the data set reads its rows again, each at least as wide as its
+// header and its widest cell, and widened in proportion where the grid has
+// room to spare. Column headers are painted as
 // the program's grids have them: a white-smoke cell with a thin dim-grey line
 // at its right and bottom, bold black text centred.
 
@@ -26,6 +28,44 @@ protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 };
 
+/// Keeps a table view's columns fitted: each visible column at least its
+/// designed width and as wide as its bold header text and its widest cell
+/// need, and all of them widened in proportion when the view has room to
+/// spare, so that a grid fills the width it is given and cuts no text.
+class ColumnFit : public QObject {
+    Q_OBJECT
+public:
+    /// Fits the columns of `view` again whenever its viewport is resized.
+    explicit ColumnFit(QTableView* view);
+    /// The designed width of a column; a negative width hides it; a column
+    /// without one keeps the header's default width as its design.
+    void setDesignedWidth(int column, int width);
+    /// Measures the texts again and gives the columns their widths (after
+    /// the texts changed): after the current event, or when a hidden view
+    /// is shown.
+    void apply();
+    /// The same at once.
+    void applyNow();
+    /// The width a column's texts need: its bold header text and widest
+    /// cell, each with the margins the header and the cells draw.
+    int neededWidth(int column) const;
+    /// The sum of the visible columns' fitted widths, before any spreading.
+    int fittedTotal();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void spread();
+
+    QTableView* m_view;
+    QMap<int, int> m_designed;
+    QList<int> m_base; ///< per column: designed width widened to its texts
+    bool m_spreading = false;
+    bool m_dirty = false;  ///< texts or designs changed since the last measure
+    bool m_queued = false; ///< a measure waits for the current event's end
+};
+
 class DataGrid : public QTableView {
     Q_OBJECT
 public:
@@ -36,6 +76,9 @@ public:
 
     /// Width and caption of a column; a negative width hides it.
     void setColumn(int column, int width, const QString& caption);
+    /// The width the grid needs to show all its visible columns fitted,
+    /// with its frame and a vertical scroll bar.
+    int fittedWidth() const;
     /// Runs on a mouse click on a cell (column, row).
     std::function<void(int column, int row)> cellClicked;
 
@@ -49,6 +92,7 @@ private:
     };
     DataSet* m_dataSet = nullptr;
     QMap<int, Column> m_columns;
+    ColumnFit* m_fit = nullptr;
     bool m_syncing = false;
 };
 

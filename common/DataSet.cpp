@@ -1,6 +1,8 @@
 #include "common/DataSet.h"
 
+#include "common/HourglassCursor.h"
 #include "common/Messages.h"
+#include "common/NumberFormat.h"
 #include "common/Numbers.h"
 
 #include <QSqlDatabase>
@@ -8,6 +10,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
+#include <cmath>
 
 DataSet::DataSet(QObject* parent) : QSqlQueryModel(parent) {}
 
@@ -47,12 +50,51 @@ void DataSet::fail(const QString& text) {
     Messages::showMessage(text);
 }
 
+void DataSet::failWrite(const QString& engineText) {
+    fail(describeWriteError ? describeWriteError(engineText) : engineText);
+}
+
+namespace {
+// A write with the wait cursor, restored before any message about it shows.
+bool execShowingWait(QSqlQuery& q) {
+    const HourglassCursor wait;
+    return q.exec();
+}
+
+bool isControl(QChar c) { return c.category() == QChar::Other_Control; }
+
+// A typed text as a message quotes it: control characters as their visible
+// pictures (a NUL as U+2400), so the message shows all of it and cuts
+// nothing off.
+QString visible(const QString& text) {
+    QString shown = text;
+    for (QChar& c : shown)
+        if (isControl(c))
+            c = c.unicode() < 0x20 ? QChar(0x2400 + c.unicode()) : c.unicode() == 0x7F ? QChar(0x2421) : QChar(0xFFFD);
+    return shown;
+}
+} // namespace
+
+bool DataSet::inRange(const QString& text, double value, const DataField* f) const {
+    if (!f) return true;
+    const bool aboveMinimum = f->minimumExcluded ? value > f->minimum : value >= f->minimum;
+    if (aboveMinimum && value <= f->maximum) return true;
+    const QString range = std::isinf(f->maximum)
+                              ? (f->minimumExcluded ? QStringLiteral("greater than %1") : QStringLiteral("at least %1"))
+                                    .arg(num::shortest(f->minimum))
+                              : QStringLiteral("%1 to %2").arg(num::shortest(f->minimum), num::shortest(f->maximum));
+    Messages::showMessage(
+        QStringLiteral("The value '%1' is out of range for field '%2' (%3).").arg(text.trimmed(), f->name, range));
+    return false;
+}
+
 bool DataSet::exec() {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     if (!db.isOpen()) {
         m_error = QStringLiteral("The database connection is closed.");
         return false;
     }
+    const HourglassCursor wait;
     // The order goes round the query as an outer ORDER BY on a column the
     // query itself returns, so no text from outside reaches the SQL.
     QString sql = m_sql;
@@ -214,25 +256,35 @@ Qt::ItemFlags DataSet::flags(const QModelIndex& idx) const {
 std::optional<QVariant> DataSet::convert(const QString& text, const DataField* f) const {
     const QString trimmed = text.trimmed();
     const DataField::Type type = f ? f->type : DataField::Text;
+    const bool control = std::any_of(text.cbegin(), text.cend(), isControl);
     if (type != DataField::Text && trimmed.isEmpty()) return QVariant();
     switch (type) {
     case DataField::Integer: {
-        const std::optional<int> v = num::toInt(text);
+        const std::optional<int> v = control ? std::nullopt : num::toInt(text);
         if (!v) {
-            Messages::intConversionError(text);
+            Messages::intConversionError(visible(text));
             return std::nullopt;
         }
         return QVariant(*v);
     }
     case DataField::Float: {
-        const std::optional<double> v = num::toFloat(text);
-        if (!v) {
-            Messages::conversionError(text);
+        // SQLite keeps no NaN (it stores NULL, erasing the value) and the
+        // tables hold measured quantities: only finite numbers are stored.
+        const std::optional<double> v = control ? std::nullopt : num::toFloat(text);
+        if (!v || !std::isfinite(*v)) {
+            Messages::conversionError(visible(text));
             return std::nullopt;
         }
+        if (!inRange(text, *v, f)) return std::nullopt;
         return QVariant(*v);
     }
     case DataField::Text:
+        if (control) {
+            Messages::showMessage(QStringLiteral("The text '%1' holds a control character, which field '%2' does "
+                                                 "not take.")
+                                      .arg(visible(text), f ? f->name : QString()));
+            return std::nullopt;
+        }
         if (f && f->size > 0 && text.size() > f->size) {
             Messages::showMessage(QStringLiteral("The text '%1' is too long for field '%2' (at most %3 characters).")
                                       .arg(text, f->name)
@@ -305,6 +357,13 @@ bool DataSet::post() {
             return false;
         }
     }
+    for (const QString& name : std::as_const(m_changed)) {
+        const QVariant v = m_buffer.value(name);
+        if (v.typeId() == QMetaType::Double && !std::isfinite(v.toDouble())) {
+            fail(QString::fromStdString(numfmt::floatConversionMessage(num::shortest(v.toDouble()).toStdString())));
+            return false;
+        }
+    }
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     if (!db.isOpen()) {
         fail(QStringLiteral("The database connection is closed."));
@@ -321,8 +380,8 @@ bool DataSet::post() {
             for (int i = 0; i < m_changed.size(); ++i)
                 q.bindValue(QStringLiteral(":v%1").arg(i), m_buffer.value(m_changed.at(i)));
             q.bindValue(QStringLiteral(":key"), QSqlQueryModel::data(index(m_current, fieldIndex(m_keyField))));
-            if (!q.exec()) {
-                fail(q.lastError().text());
+            if (!execShowingWait(q)) {
+                failWrite(q.lastError().text());
                 return false;
             }
         }
@@ -336,8 +395,8 @@ bool DataSet::post() {
             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_table, columns.join(", "), params.join(", ")));
         for (int i = 0; i < m_changed.size(); ++i)
             q.bindValue(QStringLiteral(":v%1").arg(i), m_buffer.value(m_changed.at(i)));
-        if (!q.exec()) {
-            fail(q.lastError().text());
+        if (!execShowingWait(q)) {
+            failWrite(q.lastError().text());
             return false;
         }
         newKey = q.lastInsertId();
@@ -383,8 +442,8 @@ bool DataSet::deleteCurrent() {
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = :key").arg(m_table, m_keyField));
     q.bindValue(QStringLiteral(":key"), QSqlQueryModel::data(index(m_current, fieldIndex(m_keyField))));
-    if (!q.exec()) {
-        fail(q.lastError().text());
+    if (!execShowingWait(q)) {
+        failWrite(q.lastError().text());
         return false;
     }
     refresh();

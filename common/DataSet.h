@@ -7,9 +7,10 @@
 // key field; delete removes the current row from the file.
 //
 // Fields carry what a grid needs: type, text size, required and read-only
-// flags and a display format (common/NumberFormat.h patterns). Typed values
-// are checked against them: a text that is no number, an over-long text or
-// an empty required field shows one message and changes nothing.
+// flags, a display format (common/NumberFormat.h patterns) and the range of
+// a number. Typed values are checked against them: a text that is no finite
+// number or lies outside its range, an over-long text, a control character
+// or an empty required field shows one message and changes nothing.
 
 #include <QList>
 #include <QMap>
@@ -18,6 +19,7 @@
 #include <QVariant>
 #include <QVariantMap>
 #include <functional>
+#include <limits>
 #include <optional>
 
 struct DataField {
@@ -28,6 +30,11 @@ struct DataField {
     bool required = false;
     bool readOnly = false;
     QString displayFormat; ///< pattern for floats; empty: shortest form
+    /// The range of a number: minimum to maximum, the minimum itself
+    /// excluded when `minimumExcluded` (masses are above 0).
+    double minimum = -std::numeric_limits<double>::infinity();
+    double maximum = std::numeric_limits<double>::infinity();
+    bool minimumExcluded = false;
 };
 
 class DataSet : public QSqlQueryModel {
@@ -99,6 +106,9 @@ public:
     /// Run after every successful post, and after every delete.
     std::function<void()> afterPost;
     std::function<void()> afterDelete;
+    /// Turns the engine's text of a failed write into the text shown (the
+    /// program's words where the file cannot be written); none: as it is.
+    std::function<QString(const QString& engineText)> describeWriteError;
 
     // QAbstractItemModel
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -120,6 +130,10 @@ private:
     std::optional<QVariant> convert(const QString& text, const DataField* f) const;
     void setState(State s);
     void fail(const QString& text);
+    /// A failed write: its text through describeWriteError.
+    void failWrite(const QString& engineText);
+    /// One message for a number outside its field's range; false then.
+    bool inRange(const QString& text, double value, const DataField* f) const;
 
     QString m_connection;
     QString m_table;

@@ -56,7 +56,8 @@ QWidget* floatingPanel(QWidget* parent, const char* name, const QString& heading
 }
 
 void togglePanel(QWidget* panel, std::initializer_list<QWidget*> rivals) {
-    // The designed visibility, so that a toggle works while the screen itself is hidden.
+    // Whether the panel itself is hidden (not whether it shows), so that a
+    // toggle works while the screen itself is hidden.
     if (!panel->isHidden()) {
         panel->hide();
         return;

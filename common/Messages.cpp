@@ -10,13 +10,12 @@ namespace Messages {
 namespace {
 Sink* g_sink = nullptr;
 
-void deliver(const QString& text) {
+void deliver(const QString& text, QMessageBox::Icon icon = QMessageBox::NoIcon) {
     if (g_sink) {
         g_sink->message(text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(icon, QApplication::applicationName(), text, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 
@@ -77,6 +76,14 @@ void showMessage(const QString& text) {
     deliver(text);
 }
 
+void showInformation(const QString& text) {
+    if (g_sink) {
+        g_sink->information(text);
+        return;
+    }
+    deliver(text, QMessageBox::Information);
+}
+
 void askYesNo(const QString& text, const std::function<void(bool)>& onResult) {
     askYesNo(text, onResult, QuestionIcon::Question);
 }
@@ -109,6 +116,11 @@ Recorder::Recorder(bool answer) : defaultAnswer(answer), previous(g_sink) { setS
 Recorder::~Recorder() { setSink(previous); }
 
 void Recorder::message(const QString& text) { messages << text; }
+
+void Recorder::information(const QString& text) {
+    messages << text;
+    informationTexts << text;
+}
 
 bool Recorder::question(const QString& text) {
     questions << text;

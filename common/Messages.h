@@ -16,6 +16,9 @@ class Sink {
 public:
     virtual ~Sink() = default;
     virtual void message(const QString& text) = 0;
+    /// A message shown with the information icon; a plain message unless
+    /// the sink tells them apart.
+    virtual void information(const QString& text) { message(text); }
     /// The answer to a Yes/No question.
     virtual bool question(const QString& text) = 0;
 };
@@ -29,6 +32,10 @@ void setSink(Sink* sink);
 /// completes have been handled; the same text asked for again meanwhile is
 /// shown once.
 void showMessage(const QString& text);
+
+/// The same box with the information icon, for a result that is only
+/// reported. A sink receives it as a message.
+void showInformation(const QString& text);
 
 /// Asks a modal Yes/No question and passes the answer to `onResult`.
 void askYesNo(const QString& text, const std::function<void(bool yes)>& onResult);
@@ -51,9 +58,11 @@ public:
     explicit Recorder(bool defaultAnswer = true);
     ~Recorder() override;
     void message(const QString& text) override;
+    void information(const QString& text) override;
     bool question(const QString& text) override;
 
-    QStringList messages;
+    QStringList messages;         ///< every message, information ones included
+    QStringList informationTexts; ///< the information ones alone
     QStringList questions;
     QList<bool> answers; ///< consumed front first
     bool defaultAnswer;

@@ -8,8 +8,9 @@
 //   Dummy3D (a transform only), Layout3D (a rotatable and scalable
 //   container), Ellipse3D (a container whose clearChildren() removes
 //   everything under it), Sphere3D, Cube3D, Grid3D (lines in its XY plane),
-//   Text3D, Mesh3D (filled from code) and InstancedCloud3D (thousands of
-//   small spheres in one draw call).
+//   Text3D, Mesh3D (filled from code), InstancedCloud3D (small spheres in
+//   one draw call) and PointCloud3D (tens of thousands of small spheres
+//   drawn as sprites).
 // - MaterialSource (common/Scene3DMaterials.h): colour (unlit), light (lit,
 //   Gouraud-like) and texture materials, shared by any number of objects.
 // - MousePanel (common/MousePanel.h): a plain panel that reports mouse and

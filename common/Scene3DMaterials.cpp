@@ -10,6 +10,7 @@
 #include <Qt3DRender/QGraphicsApiFilter>
 #include <Qt3DRender/QNoDepthMask>
 #include <Qt3DRender/QParameter>
+#include <Qt3DRender/QPointSize>
 #include <Qt3DRender/QRenderPass>
 #include <Qt3DRender/QShaderProgram>
 #include <Qt3DRender/QTechnique>
@@ -71,17 +72,30 @@ void main()
 // diffuse and specular terms of one directional light. Two-sided surfaces
 // light their back faces with the reversed normal. A point of a cloud with a
 // colour of its own (red not negative) uses it in place of the material's.
-const char* kFragmentShader = R"(#version 330 core
+//
+// The lighting both fragment shaders share: n, l and v are unit vectors
+// (the normal, towards the light, towards the viewer).
+const char* kLighting = R"(#version 330 core
+uniform vec4 ambientColor;
+uniform vec4 specularColor;
+uniform vec4 emissiveColor;
+uniform float shininess;
+vec3 shade(vec3 base, vec3 n, vec3 l, vec3 v)
+{
+    float diffuse = max(dot(n, l), 0.0);
+    vec3 r = reflect(-l, n);
+    float specular = diffuse > 0.0 ? pow(max(dot(r, v), 0.0), shininess) : 0.0;
+    return ambientColor.rgb + base * diffuse + specularColor.rgb * specular + emissiveColor.rgb;
+}
+)";
+
+const char* kFragmentShader = R"(
 in vec3 worldNormal;
 in vec3 worldPosition;
 in vec2 texCoord;
 in vec3 pointColor;
 out vec4 fragColor;
 uniform vec4 baseColor;
-uniform vec4 ambientColor;
-uniform vec4 specularColor;
-uniform vec4 emissiveColor;
-uniform float shininess;
 uniform float lit;
 uniform float useTexture;
 uniform float opacity;
@@ -100,42 +114,110 @@ void main()
         vec3 n = normalize(worldNormal);
         if (!gl_FrontFacing)
             n = -n;
-        vec3 l = normalize(-lightDirection);
-        float diffuse = max(dot(n, l), 0.0);
-        vec3 v = normalize(eyePosition - worldPosition);
-        vec3 r = reflect(-l, n);
-        float specular = diffuse > 0.0 ? pow(max(dot(r, v), 0.0), shininess) : 0.0;
-        color = ambientColor.rgb + base.rgb * diffuse + specularColor.rgb * specular + emissiveColor.rgb;
+        color = shade(base.rgb, n, normalize(-lightDirection), normalize(eyePosition - worldPosition));
     }
     fragColor = vec4(color, base.a * opacity);
 }
 )";
 
-} // namespace
+// Sprites: a point's size on screen is the projected diameter of a sphere
+// of `pointSize` object units at its depth (projectionMatrix[1][1] turns an
+// eye-space height into clip units, viewportMatrix[1][1] is half the
+// viewport's height in pixels).
+const char* kSpriteVertexShader = R"(#version 330 core
+in vec3 vertexPosition;
+in vec3 vertexColor;
+out vec3 pointColor;
+uniform mat4 modelView;
+uniform mat4 projectionMatrix;
+uniform mat4 viewportMatrix;
+uniform float pointSize;
+void main()
+{
+    vec4 eye = modelView * vec4(vertexPosition, 1.0);
+    float scale = length(modelView[0].xyz);
+    gl_Position = projectionMatrix * eye;
+    float pixels = pointSize * scale * projectionMatrix[1][1] * viewportMatrix[1][1] / max(gl_Position.w, 1e-6);
+    gl_PointSize = max(pixels, 1.0);
+    pointColor = vertexColor;
+}
+)";
 
-Qt3DRender::QEffect* makeSurfaceEffect(bool transparent, bool instanced, Qt3DCore::QNode* parent) {
+// The disc of a sphere seen from the front: its normal at a point of the
+// disc is (x, y, √(1 − x² − y²)) in eye space; outside the disc nothing is
+// drawn. Lit like the spheres of the other effects.
+const char* kSpriteFragmentShader = R"(
+in vec3 pointColor;
+out vec4 fragColor;
+uniform vec4 baseColor;
+uniform float lit;
+uniform float opacity;
+uniform vec3 lightDirection;
+uniform mat4 viewMatrix;
+void main()
+{
+    vec2 d = gl_PointCoord * 2.0 - 1.0;
+    float rr = dot(d, d);
+    if (rr > 1.0)
+        discard;
+    vec3 base = pointColor.r >= 0.0 ? pointColor : baseColor.rgb;
+    vec3 color = base;
+    if (lit > 0.5) {
+        vec3 n = vec3(d.x, -d.y, sqrt(1.0 - rr));
+        color = shade(base, n, normalize(mat3(viewMatrix) * -lightDirection), vec3(0.0, 0.0, 1.0));
+    }
+    fragColor = vec4(color, opacity);
+}
+)";
+
+/// An effect of one OpenGL 3.3 core technique with one render pass: its
+/// filter key "pass" = `passName`, the shaders, and the depth test; the
+/// caller adds the pass's other states.
+Qt3DRender::QRenderPass* makeEffectPass(Qt3DRender::QEffect* effect, const QString& passName,
+                                        const QByteArray& vertexShader, const QByteArray& fragmentShader) {
     using namespace Qt3DRender;
-    auto* effect = new QEffect(parent);
     auto* technique = new QTechnique(effect);
     technique->graphicsApiFilter()->setApi(QGraphicsApiFilter::OpenGL);
     technique->graphicsApiFilter()->setProfile(QGraphicsApiFilter::CoreProfile);
     technique->graphicsApiFilter()->setMajorVersion(3);
     technique->graphicsApiFilter()->setMinorVersion(3);
-
     auto* pass = new QRenderPass(technique);
     auto* key = new QFilterKey(pass);
     key->setName(QStringLiteral("pass"));
-    key->setValue(transparent ? QStringLiteral("transparent") : QStringLiteral("opaque"));
+    key->setValue(passName);
     pass->addFilterKey(key);
-
     auto* program = new QShaderProgram(pass);
-    program->setVertexShaderCode(instanced ? kInstancedVertexShader : kVertexShader);
-    program->setFragmentShaderCode(kFragmentShader);
+    program->setVertexShaderCode(vertexShader);
+    program->setFragmentShaderCode(fragmentShader);
     pass->setShaderProgram(program);
-
     auto* depth = new QDepthTest(pass);
     depth->setDepthFunction(QDepthTest::LessOrEqual);
     pass->addRenderState(depth);
+    technique->addRenderPass(pass);
+    effect->addTechnique(technique);
+    return pass;
+}
+
+} // namespace
+
+Qt3DRender::QEffect* makeSpriteEffect(Qt3DCore::QNode* parent) {
+    using namespace Qt3DRender;
+    auto* effect = new QEffect(parent);
+    QRenderPass* pass = makeEffectPass(effect, QStringLiteral("opaque"), kSpriteVertexShader,
+                                       QByteArray(kLighting) + kSpriteFragmentShader);
+    auto* size = new QPointSize(pass);
+    size->setSizeMode(QPointSize::Programmable);
+    pass->addRenderState(size);
+    return effect;
+}
+
+Qt3DRender::QEffect* makeSurfaceEffect(bool transparent, bool instanced, Qt3DCore::QNode* parent,
+                                       const QString& opaquePass) {
+    using namespace Qt3DRender;
+    auto* effect = new QEffect(parent);
+    QRenderPass* pass =
+        makeEffectPass(effect, transparent ? QStringLiteral("transparent") : opaquePass,
+                       instanced ? kInstancedVertexShader : kVertexShader, QByteArray(kLighting) + kFragmentShader);
     // Culling is left to the geometry: open surfaces show both faces, and
     // closed bodies hide their back faces behind their front faces anyway.
     auto* cull = new QCullFace(pass);
@@ -153,8 +235,6 @@ Qt3DRender::QEffect* makeSurfaceEffect(bool transparent, bool instanced, Qt3DCor
         eq->setBlendFunction(QBlendEquation::Add);
         pass->addRenderState(eq);
     }
-    technique->addRenderPass(pass);
-    effect->addTechnique(technique);
     return effect;
 }
 
@@ -223,8 +303,8 @@ Qt3DRender::QAbstractTexture* scene3d_detail::makeImageTexture(const QImage& ima
     return texture;
 }
 
-SceneMaterial::SceneMaterial(Viewport3D* viewport, bool instanced, Qt3DCore::QNode* parent)
-    : Qt3DRender::QMaterial(parent), m_viewport(viewport), m_instanced(instanced) {
+SceneMaterial::SceneMaterial(Viewport3D* viewport, Shape3D::Drawing drawing, Qt3DCore::QNode* parent)
+    : Qt3DRender::QMaterial(parent), m_viewport(viewport), m_drawing(drawing) {
     using Qt3DRender::QParameter;
     m_base = new QParameter(QStringLiteral("baseColor"), QVector4D(0.8f, 0.8f, 0.8f, 1.0f), this);
     m_ambient = new QParameter(QStringLiteral("ambientColor"), QVector4D(0.13f, 0.13f, 0.13f, 1.0f), this);
@@ -251,12 +331,20 @@ void SceneMaterial::setSource(MaterialSource* source) {
     apply();
 }
 
+void SceneMaterial::setDrawnLast(bool on) {
+    m_drawnLast = on;
+    apply();
+}
+
 void SceneMaterial::setOpacity(double opacity) {
     m_opacity = opacity;
     apply();
 }
 
-void SceneMaterial::setPointSize(double size) { m_pointSize->setValue(static_cast<float>(size)); }
+void SceneMaterial::setPointSize(double size) {
+    m_pointSize->setValue(static_cast<float>(size));
+    scene3d_detail::Access::touch(m_viewport);
+}
 
 void SceneMaterial::apply() {
     using scene3d_detail::toVec4;
@@ -281,8 +369,11 @@ void SceneMaterial::apply() {
     m_opacityParameter->setValue(static_cast<float>(m_opacity));
     const bool transparent = m_opacity < 1.0 || base.alphaF() < 1.0;
     const scene3d_detail::SceneEngine* engine = scene3d_detail::Access::engine(m_viewport);
-    Qt3DRender::QEffect* effect = m_instanced   ? engine->instancedEffect
-                                  : transparent ? engine->transparentEffect
-                                                : engine->opaqueEffect;
+    Qt3DRender::QEffect* effect = m_drawing == Shape3D::Drawing::Instanced ? engine->instancedEffect
+                                  : m_drawing == Shape3D::Drawing::Sprites ? engine->spriteEffect
+                                  : transparent                            ? engine->transparentEffect
+                                  : m_drawnLast                            ? engine->overlayEffect
+                                                                           : engine->opaqueEffect;
     if (this->effect() != effect) setEffect(effect);
+    scene3d_detail::Access::touch(m_viewport);
 }

@@ -51,6 +51,7 @@ Object3D::Object3D(Object3D* parent)
     m_nodes->entity = new Qt3DCore::QEntity(parent ? parent->m_nodes->entity.data() : nullptr);
     m_nodes->transform = new Qt3DCore::QTransform(m_nodes->entity);
     m_nodes->entity->addComponent(m_nodes->transform);
+    scene3d_detail::Access::nodesMade(m_viewport);
     updateTransform();
 }
 
@@ -65,7 +66,11 @@ Object3D::Object3D(SceneRoot, Viewport3D* viewport)
 Object3D::~Object3D() {
     // The entities of the objects under this one go with this entity; the
     // objects themselves follow when QObject deletes its children.
-    delete m_nodes->entity.data();
+    if (m_nodes->entity) {
+        scene3d_detail::Access::beforeNodesGo(m_viewport);
+        delete m_nodes->entity.data();
+        scene3d_detail::Access::touch(m_viewport);
+    }
 }
 
 void Object3D::setPosition(scene3d::Vec3 p) {
@@ -106,6 +111,7 @@ void Object3D::setPivot(scene3d::Vec3 p) {
 void Object3D::setVisible(bool visible) {
     m_visible = visible;
     if (m_nodes->entity) m_nodes->entity->setEnabled(visible);
+    scene3d_detail::Access::touch(m_viewport);
 }
 
 scene3d::Mat4 Object3D::localMatrix() const { return scene3d::objectTransform(m_position, m_angles, m_scale, m_pivot); }
@@ -127,6 +133,7 @@ QList<Object3D*> Object3D::childObjects() const {
 }
 
 void Object3D::clearChildren() {
+    scene3d_detail::Access::beforeNodesGo(m_viewport);
     const QList<Object3D*> kids = childObjects();
     for (Object3D* o : kids)
         delete o;
@@ -152,4 +159,5 @@ void Object3D::flushTree() {
 void Object3D::updateTransform() {
     if (!parentObject()) return; // the scene root keeps its turn into Qt 3D's axes
     m_nodes->transform->setMatrix(toQt(localMatrix()));
+    scene3d_detail::Access::touch(m_viewport);
 }

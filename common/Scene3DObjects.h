@@ -153,6 +153,9 @@ private:
 class Shape3D : public Object3D {
     Q_OBJECT
 public:
+    /// How a shape's body is drawn: as triangles, as instanced copies of a
+    /// small sphere, or as sprites (one disc per vertex).
+    enum class Drawing { Surface, Instanced, Sprites };
     ~Shape3D() override;
 
     double width() const { return m_size.x; }
@@ -173,9 +176,17 @@ public:
     bool twoSided() const { return m_twoSided; }
     void setTwoSided(bool on);
 
+    /// An opaque shape drawn after the translucent ones shows over them
+    /// wherever it stands (opaque shapes in front still hide it): for
+    /// labels that must stay readable behind a translucent surface.
+    bool drawnLast() const { return m_drawnLast; }
+    void setDrawnLast(bool on);
+
 protected:
     /// Instanced shapes use the instanced effect.
-    explicit Shape3D(Object3D* parent, bool instanced = false);
+    explicit Shape3D(Object3D* parent, bool instanced = false)
+        : Shape3D(parent, instanced ? Drawing::Instanced : Drawing::Surface) {}
+    Shape3D(Object3D* parent, Drawing drawing);
     /// The body's transform from the unit mesh to the object's coordinates.
     virtual scene3d::Mat4 bodyMatrix() const;
     void updateBody();
@@ -190,4 +201,5 @@ private:
     QPointer<MaterialSource> m_source;
     double m_opacity = 1.0;
     bool m_twoSided = false;
+    bool m_drawnLast = false;
 };

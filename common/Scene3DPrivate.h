@@ -5,6 +5,7 @@
 
 #include "common/Scene3D.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMatrix4x4>
 #include <QPointer>
@@ -44,7 +45,11 @@ namespace scene3d_detail {
 /// instanced spheres. Render passes carry the filter key "pass" = "opaque"
 /// or "transparent"; the frame graph draws the opaque ones first and the
 /// blended ones afterwards, back to front.
-Qt3DRender::QEffect* makeSurfaceEffect(bool transparent, bool instanced, Qt3DCore::QNode* parent);
+Qt3DRender::QEffect* makeSurfaceEffect(bool transparent, bool instanced, Qt3DCore::QNode* parent,
+                                       const QString& opaquePass = QStringLiteral("opaque"));
+/// Point sprites: each vertex a disc of the projected size of a sphere of
+/// diameter `pointSize`, shaded as that sphere would be (opaque pass).
+Qt3DRender::QEffect* makeSpriteEffect(Qt3DCore::QNode* parent);
 
 /// A texture of one picture held in memory.
 Qt3DRender::QAbstractTexture* makeImageTexture(const QImage& image, qint64 key, Qt3DCore::QNode* parent);
@@ -83,6 +88,13 @@ struct MeshNodes {
     Qt3DRender::QGeometryRenderer* renderer = nullptr;
 };
 
+struct SpriteNodes {
+    Qt3DCore::QBuffer* positionBuffer = nullptr;
+    Qt3DCore::QBuffer* colorBuffer = nullptr;
+    Qt3DCore::QGeometry* geometry = nullptr;
+    Qt3DRender::QGeometryRenderer* renderer = nullptr;
+};
+
 struct CloudNodes {
     Qt3DCore::QBuffer* instanceBuffer = nullptr;
     Qt3DCore::QBuffer* colorBuffer = nullptr;
@@ -116,6 +128,9 @@ public:
     Qt3DRender::QEffect* opaqueEffect = nullptr;
     Qt3DRender::QEffect* transparentEffect = nullptr;
     Qt3DRender::QEffect* instancedEffect = nullptr;
+    Qt3DRender::QEffect* spriteEffect = nullptr;
+    /// Opaque, drawn after the translucent pass.
+    Qt3DRender::QEffect* overlayEffect = nullptr;
     Qt3DRender::QCamera* camera = nullptr;
     Qt3DRender::QClearBuffers* clear = nullptr;
     Qt3DRender::QParameter* lightParameter = nullptr;
@@ -145,6 +160,14 @@ private:
 struct Access {
     static Qt3DCore::QEntity* entity(const Object3D* o) { return o->m_nodes->entity; }
     static SceneEngine* engine(const Viewport3D* v) { return v->m_engine; }
+    /// Something the viewport shows changed: it draws again (once).
+    static void touch(const Viewport3D* v);
+    /// Nodes were made under the viewport's scene.
+    static void nodesMade(const Viewport3D* v);
+    /// Before nodes of the viewport's scene go: the engine takes in the
+    /// nodes made since its last frame first (it cannot take in nodes that
+    /// went before it saw them).
+    static void beforeNodesGo(const Viewport3D* v);
 };
 
 } // namespace scene3d_detail
@@ -152,8 +175,9 @@ struct Access {
 /// The window Qt 3D draws into: an OpenGL 4.3 core surface with its own
 /// aspect engine (core and render aspects only; the screens read the mouse
 /// from the window's events). The engine starts when the window is first
-/// shown and works only while the window shows, on a timer at the frame
-/// rate asked for, so a hidden scene costs nothing.
+/// shown and steps only while the window shows and only after a change (a
+/// few steps more let Qt 3D finish what it loads), at most at the frame rate
+/// asked for: a still or hidden scene costs nothing.
 class SceneWindow : public QWindow {
     Q_OBJECT
 public:
@@ -164,11 +188,21 @@ public:
 
     /// A parameter whose change makes an on-demand renderer draw again.
     void setFrameStamp(Qt3DRender::QParameter* stamp) { m_stamp = stamp; }
+    /// Draws the whole picture again (after an expose or a resize).
     void requestFrame();
+    /// Steps the engine soon, paced by the frame interval.
+    void scheduleFrame();
     void setFrameInterval(int ms);
+    bool isShown() const { return m_shown; }
+    quint64 steps() const { return m_steps; }
+    /// Whether a step is due.
     bool isTicking() const { return m_tick.isActive(); }
     /// One step of the engine now (waits for the frame before).
     void processFrame();
+    /// Nodes were made since the last step.
+    void noteNodesMade() { m_nodesMade = true; }
+    /// Steps once now when nodes were made since the last step.
+    void takeInNewNodes();
     /// Runs before every step.
     void setBeforeFrame(std::function<void()> f) { m_beforeFrame = std::move(f); }
 
@@ -181,28 +215,36 @@ private:
     Qt3DCore::QAspectEngine* m_engine = nullptr;
     Qt3DCore::QEntity* m_root = nullptr;
     Qt3DRender::QParameter* m_stamp = nullptr;
-    QTimer m_tick;
+    QTimer m_tick; ///< single shot: the next step
+    QElapsedTimer m_sinceFrame;
+    int m_interval = 16;
+    int m_settleSteps = 0;
     std::function<void()> m_beforeFrame;
     bool m_started = false;
+    bool m_shown = false;
+    bool m_nodesMade = false;
+    quint64 m_steps = 0;
     float m_frame = 0.0f;
 };
 
 class SceneMaterial : public Qt3DRender::QMaterial {
     Q_OBJECT
 public:
-    SceneMaterial(Viewport3D* viewport, bool instanced, Qt3DCore::QNode* parent);
+    SceneMaterial(Viewport3D* viewport, Shape3D::Drawing drawing, Qt3DCore::QNode* parent);
 
     void setSource(MaterialSource* source);
     void setOpacity(double opacity);
     void setTwoSided(bool on) { m_twoSided = on; }
+    void setDrawnLast(bool on);
     void setPointSize(double size);
 
 private:
     void apply();
 
     Viewport3D* m_viewport;
-    bool m_instanced;
+    Shape3D::Drawing m_drawing;
     bool m_twoSided = false;
+    bool m_drawnLast = false;
     QPointer<MaterialSource> m_source;
     QMetaObject::Connection m_sourceConnection;
     double m_opacity = 1.0;

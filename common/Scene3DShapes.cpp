@@ -50,12 +50,12 @@ Qt3DCore::QAttribute* floatAttribute(const QString& name, Qt3DCore::QBuffer* buf
 // ---------------------------------------------------------------------------
 // Shape3D
 
-Shape3D::Shape3D(Object3D* parent, bool instanced)
+Shape3D::Shape3D(Object3D* parent, Drawing drawing)
     : Object3D(parent), m_shape(std::make_unique<scene3d_detail::ShapeNodes>()) {
     m_shape->body = new Qt3DCore::QEntity(m_nodes->entity);
     m_shape->bodyTransform = new Qt3DCore::QTransform(m_shape->body);
     m_shape->body->addComponent(m_shape->bodyTransform);
-    m_shape->material = new SceneMaterial(viewport(), instanced, m_shape->body);
+    m_shape->material = new SceneMaterial(viewport(), drawing, m_shape->body);
     m_shape->body->addComponent(m_shape->material);
     updateBody();
 }
@@ -78,6 +78,11 @@ void Shape3D::setOpacity(double opacity) {
     m_shape->material->setOpacity(m_opacity);
 }
 
+void Shape3D::setDrawnLast(bool on) {
+    m_drawnLast = on;
+    m_shape->material->setDrawnLast(on);
+}
+
 void Shape3D::setTwoSided(bool on) {
     m_twoSided = on;
     m_shape->material->setTwoSided(on);
@@ -85,7 +90,10 @@ void Shape3D::setTwoSided(bool on) {
 
 Mat4 Shape3D::bodyMatrix() const { return Mat4::scaling(m_size); }
 
-void Shape3D::updateBody() { m_shape->bodyTransform->setMatrix(toQt(bodyMatrix())); }
+void Shape3D::updateBody() {
+    m_shape->bodyTransform->setMatrix(toQt(bodyMatrix()));
+    scene3d_detail::Access::touch(viewport());
+}
 
 // ---------------------------------------------------------------------------
 // Sphere3D, Cube3D
@@ -167,6 +175,7 @@ void Grid3D::rebuild() {
         a->setCount(static_cast<uint>(v.size() / 3));
     m_grid->renderer->setVertexCount(static_cast<int>(v.size() / 3));
     m_shape->body->setEnabled(!v.empty());
+    scene3d_detail::Access::touch(viewport());
 }
 
 // ---------------------------------------------------------------------------
@@ -196,6 +205,8 @@ void Text3D::setText(const QString& text) {
     m_text = text;
     m_textNodes->mesh->setText(text);
     rebuild();
+    // The glyphs' geometry is new: the engine takes it in as new nodes.
+    scene3d_detail::Access::nodesMade(viewport());
 }
 
 void Text3D::setFontSize(double size) {
@@ -328,22 +339,42 @@ void Mesh3D::flush() {
                                                                                : count);
     m_mesh->renderer->setVertexCount(static_cast<int>(m_drawOrder.size()));
     m_shape->body->setEnabled(!m_drawOrder.empty());
+    scene3d_detail::Access::touch(viewport());
 }
+
+namespace {
+
+/// The octant (0 … 7, one bit per axis) of the direction from the middle of
+/// the data box to `eye`, in data coordinates: `toScene` maps data to scene
+/// coordinates.
+int viewOctant(const Mat4& toScene, Vec3 dataMiddle, Vec3 eye) {
+    const Vec3 d = eye - toScene.apply(dataMiddle);
+    // Solve A·x = d for the linear part A by Cramer's rule: only the signs
+    // of x matter.
+    auto a = [&](int r, int c) { return toScene.at(r, c); };
+    const Vec3 c0{a(0, 0), a(1, 0), a(2, 0)}, c1{a(0, 1), a(1, 1), a(2, 1)}, c2{a(0, 2), a(1, 2), a(2, 2)};
+    const double det = scene3d::dot(c0, scene3d::cross(c1, c2));
+    const double x = scene3d::dot(d, scene3d::cross(c1, c2)) / det;
+    const double y = scene3d::dot(c0, scene3d::cross(d, c2)) / det;
+    const double z = scene3d::dot(c0, scene3d::cross(c1, d)) / det;
+    return (x < 0 ? 1 : 0) | (y < 0 ? 2 : 0) | (z < 0 ? 4 : 0);
+}
+
+} // namespace
 
 void Mesh3D::orderForViewer(Vec3 eye) {
     // Blending each layer over what is behind it gives the right picture
     // only when the far layers come first. Sorting whole triangles by the
     // distance of their centres does that for a surface like the box's,
-    // whose triangles are small against the surface, and costs a
-    // millisecond or two, and only when the view changed.
+    // whose triangles are small against the surface. A sort costs a few
+    // milliseconds, so it is made again only when the view direction
+    // crosses into another octant of the surface's own axes: within one
+    // octant the far-to-near order of a height field's rows hardly changes.
     if (!(opacity() < 1.0) || m_triangles.empty() || !isVisible()) return;
     const Mat4 m = sceneMatrix() * bodyMatrix();
-    std::array<double, 19> view{};
-    std::copy(m.m.begin(), m.m.end(), view.begin());
-    view[16] = eye.x;
-    view[17] = eye.y;
-    view[18] = eye.z;
-    if (m_ordered && view == m_orderedFor) return;
+    const Vec3 middle = (m_dataMin + m_dataMax) * 0.5;
+    const int octant = viewOctant(m, middle, eye);
+    if (m_ordered && octant == m_orderedOctant) return;
     const std::size_t n = m_triangles.size() / 3;
     std::vector<std::pair<float, std::uint32_t>> keys(n);
     for (std::size_t t = 0; t < n; ++t) {
@@ -358,8 +389,9 @@ void Mesh3D::orderForViewer(Vec3 eye) {
         m_drawOrder[3 * t + 1] = m_triangles[from + 1];
         m_drawOrder[3 * t + 2] = m_triangles[from + 2];
     }
-    m_orderedFor = view;
+    m_orderedOctant = octant;
     m_ordered = true;
+    ++m_sorts;
     m_mesh->indexBuffer->setData(bytesOf(m_drawOrder.data(), m_drawOrder.size() * sizeof(std::uint32_t)));
 }
 
@@ -372,10 +404,84 @@ void Mesh3D::setDataBox(Vec3 dataMin, Vec3 dataMax) {
 Mat4 Mesh3D::bodyMatrix() const { return scene3d::boxFit(m_dataMin, m_dataMax, size()); }
 
 // ---------------------------------------------------------------------------
+// Cloud3D
+
+Cloud3D::Cloud3D(Object3D* parent, Drawing drawing) : Shape3D(parent, drawing) {
+    m_shape->material->setPointSize(m_pointSize);
+    m_shape->body->setEnabled(false);
+}
+
+Cloud3D::~Cloud3D() = default;
+
+void Cloud3D::addPoint(Vec3 p) { addPoint(p, QColor()); }
+
+void Cloud3D::addPoint(Vec3 p, const QColor& color) {
+    m_points.insert(m_points.end(), {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)});
+    if (color.isValid())
+        m_colors.insert(m_colors.end(), {static_cast<float>(color.redF()), static_cast<float>(color.greenF()),
+                                         static_cast<float>(color.blueF())});
+    else
+        m_colors.insert(m_colors.end(), {-1.0f, -1.0f, -1.0f});
+    scheduleFlush();
+}
+
+void Cloud3D::setPoints(std::vector<float> xyz) { setPoints(std::move(xyz), {}); }
+
+void Cloud3D::setPoints(std::vector<float> xyz, std::vector<float> rgb) {
+    xyz.resize(xyz.size() / 3 * 3);
+    // The colour buffer always has one entry per point, so a draw never
+    // reads past its end.
+    rgb.resize(xyz.size(), -1.0f);
+    m_points = std::move(xyz);
+    m_colors = std::move(rgb);
+    scheduleFlush();
+}
+
+QColor Cloud3D::pointColor(int i) const {
+    if (i < 0 || i >= pointCount()) return {};
+    const std::size_t k = static_cast<std::size_t>(i) * 3;
+    if (m_colors[k] < 0.0f) return {};
+    return QColor::fromRgbF(m_colors[k], m_colors[k + 1], m_colors[k + 2]);
+}
+
+Vec3 Cloud3D::point(int i) const {
+    if (i < 0 || i >= pointCount()) return {};
+    const std::size_t k = static_cast<std::size_t>(i) * 3;
+    return {m_points[k], m_points[k + 1], m_points[k + 2]};
+}
+
+void Cloud3D::setPointSize(double d) {
+    m_pointSize = d;
+    m_shape->material->setPointSize(d);
+}
+
+void Cloud3D::scheduleFlush() {
+    m_dirty = true;
+    if (isUpdating() || m_flushQueued) return;
+    // Points added one by one inside a handler are sent once, after it.
+    m_flushQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_flushQueued = false;
+            if (!isUpdating()) flush();
+        },
+        Qt::QueuedConnection);
+}
+
+void Cloud3D::flush() {
+    if (!m_dirty) return;
+    m_dirty = false;
+    upload(m_points, m_colors);
+    m_shape->body->setEnabled(pointCount() > 0);
+    scene3d_detail::Access::touch(viewport());
+}
+
+// ---------------------------------------------------------------------------
 // InstancedCloud3D
 
 InstancedCloud3D::InstancedCloud3D(Object3D* parent)
-    : Shape3D(parent, true), m_cloud(std::make_unique<scene3d_detail::CloudNodes>()) {
+    : Cloud3D(parent, Drawing::Instanced), m_cloud(std::make_unique<scene3d_detail::CloudNodes>()) {
     auto& c = *m_cloud;
     c.renderer = new Qt3DRender::QGeometryRenderer(m_shape->body);
     auto* sphere = new Qt3DExtras::QSphereGeometry(c.renderer);
@@ -393,77 +499,46 @@ InstancedCloud3D::InstancedCloud3D(Object3D* parent)
     c.renderer->setGeometry(sphere);
     c.renderer->setPrimitiveType(Qt3DRender::QGeometryRenderer::Triangles);
     m_shape->body->addComponent(c.renderer);
-    m_shape->material->setPointSize(m_pointSize);
-    m_shape->body->setEnabled(false);
 }
 
 InstancedCloud3D::~InstancedCloud3D() = default;
 
-void InstancedCloud3D::addPoint(Vec3 p) { addPoint(p, QColor()); }
-
-void InstancedCloud3D::addPoint(Vec3 p, const QColor& color) {
-    m_points.insert(m_points.end(), {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)});
-    if (color.isValid())
-        m_colors.insert(m_colors.end(), {static_cast<float>(color.redF()), static_cast<float>(color.greenF()),
-                                         static_cast<float>(color.blueF())});
-    else
-        m_colors.insert(m_colors.end(), {-1.0f, -1.0f, -1.0f});
-    scheduleFlush();
-}
-
-void InstancedCloud3D::setPoints(std::vector<float> xyz) { setPoints(std::move(xyz), {}); }
-
-void InstancedCloud3D::setPoints(std::vector<float> xyz, std::vector<float> rgb) {
-    xyz.resize(xyz.size() / 3 * 3);
-    // The colour buffer always has one entry per point, so the instanced
-    // draw never reads past its end.
-    rgb.resize(xyz.size(), -1.0f);
-    m_points = std::move(xyz);
-    m_colors = std::move(rgb);
-    scheduleFlush();
-}
-
-QColor InstancedCloud3D::pointColor(int i) const {
-    if (i < 0 || i >= pointCount()) return {};
-    const std::size_t k = static_cast<std::size_t>(i) * 3;
-    if (m_colors[k] < 0.0f) return {};
-    return QColor::fromRgbF(m_colors[k], m_colors[k + 1], m_colors[k + 2]);
-}
-
-Vec3 InstancedCloud3D::point(int i) const {
-    if (i < 0 || i >= pointCount()) return {};
-    const std::size_t k = static_cast<std::size_t>(i) * 3;
-    return {m_points[k], m_points[k + 1], m_points[k + 2]};
-}
-
-void InstancedCloud3D::setPointSize(double d) {
-    m_pointSize = d;
-    m_shape->material->setPointSize(d);
-}
-
-void InstancedCloud3D::scheduleFlush() {
-    m_dirty = true;
-    if (isUpdating() || m_flushQueued) return;
-    // Points added one by one inside a handler are sent once, after it.
-    m_flushQueued = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_flushQueued = false;
-            if (!isUpdating()) flush();
-        },
-        Qt::QueuedConnection);
-}
-
-void InstancedCloud3D::flush() {
-    if (!m_dirty) return;
-    m_dirty = false;
-    m_cloud->instanceBuffer->setData(bytesOf(m_points.data(), m_points.size() * sizeof(float)));
-    m_cloud->colorBuffer->setData(bytesOf(m_colors.data(), m_colors.size() * sizeof(float)));
-    const int n = pointCount();
+void InstancedCloud3D::upload(const std::vector<float>& xyz, const std::vector<float>& rgb) {
+    m_cloud->instanceBuffer->setData(bytesOf(xyz.data(), xyz.size() * sizeof(float)));
+    m_cloud->colorBuffer->setData(bytesOf(rgb.data(), rgb.size() * sizeof(float)));
+    const int n = static_cast<int>(xyz.size() / 3);
     for (Qt3DCore::QAttribute* a : m_cloud->renderer->geometry()->attributes())
         if (a->name() == QLatin1String("instanceOffset") || a->name() == QLatin1String("instanceColor"))
             a->setCount(static_cast<uint>(n));
     m_cloud->renderer->setInstanceCount(std::max(1, n));
-    m_shape->body->setEnabled(n > 0);
+}
+
+// ---------------------------------------------------------------------------
+// PointCloud3D
+
+PointCloud3D::PointCloud3D(Object3D* parent)
+    : Cloud3D(parent, Drawing::Sprites), m_sprites(std::make_unique<scene3d_detail::SpriteNodes>()) {
+    auto& c = *m_sprites;
+    c.renderer = new Qt3DRender::QGeometryRenderer(m_shape->body);
+    c.renderer->setPrimitiveType(Qt3DRender::QGeometryRenderer::Points);
+    c.geometry = new Qt3DCore::QGeometry(c.renderer);
+    c.positionBuffer = new Qt3DCore::QBuffer(c.geometry);
+    c.geometry->addAttribute(
+        floatAttribute(Qt3DCore::QAttribute::defaultPositionAttributeName(), c.positionBuffer, 3, 12, 0, c.geometry));
+    c.colorBuffer = new Qt3DCore::QBuffer(c.geometry);
+    c.geometry->addAttribute(
+        floatAttribute(Qt3DCore::QAttribute::defaultColorAttributeName(), c.colorBuffer, 3, 12, 0, c.geometry));
+    c.renderer->setGeometry(c.geometry);
+    m_shape->body->addComponent(c.renderer);
+}
+
+PointCloud3D::~PointCloud3D() = default;
+
+void PointCloud3D::upload(const std::vector<float>& xyz, const std::vector<float>& rgb) {
+    m_sprites->positionBuffer->setData(bytesOf(xyz.data(), xyz.size() * sizeof(float)));
+    m_sprites->colorBuffer->setData(bytesOf(rgb.data(), rgb.size() * sizeof(float)));
+    const int n = static_cast<int>(xyz.size() / 3);
+    for (Qt3DCore::QAttribute* a : m_sprites->geometry->attributes())
+        a->setCount(static_cast<uint>(n));
+    m_sprites->renderer->setVertexCount(n);
 }

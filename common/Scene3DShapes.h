@@ -15,6 +15,7 @@ struct GridNodes;
 struct TextNodes;
 struct MeshNodes;
 struct CloudNodes;
+struct SpriteNodes;
 } // namespace scene3d_detail
 
 /// A sphere whose width, height and depth are its diameters.
@@ -111,13 +112,17 @@ public:
     scene3d::Vec3 dataMax() const { return m_dataMax; }
 
     /// The triangles (three indices each) in the order they are drawn. A
-    /// translucent mesh is drawn far to near as seen from `eye` at the last
-    /// frame, so that what shows through it does not depend on the order
-    /// of its triangles; an opaque one in the order given.
+    /// translucent mesh is drawn far to near as seen from where the viewer
+    /// stood when the view direction last entered another octant of the
+    /// mesh's axes, so that what shows through it does not depend on the
+    /// order of its triangles; an opaque one in the order given.
     const std::vector<std::uint32_t>& drawOrder() const { return m_drawOrder; }
     /// Puts the triangles in drawing order for a viewer at `eye` (scene
-    /// coordinates); the viewport calls it before every frame.
+    /// coordinates) when the view direction entered another octant; the
+    /// viewport calls it before every frame.
     void orderForViewer(scene3d::Vec3 eye);
+    /// How many times the triangles were sorted.
+    int sortCount() const { return m_sorts; }
 
 protected:
     scene3d::Mat4 bodyMatrix() const override;
@@ -131,21 +136,21 @@ private:
     std::vector<std::uint32_t> m_triangles; ///< the valid triangles in the order given
     std::vector<float> m_centres;           ///< each triangle's centre (data coordinates)
     std::vector<std::uint32_t> m_drawOrder;
-    std::array<double, 19> m_orderedFor{}; ///< view (transform and eye) of m_drawOrder
-    bool m_ordered = false;                ///< m_drawOrder is sorted for m_orderedFor
+    int m_orderedOctant = -1; ///< view octant of m_drawOrder
+    bool m_ordered = false;   ///< m_drawOrder is sorted for m_orderedOctant
+    int m_sorts = 0;
     std::unique_ptr<scene3d_detail::MeshNodes> m_mesh;
 };
 
-/// Many small spheres of one size and material drawn in one instanced draw
-/// call: the points of a cloud. Points are in the object's coordinates. A
-/// point may carry a colour of its own, which replaces the material's colour
-/// (a light material still lights it); points without one take the
-/// material's colour.
-class InstancedCloud3D : public Shape3D {
+/// The points of a cloud of small spheres of one size, in the object's
+/// coordinates. A point may carry a colour of its own, which replaces the
+/// material's colour (a light material still lights it); points without one
+/// take the material's colour. Points given inside one handler are sent to
+/// the engine once, after it. The two kinds below draw them.
+class Cloud3D : public Shape3D {
     Q_OBJECT
 public:
-    explicit InstancedCloud3D(Object3D* parent);
-    ~InstancedCloud3D() override;
+    ~Cloud3D() override;
     void addPoint(scene3d::Vec3 p);
     void addPoint(scene3d::Vec3 p, const QColor& color);
     void setPoints(std::vector<float> xyz);
@@ -162,7 +167,10 @@ public:
     void setPointSize(double d);
 
 protected:
+    Cloud3D(Object3D* parent, Drawing drawing);
     void flush() override;
+    /// Hands the points to the engine.
+    virtual void upload(const std::vector<float>& xyz, const std::vector<float>& rgb) = 0;
 
 private:
     void scheduleFlush();
@@ -171,5 +179,36 @@ private:
     double m_pointSize = 0.05;
     bool m_dirty = false;
     bool m_flushQueued = false;
+};
+
+/// A cloud drawn as instances of one small sphere mesh (about 190 triangles
+/// a point) in one draw call: real spheres, for clouds of a few thousand.
+class InstancedCloud3D : public Cloud3D {
+    Q_OBJECT
+public:
+    explicit InstancedCloud3D(Object3D* parent);
+    ~InstancedCloud3D() override;
+
+protected:
+    void upload(const std::vector<float>& xyz, const std::vector<float>& rgb) override;
+
+private:
     std::unique_ptr<scene3d_detail::CloudNodes> m_cloud;
+};
+
+/// A cloud drawn as sprites: each point a disc of the sphere's projected
+/// size, shaded as the sphere would be, one vertex per point (tens of
+/// thousands of points cost no more than as many pixels). The discs take
+/// no depth of their own: fit for points a few pixels across.
+class PointCloud3D : public Cloud3D {
+    Q_OBJECT
+public:
+    explicit PointCloud3D(Object3D* parent);
+    ~PointCloud3D() override;
+
+protected:
+    void upload(const std::vector<float>& xyz, const std::vector<float>& rgb) override;
+
+private:
+    std::unique_ptr<scene3d_detail::SpriteNodes> m_sprites;
 };

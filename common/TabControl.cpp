@@ -4,7 +4,7 @@
 #include <algorithm>
 
 namespace {
-/// Tabs of designed widths, kept in each tab's data.
+/// Tabs of widths the screen sets, kept in each tab's data.
 class TabBar : public QTabBar {
 public:
     using QTabBar::QTabBar;
@@ -12,8 +12,8 @@ public:
 protected:
     QSize tabSizeHint(int index) const override {
         QSize size = QTabBar::tabSizeHint(index);
-        const int designed = tabData(index).toInt();
-        if (designed > 0) size.setWidth(std::max(designed, size.width()));
+        const int own = tabData(index).toInt();
+        if (own > 0) size.setWidth(std::max(own, size.width()));
         return size;
     }
 };

@@ -15,9 +15,9 @@ public:
     /// Adds a page named `itemName` with the caption `caption`.
     QWidget* addItem(const char* itemName, const QString& caption);
 
-    /// A designed width in pixels for an item's tab, or 0 for the width of
-    /// its caption. A caption wider than the designed width widens its tab,
-    /// so it is never cut.
+    /// The width in pixels of an item's tab, or 0 for the width of its
+    /// caption. A caption wider than that width widens its tab, so it is
+    /// never cut.
     void setItemWidth(QWidget* item, int width);
 
     void setCaptionColor(QWidget* item, const QColor& color);

@@ -94,6 +94,8 @@ SceneEngine::SceneEngine() {
     opaqueEffect = scene3d_detail::makeSurfaceEffect(false, false, m_root);
     transparentEffect = scene3d_detail::makeSurfaceEffect(true, false, m_root);
     instancedEffect = scene3d_detail::makeSurfaceEffect(false, true, m_root);
+    spriteEffect = scene3d_detail::makeSpriteEffect(m_root);
+    overlayEffect = scene3d_detail::makeSurfaceEffect(false, false, m_root, QStringLiteral("overlay"));
     camera = new QCamera(m_root);
     QImage white(1, 1, QImage::Format_ARGB32);
     white.fill(Qt::white);
@@ -108,23 +110,25 @@ SceneEngine::SceneEngine() {
     new QNoDraw(clear);
 
     lightParameter = new QParameter(QStringLiteral("lightDirection"), QVector3D(0, 0, -1), m_surface);
-    auto* opaque = new QRenderPassFilter(cameraSelector);
-    auto* opaqueKey = new QFilterKey(opaque);
-    opaqueKey->setName(QStringLiteral("pass"));
-    opaqueKey->setValue(QStringLiteral("opaque"));
-    opaque->addMatch(opaqueKey);
-    opaque->addParameter(lightParameter);
+    // The passes in drawing order: opaque shapes, translucent ones back to
+    // front, then the shapes drawn last (over translucent surfaces, which
+    // write no depth; still hidden by opaque bodies in front of them).
+    auto passFilter = [this](Qt3DCore::QNode* parent, const QString& pass) {
+        auto* filter = new QRenderPassFilter(parent);
+        auto* key = new QFilterKey(filter);
+        key->setName(QStringLiteral("pass"));
+        key->setValue(pass);
+        filter->addMatch(key);
+        filter->addParameter(lightParameter);
+        return filter;
+    };
+    QRenderPassFilter* opaque = passFilter(cameraSelector, QStringLiteral("opaque"));
     m_frameStamp = new QParameter(QStringLiteral("frameStamp"), 0.0f, m_surface);
     opaque->addParameter(m_frameStamp);
-
     auto* sort = new QSortPolicy(cameraSelector);
     sort->setSortTypes(QList<QSortPolicy::SortType>{QSortPolicy::BackToFront});
-    auto* transparent = new QRenderPassFilter(sort);
-    auto* transparentKey = new QFilterKey(transparent);
-    transparentKey->setName(QStringLiteral("pass"));
-    transparentKey->setValue(QStringLiteral("transparent"));
-    transparent->addMatch(transparentKey);
-    transparent->addParameter(lightParameter);
+    passFilter(sort, QStringLiteral("transparent"));
+    passFilter(cameraSelector, QStringLiteral("overlay"));
 }
 
 SceneEngine::~SceneEngine() {
@@ -206,10 +210,18 @@ SceneWindow::SceneWindow(Qt3DCore::QEntity* root) : m_root(root) {
     m_engine->registerAspect(new Qt3DCore::QCoreAspect);
     m_engine->registerAspect(new Qt3DRender::QRenderAspect);
     // The engine steps on this timer, not on its own: its own loop runs for
-    // as long as the engine lives, shown or not.
+    // as long as the engine lives, shown or not, changed or not.
     m_tick.setTimerType(Qt::PreciseTimer);
-    m_tick.setInterval(16);
-    connect(&m_tick, &QTimer::timeout, this, &SceneWindow::processFrame);
+    m_tick.setSingleShot(true);
+    connect(&m_tick, &QTimer::timeout, this, [this] {
+        processFrame();
+        // Qt 3D loads some things (shaders, textures, glyphs) a step after
+        // it was given them: a few steps more after the last change.
+        if (m_settleSteps > 0) {
+            --m_settleSteps;
+            m_tick.start(m_interval);
+        }
+    });
 }
 
 SceneWindow::~SceneWindow() {
@@ -219,12 +231,27 @@ SceneWindow::~SceneWindow() {
     delete m_engine;
 }
 
-void SceneWindow::setFrameInterval(int ms) { m_tick.setInterval(std::max(1, ms)); }
+void SceneWindow::setFrameInterval(int ms) { m_interval = std::max(1, ms); }
 
 void SceneWindow::processFrame() {
     if (!m_started) return;
+    m_nodesMade = false;
     if (m_beforeFrame) m_beforeFrame();
     m_engine->processFrame();
+    ++m_steps;
+    m_sinceFrame.start();
+}
+
+void SceneWindow::takeInNewNodes() {
+    if (m_started && m_nodesMade) processFrame();
+}
+
+void SceneWindow::scheduleFrame() {
+    constexpr int kSettleSteps = 3;
+    m_settleSteps = kSettleSteps;
+    if (!m_shown || m_tick.isActive()) return;
+    const qint64 since = m_sinceFrame.isValid() ? m_sinceFrame.elapsed() : m_interval;
+    m_tick.start(static_cast<int>(std::clamp<qint64>(m_interval - since, 0, m_interval)));
 }
 
 void SceneWindow::showEvent(QShowEvent* e) {
@@ -232,24 +259,28 @@ void SceneWindow::showEvent(QShowEvent* e) {
         m_started = true;
         m_engine->setRunMode(Qt3DCore::QAspectEngine::Manual);
         m_engine->setRootEntity(Qt3DCore::QEntityPtr(m_root));
+        m_nodesMade = true;
     }
-    m_tick.start();
+    m_shown = true;
     requestFrame();
     QWindow::showEvent(e);
 }
 
 void SceneWindow::hideEvent(QHideEvent* e) {
+    m_shown = false;
     m_tick.stop();
     QWindow::hideEvent(e);
 }
 
 bool SceneWindow::event(QEvent* e) {
-    if (e->type() == QEvent::Expose || e->type() == QEvent::UpdateRequest) requestFrame();
+    if (e->type() == QEvent::Expose || e->type() == QEvent::UpdateRequest || e->type() == QEvent::Resize)
+        requestFrame();
     return QWindow::event(e);
 }
 
 void SceneWindow::requestFrame() {
     if (m_stamp) m_stamp->setValue(++m_frame);
+    scheduleFrame();
 }
 
 // ---------------------------------------------------------------------------
@@ -273,6 +304,7 @@ Viewport3D::~Viewport3D() {
         m_engine->window()->setBeforeFrame({});
     }
     // The scene leaves the engine; the frames' pointers into it die with it.
+    if (m_attached) m_engine->window()->takeInNewNodes();
     delete m_scene;
     m_scene = nullptr;
     // The engine must take the scene's removal now, shown or not: taken at
@@ -288,6 +320,7 @@ void Viewport3D::ensureWindow() {
     m_engine->window()->installEventFilter(this);
     m_engine->window()->setFrameInterval(1000 / m_maxFrameRate);
     m_engine->window()->setBeforeFrame([this] { prepareFrame(); });
+    m_firstStep = m_engine->window()->steps();
     applyCamera();
     applyCoveredRegion();
 }
@@ -312,10 +345,27 @@ void Viewport3D::setMaxFrameRate(int framesPerSecond) {
     if (m_attached) m_engine->window()->setFrameInterval(1000 / m_maxFrameRate);
 }
 
-bool Viewport3D::isRendering() const { return m_attached && m_engine->window()->isTicking(); }
+bool Viewport3D::isRendering() const { return m_attached && m_engine->window()->isShown(); }
+
+quint64 Viewport3D::frameCount() const { return m_attached ? m_engine->window()->steps() - m_firstStep : 0; }
 
 void Viewport3D::renderFrame() {
     if (isRendering()) m_engine->window()->processFrame();
+}
+
+void scene3d_detail::Access::touch(const Viewport3D* v) {
+    if (v && v->m_attached) v->m_engine->window()->scheduleFrame();
+}
+
+void scene3d_detail::Access::nodesMade(const Viewport3D* v) {
+    if (v && v->m_attached) {
+        v->m_engine->window()->noteNodesMade();
+        v->m_engine->window()->scheduleFrame();
+    }
+}
+
+void scene3d_detail::Access::beforeNodesGo(const Viewport3D* v) {
+    if (v && v->m_attached) v->m_engine->window()->takeInNewNodes();
 }
 
 void Viewport3D::prepareFrame() {
@@ -341,6 +391,7 @@ QRect Viewport3D::drawingRect() const { return m_attached ? m_engine->container(
 void Viewport3D::setClearColor(const QColor& color) {
     m_clearColor = color;
     m_engine->clear->setClearColor(color);
+    scene3d_detail::Access::touch(this);
 }
 
 void Viewport3D::setCamera(const scene3d::Camera& camera) {
@@ -359,6 +410,7 @@ void Viewport3D::applyCamera() {
     camera->setPosition(toQt(f.apply(m_camera.position)));
     camera->setViewCenter(toQt(f.apply(m_camera.target)));
     camera->setUpVector(toQt(f.applyVector(m_camera.up)));
+    scene3d_detail::Access::touch(this);
 }
 
 void Viewport3D::setLightDirection(scene3d::Vec3 direction) {
@@ -368,6 +420,7 @@ void Viewport3D::setLightDirection(scene3d::Vec3 direction) {
 
 void Viewport3D::applyLight() {
     m_engine->lightParameter->setValue(toQt(scene3d::sceneToYUp().applyVector(scene3d::normalized(m_lightDirection))));
+    scene3d_detail::Access::touch(this);
 }
 
 scene3d::Ray Viewport3D::rayAt(QPointF widgetPos) const {

@@ -63,6 +63,9 @@ public:
 
     /// Whether the engine is working: only while the viewport shows.
     bool isRendering() const;
+    /// Steps the engine has taken for this viewport: one per frame, taken
+    /// only after a change of what it shows (none while the scene is still).
+    quint64 frameCount() const;
 
     /// Hands the scene's changes to the renderer now, once the frame before
     /// has been drawn (the viewport draws by itself; benchmarks use this to
@@ -98,6 +101,7 @@ private:
     QRegion m_covered;
     bool m_startDeferred = false;
     int m_maxFrameRate = 60;
+    quint64 m_firstStep = 0; ///< the engine's step count when this viewport took it
     QColor m_clearColor{Qt::black};
     scene3d::Camera m_camera;
     scene3d::Vec3 m_lightDirection{0, 0, 1};

@@ -2,6 +2,7 @@
 
 #include "common/DataGrid.h"
 #include "common/DataSet.h"
+#include "common/HourglassCursor.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
 #include "common/Widgets.h"
@@ -58,6 +59,9 @@ TFrameNuclearPhysics::TFrameNuclearPhysics(QWidget* owner) : SimulationFrame(own
         if (tab == TabItem6) TabItem6Click();
         if (tab == TabItem7) TabItem7Click();
     });
+    // A write the file refuses is told in the program's words, with why.
+    for (DataSet* ds : {FDQuery1, FDQuery2, FDQuery7, FDQuery9})
+        ds->describeWriteError = &elementdb::describeWriteError;
     resize(1800, 875);
     InitializeFrame();
 }
@@ -87,7 +91,7 @@ void TFrameNuclearPhysics::buildElementsTab() {
 
     Layout2 = new QWidget(TabItem1);
     Layout2->setObjectName(QStringLiteral("Layout2"));
-    Layout2->setFixedWidth(886);
+    Layout2->setMinimumWidth(886);
     auto* middle = new QVBoxLayout(Layout2);
     middle->setContentsMargins(0, 0, 0, 0);
     Label2 = ui::label(Layout2, "Label2", QStringLiteral("Isotopes"), QRect());
@@ -111,39 +115,16 @@ void TFrameNuclearPhysics::buildElementsTab() {
     for (DataNavigator* n : {BindNavigator1, BindNavigator2})
         n->setFixedHeight(25);
     row->addWidget(Layout1);
-    row->addWidget(Layout2);
-    row->addStretch(1);
+    // The isotope grid, the tab's main grid, takes the room a wider window
+    // gives; 886 is its designed width.
+    row->addWidget(Layout2, 1);
 
     FDQuery1 = new DataSet(this);
     FDQuery1->setObjectName(QStringLiteral("FDQuery1"));
-    FDQuery1->setConnectionName(elementdb::connectionName());
-    FDQuery1->setTable(QStringLiteral("ElementenTabel"), QStringLiteral("AantalProtonen"));
-    FDQuery1->setFields({
-        {QStringLiteral("AantalProtonen"), DataField::Integer, 0, true, true, {}},
-        {QStringLiteral("Mnemonic"), DataField::Text, 2, true, true, {}},
-        {QStringLiteral("Naam"), DataField::Text, 30, false, false, {}},
-        {QStringLiteral("RelatieveAtoomMassa"), DataField::Float, 0, false, false, QStringLiteral("#,##0.000000")},
-        {QStringLiteral("ElektronConfiguratie"), DataField::Text, 200, false, false, {}},
-    });
+    elementdb::setUpElementQuery(FDQuery1);
     FDQuery2 = new DataSet(this);
     FDQuery2->setObjectName(QStringLiteral("FDQuery2"));
-    FDQuery2->setConnectionName(elementdb::connectionName());
-    FDQuery2->setTable(QStringLiteral("Isotopen"), QStringLiteral("Volgnummer"));
-    FDQuery2->setFields({
-        {QStringLiteral("Volgnummer"), DataField::Integer, 0, false, true, {}},
-        {QStringLiteral("Mnemonic"), DataField::Text, 2, true, true, {}},
-        {QStringLiteral("AantalProtonen"), DataField::Integer, 0, false, true, {}},
-        {QStringLiteral("AantalNeutronen"), DataField::Integer, 0, false, false, {}},
-        {QStringLiteral("Massagetal"), DataField::Integer, 0, false, false, {}},
-        {QStringLiteral("MassaAtoom"), DataField::Float, 0, false, false, QStringLiteral("#,##0.000000")},
-        {QStringLiteral("Massaoverschot"), DataField::Float, 0, false, false, QStringLiteral("#,##0.000")},
-        {QStringLiteral("Bindingsenergie"), DataField::Float, 0, false, false, QStringLiteral("#,##0.000")},
-        {QStringLiteral("BindingsenergiePerNucleon"), DataField::Float, 0, false, false, QStringLiteral("#,##0.0000")},
-        {QStringLiteral("Voorkomen"), DataField::Float, 0, false, false, {}},
-        {QStringLiteral("Halfwaardetijd"), DataField::Text, 15, false, false, {}},
-        {QStringLiteral("HalfwaardetijdSeconden"), DataField::Float, 0, false, false, QStringLiteral("0.00E+00")},
-        {QStringLiteral("Vervalmodus"), DataField::Text, nuclear::kDecayModeFieldLength, false, false, {}},
-    });
+    elementdb::setUpIsotopeQuery(FDQuery2);
     FDQuery2->afterPost = [this] { FDQuery2AfterPost(); };
     FDQuery2->afterDelete = [this] { updateAbundanceTotal(); };
     StringGrid1->setDataSet(FDQuery1);
@@ -186,6 +167,13 @@ void TFrameNuclearPhysics::buildCalculationGroup() {
         (*s.button)->setFont(plain);
         connect(*s.button, &QPushButton::clicked, this, s.handler);
     }
+    // 200 wide by design, all as wide as the widest caption needs in this
+    // font (the constants panel starts at 262).
+    int width = 200;
+    for (const Spec& s : specs)
+        width = std::max(width, (*s.button)->sizeHint().width());
+    for (const Spec& s : specs)
+        (*s.button)->resize(std::min(width, 240), 22);
     Button2->setToolTip(QStringLiteral("Calculation: "));
     Button3->setToolTip(QStringLiteral("Calculation:  BE/Mass No"));
     Button5->setToolTip(QStringLiteral("Calculation: (Mass - Mass No)  and mass converted to energy "));
@@ -272,9 +260,19 @@ bool TFrameNuclearPhysics::provisionAndConnect() {
         }
     }
     closeDatabase();
-    const QString error = elementdb::open(path);
+    QString error, readOnly;
+    {
+        const HourglassCursor wait;
+        error = elementdb::open(path);
+        if (error.isEmpty()) readOnly = elementdb::writeProblem();
+    }
     if (!error.isEmpty())
         Messages::showMessage(QStringLiteral("Could not establish a connection to the Element database: ") + error);
+    // Said once while the screen is open, not again after each backup.
+    if (!readOnly.isEmpty() && !m_toldCannotWrite)
+        Messages::showMessage(QStringLiteral("The element database cannot be written: ") + readOnly +
+                              QStringLiteral(" Changes cannot be saved."));
+    m_toldCannotWrite = !readOnly.isEmpty();
     return true;
 }
 
@@ -307,6 +305,9 @@ void TFrameNuclearPhysics::InitializeFrame() {
     Button7->setText(QStringLiteral("Calculate the decay constant \u03BB"));
 
     FillDecayModeList();
+    // A working copy that could not be opened (or is damaged) is never
+    // copied over the backup.
+    Button8->setEnabled(elementdb::isOpen());
     if (elementdb::isOpen()) {
         openElementGrids();
     } else {
@@ -321,15 +322,15 @@ void TFrameNuclearPhysics::InitializeFrame() {
 
 void TFrameNuclearPhysics::openElementGrids() {
     m_selecting = true;
-    FDQuery1->setSql(QStringLiteral(" Select * From ElementenTabel Order By AantalProtonen ASC"));
     const bool elementsOpen = FDQuery1->open();
     StringGrid1->setColumn(0, 50, QStringLiteral("Protons"));
     StringGrid1->setColumn(1, 50, QStringLiteral("Symbol"));
     StringGrid1->setColumn(2, 80, QStringLiteral(" Name"));
     StringGrid1->setColumn(3, 90, QStringLiteral("    Mass (\u03BC)"));
     StringGrid1->setColumn(4, -1, QString());
-    FDQuery2->setSql(QStringLiteral("Select * From Isotopen where AantalProtonen = :nr Order By Massagetal ASC"));
-    FDQuery2->setParam(QStringLiteral(":nr"), 1);
+    // The element block is as wide as its columns need (300 by design).
+    Layout1->setFixedWidth(std::max(300, StringGrid1->fittedWidth()));
+    elementdb::selectIsotopesOf(FDQuery2, 1);
     FDQuery2->open();
     SetupIsotopeGridColumns();
     m_selecting = false;
@@ -351,6 +352,7 @@ void TFrameNuclearPhysics::TabItem1Click() { markClickedTab(TabItem1); }
 
 void TFrameNuclearPhysics::TabItem3Click() {
     markClickedTab(TabItem3);
+    const HourglassCursor wait;
     FDQuery7->close();
     if (elementdb::isOpen()) FDQuery7->open();
     SetupBrowserGridColumns();
@@ -358,22 +360,26 @@ void TFrameNuclearPhysics::TabItem3Click() {
 
 void TFrameNuclearPhysics::TabItem6Click() {
     markClickedTab(TabItem6);
+    const HourglassCursor wait;
     if (!FDQuery9->isOpen() && elementdb::isOpen()) FDQuery9->open();
     SetupConfigurationGridColumns();
 }
 
 void TFrameNuclearPhysics::TabItem2Click() {
     markClickedTab(TabItem2);
+    const HourglassCursor wait;
     FillNuclideChart();
 }
 
 void TFrameNuclearPhysics::TabItem4Click() {
     markClickedTab(TabItem4);
+    const HourglassCursor wait;
     FillBindingEnergyChart();
 }
 
 void TFrameNuclearPhysics::TabItem5Click() {
     markClickedTab(TabItem5);
+    const HourglassCursor wait;
     FillBindingEnergyPerNucleonChart();
 }
 
@@ -391,15 +397,16 @@ void TFrameNuclearPhysics::Button8Click() {
         [&yes](bool answer) { yes = answer; }, Messages::QuestionIcon::Warning);
     if (!yes) return;
     const QString working = elementdb::workingPath();
-    closeDatabase();
-    QString error;
-    if (QFile::exists(working)) {
-        error = elementdb::copyFile(working, elementdb::backupPath());
-        if (error.isEmpty())
-            Messages::showMessage(QStringLiteral("Personal BackUp successfully saved: Element_BackUp.db "));
+    if (!QFile::exists(working)) {
+        closeDatabase();
+        InitializeFrame();
+        return;
     }
-    InitializeFrame();
-    if (!error.isEmpty()) Messages::showMessage(error);
+    // A damaged working copy would replace a good backup: both lost.
+    copyCheckedDatabase(working, elementdb::backupPath(),
+                        QStringLiteral("The working database Element.db is damaged, so no backup was made and the "
+                                       "old backup is kept: "),
+                        QStringLiteral("Personal BackUp successfully saved: Element_BackUp.db "));
 }
 
 void TFrameNuclearPhysics::Button10Click() {
@@ -414,11 +421,28 @@ void TFrameNuclearPhysics::Button10Click() {
         Messages::showMessage(QStringLiteral("You haven\u00B4t made a personal backup yet!"));
         return;
     }
-    closeDatabase();
-    const QString error = elementdb::copyFile(backup, elementdb::workingPath());
-    if (error.isEmpty())
-        Messages::showMessage(
-            QStringLiteral("Your personal backup has now overwritten the working database: Element.db"));
+    copyCheckedDatabase(backup, elementdb::workingPath(),
+                        QStringLiteral("The personal backup Element_BackUp.db is damaged, so it was not restored and "
+                                       "Element.db is unchanged: "),
+                        QStringLiteral("Your personal backup has now overwritten the working database: Element.db"));
+}
+
+void TFrameNuclearPhysics::copyCheckedDatabase(const QString& from, const QString& to, const QString& damaged,
+                                               const QString& saved) {
+    QString damage, error;
+    {
+        const HourglassCursor wait;
+        damage = elementdb::checkFile(from);
+        if (damage.isEmpty()) {
+            closeDatabase();
+            error = elementdb::copyFile(from, to);
+        }
+    }
+    if (!damage.isEmpty()) {
+        Messages::showMessage(damaged + damage);
+        return;
+    }
+    if (error.isEmpty()) Messages::showMessage(saved);
     InitializeFrame();
     if (!error.isEmpty()) Messages::showMessage(error);
 }
@@ -431,14 +455,20 @@ void TFrameNuclearPhysics::Button11Click() {
                        "personal changes will be lost."),
         [&yes](bool answer) { yes = answer; }, Messages::QuestionIcon::Warning);
     if (!yes) return;
-    closeDatabase();
-    // The factory copy replaces the working copy in one rename: a failed
-    // write leaves the old file as it was.
-    QString error = elementdb::extractResourceToFile(QStringLiteral("STARTDATA"), working);
-    if (error.isEmpty()) error = elementdb::open(working);
-    if (!error.isEmpty()) {
+    QString error;
+    {
+        const HourglassCursor wait;
         closeDatabase();
+        // The factory copy replaces the working copy in one rename: a failed
+        // write leaves the old file as it was.
+        error = elementdb::extractResourceToFile(QStringLiteral("STARTDATA"), working);
+        if (error.isEmpty()) error = elementdb::open(working);
+        if (!error.isEmpty()) closeDatabase();
+    }
+    if (!error.isEmpty()) {
         Messages::showMessage(QStringLiteral("Error during factory reset: ") + error);
+        // The working copy the reset could not replace is still the user's.
+        if (QFile::exists(working)) InitializeFrame();
         return;
     }
     InitializeFrame();

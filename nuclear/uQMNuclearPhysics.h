@@ -14,6 +14,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
+#include <functional>
+#include <vector>
 
 class Chart;
 class ChartSeries;
@@ -23,6 +25,9 @@ class QScrollArea;
 class TRadioButton;
 class DataNavigator;
 class DataSet;
+namespace elementdb {
+struct ChartIsotope;
+}
 
 /// MeV per atomic mass unit, computed by InitializeFrame.
 extern double MeVPerAtomicMassUnit;
@@ -139,22 +144,27 @@ private:
     /// Caption colours of the tabs: `clicked` crimson, the others black;
     /// the tool-bar toggles show on the first tab only.
     void markClickedTab(QWidget* clicked);
-    /// Fills a point series from `sql` (x and y from the named columns) and
-    /// its mark texts.
-    void fillIsotopeSeries(const QString& sql, ChartSeries* series, QStringList& markLabels, const char* xField,
-                           const char* yField);
+    /// Fills a point series and its mark texts from isotopes, x and y as
+    /// `point` picks them.
+    void fillIsotopeSeries(const std::vector<elementdb::ChartIsotope>& isotopes, ChartSeries* series,
+                           QStringList& markLabels,
+                           const std::function<QPointF(const elementdb::ChartIsotope&)>& point);
     /// Provisions the working copy and connects; false when the set-up
     /// must end (no working copy could be written).
     bool provisionAndConnect();
     /// Opens the element and isotope grids and selects the current element.
     void openElementGrids();
+    /// Copies a database file over another once SQLite's integrity check
+    /// passes on it, says `saved` and sets the screen up again; a damaged
+    /// file replaces nothing and `damaged` + the problem is said.
+    void copyCheckedDatabase(const QString& from, const QString& to, const QString& damaged, const QString& saved);
     /// Closes the grids' data sets, then the connection.
     void closeDatabase();
     /// Shows the isotopes, title and abundance total of element row `row`.
     void selectElement(int row);
     void updateAbundanceTotal();
     /// The current isotope's field as a number (NULL reads as 0).
-    double isotopeNumber(const char* field) const;
+    double isotopeNumber(const QString& field) const;
     /// True when there is a current isotope; says so when not.
     bool haveIsotope() const;
 
@@ -162,4 +172,5 @@ private:
     int m_shownZ = 0;
     QString m_shownName, m_shownSymbol;
     bool m_selecting = false;
+    bool m_toldCannotWrite = false; ///< the read-only message was shown
 };

@@ -8,19 +8,26 @@
 #include "nuclear/uQMNuclearPhysicsDatabase.h"
 #include "nuclear/uQMNuclearPhysicsModel.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
+#include <cmath>
+
+namespace field = elementdb::field;
 
 namespace {
 const QString CR = QStringLiteral("\r");
 
-// Writes `value` into `field` of the data set's current row on Yes.
+// Writes `value` into `field` of the data set's current row on Yes. The
+// tables keep finite numbers only: an infinite or undefined result (a mass
+// number of 0) is shown but not stored.
 void askToStore(DataSet* dataSet, const QString& text, const QString& field, double value) {
     Messages::askYesNo(
         text,
         [dataSet, field, value](bool yes) {
-            if (!yes || !dataSet->isOpen() || dataSet->currentRow() < 0 || !dataSet->edit()) return;
+            if (!yes || !dataSet->isOpen() || dataSet->currentRow() < 0) return;
+            if (!std::isfinite(value)) {
+                Messages::conversionError(num::shortest(value));
+                return;
+            }
+            if (!dataSet->edit()) return;
             dataSet->setValue(field, value);
             dataSet->post();
         },
@@ -28,8 +35,8 @@ void askToStore(DataSet* dataSet, const QString& text, const QString& field, dou
 }
 } // namespace
 
-double TFrameNuclearPhysics::isotopeNumber(const char* field) const {
-    return FDQuery2->currentValue(QString::fromLatin1(field)).toDouble();
+double TFrameNuclearPhysics::isotopeNumber(const QString& name) const {
+    return FDQuery2->currentValue(name).toDouble();
 }
 
 bool TFrameNuclearPhysics::haveIsotope() const {
@@ -42,89 +49,79 @@ bool TFrameNuclearPhysics::haveIsotope() const {
 
 void TFrameNuclearPhysics::Button4Click() {
     if (!FDQuery1->isOpen() || m_shownElementRow < 0) return;
-    QSqlQuery q(QSqlDatabase::database(elementdb::connectionName(), false));
-    q.prepare(QStringLiteral("Select * From Isotopen where AantalProtonen = :nr and Voorkomen > 0"));
-    q.bindValue(QStringLiteral(":nr"), m_shownZ);
-    if (!q.exec()) return;
-    std::vector<nuclear::IsotopeShare> shares;
-    const int abundance = q.record().indexOf(QStringLiteral("Voorkomen"));
-    const int mass = q.record().indexOf(QStringLiteral("MassaAtoom"));
-    while (q.next())
-        shares.push_back({q.value(abundance).toDouble(), q.value(mass).toDouble()});
-    q.finish();
-    const double result = nuclear::relativeAtomicMass(shares);
+    const double result = nuclear::relativeAtomicMass(elementdb::isotopeShares(m_shownZ));
     askToStore(FDQuery1,
                QStringLiteral("De relatieve atoommassa van ") + m_shownName + QStringLiteral(" bedraagt ") +
                    num::fixed(result, 15, 6) + QStringLiteral(" \u03BC") + CR + CR +
                    QStringLiteral("Deze waarde opslaan in de elemententabel ?"),
-               QStringLiteral("RelatieveAtoomMassa"), result);
+               field::relativeAtomicMass, result);
 }
 
 void TFrameNuclearPhysics::Button5Click() {
     if (!haveIsotope()) return;
-    const double excess = nuclear::massExcessMeV(isotopeNumber("MassaAtoom"),
-                                                 static_cast<int>(isotopeNumber("Massagetal")), MeVPerAtomicMassUnit);
+    const double excess = nuclear::massExcessMeV(
+        isotopeNumber(field::atomicMass), static_cast<int>(isotopeNumber(field::massNumber)), MeVPerAtomicMassUnit);
     askToStore(FDQuery2,
                QStringLiteral("The calculated mass excess for the selected isotope of ") + m_shownName +
                    QStringLiteral(" is ") + num::fixed(excess, 15, 3) + QStringLiteral(" MeV") + CR + CR +
                    QStringLiteral("Store this value in the table?"),
-               QStringLiteral("Massaoverschot"), excess);
+               field::massExcess, excess);
 }
 
 void TFrameNuclearPhysics::Button2Click() {
     if (!haveIsotope()) return;
     const double be =
-        nuclear::bindingEnergyMeV(static_cast<int>(isotopeNumber("AantalProtonen")),
-                                  static_cast<int>(isotopeNumber("AantalNeutronen")), isotopeNumber("MassaAtoom"));
+        nuclear::bindingEnergyMeV(static_cast<int>(isotopeNumber(field::protons)),
+                                  static_cast<int>(isotopeNumber(field::neutrons)), isotopeNumber(field::atomicMass));
     askToStore(FDQuery2,
                QStringLiteral("The total Binding Energy (BE) for the selected isotope of ") + m_shownName +
                    QStringLiteral(" is ") + num::fixed(be, 15, 3) + QStringLiteral(" MeV") + CR + CR +
                    QStringLiteral("Store this value in the table?"),
-               QStringLiteral("Bindingsenergie"), be);
+               field::bindingEnergy, be);
 }
 
 void TFrameNuclearPhysics::Button3Click() {
     if (!haveIsotope()) return;
-    const double perNucleon = nuclear::bindingEnergyPerNucleonMeV(isotopeNumber("Bindingsenergie"),
-                                                                  static_cast<int>(isotopeNumber("Massagetal")));
+    const double perNucleon = nuclear::bindingEnergyPerNucleonMeV(isotopeNumber(field::bindingEnergy),
+                                                                  static_cast<int>(isotopeNumber(field::massNumber)));
     askToStore(FDQuery2,
                QStringLiteral("The Binding Energy Per Nucleon for the selected isotope of ") + m_shownName +
                    QStringLiteral(" is ") + num::fixed(perNucleon, 15, 4) + QStringLiteral(" MeV") + CR + CR +
                    QStringLiteral("Store this value in the table ?"),
-               QStringLiteral("BindingsenergiePerNucleon"), perNucleon);
+               field::bindingEnergyPerNucleon, perNucleon);
 }
 
 void TFrameNuclearPhysics::Button9Click() {
     if (!haveIsotope()) return;
-    const double mass = isotopeNumber("MassaAtoom");
-    Messages::showMessage(
+    const double mass = isotopeNumber(field::atomicMass);
+    Messages::showInformation(
         QStringLiteral("The rest mass and rest energy of this isotope of ") + m_shownName + QStringLiteral(" are : ") +
         CR + CR + QStringLiteral("Rest mass (in MeV/c\u00B2) = ") + num::exponent(nuclear::restMassMeV(mass), 5, 2) +
         CR + CR + QStringLiteral("Rest energy (in MeV)  = ") + num::exponent(nuclear::restEnergyMeV(mass), 5, 2) + CR +
         CR + QStringLiteral("Ratio of binding energy to resting energy : ") +
-        num::fixed(nuclear::bindingToRestEnergyPercent(isotopeNumber("Bindingsenergie"), mass), 5, 5) +
+        num::fixed(nuclear::bindingToRestEnergyPercent(isotopeNumber(field::bindingEnergy), mass), 5, 5) +
         QStringLiteral(" %"));
 }
 
 void TFrameNuclearPhysics::Button1Click() {
     if (!haveIsotope()) return;
-    const int a = static_cast<int>(isotopeNumber("Massagetal"));
-    Messages::showMessage(QStringLiteral("The calculated average radius and the density of this isotope of ") +
-                          m_shownName + QStringLiteral(" are : ") + CR + CR +
-                          QStringLiteral("Radius (in femtometer) = ") + num::fixed(nuclear::nuclearRadiusFm(a), 5, 2) +
-                          CR + CR + QStringLiteral("Density (in kg/m\u00B3) = ") +
-                          num::exponent(nuclear::nuclearDensityKgM3(isotopeNumber("MassaAtoom"), a), 5, 2));
+    const int a = static_cast<int>(isotopeNumber(field::massNumber));
+    Messages::showInformation(
+        QStringLiteral("The calculated average radius and the density of this isotope of ") + m_shownName +
+        QStringLiteral(" are : ") + CR + CR + QStringLiteral("Radius (in femtometer) = ") +
+        num::fixed(nuclear::nuclearRadiusFm(a), 5, 2) + CR + CR + QStringLiteral("Density (in kg/m\u00B3) = ") +
+        num::exponent(nuclear::nuclearDensityKgM3(isotopeNumber(field::atomicMass), a), 5, 2));
 }
 
 void TFrameNuclearPhysics::Button7Click() {
     if (!haveIsotope()) return;
-    const nuclear::DecayConstant lambda = nuclear::decayConstant(isotopeNumber("HalfwaardetijdSeconden"));
+    const nuclear::DecayConstant lambda = nuclear::decayConstant(isotopeNumber(field::halfLifeSeconds));
     if (lambda.stable) {
         Messages::showMessage(QStringLiteral("This isotope is stable !"));
         return;
     }
-    Messages::showMessage(QStringLiteral("The decay constant of this isotope of ") + m_shownName +
-                          QStringLiteral(" is : ") + CR + CR + QStringLiteral("Decay constant = ") +
-                          num::exponent(lambda.perSecond, 5, 2) + QStringLiteral("   per second ") + CR + CR +
-                          QStringLiteral(" And this is per year : ") + num::exponent(lambda.perYear, 5, 2));
+    Messages::showInformation(QStringLiteral("The decay constant of this isotope of ") + m_shownName +
+                              QStringLiteral(" is : ") + CR + CR + QStringLiteral("Decay constant = ") +
+                              num::exponent(lambda.perSecond, 5, 2) + QStringLiteral("   per second ") + CR + CR +
+                              QStringLiteral(" And this is per year : ") + num::exponent(lambda.perYear, 5, 2));
 }

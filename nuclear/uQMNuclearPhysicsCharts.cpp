@@ -9,9 +9,6 @@
 #include "nuclear/uQMNuclearPhysicsDatabase.h"
 #include "nuclear/uQMNuclearPhysicsModel.h"
 
-#include <QHash>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 #include <array>
 
@@ -112,57 +109,50 @@ void TFrameNuclearPhysics::buildChartTabs() {
 }
 
 void TFrameNuclearPhysics::styleCharts() {
+    ChartStyle style;
+    style.title.font = ui::designFont(16);
+    style.axisTitles.font = ui::designFont(12);
+    style.bottomLabels = {ui::designFont(11), ui::colors::darkOliveGreen};
     for (Chart* chart : {Chart1, Chart2, Chart3}) {
-        chart->setTitleColor(ui::colors::darkOliveGreen);
-        chart->setTitleFont(ui::designFont(16));
-        chart->bottomAxis().setTitleColor(ui::colors::darkOliveGreen);
-        chart->bottomAxis().setTitleFont(ui::designFont(12));
-        chart->bottomAxis().setLabelColor(ui::colors::darkOliveGreen);
-        chart->bottomAxis().setLabelFont(ui::designFont(11));
-        chart->leftAxis().setTitleColor(ui::colors::darkOliveGreen);
-        chart->leftAxis().setTitleFont(ui::designFont(12));
-        chart->bottomAxis().setValueFormat(QStringLiteral("#"));
-        chart->leftAxis().setValueFormat(QStringLiteral("#"));
+        chart->setStyle(style);
     }
     // Only the stable isotopes show until the user ticks the unstable ones.
     for (ChartSeries* unstable : {Series3, Pointseries4, PointSeries3})
         unstable->setActive(false);
 }
 
-void TFrameNuclearPhysics::fillIsotopeSeries(const QString& sql, ChartSeries* series, QStringList& markLabels,
-                                             const char* xField, const char* yField) {
+void TFrameNuclearPhysics::fillIsotopeSeries(const std::vector<elementdb::ChartIsotope>& isotopes, ChartSeries* series,
+                                             QStringList& markLabels,
+                                             const std::function<QPointF(const elementdb::ChartIsotope&)>& point) {
     series->clear();
     markLabels.clear();
-    QSqlDatabase db = QSqlDatabase::database(elementdb::connectionName(), false);
-    if (!db.isOpen()) return;
-    // The symbols of all elements at once, instead of one query per point.
-    QHash<int, QString> symbols;
-    {
-        QSqlQuery elements(db);
-        if (elements.exec(QStringLiteral("Select AantalProtonen, Mnemonic From ElementenTabel")))
-            while (elements.next())
-                symbols.insert(elements.value(0).toInt(), elements.value(1).toString());
-    }
-    QSqlQuery q(db);
-    if (!q.exec(sql)) return;
     std::vector<double> xs, ys;
-    while (q.next()) {
-        const int z = q.value(QStringLiteral("AantalProtonen")).toInt();
-        const int a = q.value(QStringLiteral("Massagetal")).toInt();
-        xs.push_back(q.value(QString::fromLatin1(xField)).toDouble()); // NULL reads as 0
-        ys.push_back(q.value(QString::fromLatin1(yField)).toDouble());
-        markLabels << QString::fromStdString(nuclear::nuclideMarkText(symbols.value(z).toStdString(), a, z));
+    xs.reserve(isotopes.size());
+    ys.reserve(isotopes.size());
+    for (const elementdb::ChartIsotope& isotope : isotopes) {
+        const QPointF p = point(isotope);
+        xs.push_back(p.x());
+        ys.push_back(p.y());
+        markLabels << QString::fromStdString(
+            nuclear::nuclideMarkText(isotope.symbol.toStdString(), isotope.massNumber, isotope.protons));
     }
     series->addPoints(xs, ys);
 }
 
+namespace {
+QPointF protonsAndNeutrons(const elementdb::ChartIsotope& i) { return {double(i.protons), double(i.neutrons)}; }
+QPointF bindingEnergy(const elementdb::ChartIsotope& i) { return {double(i.massNumber), i.bindingEnergy}; }
+QPointF bindingEnergyPerNucleon(const elementdb::ChartIsotope& i) {
+    return {double(i.massNumber), i.bindingEnergyPerNucleon};
+}
+} // namespace
+
 void TFrameNuclearPhysics::FillNuclideChart() {
-    fillIsotopeSeries(QStringLiteral("Select * From Isotopen where Voorkomen > 0 Order by AantalProtonen, "
-                                     "AantalNeutronen ASC"),
-                      Series1, MarkLabels[0], "AantalProtonen", "AantalNeutronen");
-    fillIsotopeSeries(QStringLiteral("Select * From Isotopen where Voorkomen = 0 Order by AantalProtonen, "
-                                     "AantalNeutronen ASC"),
-                      Series3, MarkLabels[1], "AantalProtonen", "AantalNeutronen");
+    using elementdb::ChartOrder, elementdb::Stability;
+    fillIsotopeSeries(elementdb::chartIsotopes(Stability::Stable, ChartOrder::ProtonsThenNeutrons), Series1,
+                      MarkLabels[0], protonsAndNeutrons);
+    fillIsotopeSeries(elementdb::chartIsotopes(Stability::Unstable, ChartOrder::ProtonsThenNeutrons), Series3,
+                      MarkLabels[1], protonsAndNeutrons);
     // The Z = N line: its two points, once.
     Series2->clear();
     Series2->addXY(0, 0);
@@ -170,15 +160,17 @@ void TFrameNuclearPhysics::FillNuclideChart() {
 }
 
 void TFrameNuclearPhysics::FillBindingEnergyChart() {
-    fillIsotopeSeries(QStringLiteral("Select * From Isotopen  where Voorkomen > 0 Order by Massagetal ASC"),
-                      PointSeries1, MarkLabels[2], "Massagetal", "Bindingsenergie");
-    fillIsotopeSeries(QStringLiteral("Select * From Isotopen where Voorkomen = 0 Order by Massagetal ASC"),
-                      Pointseries4, MarkLabels[3], "Massagetal", "Bindingsenergie");
+    using elementdb::ChartOrder, elementdb::Stability;
+    fillIsotopeSeries(elementdb::chartIsotopes(Stability::Stable, ChartOrder::MassNumber), PointSeries1, MarkLabels[2],
+                      bindingEnergy);
+    fillIsotopeSeries(elementdb::chartIsotopes(Stability::Unstable, ChartOrder::MassNumber), Pointseries4,
+                      MarkLabels[3], bindingEnergy);
 }
 
 void TFrameNuclearPhysics::FillBindingEnergyPerNucleonChart() {
-    fillIsotopeSeries(QStringLiteral("Select * From Isotopen where Voorkomen > 0 Order by Massagetal ASC"),
-                      PointSeries2, MarkLabels[4], "Massagetal", "BindingsenergiePerNucleon");
-    fillIsotopeSeries(QStringLiteral("Select * From Isotopen where Voorkomen = 0 Order by Massagetal ASC"),
-                      PointSeries3, MarkLabels[5], "Massagetal", "BindingsenergiePerNucleon");
+    using elementdb::ChartOrder, elementdb::Stability;
+    fillIsotopeSeries(elementdb::chartIsotopes(Stability::Stable, ChartOrder::MassNumber), PointSeries2, MarkLabels[4],
+                      bindingEnergyPerNucleon);
+    fillIsotopeSeries(elementdb::chartIsotopes(Stability::Unstable, ChartOrder::MassNumber), PointSeries3,
+                      MarkLabels[5], bindingEnergyPerNucleon);
 }

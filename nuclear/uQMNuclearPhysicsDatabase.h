@@ -2,14 +2,22 @@
 // The element and isotope database's files and connection: the working copy
 // Element.db and the personal backup Element_BackUp.db in the program's
 // folder, the factory copy in the resource ":/STARTDATA", and the one
-// SQLite connection the nuclear-physics screen works over.
+// SQLite connection the nuclear-physics screen works over. Every table and
+// column name of the screen lives here: the queries of its grids, and the
+// reads of the charts and the atomic-mass calculation as plain structs.
 //
-// Every file is written through a temporary file in the same folder that is
-// renamed over the target only when complete, so a failure never leaves a
-// half-written database behind. Functions that can fail return the error's
-// text, empty on success.
+// Every file is written through a temporary file in the same folder, flushed
+// to disk, then renamed over the target, then the folder flushed: a failure
+// or a power cut leaves the old file or the new one, never a half-written
+// one. Functions that can fail return the error's text, empty on success.
+
+#include "nuclear/uQMNuclearPhysicsModel.h"
 
 #include <QString>
+#include <functional>
+#include <vector>
+
+class DataSet;
 
 namespace elementdb {
 
@@ -27,13 +35,74 @@ QString backupPath();  ///< folder + "Element_BackUp.db"
 QString extractResourceToFile(const QString& resourceName, const QString& fileName);
 /// Copies a file over another one the same way.
 QString copyFile(const QString& from, const QString& to);
+/// Called with the temporary file's path once it is written and flushed,
+/// before it is renamed over the target; returning false stops the write
+/// there, as a crash at that moment would (the temporary file stays). Lets
+/// a test stand in for a crash; nullptr: none.
+void setBeforeRenameHook(std::function<bool(const QString& temporaryPath)> hook);
+
+/// Checks a database file without changing it: it opens, it holds the
+/// element and isotope tables, and SQLite's integrity check passes. Empty
+/// when sound, else the problem in words.
+QString checkFile(const QString& path);
 
 /// The name of the connection (QSqlDatabase::database(connectionName())).
 QString connectionName();
-/// Opens `path` read-write (never creating an empty file) and checks that
-/// it holds the element and isotope tables; closes it again when not.
+/// Opens `path` read-write (never creating an empty file), checks that it
+/// holds the element and isotope tables and passes SQLite's quick check;
+/// closes it again when not.
 QString open(const QString& path);
 void close();
 bool isOpen();
+/// Why the open database cannot be written (read-only file or folder, or
+/// the file replaced by another copy of the program since it was opened);
+/// empty when nothing stands in the way.
+QString writeProblem();
+/// The text to show for a failed write on the connection: the program's
+/// words when the database cannot be written at all, else the engine's.
+QString describeWriteError(const QString& engineText);
+
+/// Binds the grids' data sets to their queries, tables, keys and fields.
+void setUpElementQuery(DataSet* elements);
+void setUpIsotopeQuery(DataSet* isotopes);
+/// The isotopes of element `z`, lightest first.
+void selectIsotopesOf(DataSet* isotopes, int z);
+void setUpBrowserQuery(DataSet* browser);
+void setUpConfigurationQuery(DataSet* configurations);
+
+/// Fields of the grids' rows, for the frame's reads and stored results.
+namespace field {
+inline const QString protons = QStringLiteral("AantalProtonen");
+inline const QString symbol = QStringLiteral("Mnemonic");
+inline const QString name = QStringLiteral("Naam");
+inline const QString relativeAtomicMass = QStringLiteral("RelatieveAtoomMassa");
+inline const QString neutrons = QStringLiteral("AantalNeutronen");
+inline const QString massNumber = QStringLiteral("Massagetal");
+inline const QString atomicMass = QStringLiteral("MassaAtoom");
+inline const QString massExcess = QStringLiteral("Massaoverschot");
+inline const QString bindingEnergy = QStringLiteral("Bindingsenergie");
+inline const QString bindingEnergyPerNucleon = QStringLiteral("BindingsenergiePerNucleon");
+inline const QString abundance = QStringLiteral("Voorkomen");
+inline const QString halfLifeSeconds = QStringLiteral("HalfwaardetijdSeconden");
+inline const QString decayMode = QStringLiteral("Vervalmodus");
+} // namespace field
+
+/// One isotope of a nuclide chart; a NULL number reads as 0.
+struct ChartIsotope {
+    int protons = 0;
+    int neutrons = 0;
+    int massNumber = 0;
+    double bindingEnergy = 0;
+    double bindingEnergyPerNucleon = 0;
+    QString symbol; ///< empty when no element row has its proton number
+};
+enum class Stability { Stable, Unstable }; ///< abundance > 0, or exactly 0
+enum class ChartOrder { ProtonsThenNeutrons, MassNumber };
+/// The stable or unstable isotopes in the chart's order (rows without an
+/// abundance are neither).
+std::vector<ChartIsotope> chartIsotopes(Stability stability, ChartOrder order);
+/// The abundance and mass of each isotope of element `z` with an abundance
+/// above 0.
+std::vector<nuclear::IsotopeShare> isotopeShares(int z);
 
 } // namespace elementdb

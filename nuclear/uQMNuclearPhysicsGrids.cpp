@@ -61,11 +61,10 @@ void TFrameNuclearPhysics::selectElement(int row) {
     if (FDQuery1->currentRow() != row) FDQuery1->setCurrentRow(row);
     m_selecting = false;
     m_shownElementRow = row;
-    m_shownZ = FDQuery1->value(row, QStringLiteral("AantalProtonen")).toInt();
-    m_shownName = FDQuery1->value(row, QStringLiteral("Naam")).toString();
-    m_shownSymbol = FDQuery1->value(row, QStringLiteral("Mnemonic")).toString();
-    FDQuery2->setSql(QStringLiteral("Select * From Isotopen where AantalProtonen = :nr Order By Massagetal ASC"));
-    FDQuery2->setParam(QStringLiteral(":nr"), m_shownZ);
+    m_shownZ = FDQuery1->value(row, elementdb::field::protons).toInt();
+    m_shownName = FDQuery1->value(row, elementdb::field::name).toString();
+    m_shownSymbol = FDQuery1->value(row, elementdb::field::symbol).toString();
+    elementdb::selectIsotopesOf(FDQuery2, m_shownZ);
     FDQuery2->open();
     // The isotope query stands on its last row after the sum, so the
     // calculations start on the heaviest isotope.
@@ -77,7 +76,7 @@ void TFrameNuclearPhysics::selectElement(int row) {
 void TFrameNuclearPhysics::updateAbundanceTotal() {
     double total = 0;
     for (int r = 0; r < FDQuery2->recordCount(); ++r)
-        total += FDQuery2->value(r, QStringLiteral("Voorkomen")).toDouble(); // NULL reads as 0
+        total += FDQuery2->value(r, elementdb::field::abundance).toDouble(); // NULL reads as 0
     Label2->setText(QStringLiteral("Isotopes of ") + m_shownName + QStringLiteral(" - ") + m_shownSymbol +
                     QStringLiteral("               Total Abundance: ") + num::fixed(total, 5, 2) +
                     QStringLiteral(" %"));
@@ -107,7 +106,7 @@ void TFrameNuclearPhysics::ListBox1Click() {
     QListWidgetItem* item = ListBox1->currentItem();
     // Nothing chosen, or no isotope to write it to: the picker just closes.
     if (item && FDQuery2->isOpen() && FDQuery2->currentRow() >= 0 && FDQuery2->edit()) {
-        FDQuery2->setValue(QStringLiteral("Vervalmodus"),
+        FDQuery2->setValue(elementdb::field::decayMode,
                            QString::fromStdString(nuclear::decayModeStoredText(item->text().toStdString())));
         FDQuery2->post();
     }
@@ -125,8 +124,8 @@ bool TFrameNuclearPhysics::BindNavigator2BeforeAction(int button) {
     if (!FDQuery2->isOpen() || m_shownElementRow < 0) return false;
     if (!FDQuery2->append()) return false;
     // The new isotope belongs to the element whose isotopes are shown.
-    FDQuery2->setValue(QStringLiteral("Mnemonic"), m_shownSymbol);
-    FDQuery2->setValue(QStringLiteral("AantalProtonen"), m_shownZ);
+    FDQuery2->setValue(elementdb::field::symbol, m_shownSymbol);
+    FDQuery2->setValue(elementdb::field::protons, m_shownZ);
     SetupIsotopeGridColumns();
     return false;
 }

@@ -16,24 +16,16 @@
 
 namespace {
 
+// Columns 1 to 12 of the browser; a header click sorts by the field its
+// column shows.
 struct BrowserColumn {
     int width;
     const char* header;
-    const char* sortField;
 };
 const BrowserColumn kBrowserColumns[] = {
-    {50, "Symbol", "Mnemonic"},
-    {74, "# Protons", "AantalProtonen"},
-    {74, "# Neutrons", "AantalNeutronen"},
-    {68, "Mass No.", "Massagetal"},
-    {80, "Mass (\u03BC)", "MassaAtoom"},
-    {114, "Mass Excess (MeV)", "Massaoverschot"},
-    {120, "BE (MeV)", "Bindingsenergie"},
-    {120, "BE / Nucleon", "BindingsenergiePerNucleon"},
-    {100, "Abundance (%)", "Voorkomen"},
-    {94, "Half-life", "Halfwaardetijd"},
-    {100, "Half-life (s)", "HalfwaardetijdSeconden"},
-    {130, "Main Decay", "Vervalmodus"},
+    {50, "Symbol"},         {74, "# Protons"},          {74, "# Neutrons"},     {68, "Mass No."},
+    {80, "Mass (\u03BC)"},  {114, "Mass Excess (MeV)"}, {120, "BE (MeV)"},      {120, "BE / Nucleon"},
+    {100, "Abundance (%)"}, {94, "Half-life"},          {100, "Half-life (s)"}, {130, "Main Decay"},
 };
 
 // The particle tables, cell by cell. Masses use a decimal comma as the
@@ -150,11 +142,12 @@ QTableWidget* particleGrid(QWidget* parent, const char* name, int rows, const Pa
     grid->setAlternatingRowColors(true);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setFont(ui::designFont(14));
+    auto* fit = new ColumnFit(grid);
     for (int c = 0; c < int(N); ++c) {
         auto* header = new QTableWidgetItem(QString::fromUtf8(columns[c].header));
         header->setData(Qt::UserRole, QString::fromLatin1(columns[c].name));
         grid->setHorizontalHeaderItem(c, header);
-        if (columns[c].width > 0) grid->setColumnWidth(c, columns[c].width);
+        if (columns[c].width > 0) fit->setDesignedWidth(c, columns[c].width);
     }
     grid->setFixedHeight(grid->horizontalHeader()->sizeHint().height() + rows * 21 + 4);
     return grid;
@@ -215,23 +208,14 @@ void TFrameNuclearPhysics::buildBrowserTab() {
     BindNavigator3->setFixedSize(300, 25);
     StringGrid3 = new DataGrid(TabItem3, "StringGrid3");
     StringGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGrid3->setFixedWidth(1173);
+    StringGrid3->setMinimumWidth(1173);
     layout->addLayout(top);
     layout->addWidget(BindNavigator3);
     layout->addWidget(StringGrid3, 1);
 
     FDQuery7 = new DataSet(this);
     FDQuery7->setObjectName(QStringLiteral("FDQuery7"));
-    FDQuery7->setConnectionName(elementdb::connectionName());
-    FDQuery7->setSql(QStringLiteral("Select * from isotopen order by AantalProtonen"));
-    FDQuery7->setFields({
-        {QStringLiteral("MassaAtoom"), DataField::Float, 0, false, true, QStringLiteral("#,##0.###")},
-        {QStringLiteral("Massaoverschot"), DataField::Float, 0, false, true, QStringLiteral("0.000")},
-        {QStringLiteral("Bindingsenergie"), DataField::Float, 0, false, true, QStringLiteral("0.000")},
-        {QStringLiteral("BindingsenergiePerNucleon"), DataField::Float, 0, false, true, QStringLiteral("0.000")},
-        {QStringLiteral("Voorkomen"), DataField::Float, 0, false, true, {}},
-        {QStringLiteral("HalfwaardetijdSeconden"), DataField::Float, 0, false, true, QStringLiteral("0.00E+00")},
-    });
+    elementdb::setUpBrowserQuery(FDQuery7);
     StringGrid3->setDataSet(FDQuery7);
     BindNavigator3->setDataSet(FDQuery7);
     connect(StringGrid3->horizontalHeader(), &QHeaderView::sectionClicked, this,
@@ -246,11 +230,11 @@ void TFrameNuclearPhysics::SetupBrowserGridColumns() {
 
 void TFrameNuclearPhysics::StringGrid3HeaderClick(int column) {
     const QString header = FDQuery7->headerData(column, Qt::Horizontal).toString();
-    const BrowserColumn* found = nullptr;
+    bool known = false;
     for (const BrowserColumn& c : kBrowserColumns)
-        if (header == QString::fromUtf8(c.header)) found = &c;
-    if (!found || !FDQuery7->isOpen()) return;
-    FDQuery7->setIndexFieldNames(QString::fromLatin1(found->sortField) +
+        known = known || header == QString::fromUtf8(c.header);
+    if (!known || !FDQuery7->isOpen()) return;
+    FDQuery7->setIndexFieldNames(FDQuery7->fieldName(column) +
                                  (RadioButton2->isChecked() ? QStringLiteral(":D") : QStringLiteral(":A")));
     Edit1->setText(header);
     FDQuery7->open(); // reads the rows in the new order, from the first
@@ -268,23 +252,14 @@ void TFrameNuclearPhysics::buildConfigurationTab() {
                            DataNavigator::Edit, DataNavigator::Post, DataNavigator::Cancel, DataNavigator::Refresh});
     BindNavigator4->setFixedSize(400, 25);
     StringGrid4 = new DataGrid(TabItem6, "StringGrid4");
-    StringGrid4->setFixedWidth(1055);
+    StringGrid4->setMinimumWidth(1055);
     layout->addWidget(Label10);
     layout->addWidget(BindNavigator4);
     layout->addWidget(StringGrid4, 1);
 
     FDQuery9 = new DataSet(this);
     FDQuery9->setObjectName(QStringLiteral("FDQuery9"));
-    FDQuery9->setConnectionName(elementdb::connectionName());
-    FDQuery9->setTable(QStringLiteral("ElementenTabel"), QStringLiteral("AantalProtonen"));
-    FDQuery9->setSql(QStringLiteral(" Select * From ElementenTabel Order By AantalProtonen ASC"));
-    FDQuery9->setFields({
-        {QStringLiteral("AantalProtonen"), DataField::Integer, 0, true, true, {}},
-        {QStringLiteral("Mnemonic"), DataField::Text, 2, true, true, {}},
-        {QStringLiteral("Naam"), DataField::Text, 30, false, true, {}},
-        {QStringLiteral("RelatieveAtoomMassa"), DataField::Float, 0, false, true, {}},
-        {QStringLiteral("ElektronConfiguratie"), DataField::Text, 200, false, false, {}},
-    });
+    elementdb::setUpConfigurationQuery(FDQuery9);
     StringGrid4->setDataSet(FDQuery9);
     BindNavigator4->setDataSet(FDQuery9);
 }
@@ -333,4 +308,6 @@ void TFrameNuclearPhysics::writeParticleTables() {
     StringGrid7->horizontalHeaderItem(3)->setText(QStringLiteral(" Mass (MeV/c\u00B2)"));
     writeCells(StringGrid7, kHadrons);
     writeCells(StringGrid5, kQuarks);
+    for (QTableWidget* grid : {StringGrid6, StringGrid7, StringGrid5})
+        grid->findChild<ColumnFit*>()->apply();
 }

@@ -2,6 +2,7 @@
 
 #include "common/Chart.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <algorithm>
@@ -12,6 +13,19 @@ namespace spectrum {
 namespace {
 const QColor kMintCream(0xF5, 0xFF, 0xFA);
 const QColor kMaroon(0x80, 0x00, 0x00);
+/// The font, made smaller where the text would be wider than `room` pixels
+/// (a narrow band in a small window), so that the label is never cut; it
+/// stays at least 7 pixels high.
+QFont fittingFont(QFont font, const QString& text, int room) {
+    const double needed = QFontMetricsF(font).horizontalAdvance(text);
+    if (room <= 0 || needed <= room) return font;
+    const double scale = room / needed;
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(7, static_cast<int>(std::floor(font.pixelSize() * scale))));
+    else
+        font.setPointSizeF(std::max(5.0, std::floor(font.pointSizeF() * scale * 2) / 2));
+    return font;
+}
 } // namespace
 
 Band makeBand(const char* component, const QString& text, const QColor& fill, const QColor& outline, int sides,
@@ -70,6 +84,7 @@ void BandRectangle::paintEvent(QPaintEvent*) {
     case LabelMode::None:
         break;
     case LabelMode::Centred:
+        p.setFont(fittingFont(font(), m_band.text, width() - 4));
         p.drawText(rect(), Qt::AlignCenter, m_band.text);
         break;
     case LabelMode::BothEnds:

@@ -1,6 +1,7 @@
 #include "quantum_phenomena/uQMBlackbodyradiation.h"
 
 #include "common/Chart.h"
+#include "common/Messages.h"
 #include "common/Numbers.h"
 #include "common/Widgets.h"
 #include "quantum_phenomena/uQMBlackbodyradiationCharts.h"
@@ -351,6 +352,7 @@ void TFrameBlackbodyradiation::chooseRange(int chart) {
     ListBoxItem16->setText(current);
 
     SelectedChart = chart;
+    fillFixedCurves(chart);
     for (int k = 1; k <= 6; ++k)
         (this->*rangeCharts()[static_cast<size_t>(k - 1)].chart)->setVisible(k == chart);
     resetZoom(chart);
@@ -358,13 +360,20 @@ void TFrameBlackbodyradiation::chooseRange(int chart) {
     const double temperature = temperatureRanges()[static_cast<size_t>(chart - 1)].defaultTemperature;
     Edit8->setText(num::shortest(temperature));
     showPeakReadouts(temperature, false);
-    // The stored radius, not the edit: a range choice always completes,
-    // whatever has been typed into the radius edit since its last Ok.
-    showRadiatedPower();
+    // The radiated power comes from the radius as it stands in its edit,
+    // confirmed or not. A radius that is no number keeps only the power
+    // read-outs as they were; the rest of the choice still completes, and
+    // the message comes once the screen shows the new range.
+    const auto radius = num::toFloat(Edit1->text());
+    if (radius) {
+        BodyRadius = *radius;
+        showRadiatedPower();
+    }
     drawChosenCurve(chart);
 
     collapseRangeList();
     SimulationFrame::setShellTitle(kTitlePrefix + QString::fromUtf8(rc.rangeTitle));
+    if (!radius) Messages::conversionError(Edit1->text());
 }
 
 void TFrameBlackbodyradiation::ListBoxItem17Click() { chooseRange(2); }

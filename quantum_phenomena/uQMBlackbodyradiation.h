@@ -130,6 +130,9 @@ private:
     void buildToolBar();
     void InitializeFrame();
     void setUpChart(int chart);
+    /// The two fixed-temperature curves and the Wien locus of a chart, the
+    /// first time it is chosen.
+    void fillFixedCurves(int chart);
 
     /// Range choice of the list entry for chart `chart` (1 … 6).
     void chooseRange(int chart);
@@ -149,4 +152,5 @@ private:
     void afterDraw(int chart);
 
     std::array<std::unique_ptr<spectrum::BandStrip>, 6> m_bands;
+    std::array<bool, 6> m_curvesFilled{};
 };

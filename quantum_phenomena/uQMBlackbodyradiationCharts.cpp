@@ -48,6 +48,7 @@ constexpr double kBandMargin = 20;
 constexpr int kTrackBarWidth = 19;
 constexpr int kTrackBarHeight = 240;
 constexpr double kTrackBarLimit = 10000;
+constexpr int kLegendRightMargin = 8;
 
 std::array<RangeChart, 6> makeRangeCharts() {
     const QString infrared = QStringLiteral("Infrared");
@@ -286,7 +287,8 @@ void TFrameBlackbodyradiation::setUpChart(int chart) {
 
     ChartAxis& left = c->leftAxis();
     // The zoom bar stands at the chart's left edge: keep the axis clear of it.
-    c->setMargins(QMargins(kTrackBarWidth + 2, 0, 0, 0));
+    // On the right, the legend keeps clear of the window's edge.
+    c->setMargins(QMargins(kTrackBarWidth + 2, 0, kLegendRightMargin, 0));
     left.setTitle(QStringLiteral("Spectral radial emittance (W/m\u00B3)"));
     left.setTitleFont(ui::designFont(12));
     left.setTitleColor(ui::colors::crimson);
@@ -307,7 +309,19 @@ void TFrameBlackbodyradiation::setUpChart(int chart) {
     marker->setTitle(QStringLiteral("\u2C96\u2098\u2090\u2093"));
     wien->setColor(kWienOrange);
     wien->setTitle(QStringLiteral(" Wien's law"));
+}
 
+void TFrameBlackbodyradiation::fillFixedCurves(int chart) {
+    // Computed when the chart is first chosen: a chart never shown needs
+    // none of them (the locus of the highest range alone is 40 001 points).
+    bool& filled = m_curvesFilled[static_cast<size_t>(chart - 1)];
+    if (filled) return;
+    filled = true;
+    const RangeChart& rc = row(chart);
+    const TemperatureRange& r = range(chart);
+    ChartSeries* fixed1 = this->*rc.fixedCurve1;
+    ChartSeries* fixed2 = this->*rc.fixedCurve2;
+    ChartSeries* wien = this->*rc.wienLocus;
     const Curve curve1 = planckCurve(r.curveStep, r.fixedTemperature1);
     fixed1->clear();
     fixed1->addPoints(curve1.x, curve1.y);

@@ -3,23 +3,25 @@
 // Stefan-Boltzmann law of a radiating sphere, plus the wavelength/frequency
 // converter of the screen. Plain functions over double, no Qt.
 
+#include "common/PhysicalConstants.h"
+
 #include <array>
 #include <numbers>
 #include <vector>
 
 namespace blackbody {
 
-constexpr double kSpeedOfLight = 299792458.0;      ///< c, m/s
-constexpr double kPlanck = 6.62607015e-34;         ///< h, J·s
-constexpr double kPlanckEv = 4.1357e-15;           ///< h, eV·s (shown only)
-constexpr double kBoltzmann = 1.380649e-23;        ///< k, J/K
-constexpr double kStefan = 5.670374419e-8;         ///< σ, W/(m²K⁴)
-constexpr double kWien = 0.002898;                 ///< Wc, m·K
-constexpr double kJoulePerEv = 1.602176634e-19;    ///< e, J per eV
-constexpr double kTwoPi = 2.0 * std::numbers::pi;  ///< 2π
-constexpr double kFourPi = 4.0 * std::numbers::pi; ///< 4π
-constexpr double kSunRadius = 6.9634e8;            ///< default radius of the sphere, m
-constexpr int kCurvePoints = 1000;                 ///< points of every Planck curve
+constexpr double kSpeedOfLight = si::speedOfLight;   ///< c, m/s
+constexpr double kPlanck = si::planck;               ///< h, J·s
+constexpr double kPlanckEv = 4.1357e-15;             ///< h, eV·s (shown only)
+constexpr double kBoltzmann = si::boltzmann;         ///< k, J/K
+constexpr double kStefan = 5.670374419e-8;           ///< σ, W/(m²K⁴)
+constexpr double kWien = 0.002898;                   ///< Wc, m·K
+constexpr double kJoulePerEv = si::elementaryCharge; ///< e, J per eV
+constexpr double kTwoPi = 2.0 * std::numbers::pi;    ///< 2π
+constexpr double kFourPi = 4.0 * std::numbers::pi;   ///< 4π
+constexpr double kSunRadius = 6.9634e8;              ///< default radius of the sphere, m
+constexpr int kCurvePoints = 1000;                   ///< points of every Planck curve
 
 /// Spectral emittance I(λ, T) = (2π h c² / λ⁵) · 1 / (exp(h c / (λ k T)) − 1)
 /// in W/m³, with λ the wavelength in m and T the temperature in K.

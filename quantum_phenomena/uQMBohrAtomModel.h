@@ -131,6 +131,8 @@ private:
     void buildDeBrogliePanel();
     void buildConstantsPanel();
     void InitializeFrame();
+    void writeLabelTexts();
+    void showUsedConstants();
 
     void selectOrbit(int slot);
     void ShowTransitionTable(int slot);
@@ -138,6 +140,11 @@ private:
     void resetAnimation();
     void layoutScene();
     void placeAxisLabels();
+    /// Tool bar, panels and the plot's room for the frame's size.
+    void placePanels();
+    /// Scales the scene to the plot's size and restarts the electron.
+    void relayoutDrawing();
+    void togglePanel(QWidget* panel);
     void transition(int row);
     void setUserOrbit(int n);
 

@@ -3,6 +3,7 @@
 #include "common/VectorState.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace bohr {
 
@@ -113,7 +114,7 @@ std::optional<TransitionTable> ShowTransitionTable(int slot, int userOrbit, doub
 }
 
 double angleWithXAxis(double x, double y) {
-    const double a = std::atan(y / x) * 180.0 / kPi;
+    const double a = std::atan(y / x) * 180.0 / std::numbers::pi;
     if (x < 0) return a + 180.0;
     if (y > 0) return a;
     return a + 360.0;

@@ -4,29 +4,31 @@
 // that start from the current orbit, and the electron's walk round its orbit
 // in fixed steps of simulated time. Plain functions over double, no Qt.
 
+#include "common/PhysicalConstants.h"
+
 #include <array>
 #include <cstddef>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace bohr {
 
-constexpr double kSpeedOfLight = 299792458.0;         ///< c, m/s
-constexpr double kPlanck = 6.62607015e-34;            ///< h, J·s
-constexpr double kHbar = 1.0545718176461565e-34;      ///< ħ = h/2π, J·s
-constexpr double kElementaryCharge = 1.602176634e-19; ///< e, C (also J per eV)
-constexpr double kElectronMass = 9.1093837015e-31;    ///< mₑ, kg
-constexpr double kProtonMass = 1.67262192369e-27;     ///< mₚ, kg (shown only)
-constexpr double kEpsilon0 = 8.8541878128e-12;        ///< ε₀, F/m
-constexpr double kCoulomb = 8987551792.261171;        ///< k = 1/(4πε₀), N·m²/C²
-constexpr double kRydberg = 10973730.0;               ///< R, 1/m
-constexpr double kPlanckEV = 4.1357e-15;              ///< h, eV·s (rounded; every photon energy uses it)
-constexpr double kTwoPi = 6.283185307179586;          ///< 2π
-constexpr double kPi = 3.141592653589793;             ///< π
-constexpr double kJouleToEV = 6.2415096e18;           ///< rounded 1/e, for E₀ in eV only
-constexpr double kTimeStep = 1e-18;                   ///< simulated time per animation step, s
-constexpr double kUserOrbitDrawRadius = 55.0;         ///< the user orbit is drawn at 55 a₀ whatever its n
+constexpr double kSpeedOfLight = si::speedOfLight;         ///< c, m/s
+constexpr double kPlanck = si::planck;                     ///< h, J·s
+constexpr double kHbar = 1.0545718176461565e-34;           ///< ħ = h/2π, J·s
+constexpr double kElementaryCharge = si::elementaryCharge; ///< e, C (also J per eV)
+constexpr double kElectronMass = 9.1093837015e-31;         ///< mₑ, kg
+constexpr double kProtonMass = 1.67262192369e-27;          ///< mₚ, kg (shown only)
+constexpr double kEpsilon0 = 8.8541878128e-12;             ///< ε₀, F/m
+constexpr double kCoulomb = 8987551792.261171;             ///< k = 1/(4πε₀), N·m²/C²
+constexpr double kRydberg = 10973730.0;                    ///< R, 1/m
+constexpr double kPlanckEV = 4.1357e-15;                   ///< h, eV·s (rounded; every photon energy uses it)
+constexpr double kTwoPi = 2 * std::numbers::pi;            ///< 2π
+constexpr double kJouleToEV = 6.2415096e18;                ///< rounded 1/e, for E₀ in eV only
+constexpr double kTimeStep = 1e-18;                        ///< simulated time per animation step, s
+constexpr double kUserOrbitDrawRadius = 55.0;              ///< the user orbit is drawn at 55 a₀ whatever its n
 
 constexpr int kOrbitSlots = 7;       ///< slots 1 … 6 are n = 1 … 6, slot 7 is the user orbit
 constexpr int kMinUserOrbit = 7;     ///< the first six orbits have slots of their own

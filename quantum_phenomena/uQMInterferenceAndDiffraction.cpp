@@ -201,8 +201,9 @@ void TFrameInterferenceAndDiffraction::buildChart() {
     connect(Button5, &QPushButton::clicked, this, &TFrameInterferenceAndDiffraction::Button5Click);
 
     // The zoom bars stand over the chart's left and bottom edges: keep the
-    // axes clear of them.
-    Chart1->setMargins(QMargins(kTrackBarThickness + 2, 0, 0, kTrackBarThickness + 2));
+    // axes clear of them. On the right the legend keeps clear of the
+    // window's edge.
+    Chart1->setMargins(QMargins(kTrackBarThickness + 2, 0, 8, kTrackBarThickness + 2));
     Chart1->onAfterDraw = [this] { Chart1AfterDraw(); };
 }
 
@@ -262,65 +263,94 @@ std::optional<int> TFrameInterferenceAndDiffraction::checkedSlitCount() {
 
 void TFrameInterferenceAndDiffraction::Edit13Change() { checkedSlitCount(); }
 
+struct TFrameInterferenceAndDiffraction::RunInputs {
+    bool oneSlit = false;
+    SlitChoice choice = SlitChoice::Two;
+    int count = 2;
+    double slitDistance = 0; // m, 0 with one slit
+    double slitWidth = 0;    // m
+    double screenDistance = 0;
+    double wavelength = 0;       // m
+    double secondWavelength = 0; // m
+    double angle = 0;            // degrees, for the read-outs
+};
+
 void TFrameInterferenceAndDiffraction::Button1Click() {
     HourglassCursor hourglass;
+    const auto in = readRunInputs();
+    if (!in) return;
+    storeRunInputs(*in);
+    TrackBar1->setValue(0);
+    TrackBar2->setValue(0);
+    showPatternTitle(*in);
+    drawPattern(in->oneSlit);
+    showChosenAngle(in->angle);
+}
 
+std::optional<TFrameInterferenceAndDiffraction::RunInputs> TFrameInterferenceAndDiffraction::readRunInputs() {
     // Every input of the run and of its angle read-outs is read before
     // anything changes, so a refused one leaves the screen as it was.
-    const bool oneSlit = RadioButton5->isChecked();
-    double d = 0;
-    if (!oneSlit) {
+    RunInputs in;
+    in.oneSlit = RadioButton5->isChecked();
+    if (!in.oneSlit) {
         const auto distance = num::readFloat(Edit1);
-        if (!distance) return;
-        d = *distance;
+        if (!distance) return std::nullopt;
+        in.slitDistance = *distance;
     }
     const auto a = num::readFloat(Edit2);
-    if (!a) return;
+    if (!a) return std::nullopt;
     const auto screenDistance = num::readFloat(Edit3);
-    if (!screenDistance) return;
+    if (!screenDistance) return std::nullopt;
     const auto lambda = num::readFloat(Edit4);
-    if (!lambda) return;
+    if (!lambda) return std::nullopt;
     const auto lambda2 = num::readFloat(Edit14);
-    if (!lambda2) return;
-    SlitChoice choice = SlitChoice::Two;
-    int n = 2;
-    if (oneSlit) {
-        choice = SlitChoice::One;
-        n = 1;
+    if (!lambda2) return std::nullopt;
+    if (in.oneSlit) {
+        in.choice = SlitChoice::One;
+        in.count = 1;
     } else if (RadioButton7->isChecked()) {
-        choice = SlitChoice::Three;
-        n = 3;
+        in.choice = SlitChoice::Three;
+        in.count = 3;
     } else if (RadioButton8->isChecked()) {
-        choice = SlitChoice::Four;
-        n = 4;
+        in.choice = SlitChoice::Four;
+        in.count = 4;
     } else if (RadioButton9->isChecked()) {
         // A refused count was reported when it was typed: no second message.
         const auto count = checkedSlitCount();
-        if (!count) return;
-        choice = SlitChoice::Custom;
-        n = *count;
+        if (!count) return std::nullopt;
+        in.choice = SlitChoice::Custom;
+        in.count = *count;
     }
     const auto theta = num::readFloat(Edit5);
-    if (!theta) return;
+    if (!theta) return std::nullopt;
+    in.slitWidth = *a;
+    in.screenDistance = *screenDistance;
+    in.wavelength = *lambda;
+    in.secondWavelength = *lambda2;
+    in.angle = *theta;
+    return in;
+}
 
-    SlitDistance = d;
-    if (!oneSlit) SavedSlitDistanceText = Edit1->text();
-    SlitWidth = *a;
-    ScreenDistance = *screenDistance;
-    Wavelength = *lambda;
-    SecondWavelength = *lambda2;
-    SlitCount = n;
+void TFrameInterferenceAndDiffraction::storeRunInputs(const RunInputs& in) {
+    SlitDistance = in.slitDistance;
+    if (!in.oneSlit) SavedSlitDistanceText = Edit1->text();
+    SlitWidth = in.slitWidth;
+    ScreenDistance = in.screenDistance;
+    Wavelength = in.wavelength;
+    SecondWavelength = in.secondWavelength;
+    SlitCount = in.count;
+}
 
-    TrackBar1->setValue(0);
-    TrackBar2->setValue(0);
-
+void TFrameInterferenceAndDiffraction::showPatternTitle(const RunInputs& in) {
     QStringList title;
     for (const std::string& line :
-         titleLines(choice, Edit13->text().toStdString(), SlitWidth, SlitDistance, Wavelength))
+         titleLines(in.choice, Edit13->text().toStdString(), SlitWidth, SlitDistance, Wavelength))
         title << QString::fromStdString(line);
     Chart1->setTitleLines(title);
     fitTitleFont();
+}
 
+void TFrameInterferenceAndDiffraction::drawPattern(bool oneSlit) {
     Pattern& p = *m_pattern;
     if (oneSlit) {
         singleSlitPattern(SlitWidth, Wavelength, SecondWavelength, p);
@@ -337,13 +367,13 @@ void TFrameInterferenceAndDiffraction::Button1Click() {
     Series4->clear();
     Series4->addPoints(p.angles, p.second);
 
+    // The total and the chosen angle show; the other curves return through
+    // their legend check boxes.
     Series1->setActive(false);
     Series2->setActive(false);
     Series4->setActive(false);
     Series3->setActive(true);
     Series5->setActive(true);
-
-    showChosenAngle(*theta);
 }
 
 void TFrameInterferenceAndDiffraction::Button4Click() {
@@ -465,7 +495,7 @@ void TFrameInterferenceAndDiffraction::Chart1AfterDraw() {
 
 void TFrameInterferenceAndDiffraction::fitTitleFont() {
     // The longest regime line (171 characters) is wider than the chart of a
-    // 1280-pixel window at the designed size: the largest size at which every
+    // 1280-pixel window at the title's own font size: the largest size at which every
     // line fits, so that no line loses its ends.
     const QStringList lines = Chart1->titleLines();
     const int room = Chart1->width() - 2 * kTitleSideRoom;

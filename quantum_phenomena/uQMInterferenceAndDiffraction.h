@@ -78,6 +78,13 @@ protected:
     void FrameResized() override;
 
 private:
+    /// The inputs of a run, read and checked before anything changes.
+    struct RunInputs;
+    std::optional<RunInputs> readRunInputs();
+    void storeRunInputs(const RunInputs& in);
+    void showPatternTitle(const RunInputs& in);
+    void drawPattern(bool oneSlit);
+
     void buildSettingsPanel();
     void buildAngleGroup();
     void buildChart();
@@ -90,7 +97,7 @@ private:
     /// The slit count typed for "N=": an integer of at least 2, or no value.
     /// A text that fails is reported once, however often it is read.
     std::optional<int> checkedSlitCount();
-    /// The title's font: the designed size, or smaller where a line would not fit the chart.
+    /// The title's font: its own size, or smaller where a line would not fit the chart.
     void fitTitleFont();
 
     std::unique_ptr<slits::Pattern> m_pattern;

@@ -1,8 +1,11 @@
 #include "quantum_phenomena/uQMInterferenceAndDiffractionModel.h"
 
+#include "common/Parallel.h"
 #include "common/VectorState.h"
 
 #include <cmath>
+#include <cstdint>
+#include <numbers>
 
 namespace slits {
 
@@ -19,7 +22,7 @@ constexpr double kSmallSine = 1e-12;
 // the sine of each angle once for all its curves and still gives exactly
 // the values of the single-angle functions.
 inline double envelopeOfSine(double sinTheta, double a, double lambda) {
-    const double beta = a * kPi * sinTheta / lambda;
+    const double beta = a * std::numbers::pi * sinTheta / lambda;
     if (-kSmallBeta < beta && beta < kSmallBeta) return 1.0;
     const double q = std::sin(beta) / beta;
     return q * q;
@@ -32,6 +35,19 @@ inline double interferenceOfSine(double sinTheta, double d, double lambda, int n
     const double nd = static_cast<double>(n);
     const double q = std::sin(nd * x) / (nd * s2);
     return q * q;
+}
+
+// Every angle's values depend on that angle alone, so the sweep is cut into
+// chunks spread over the cores; the result is the same on any number of them.
+template <typename Body> void forEachAngle(size_t count, const Body& body) {
+    const auto work = static_cast<std::int64_t>(count);
+    const int chunks = parallel::chunkCount(work);
+    parallel::forChunks(chunks, [&](int chunk) {
+        cpu::clearUpperVectorState();
+        const auto end = static_cast<size_t>(parallel::chunkBegin(work, chunks, chunk + 1));
+        for (auto i = static_cast<size_t>(parallel::chunkBegin(work, chunks, chunk)); i < end; ++i)
+            body(i);
+    });
 }
 
 void prepare(Pattern& out) {
@@ -64,24 +80,20 @@ std::vector<double> sweepAngles() {
 }
 
 void singleSlitPattern(double a, double lambda, double lambda2, Pattern& out) {
-    cpu::clearUpperVectorState();
     prepare(out);
     out.interference.clear();
-    const size_t n = out.angles.size();
-    for (size_t i = 0; i < n; ++i) {
+    forEachAngle(out.angles.size(), [&](size_t i) {
         const double s = std::sin(out.angles[i] * kDegToRad);
         out.envelope[i] = envelopeOfSine(s, a, lambda);
         out.second[i] = envelopeOfSine(s, a, lambda2);
-    }
+    });
     out.total = out.envelope;
 }
 
 void multiSlitPattern(double a, double d, double lambda, double lambda2, int n, Pattern& out) {
-    cpu::clearUpperVectorState();
     prepare(out);
-    const size_t count = out.angles.size();
-    out.interference.resize(count);
-    for (size_t i = 0; i < count; ++i) {
+    out.interference.resize(out.angles.size());
+    forEachAngle(out.angles.size(), [&](size_t i) {
         const double s = std::sin(out.angles[i] * kDegToRad);
         const double e = envelopeOfSine(s, a, lambda);
         const double f = interferenceOfSine(s, d, lambda, n);
@@ -89,7 +101,7 @@ void multiSlitPattern(double a, double d, double lambda, double lambda2, int n, 
         out.interference[i] = f;
         out.total[i] = e * f;
         out.second[i] = interferenceOfSine(s, d, lambda2, n);
-    }
+    });
 }
 
 Regime regimeOf(double a, double lambda) {

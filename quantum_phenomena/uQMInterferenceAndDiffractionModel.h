@@ -12,7 +12,6 @@ namespace slits {
 
 constexpr double kDegToRad = 0.017453292519943295; ///< radians per degree
 constexpr double kRadToDeg = 57.29577951308232;    ///< degrees per radian
-constexpr double kPi = 3.141592653589793;
 constexpr double kTwoPi = 6.283185307179586;
 
 constexpr double kSweepStartDeg = -89.0; ///< first angle of the sweep, degree

@@ -200,17 +200,7 @@ void TFramePhotoElectricEffect::InitializeFrame() {
     Edit42->setText(num::fixed(WorkFunctionXx, 5, 2));
     showCutOff();
 
-    GroupBox1->setTitle(QStringLiteral("Stop potential Vstop \u221D Largest kinetic energy Kf-max"));
-    GroupBox2->setTitle(QStringLiteral("Change work function \u03D5 for variable material Xx"));
-    GroupBox4->setTitle(QStringLiteral("Chosen material Xx - \u03D5 = ") + Edit42->text());
-    GroupBox5->setTitle(QStringLiteral("Sodium - \u03D5 = %1 eV").arg(num::fixed(kSodiumWorkFunction, 5, 2)));
-    GroupBox7->setTitle(QStringLiteral("Silver - \u03D5 = %1 eV").arg(num::fixed(kSilverWorkFunction, 5, 2)));
-    Label37->setText(QStringLiteral("\u03D5 - Xx (eV) :"));
-    Label1->setText(QStringLiteral("\u2C96 - wavelength incident radiation (Nanom.) :"));
-    Label32->setText(QStringLiteral("\u2C96c - cut-off wavelength Xx (Nanom.) :"));
-    Label2->setText(
-        QStringLiteral("Ef = hf            Kf-max = hf - \u03D5 = Vstop            fc = \u03D5/h            "
-                       "\u2C96 c = hc/\u03D5"));
+    writeCaptions();
 
     FrequencyTHz = 1000;
     Edit1->setText(num::fixed(FrequencyTHz, 5, 2));
@@ -223,7 +213,30 @@ void TFramePhotoElectricEffect::InitializeFrame() {
 
     materialRows();
 
-    // Chart styling.
+    styleFrequencyChart();
+    materialLine(Series1, WorkFunctionXx);
+    materialLine(Series2, kSodiumWorkFunction);
+    materialLine(Series3, kSilverWorkFunction);
+    Series4->clear();
+    Series4->addXY(FrequencyTHz, -12);
+    Series4->addXY(FrequencyTHz, 12);
+}
+
+void TFramePhotoElectricEffect::writeCaptions() {
+    GroupBox1->setTitle(QStringLiteral("Stop potential Vstop \u221D Largest kinetic energy Kf-max"));
+    GroupBox2->setTitle(QStringLiteral("Change work function \u03D5 for variable material Xx"));
+    GroupBox4->setTitle(QStringLiteral("Chosen material Xx - \u03D5 = ") + Edit42->text());
+    GroupBox5->setTitle(QStringLiteral("Sodium - \u03D5 = %1 eV").arg(num::fixed(kSodiumWorkFunction, 5, 2)));
+    GroupBox7->setTitle(QStringLiteral("Silver - \u03D5 = %1 eV").arg(num::fixed(kSilverWorkFunction, 5, 2)));
+    Label37->setText(QStringLiteral("\u03D5 - Xx (eV) :"));
+    Label1->setText(QStringLiteral("\u2C96 - wavelength incident radiation (Nanom.) :"));
+    Label32->setText(QStringLiteral("\u2C96c - cut-off wavelength Xx (Nanom.) :"));
+    Label2->setText(
+        QStringLiteral("Ef = hf            Kf-max = hf - \u03D5 = Vstop            fc = \u03D5/h            "
+                       "\u2C96 c = hc/\u03D5"));
+}
+
+void TFramePhotoElectricEffect::styleFrequencyChart() {
     Chart2->setBackgroundColor(Qt::white);
     Chart2->setTitleVisible(false);
     ChartAxis& bottom = Chart2->bottomAxis();
@@ -244,6 +257,8 @@ void TFramePhotoElectricEffect::InitializeFrame() {
     // band strip along the chart's foot.
     Chart2->setFootLines({QStringLiteral(" "), QStringLiteral(" ")});
     Chart2->setLegendVisible(true);
+    // The legend keeps clear of the window's right edge.
+    Chart2->setMargins(QMargins(0, 0, 8, 0));
 
     Series1->setColor(crimson);
     Series1->setTitle(QStringLiteral("Material Xx "));
@@ -253,13 +268,6 @@ void TFramePhotoElectricEffect::InitializeFrame() {
     Series3->setTitle(materialTitle(QStringLiteral("Silver"), kSilverWorkFunction));
     Series4->setColor(ui::colors::darkViolet);
     Series4->setTitle(QStringLiteral("Chosen frequency"));
-
-    materialLine(Series1, WorkFunctionXx);
-    materialLine(Series2, kSodiumWorkFunction);
-    materialLine(Series3, kSilverWorkFunction);
-    Series4->clear();
-    Series4->addXY(FrequencyTHz, -12);
-    Series4->addXY(FrequencyTHz, 12);
 }
 
 void TFramePhotoElectricEffect::photonQuantities(bool withMaterials) {

@@ -75,6 +75,9 @@ private:
     void buildSettingsPanel();
     void buildChart();
     void InitializeFrame();
+    /// Group titles and the captions with symbols.
+    void writeCaptions();
+    void styleFrequencyChart();
     void photonQuantities(bool withMaterials);
     void materialRows();
     /// Cut-off frequency and wavelength of material Xx.

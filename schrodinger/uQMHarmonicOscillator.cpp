@@ -50,15 +50,12 @@ QString e5(double v) { return num::exponent(v, 5, 2); }
 QString e3(double v) { return num::exponent(v, 3, 2); }
 
 void styleChart(Chart* c, const QString& title) {
-    c->setBackgroundColor(Qt::white);
+    ChartStyle style;
+    style.title.font = ui::designFont(18);
+    style.axisTitles.font = ui::designFont(16);
+    c->setStyle(style);
     c->setTitleLines({title});
-    c->setTitleFont(ui::designFont(18));
-    c->setTitleColor(ui::colors::darkOliveGreen);
     c->setLegendVisible(false);
-    for (ChartAxis* a : {&c->leftAxis(), &c->bottomAxis()}) {
-        a->setTitleColor(ui::colors::darkOliveGreen);
-        a->setTitleFont(ui::designFont(16));
-    }
     c->bottomAxis().setTitle(QStringLiteral("x"));
 }
 
@@ -198,11 +195,15 @@ void TFrameHarmonicOscillator::buildPanels() {
     Label4 = Panel2->findChild<QLabel*>(QStringLiteral("Label4"));
     interval = qmpanels::intervalFields(Panel2, 32);
 
-    Panel1 = ui::floatingPanel(this, "Panel1", QString(), QRect(0, 0, 350, 290));
-    calculator = qmpanels::energyCalculatorGroup(Panel1, QString(), QRect(6, 10, 338, 114));
-    converter = qmpanels::converterGroup(Panel1, QRect(6, 130, 338, 150));
+    // Compact, so that in a 1280 × 800 window it fits between the energy
+    // group and the tool bar.
+    Panel1 = ui::floatingPanel(this, "Panel1", QString(), QRect(0, 0, 350, 250));
+    calculator = qmpanels::energyCalculatorGroup(Panel1, QString(), QRect(6, 4, 338, qmpanels::kCalculatorHeight));
+    converter = qmpanels::converterGroup(Panel1, QRect(6, 112, 338, qmpanels::kConverterHeight));
 
-    Panel6 = ui::floatingPanel(this, "Panel6", QStringLiteral("Used constants"), QRect(0, 0, 330, 300));
+    // The title and eleven rows of 20 (InitializeFrame), no more: in a
+    // 1280 × 800 window it fits between the energy group and the tool bar.
+    Panel6 = ui::floatingPanel(this, "Panel6", QStringLiteral("Used constants"), QRect(0, 0, 330, 250));
 
     Panel1->hide();
     Panel6->hide();
@@ -214,11 +215,10 @@ void TFrameHarmonicOscillator::buildPanels() {
 }
 
 void TFrameHarmonicOscillator::InitializeFrame() {
-    ui::constantsTable(Panel6,
-                       qmpanels::usedConstants({kSpeedOfLight, kProtonMass, kNeutronMass, kElectronMass, kPlanck,
-                                                4.1357e-15, kHbar, 6.582170981451516e-16, kJouleToEV},
-                                               QStringLiteral("\u210F = h/2\u03C0 - eV.s :")),
-                       30, 24, 200, 104, kDarkMagenta);
+    qmpanels::usedConstantsTable(Panel6,
+                                 {kSpeedOfLight, kProtonMass, kNeutronMass, kElectronMass, kPlanck, 4.1357e-15, kHbar,
+                                  6.582170981451516e-16, kJouleToEV},
+                                 QStringLiteral("\u210F = h/2\u03C0 - eV.s :"), 20);
 
     GroupBox4->setTitle(QStringLiteral("Angular velocity \u03C9 = 2\u03C0f (rad/s)"));
     GroupBox8->setTitle(QStringLiteral("Energy E") + kSubscriptN);

@@ -3,6 +3,7 @@
 #include "common/VectorState.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace oscillator {
 
@@ -55,7 +56,7 @@ double forceConstant(double mass, double omega) { return mass * omega * omega; }
 double scaleFactor(double mass, double omega) { return std::sqrt(mass * omega / kHbar); }
 
 double normalisation(double mass, double omega, long long n) {
-    return std::pow(mass * omega / (kPi * kHbar), 0.25) /
+    return std::pow(mass * omega / (std::numbers::pi * kHbar), 0.25) /
            std::sqrt(std::pow(2.0, static_cast<double>(n)) * Factorial(static_cast<int>(n)));
 }
 

@@ -11,17 +11,18 @@
 // constants [J s]. The charts plot positions multiplied by 1e18
 // (kPositionScale).
 
+#include "common/PhysicalConstants.h"
+
 #include <optional>
 #include <vector>
 
 namespace oscillator {
 
-constexpr double kSpeedOfLight = 299792458.0;         ///< m/s (used-constants panel)
-constexpr double kJouleToEV = 6.241509074460763e18;   ///< eV per J (converter, rest energies)
-constexpr double kPlanck = 6.62607015e-34;            ///< J s
-constexpr double kHbar = 1.0545718176461565e-34;      ///< J s
-constexpr double kElementaryCharge = 1.602176634e-19; ///< C: J / e = eV
-constexpr double kPi = 3.141592653589793;
+constexpr double kSpeedOfLight = si::speedOfLight;         ///< m/s (used-constants panel)
+constexpr double kJouleToEV = 6.241509074460763e18;        ///< eV per J (converter, rest energies)
+constexpr double kPlanck = si::planck;                     ///< J s
+constexpr double kHbar = 1.0545718176461565e-34;           ///< J s
+constexpr double kElementaryCharge = si::elementaryCharge; ///< C: J / e = eV
 constexpr double kTwoPi = 6.283185307179586;
 
 constexpr double kElectronMass = 9.1093837015e-31; ///< kg

@@ -4,8 +4,10 @@
 // uQMHydrogenAtomCharts.cpp.
 #include "schrodinger/uQMHydrogenAtom.h"
 
+#include "common/BackgroundRun.h"
 #include "common/Chart.h"
 #include "common/Controls.h"
+#include "common/HourglassCursor.h"
 #include "common/Numbers.h"
 #include "common/RotationPad.h"
 #include "common/Widgets.h"
@@ -26,6 +28,11 @@ namespace {
 constexpr int kToolBarHeight = 48;
 constexpr int kColumnWidth = 240; // Panel4, Panel3 and Panel7
 const scene3d::Vec3 kDefaultRotation{0, 45, 0};
+constexpr double kGridFrequency = 20.0; // scene units between grid lines
+// The camera: 32 units in front of the scene's centre and 10 above it when
+// the view is at least kCameraAspect wide for its height; farther in a
+// narrower view, so that the turned layout keeps its width in view.
+constexpr double kCameraDistance = 32.0, kCameraHeight = 10.0, kCameraAspect = 1.1;
 
 const QColor kDarkMagenta(0x8B, 0x00, 0x8B);
 const QColor kChartreuse(0x7F, 0xFF, 0x00);
@@ -48,6 +55,7 @@ QLineEdit* centredReadOut(QWidget* parent, const char* name, const QRect& r) {
 TFrameHydrogenAtom::TFrameHydrogenAtom(QWidget* owner)
     : SimulationFrame(owner, QStringLiteral("/wp-content/uploads/2026/04/QMHydrogenAtom.pdf")) {
     setObjectName(QStringLiteral("FrameHydrogenAtom"));
+    m_run = new BackgroundRun(this);
     buildToolBar();
     buildInputs();
     buildScene();
@@ -58,6 +66,9 @@ TFrameHydrogenAtom::TFrameHydrogenAtom(QWidget* owner)
     InitializeFrame();
     m_building = false;
 }
+
+// The run's worker stops (within a millisecond) before the controls go.
+TFrameHydrogenAtom::~TFrameHydrogenAtom() { delete m_run; }
 
 void TFrameHydrogenAtom::buildToolBar() {
     ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 1232, kToolBarHeight));
@@ -116,6 +127,10 @@ void TFrameHydrogenAtom::buildInputs() {
     RadioButton11 = ui::radioButton(GroupBox6, "RadioButton11", QStringLiteral("XZ plane"), QRect(8, 44, 96, 22));
     RadioButton12 = ui::radioButton(GroupBox6, "RadioButton12", QStringLiteral("YZ plane"), QRect(104, 44, 100, 22));
     RadioButton12->setChecked(true);
+    // A projection chosen during a cloud applies from the next point on.
+    for (TRadioButton* r : {RadioButton9, RadioButton10, RadioButton11, RadioButton12})
+        connect(r, &QAbstractButton::toggled, this,
+                [this] { m_projection->store(static_cast<int>(chosenProjection())); });
     Label7 = ui::label(p, "Label7", QStringLiteral("# points to plot :"), QRect(8, 148, 130, 22));
     Edit13 = centredInput(p, "Edit13", QRect(140, 146, 72, 24));
     Edit13->setText(QStringLiteral("2000"));
@@ -173,12 +188,12 @@ void TFrameHydrogenAtom::buildScene() {
         auto* gr = new Grid3D(Layout3D1);
         gr->setObjectName(QString::fromLatin1(name));
         gr->setSize(18, 18, 0.001);
-        // One line every 20 units from the centre: on an 18-unit grid only
-        // the centre lines remain, the scene's three axes.
-        gr->setLineSpacing(20.0);
+        // A grid's frequency is the distance between its lines, counted
+        // from its centre (as the plot grids read theirs): 20 units on an
+        // 18-unit grid leave the centre lines, the scene's axes, and the edges.
+        gr->setLineSpacing(kGridFrequency);
         gr->setMaterialSource(ColorMaterialSource2);
         gr->setRotationAngle(angles);
-        gr->setHitTest(false);
         return gr;
     };
     GridXY = grid("GridXY", {0, 0, 0});
@@ -191,10 +206,9 @@ void TFrameHydrogenAtom::buildScene() {
         t->setFontSize(fontSize);
         t->setSize(0, 0, 0.001);
         t->setMaterialSource(material);
-        t->setHitTest(false);
         return t;
     };
-    Text3D1 = text("Text3D1", 0.9, ColorMaterialSource1);
+    Text3D1 = text("Text3D1", 0.9, ColorMaterialSource1); // the cloud's title size
     Text3D2 = text("Text3D2", 0.6, ColorMaterialSource2);
     Text3D3 = text("Text3D3", 0.6, ColorMaterialSource2);
     Text3D4 = text("Text3D4", 0.6, ColorMaterialSource2);
@@ -202,11 +216,18 @@ void TFrameHydrogenAtom::buildScene() {
     Ellipse3D1 = new Ellipse3D(Layout3D1);
     Ellipse3D1->setObjectName(QStringLiteral("Ellipse3D1"));
 
+    placeCamera();
+}
+
+void TFrameHydrogenAtom::placeCamera() {
     // The camera looks at the scene's centre from in front and a little
     // above, far enough to see the whole turned layout.
+    const double aspect =
+        Viewport3D1->height() > 0 ? static_cast<double>(Viewport3D1->width()) / Viewport3D1->height() : kCameraAspect;
+    const double k = std::max(1.0, kCameraAspect / aspect);
     scene3d::Camera camera;
     camera.target = {9, 9, 0};
-    camera.position = {9, 9 - 10.0, -32.0};
+    camera.position = {9, 9 - k * kCameraHeight, -k * kCameraDistance};
     camera.fieldOfViewDegrees = 45.0;
     Viewport3D1->setCamera(camera);
 }
@@ -357,9 +378,13 @@ void TFrameHydrogenAtom::InitializeFrame() {
 }
 
 void TFrameHydrogenAtom::Button2Click() {
-    BusyScope busy(this);
     Button2->setEnabled(false);
     PlotHydrogenAtom();
+    if (!isRunning()) endRun();
+}
+
+void TFrameHydrogenAtom::endRun() {
+    m_hourglass.reset();
     Button2->setEnabled(true);
 }
 
@@ -417,4 +442,5 @@ void TFrameHydrogenAtom::FrameResized() {
     const int panel7Width = Panel7->isHidden() ? 0 : kColumnWidth;
     Panel1->setGeometry(kColumnWidth, Panel4->y(), std::max(0, W - 2 * kColumnWidth - panel7Width), columnHeight);
     Viewport3D1->setGeometry(Panel1->rect());
+    placeCamera();
 }

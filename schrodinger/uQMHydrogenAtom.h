@@ -8,6 +8,9 @@
 
 #include "common/Scene3D.h"
 #include "common/SimulationFrame.h"
+#include "schrodinger/uQMHydrogenAtomModel.h"
+
+#include <QElapsedTimer>
 
 #include <QGroupBox>
 #include <QLabel>
@@ -15,8 +18,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
+#include <atomic>
+#include <memory>
 
+class BackgroundRun;
 class Chart;
+class HourglassCursor;
 class ChartSeries;
 class TEdit;
 class TRadioButton;
@@ -25,6 +32,7 @@ class TFrameHydrogenAtom : public SimulationFrame {
     Q_OBJECT
 public:
     explicit TFrameHydrogenAtom(QWidget* owner);
+    ~TFrameHydrogenAtom() override;
 
     // Bottom tool bar.
     QWidget* ToolBar4 = nullptr;
@@ -65,7 +73,7 @@ public:
     MaterialSource* ColorMaterialSource1 = nullptr; ///< azure: tick labels
     MaterialSource* ColorMaterialSource2 = nullptr; ///< chartreuse: grids and axis names
     /// The points of the last run (cloud or surface), under Ellipse3D1.
-    InstancedCloud3D* Cloud = nullptr;
+    PointCloud3D* Cloud = nullptr;
 
     // Right column: calculated values, radial wave chart or constants, rotation.
     QWidget* Panel3 = nullptr;
@@ -95,8 +103,12 @@ public:
     ChartSeries* Series1 = nullptr;
 
     /// The run: checks n, l, m, writes the read-outs, draws the cloud or the
-    /// surface, then the radial charts and the total probability.
+    /// surface, then the radial charts and the total probability. A cloud
+    /// is sampled on a worker (the opening one before the screen shows); the
+    /// rest of the run follows when it ends.
     void PlotHydrogenAtom();
+    /// Whether a cloud is being sampled.
+    bool isRunning() const;
 
 public slots:
     void Button2Click();
@@ -119,24 +131,42 @@ private:
     void buildToolBar();
     void buildInputs();
     void buildScene();
+    void placeCamera();
     void buildReadouts();
     void buildConstants();
     void buildCharts();
     void InitializeFrame();
 
-    /// Steps of the run; false when the frame is closing and the run must
-    /// stop touching its controls.
-    bool drawCloud();
-    bool drawSurface();
+    /// Steps of the run.
+    void startCloud();
+    void addCloudTicks();
+    void showCloudProgress();
+    void writeCloudProgress(int accepted);
+    /// The points accepted so far into the scene.
+    void handOverCloud();
+    void finishCloud();
+    /// The steps after the cloud: the surface when chosen, the charts.
+    void finishRun();
+    /// Button2 usable again, the cursor back.
+    void endRun();
+    void drawSurface();
     void placeSceneTexts(bool cloud);
-    void addTick(double x, double y, double z, const QString& text, double size, bool leading = false);
+    /// Where a tick label stands against the point it names: beside the
+    /// axis line through that point, never across it.
+    enum class TickSide { BelowFromPoint, Below, RightAbove, LeftBelow };
+    void addTick(double x, double y, double z, const QString& text, double size, TickSide side);
     void showProgress(int maximum);
     void hideProgress();
-    /// Processes pending messages unless the frame is still being built.
-    bool keepResponsive();
+    hydrogen::Projection chosenProjection() const;
     void drawRadialWaveChart();
     void drawRadialProbabilityChart();
     void showTotalProbability();
 
     bool m_building = true;
+    BackgroundRun* m_run = nullptr;
+    std::shared_ptr<hydrogen::CloudRun> m_cloud;
+    /// The projection radio as the sampling worker reads it.
+    std::shared_ptr<std::atomic<int>> m_projection = std::make_shared<std::atomic<int>>(0);
+    std::unique_ptr<HourglassCursor> m_hourglass;
+    QElapsedTimer m_sinceHandOver;
 };

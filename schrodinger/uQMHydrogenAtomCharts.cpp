@@ -17,25 +17,19 @@ const QString kBoundaryMessage =
 
 void styleChart(Chart* c, ChartSeries* s) {
     const QColor olive = ui::colors::darkOliveGreen;
+    ChartStyle style;
+    style.title.font = ui::designFont(12, true);
+    style.axisTitles.font = ui::designFont(12);
+    style.bottomLabels = {ui::designFont(11), olive};
+    style.leftLabels.color = olive;
+    style.foot.color = olive;
+    c->setStyle(style);
     c->setLegendVisible(false);
-    c->setBackgroundColor(Qt::white);
     c->setMargins(QMargins(0, 0, 8, 0));
-    c->setTitleFont(ui::designFont(12, true));
-    c->setTitleColor(olive);
-    c->setFootColor(olive);
     c->topAxis().setVisible(false);
     c->rightAxis().setVisible(false);
-    ChartAxis& bottom = c->bottomAxis();
-    bottom.setTitleFont(ui::designFont(12));
-    bottom.setTitleColor(olive);
-    bottom.setLabelFont(ui::designFont(11));
-    bottom.setLabelColor(olive);
-    bottom.setAutomatic(false);
-    ChartAxis& left = c->leftAxis();
-    left.setTitleFont(ui::designFont(12));
-    left.setTitleColor(olive);
-    left.setLabelColor(olive);
-    left.setAutomatic(false);
+    c->bottomAxis().setAutomatic(false);
+    c->leftAxis().setAutomatic(false);
     s->setColor(ui::colors::crimson);
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace hydrogen {
 
@@ -172,7 +173,7 @@ double maximumDensity(int n, int l, int m, double a0, double R, double step) {
     // The angular factor depends on θ alone: 81 values, shared by every radius.
     double angular[81];
     for (int j = 0; j <= 80; ++j)
-        angular[j] = SphericalHarmonicSquared(l, m, j * kPi / 80.0);
+        angular[j] = SphericalHarmonicSquared(l, m, j * std::numbers::pi / 80.0);
     double rhoMax = 0.0;
     for (double r = 0.0; r <= R; r += step) {
         const double radial2 = radial(r) * radial(r);
@@ -272,6 +273,17 @@ double CloudSampler::density(double x, double y, double z) const {
     return m_factor * std::exp(-rho) * rhoL * rhoL * radial * radial * integerPower(sin2, m_absM) * angular * angular;
 }
 
+bool CloudSampler::accepts(double x, double y, double z, double u) const {
+    const double threshold = u * m_rhoMax;
+    if (!m_envelope.empty()) {
+        const double shell = (x * x + y * y + z * z) * m_binsPerSquare;
+        const std::size_t k =
+            shell < static_cast<double>(m_envelope.size()) ? static_cast<std::size_t>(shell) : m_envelope.size() - 1;
+        if (threshold > m_envelope[k]) return false;
+    }
+    return density(x, y, z) >= threshold;
+}
+
 long long CloudSampler::run(int wanted, long long maxTries, std::vector<CloudPoint>& out) {
     cpu::clearUpperVectorState();
     long long tries = 0;
@@ -282,19 +294,106 @@ long long CloudSampler::run(int wanted, long long maxTries, std::vector<CloudPoi
         const double z = m_R * (2.0 * rng::uniform() - 1.0);
         const double u = rng::uniform();
         ++tries;
-        const double threshold = u * m_rhoMax;
-        if (!m_envelope.empty()) {
-            const double shell = (x * x + y * y + z * z) * m_binsPerSquare;
-            const std::size_t k = shell < static_cast<double>(m_envelope.size()) ? static_cast<std::size_t>(shell)
-                                                                                 : m_envelope.size() - 1;
-            if (threshold > m_envelope[k]) continue;
-        }
-        if (density(x, y, z) >= threshold) {
+        if (accepts(x, y, z, u)) {
             out.push_back({x, y, z, std::sqrt(x * x + y * y + z * z)});
             ++accepted;
         }
     }
     return tries;
+}
+
+bool CloudSampler::tryPoint(rng::Stream& stream, CloudPoint& p) const {
+    const double x = m_R * (2.0 * stream.uniform() - 1.0);
+    const double y = m_R * (2.0 * stream.uniform() - 1.0);
+    const double z = m_R * (2.0 * stream.uniform() - 1.0);
+    const double u = stream.uniform();
+    if (!accepts(x, y, z, u)) return false;
+    p = {x, y, z, std::sqrt(x * x + y * y + z * z)};
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// CloudRun
+
+struct alignas(64) CloudRun::Chunk { // one cache line apart: chunks run on different cores
+    std::vector<CloudPoint> points;  ///< sized to the chunk's share
+    std::vector<std::uint8_t> projections;
+    std::atomic<int> count{0}; ///< points written and published
+    std::atomic<long long> tries{0};
+};
+
+CloudRun::CloudRun(int wanted)
+    : m_wanted(std::max(0, wanted)), m_chunks(parallel::chunkCount(m_wanted)),
+      m_chunk(std::make_unique<Chunk[]>(static_cast<std::size_t>(m_chunks))) {
+    for (int c = 0; c < m_chunks; ++c) {
+        const auto share = static_cast<std::size_t>(parallel::chunkBegin(m_wanted, m_chunks, c + 1) -
+                                                    parallel::chunkBegin(m_wanted, m_chunks, c));
+        m_chunk[c].points.resize(share);
+        m_chunk[c].projections.resize(share);
+    }
+}
+
+CloudRun::~CloudRun() = default;
+
+void CloudRun::run(const CloudSampler& sampler, std::uint64_t seed, parallel::Progress& progress,
+                   const std::atomic<int>* projection) {
+    progress.total = m_wanted;
+    std::vector<rng::Stream> streams = rng::streams(seed, m_chunks);
+    parallel::forChunks(
+        m_chunks, [&](int c) { runChunk(sampler, c, streams[static_cast<std::size_t>(c)], progress, projection); });
+}
+
+void CloudRun::runChunk(const CloudSampler& sampler, int chunk, rng::Stream& stream, parallel::Progress& progress,
+                        const std::atomic<int>* projection) {
+    cpu::clearUpperVectorState();
+    // Tries between two looks at the cancel flag: well under a millisecond
+    // even for the dearest state (about 10 ns a try).
+    constexpr long long kTriesPerLook = 1 << 14;
+    Chunk& c = m_chunk[chunk];
+    const int share = static_cast<int>(c.points.size());
+    int accepted = c.count.load(std::memory_order_relaxed);
+    long long tries = c.tries.load(std::memory_order_relaxed);
+    CloudPoint p{};
+    while (accepted < share && !progress.cancelled()) {
+        for (long long k = 0; k < kTriesPerLook && accepted < share; ++k) {
+            ++tries;
+            if (!sampler.tryPoint(stream, p)) continue;
+            const std::size_t at = static_cast<std::size_t>(accepted);
+            c.points[at] = p;
+            c.projections[at] = static_cast<std::uint8_t>(projection ? projection->load(std::memory_order_relaxed) : 0);
+            c.count.store(++accepted, std::memory_order_release);
+            progress.advance(1);
+        }
+        c.tries.store(tries, std::memory_order_relaxed);
+    }
+    c.tries.store(tries, std::memory_order_relaxed);
+}
+
+void CloudRun::collect(std::vector<CloudPoint>& points, std::vector<Projection>* projections) const {
+    points.clear();
+    if (projections) projections->clear();
+    for (int k = 0; k < m_chunks; ++k) {
+        const Chunk& c = m_chunk[k];
+        const int count = c.count.load(std::memory_order_acquire);
+        points.insert(points.end(), c.points.begin(), c.points.begin() + count);
+        if (projections)
+            for (int i = 0; i < count; ++i)
+                projections->push_back(static_cast<Projection>(c.projections[static_cast<std::size_t>(i)]));
+    }
+}
+
+int CloudRun::accepted() const {
+    int sum = 0;
+    for (int k = 0; k < m_chunks; ++k)
+        sum += m_chunk[k].count.load(std::memory_order_acquire);
+    return sum;
+}
+
+long long CloudRun::tries() const {
+    long long sum = 0;
+    for (int k = 0; k < m_chunks; ++k)
+        sum += m_chunk[k].tries.load(std::memory_order_relaxed);
+    return sum;
 }
 
 int radiusBin(double r, double a0) {
@@ -330,11 +429,11 @@ bool DensitySurface::addRadius(std::vector<float>& xyz) {
     if (!(m_r <= m_R)) return false;
     const double h = kSceneHalfWidth;
     for (int j = 0; j <= 50; ++j) {
-        const double theta = j * kPi / 50.0;
+        const double theta = j * std::numbers::pi / 50.0;
         const double rho = ProbabilityDensity(m_n, m_l, m_m, m_a0, m_r, theta);
         xyz.push_back(static_cast<float>(h + h * m_r / m_R));
         xyz.push_back(static_cast<float>(h - h * rho / m_rhoMax));
-        xyz.push_back(static_cast<float>(h * theta / kPi));
+        xyz.push_back(static_cast<float>(h * theta / std::numbers::pi));
         if (rho > m_rhoMax) m_rhoMax = rho;
     }
     m_r += m_dr;

@@ -14,15 +14,19 @@
 // charts, integrals) need, so that a point costs no factorial and no
 // trigonometric call.
 
+#include "common/Parallel.h"
+#include "common/Random.h"
+
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
 
 namespace hydrogen {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kFourPi = 12.566370614359172;
 constexpr double kDegreesPerRadian = 57.29577951308232;
 /// Reduced Planck constant [J s].
@@ -133,22 +137,26 @@ struct CloudPoint {
 };
 
 /// Rejection sampling of |ψₙₗₘ|² in the cube of half-width R: each try draws
-/// x, y, z uniformly in [−R, R) and U in [0, 1) from the shared generator
-/// and accepts when |ψ|² ≥ U·ρmax. Most tries are refused against a table
-/// of upper bounds of |ψ|² over shells of r² before |ψ|² is evaluated; the
-/// bounds are strict, so the accepted points are exactly those of the plain
-/// comparison.
+/// x, y, z uniformly in [−R, R) and U in [0, 1) and accepts when
+/// |ψ|² ≥ U·ρmax. Most tries are refused against a table of upper bounds of
+/// |ψ|² over shells of r² before |ψ|² is evaluated; the bounds are strict,
+/// so the accepted points are exactly those of the plain comparison.
 class CloudSampler {
 public:
     CloudSampler(int n, int l, int m, double a0, double R, double rhoMax);
     /// |ψ|² at (x, y, z), as ProbabilityDensity(r, arccos(z/r)) gives it.
     double density(double x, double y, double z) const;
-    /// Tries until `wanted` points were accepted or `maxTries` tries were
-    /// made; appends the accepted points to `out`; returns the tries made.
+    /// Tries with the shared generator until `wanted` points were accepted
+    /// or `maxTries` tries were made; appends the accepted points to `out`;
+    /// returns the tries made.
     long long run(int wanted, long long maxTries, std::vector<CloudPoint>& out);
+    /// One try with the draws x, y, z, U of `stream`; true (and the point in
+    /// `p`) when accepted.
+    bool tryPoint(rng::Stream& stream, CloudPoint& p) const;
 
 private:
     void buildEnvelope();
+    bool accepts(double x, double y, double z, double u) const;
 
     double m_R, m_rhoMax;
     int m_l, m_absM;
@@ -169,6 +177,46 @@ struct ScenePoint {
 };
 /// Where a cloud point stands in the scene (y grows downwards).
 ScenePoint cloudScenePosition(Projection projection, const CloudPoint& p, double R);
+
+/// One cloud of `wanted` points sampled on every core: the points are cut
+/// into parallel::chunkCount(wanted) chunks, chunk c accepting its share
+/// with the c-th of rng::streams(seed, chunks), so a seed gives the same
+/// cloud on any number of cores. Each chunk fills its own table in order
+/// and publishes every point as it is accepted: another thread may collect
+/// what was accepted so far while the run goes on.
+class CloudRun {
+public:
+    explicit CloudRun(int wanted);
+    ~CloudRun();
+    CloudRun(const CloudRun&) = delete;
+    CloudRun& operator=(const CloudRun&) = delete;
+
+    int wanted() const { return m_wanted; }
+    int chunks() const { return m_chunks; }
+    /// Runs every chunk, spread over the cores; returns when all ended.
+    /// progress.total becomes `wanted`, progress.done counts accepted
+    /// points; a cancel stops every chunk within about a millisecond. The
+    /// projection, when given, is read for each accepted point and stored
+    /// with it.
+    void run(const CloudSampler& sampler, std::uint64_t seed, parallel::Progress& progress,
+             const std::atomic<int>* projection = nullptr);
+    /// What run() does for chunk `chunk`.
+    void runChunk(const CloudSampler& sampler, int chunk, rng::Stream& stream, parallel::Progress& progress,
+                  const std::atomic<int>* projection = nullptr);
+
+    /// The points accepted so far, chunk after chunk (and with each the
+    /// projection it was accepted under).
+    void collect(std::vector<CloudPoint>& points, std::vector<Projection>* projections = nullptr) const;
+    int accepted() const;
+    long long tries() const;
+    bool complete() const { return accepted() == m_wanted; }
+
+private:
+    struct Chunk;
+    int m_wanted;
+    int m_chunks;
+    std::unique_ptr<Chunk[]> m_chunk;
+};
 
 /// The density surface over (r, θ): radii r = 0, dr, 2dr, … (accumulated)
 /// with dr = R/70 while r ≤ R, 51 angles θ = j·π/50 each. A point stands at

@@ -1,14 +1,15 @@
 // The run of the hydrogen-atom screen: checks, read-outs, and the 3-D scene
 // with the probability cloud or the density surface.
+#include "common/BackgroundRun.h"
 #include "common/Chart.h"
 #include "common/Controls.h"
 #include "common/HourglassCursor.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
+#include "common/Random.h"
 #include "schrodinger/uQMHydrogenAtom.h"
 #include "schrodinger/uQMHydrogenAtomPrivate.h"
 
-#include <QElapsedTimer>
 #include <algorithm>
 
 using hydrogen_frame::g;
@@ -22,27 +23,24 @@ const QString kTooManyPointsMessage =
     QStringLiteral("The number of points to be plotted is too large. The number of points to be plotted must be less "
                    "than or equal to 30,000.");
 
-// Tries between two looks at the clock: a few milliseconds of sampling even
-// for the cheapest state.
-constexpr long long kTriesPerSlice = 1 << 18;
-// Pending messages are processed at least this often during a run, also
-// while a rare state accepts no point for a long time.
-constexpr qint64 kResponsiveMs = 100;
+// The growing cloud is handed to the scene this often during a run: every
+// hand-over sends the whole cloud to the renderer again.
+constexpr qint64 kHandOverMs = 2000;
 
 constexpr double kPointSize = 0.05;
+// Font sizes [scene units per em]: the tick labels of the X, Y, Z and r
+// axes; the θ and density labels, which are given one size twice the
+// height of those; and the title, smaller over the surface so that it
+// keeps clear of the density labels.
 constexpr double kTickFontSize = 0.45;
+constexpr double kLargeTickFontSize = 0.6;
+constexpr double kTitleFontSize = 0.9, kSurfaceTitleFontSize = 0.55;
 
 QString fixed3(double v, const char* unit) { return num::fixed(v, 3, 2) + QString::fromUtf8(unit); }
 
 } // namespace
 
-bool TFrameHydrogenAtom::keepResponsive() {
-    // The opening run happens inside the constructor, before the shell has
-    // placed the frame: no events are processed then (it takes a few tens
-    // of milliseconds).
-    if (m_building) return true;
-    return processPendingMessages();
-}
+bool TFrameHydrogenAtom::isRunning() const { return m_run->isRunning(); }
 
 void TFrameHydrogenAtom::showProgress(int maximum) {
     ProgressBar1->setRange(0, std::max(0, maximum));
@@ -56,8 +54,17 @@ void TFrameHydrogenAtom::hideProgress() {
     Label23->hide();
 }
 
+hydrogen::Projection TFrameHydrogenAtom::chosenProjection() const {
+    using hydrogen::Projection;
+    return RadioButton9->isChecked()    ? Projection::Space
+           : RadioButton10->isChecked() ? Projection::XY
+           : RadioButton11->isChecked() ? Projection::XZ
+                                        : Projection::YZ;
+}
+
 void TFrameHydrogenAtom::PlotHydrogenAtom() {
     using namespace hydrogen;
+    if (isRunning()) return;
     // 1. The quantum numbers, each stored as soon as it converts.
     const auto n = num::toInt(Edit5->text());
     if (!n) {
@@ -86,7 +93,7 @@ void TFrameHydrogenAtom::PlotHydrogenAtom() {
     g.plotRange = plotRange(g.n);
     g.R = g.plotRange * g.a0;
     g.axisTickStep = axisTickStep(g.plotRange);
-    HourglassCursor hourglass;
+    m_hourglass = std::make_unique<HourglassCursor>();
     Ellipse3D1->clearChildren();
     Cloud = nullptr;
 
@@ -104,11 +111,18 @@ void TFrameHydrogenAtom::PlotHydrogenAtom() {
     Edit33->setText(fixed3(r.spin, " \u03BCB"));
     Edit34->setText(fixed3(r.spinMagneticZ, " \u03BCB"));
 
-    // 6., 7. Each test when its turn comes: a kind switched during the
-    // cloud draws the surface after it.
-    if (RadioButton13->isChecked() && !drawCloud()) return;
-    if (RadioButton16->isChecked() && !drawSurface()) return;
+    // 6. The cloud; the rest of the run follows when it ends.
+    if (RadioButton13->isChecked()) {
+        startCloud();
+        return;
+    }
+    finishRun();
+}
 
+void TFrameHydrogenAtom::finishRun() {
+    // 7. Tested when its turn comes: a kind switched during the cloud draws
+    // the surface after it.
+    if (RadioButton16->isChecked()) drawSurface();
     // 10., 11.
     drawRadialWaveChart();
     drawRadialProbabilityChart();
@@ -120,6 +134,7 @@ void TFrameHydrogenAtom::placeSceneTexts(bool cloud) {
         o->setPosition(9, 9, 0);
     if (cloud) {
         Text3D1->setText(QStringLiteral("Probability cloud"));
+        Text3D1->setFontSize(kTitleFontSize);
         Text3D1->setPosition(2.5, 2, 0);
         Text3D2->setText(QStringLiteral("X (in a\u2080)"));
         Text3D2->setPosition(16, 9.4, 0);
@@ -129,6 +144,7 @@ void TFrameHydrogenAtom::placeSceneTexts(bool cloud) {
         Text3D4->setPosition(9.2, 9, 9);
     } else {
         Text3D1->setText(QStringLiteral("Probability density function"));
+        Text3D1->setFontSize(kSurfaceTitleFontSize);
         Text3D1->setPosition(2, 2.5, 0);
         Text3D2->setText(QStringLiteral("r (in a\u2080)"));
         Text3D2->setPosition(16, 9.4, 0);
@@ -139,102 +155,134 @@ void TFrameHydrogenAtom::placeSceneTexts(bool cloud) {
     }
 }
 
-void TFrameHydrogenAtom::addTick(double x, double y, double z, const QString& text, double size, bool leading) {
+void TFrameHydrogenAtom::addTick(double x, double y, double z, const QString& text, double size, TickSide side) {
+    // The gap between a label and its axis line [scene units].
+    constexpr double kGap = 0.12;
     auto* t = new Text3D(Ellipse3D1);
     t->setFontSize(size);
     t->setSize(0, 0, 0.001);
     t->setMaterialSource(ColorMaterialSource1);
-    t->setHitTest(false);
     t->setText(text);
-    // A leading label starts at its position; texts are centred otherwise.
-    t->setPosition(leading ? x + t->textWidth() / 2 : x, y, z);
+    const double w = t->textWidth(), h = t->textHeight();
+    switch (side) {
+    case TickSide::BelowFromPoint: // starting at the point (leading alignment)
+        t->setPosition(x + w / 2, y + h / 2 + kGap, z);
+        break;
+    case TickSide::Below:
+        t->setPosition(x, y + h / 2 + kGap, z);
+        break;
+    case TickSide::RightAbove: // clear of the horizontal axis through 0 too
+        t->setPosition(x + w / 2 + kGap, y - h / 2 - kGap / 2, z);
+        break;
+    case TickSide::LeftBelow: // clear of the grid's edge at the top too
+        t->setPosition(x - w / 2 - kGap, y + h / 2 + kGap / 2, z);
+        break;
+    }
 }
 
-bool TFrameHydrogenAtom::drawCloud() {
+void TFrameHydrogenAtom::addCloudTicks() {
+    const double step = 9.0 / 5.0;
+    for (int k = -5; k <= 5; ++k) {
+        const QString label = num::integer(static_cast<long long>(k) * g.axisTickStep);
+        addTick(step * (k + 5), 9, 0, label, kTickFontSize, TickSide::BelowFromPoint);
+        addTick(9, 18 - step * (k + 5), 0, label, kTickFontSize, TickSide::RightAbove);
+        addTick(9, 9, step * (k + 5) - 9, label, kTickFontSize, TickSide::Below);
+    }
+}
+
+void TFrameHydrogenAtom::startCloud() {
     using namespace hydrogen;
     placeSceneTexts(true);
     const auto count = num::readInt(Edit13);
-    if (!count) return false;
+    if (!count) return;
     if (*count > kMaxCloudPoints) {
         Messages::showMessage(kTooManyPointsMessage);
-        return false;
+        return;
     }
     g.points = *count;
-    const int N = g.points;
-    showProgress(N);
+    showProgress(g.points);
 
-    const double step = 9.0 / 5.0;
     Ellipse3D1->beginUpdate();
-    for (int k = -5; k <= 5; ++k) {
-        const QString label = num::integer(static_cast<long long>(k) * g.axisTickStep);
-        addTick(step * (k + 5), 9, 0, label, kTickFontSize, true);
-        addTick(9, 18 - step * (k + 5), 0, label, kTickFontSize);
-        addTick(9, 9, step * (k + 5) - 9, label, kTickFontSize);
-    }
-    Cloud = new InstancedCloud3D(Ellipse3D1);
+    addCloudTicks();
+    Cloud = new PointCloud3D(Ellipse3D1);
     Cloud->setObjectName(QStringLiteral("Cloud"));
     Cloud->setPointSize(kPointSize);
     Ellipse3D1->endUpdate();
 
     const double rhoMax = maximumDensity(g.n, g.l, g.m, g.a0, g.R, 0.2 * g.a0);
-    CloudSampler sampler(g.n, g.l, g.m, g.a0, g.R, rhoMax);
-    std::vector<CloudPoint> batch;
-    std::vector<float> xyz;
-    xyz.reserve(3 * static_cast<std::size_t>(std::max(0, N)));
-    long long tries = 0;
-    int accepted = 0;
-    int bins[5] = {0, 0, 0, 0, 0};
-    QElapsedTimer sinceProcessed, sinceShown;
-    sinceProcessed.start();
-    sinceShown.start();
-    while (accepted < N) {
-        // Batches end at every hundredth point, where the progress shows and
-        // messages are processed, so a projection chosen meanwhile applies
-        // from the next point on.
-        const int wanted = (accepted % 100 == 0) ? 1 : std::min(N - accepted, 100 - accepted % 100);
-        batch.clear();
-        tries += sampler.run(wanted, kTriesPerSlice, batch);
-        const Projection projection = RadioButton9->isChecked()    ? Projection::Space
-                                      : RadioButton10->isChecked() ? Projection::XY
-                                      : RadioButton11->isChecked() ? Projection::XZ
-                                                                   : Projection::YZ;
-        for (const CloudPoint& p : batch) {
-            const ScenePoint s = cloudScenePosition(projection, p, g.R);
-            xyz.insert(xyz.end(), {static_cast<float>(s.x), static_cast<float>(s.y), static_cast<float>(s.z)});
-            ++bins[radiusBin(p.r, g.a0)];
-            if (accepted % 100 == 0) {
-                // The growing cloud is handed to the scene a few times a
-                // second: every hand-over redraws the whole scene.
-                if (sinceShown.elapsed() >= kResponsiveMs) {
-                    Cloud->setPoints(xyz);
-                    sinceShown.restart();
-                }
-                ProgressBar1->setValue(accepted);
-                Label23->setText(QStringLiteral("Finding points to plot: %1 / %2").arg(accepted).arg(N));
-                if (!keepResponsive()) return false;
-                sinceProcessed.restart();
-            }
-            ++accepted;
-        }
-        if (sinceProcessed.elapsed() >= kResponsiveMs) {
-            if (!keepResponsive()) return false;
-            sinceProcessed.restart();
-        }
+    auto sampler = std::make_shared<const CloudSampler>(g.n, g.l, g.m, g.a0, g.R, rhoMax);
+    m_cloud = std::make_shared<CloudRun>(g.points);
+    m_projection->store(static_cast<int>(chosenProjection()));
+    const std::uint64_t seed = rng::drawSeed();
+    if (m_building) {
+        // The opening cloud is drawn before the screen first shows, on
+        // every core.
+        parallel::Progress progress;
+        m_cloud->run(*sampler, seed, progress, m_projection.get());
+        finishCloud();
+        return;
     }
+    m_sinceHandOver.start();
+    m_run->start([cloud = m_cloud, sampler, seed, projection = m_projection](
+                     parallel::Progress& progress) { cloud->run(*sampler, seed, progress, projection.get()); },
+                 [this] { showCloudProgress(); },
+                 [this](bool cancelled) {
+                     if (!cancelled) finishCloud();
+                     endRun();
+                 });
+}
 
+void TFrameHydrogenAtom::writeCloudProgress(int accepted) {
+    ProgressBar1->setValue(accepted);
+    // The text names the last hundredth point reached (0 at the first).
+    if (accepted > 0)
+        Label23->setText(
+            QStringLiteral("Finding points to plot: %1 / %2").arg((accepted - 1) / 100 * 100).arg(g.points));
+}
+
+void TFrameHydrogenAtom::showCloudProgress() {
+    writeCloudProgress(m_cloud->accepted());
+    if (m_sinceHandOver.elapsed() >= kHandOverMs) {
+        handOverCloud();
+        m_sinceHandOver.restart();
+    }
+}
+
+void TFrameHydrogenAtom::handOverCloud() {
+    using namespace hydrogen;
+    std::vector<CloudPoint> points;
+    std::vector<Projection> projections;
+    m_cloud->collect(points, &projections);
+    std::vector<float> xyz;
+    xyz.reserve(3 * points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const ScenePoint s = cloudScenePosition(projections[i], points[i], g.R);
+        xyz.insert(xyz.end(), {static_cast<float>(s.x), static_cast<float>(s.y), static_cast<float>(s.z)});
+    }
     Cloud->setPoints(std::move(xyz));
-    Edit12->setText(num::integer(tries));
+}
+
+void TFrameHydrogenAtom::finishCloud() {
+    using namespace hydrogen;
+    handOverCloud();
+    writeCloudProgress(m_cloud->accepted());
+    std::vector<CloudPoint> points;
+    m_cloud->collect(points);
+    int bins[5] = {0, 0, 0, 0, 0};
+    for (const CloudPoint& p : points)
+        ++bins[radiusBin(p.r, g.a0)];
+    Edit12->setText(num::integer(m_cloud->tries()));
     RadioButton40Click();
     RadioButton38->setChecked(true);
     QLineEdit* counts[] = {Edit20, Edit21, Edit22, Edit24, Edit25};
     for (int i = 0; i < 5; ++i)
         counts[i]->setText(num::integer(bins[i]));
-    ProgressBar1->setValue(std::max(0, N));
+    ProgressBar1->setValue(std::max(0, g.points));
     hideProgress();
-    return true;
+    finishRun();
 }
 
-bool TFrameHydrogenAtom::drawSurface() {
+void TFrameHydrogenAtom::drawSurface() {
     using namespace hydrogen;
     RadioButton9->setChecked(true);
     placeSceneTexts(false);
@@ -243,35 +291,25 @@ bool TFrameHydrogenAtom::drawSurface() {
     Ellipse3D1->beginUpdate();
     const double step = 9.0 / 5.0;
     for (int k = 0; k <= 5; ++k)
-        addTick(step * (k + 5), 9, 0, num::integer(static_cast<long long>(k) * g.axisTickStep), kTickFontSize);
+        addTick(step * (k + 5), 9, 0, num::integer(static_cast<long long>(k) * g.axisTickStep), kTickFontSize,
+                TickSide::Below);
     const char* angles[] = {"\u00BC\u03C0", "\u00BD\u03C0", "\u00BE\u03C0", "\u03C0"};
     for (int k = 1; k <= 4; ++k)
-        addTick(9.5, 9, 9.0 * k / 4.0, QString::fromUtf8(angles[k - 1]), 2 * kTickFontSize);
+        addTick(9.5, 9, 9.0 * k / 4.0, QString::fromUtf8(angles[k - 1]), kLargeTickFontSize, TickSide::Below);
     for (int k = 1; k <= 4; ++k)
-        addTick(8.4, 9 - 9.0 * k / 4.0, 0, num::exponent(rhoMax * k / 4.0, 3, 2), kTickFontSize);
-    Cloud = new InstancedCloud3D(Ellipse3D1);
+        addTick(9, 9 - 9.0 * k / 4.0, 0, num::exponent(rhoMax * k / 4.0, 3, 2), kLargeTickFontSize,
+                TickSide::LeftBelow);
+    Cloud = new PointCloud3D(Ellipse3D1);
     Cloud->setObjectName(QStringLiteral("Cloud"));
     Cloud->setPointSize(kPointSize);
     Ellipse3D1->endUpdate();
 
+    // 71 radii of 51 angles: a few milliseconds, drawn at once.
     showProgress(70);
     DensitySurface surface(g.n, g.l, g.m, g.a0, g.R, rhoMax);
     std::vector<float> xyz;
     xyz.reserve(72 * 51 * 3);
-    int count = 0;
-    QElapsedTimer sinceShown;
-    sinceShown.start();
     while (surface.addRadius(xyz)) {
-        ++count;
-        if (count % 10 == 0) {
-            if (sinceShown.elapsed() >= kResponsiveMs) {
-                Cloud->setPoints(xyz);
-                sinceShown.restart();
-            }
-            ProgressBar1->setValue(count);
-            Label23->setText(QStringLiteral("Calculating Density: %1 / %2").arg(count).arg(70));
-            if (!keepResponsive()) return false;
-        }
     }
     Cloud->setPoints(std::move(xyz));
     RadioButton38->setChecked(true);
@@ -279,5 +317,4 @@ bool TFrameHydrogenAtom::drawSurface() {
     RadioButton38->setChecked(true);
     ProgressBar1->setValue(70);
     hideProgress();
-    return true;
 }

@@ -35,20 +35,19 @@ const QString kSubscriptN = QStringLiteral("\u2099");
 
 constexpr int kToolBarHeight = 48;
 constexpr int kLeftWidth = 193;
-constexpr int kDiagramWidth = 200; // Panel8 and Panel9
+constexpr int kDiagramWidth = 220; // Panel8, and Panel9 with the factor field's room
+constexpr int kFactorRoom = 60;    // right of Chart4's plot, for the factor field and its button
+constexpr int kDiagramLegendFontSize = 9;
 
 QString e5(double v) { return num::exponent(v, 5, 2); }
 QString e3(double v) { return num::exponent(v, 3, 2); }
 
 void styleChart(Chart* c, const QString& title, double titleSize) {
-    c->setBackgroundColor(Qt::white);
+    ChartStyle style;
+    style.title.font = ui::designFont(titleSize);
+    style.leftLabels.font = style.bottomLabels.font = ui::designFont(10);
+    c->setStyle(style);
     c->setTitleLines({title});
-    c->setTitleFont(ui::designFont(titleSize));
-    c->setTitleColor(ui::colors::darkOliveGreen);
-    for (ChartAxis* a : {&c->leftAxis(), &c->bottomAxis()}) {
-        a->setTitleColor(ui::colors::darkOliveGreen);
-        a->setLabelFont(ui::designFont(10));
-    }
 }
 
 void setAxisTitle(ChartAxis& a, const QString& title, double size) {
@@ -174,7 +173,7 @@ void TFrameParticleInABox::buildCharts() {
     // Room under Chart1's plot for the amplitude and wavelength line, and
     // right of Chart4's for the factor field and its button.
     Chart1->setMargins(QMargins(4, 4, 4, 30));
-    Chart4->setMargins(QMargins(4, 4, 64, 4));
+    Chart4->setMargins(QMargins(4, 4, 4 + kFactorRoom, 4));
     Label13 = ui::label(Chart1, "Label13", QStringLiteral("Amplitude : "), QRect(0, 0, 80, 22));
     Edit17 = ui::readOut(Chart1, "Edit17", QRect(0, 0, 96, 22), kDarkMagenta);
     Label3 = ui::label(Chart1, "Label3", QStringLiteral("Wave length  :"), QRect(0, 0, 92, 22));
@@ -195,10 +194,11 @@ void TFrameParticleInABox::buildPanels() {
     Panel2 = ui::floatingPanel(this, "Panel2", QStringLiteral("Probability for an interval"), QRect(0, 0, 330, 136));
     interval = qmpanels::intervalFields(Panel2, 32);
 
-    Panel1 = ui::floatingPanel(this, "Panel1", QStringLiteral("Quantum number calculation"), QRect(0, 0, 350, 308));
-    calculator = qmpanels::energyCalculatorGroup(
-        Panel1, QStringLiteral("Determine the quantum number, given the energy"), QRect(6, 28, 338, 114));
-    converter = qmpanels::converterGroup(Panel1, QRect(6, 148, 338, 150));
+    Panel1 = ui::floatingPanel(this, "Panel1", QStringLiteral("Quantum number calculation"), QRect(0, 0, 350, 280));
+    calculator =
+        qmpanels::energyCalculatorGroup(Panel1, QStringLiteral("Determine the quantum number, given the energy"),
+                                        QRect(6, 28, 338, qmpanels::kCalculatorHeight));
+    converter = qmpanels::converterGroup(Panel1, QRect(6, 140, 338, qmpanels::kConverterHeight));
 
     Panel6 = ui::floatingPanel(this, "Panel6", QStringLiteral("Used constants"), QRect(0, 0, 330, 300));
 
@@ -236,18 +236,7 @@ void TFrameParticleInABox::InitializeFrame() {
     g_n = 2;
     Edit1->setText(QStringLiteral("2"));
 
-    Label18->setText(QStringLiteral("     1 \u21D4 2"));
-    Label19->setText(QStringLiteral("     1 \u21D4 20"));
-    Label21->setText(QStringLiteral("Wavelenght \u2C96"));
-
-    ui::constantsTable(Panel6,
-                       qmpanels::usedConstants({kSpeedOfLight, kProtonMass, kNeutronMass, kElectronMass, kPlanck,
-                                                4.1357e-15, kHbar, 6.582170981451516e-16, kJouleToEV},
-                                               QStringLiteral("\u210F = h/2\u03C0 - eV.s) :")),
-                       30, 24, 200, 104, kDarkMagenta);
-
-    Label35->setText(QStringLiteral("E\u2081 - ground state :"));
-    Label2->setText(QStringLiteral("E") + kSubscriptN + QStringLiteral(" , state n = ") + QString::number(g_n));
+    writeCaptions();
 
     styleChart(Chart1, QString(), 16);
     setAxisTitle(Chart1->bottomAxis(), QStringLiteral("x(m)"), 14);
@@ -273,9 +262,12 @@ void TFrameParticleInABox::InitializeFrame() {
     for (Chart* c : {Chart3, Chart4}) {
         c->bottomAxis().setVisible(false);
         setAxisTitle(c->leftAxis(), QStringLiteral("E") + kSubscriptN + QStringLiteral("(in eV)"), 12);
-        // The series keep their legend texts, but a legend would take half
-        // of these narrow diagrams; the levels read from the bottom up.
-        c->setLegendVisible(false);
+        // Beside these narrow diagrams a legend would take half their width:
+        // it stands inside, over the room above the highest level (81 % of
+        // the axis), three levels a row.
+        c->setLegendVisible(true);
+        c->setLegendInsidePlot(Qt::AlignTop | Qt::AlignLeft, 3);
+        c->setLegendFont(ui::designFont(kDiagramLegendFontSize));
         c->setMargins(QMargins(c->margins().left(), c->margins().top(), c->margins().right(), 6));
     }
     for (int k = 0; k < kLevels; ++k) {
@@ -284,6 +276,26 @@ void TFrameParticleInABox::InitializeFrame() {
         Chart4Levels[k]->setColor(Chart3Levels[k]->color());
     }
 
+    showInputDefaults();
+
+    updateAll();
+}
+
+void TFrameParticleInABox::writeCaptions() {
+    Label18->setText(QStringLiteral("     1 \u21D4 2"));
+    Label19->setText(QStringLiteral("     1 \u21D4 20"));
+    Label21->setText(QStringLiteral("Wavelenght \u2C96"));
+
+    qmpanels::usedConstantsTable(Panel6,
+                                 {kSpeedOfLight, kProtonMass, kNeutronMass, kElectronMass, kPlanck, 4.1357e-15, kHbar,
+                                  6.582170981451516e-16, kJouleToEV},
+                                 QStringLiteral("\u210F = h/2\u03C0 - eV.s) :"), 24);
+
+    Label35->setText(QStringLiteral("E\u2081 - ground state :"));
+    Label2->setText(QStringLiteral("E") + kSubscriptN + QStringLiteral(" , state n = ") + QString::number(g_n));
+}
+
+void TFrameParticleInABox::showInputDefaults() {
     g_customMass = 1.0;
     g_customLength = 1000;
     g_customN = 8;
@@ -296,8 +308,6 @@ void TFrameParticleInABox::InitializeFrame() {
     calculator.Edit29->setText(qmpanels::electronVolts(g_energy / kElementaryCharge));
 
     qmpanels::converterDefaults(converter);
-
-    updateAll();
 }
 
 void TFrameParticleInABox::updateAll() {
@@ -503,13 +513,13 @@ void TFrameParticleInABox::Chart1AfterDraw() {
 void TFrameParticleInABox::FrameResized() {
     const int w = width();
     qmpanels::placeToolBarAndColumn(ToolBar4, Panel4, size());
-    const int chartWidth = std::max(100, w - Panel4->width() - 10 - 2 * kDiagramWidth - 45);
+    const int chartWidth = std::max(100, w - Panel4->width() - 10 - 2 * kDiagramWidth - kFactorRoom - 45);
     const int chartHeight = static_cast<int>(Panel4->height() / 2.2);
     Panel5->setGeometry(Panel4->width() + 10, 10, chartWidth, chartHeight);
     Panel7->setGeometry(Panel4->width() + 10, Panel5->height() + 30, chartWidth, chartHeight);
     const int right5 = Panel5->x() + Panel5->width();
     Panel8->setGeometry(right5 + 15, 10, kDiagramWidth, chartHeight);
-    Panel9->setGeometry(Panel8->x() + Panel8->width() + 15, 10, kDiagramWidth, chartHeight);
+    Panel9->setGeometry(Panel8->x() + Panel8->width() + 15, 10, kDiagramWidth + kFactorRoom, chartHeight);
     Panel3->move(right5 + 15, 70);
     const int right7 = Panel7->x() + Panel7->width();
     Panel2->move(right7 + 50, Panel7->y() + 50);

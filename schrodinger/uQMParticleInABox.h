@@ -97,6 +97,10 @@ private:
     void buildCharts();
     void buildPanels();
     void InitializeFrame();
+    /// Captions with symbols and the used-constants table.
+    void writeCaptions();
+    /// The custom values, the calculator's energy and the converter's texts.
+    void showInputDefaults();
     void updateAll();
     void levelDiagram(Chart* chart, const std::array<ChartSeries*, 9>& levels, double groundStateEV, double length,
                       double axisGroundStateEV);

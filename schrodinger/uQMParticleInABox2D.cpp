@@ -28,6 +28,7 @@ constexpr int kToolBarHeight = 48;
 constexpr int kLeftWidth = 193;
 constexpr int kRightWidth = 180;
 const scene3d::Vec3 kDefaultRotation{0, 8, 0};
+constexpr double kGridFrequency = 100.0; // scene units between grid lines
 
 const QColor kDarkMagenta(0x8B, 0x00, 0x8B);
 const QColor kChartreuse(0x7F, 0xFF, 0x00);
@@ -115,12 +116,12 @@ void TFrameParticleInABox2D::buildScene() {
         auto* g = new Grid3D(Layout3D1);
         g->setObjectName(QString::fromLatin1(name));
         g->setSize(18, 18, 0.001);
-        // One line per unit: 18 squares a side, fine enough to read the
-        // surface's height against, open enough to see it through.
-        g->setLineSpacing(1.0);
+        // A grid's frequency is the distance between its lines, counted
+        // from its centre (as the plot grids read theirs): 100 units on an
+        // 18-unit grid leave the centre lines, the scene's axes, and the edges.
+        g->setLineSpacing(kGridFrequency);
         g->setMaterialSource(ColorMaterialSource2);
         g->setRotationAngle(angles);
-        g->setHitTest(false);
         return g;
     };
     GridXY = grid("GridXY", {0, 0, 0});
@@ -138,7 +139,8 @@ void TFrameParticleInABox2D::buildScene() {
         t->setSize(0, 0, 0.001);
         t->setText(value);
         t->setMaterialSource(ColorMaterialSource2);
-        t->setHitTest(false);
+        // Readable where they stand behind the translucent surface.
+        t->setDrawnLast(true);
         return t;
     };
     // Font sizes 8 and 9 at 0.2 scene units per point: the labels read at
@@ -226,21 +228,23 @@ void TFrameParticleInABox2D::Button7Click() {
     // Every input is read and checked before anything on screen changes.
     const std::optional<PlotInputs> inputs = readPlotInputs();
     if (!inputs) return;
-    const bool wave = RadioButton13->isChecked();
+    const auto kind = RadioButton13->isChecked() ? box2d::SurfaceKind::WaveFunction : box2d::SurfaceKind::Probability;
+    const bool wave = kind == box2d::SurfaceKind::WaveFunction;
     Text3D2->setText(wave ? QStringLiteral("Y = \u0471(x,z)") : QStringLiteral("Y = |\u0471(x,z)|\u00B2"));
     Mesh1->setMaterialSource(wave ? TextureMaterialSource2 : ColorMaterialSource1);
-    arrangeScene(wave);
-    showSurface(wave, *inputs);
+    arrangeScene(kind);
+    showSurface(kind, *inputs);
 }
 
-void TFrameParticleInABox2D::arrangeScene(bool waveFunction) {
-    const box2d::SceneArrangement a =
-        box2d::sceneArrangement(waveFunction ? box2d::SurfaceKind::WaveFunction : box2d::SurfaceKind::Probability);
+void TFrameParticleInABox2D::arrangeScene(box2d::SurfaceKind kind) {
+    const box2d::SceneArrangement a = box2d::sceneArrangement(kind);
     for (Object3D* o : {static_cast<Object3D*>(GridXY), static_cast<Object3D*>(GridXZ), static_cast<Object3D*>(GridYZ),
                         static_cast<Object3D*>(Sphere1)})
         o->setPosition(a.grids);
     Text3D1->setPosition(a.xLabel);
-    Text3D2->setPosition(a.functionName);
+    // The function's name starts at its position, right of the vertical
+    // axis it stands beside rather than across it.
+    Text3D2->setPosition(a.functionName + scene3d::Vec3{Text3D2->textWidth() / 2.0, 0, 0});
     Text3D3->setPosition(a.zLabel);
 
     // The scene turns about the grids' common centre, and the camera looks
@@ -255,12 +259,12 @@ void TFrameParticleInABox2D::arrangeScene(bool waveFunction) {
     Viewport3D1->setCamera(camera);
 }
 
-void TFrameParticleInABox2D::showSurface(bool waveFunction, const PlotInputs& inputs) {
+void TFrameParticleInABox2D::showSurface(box2d::SurfaceKind kind, const PlotInputs& inputs) {
+    const bool waveFunction = kind == box2d::SurfaceKind::WaveFunction;
     g_mass = inputs.mass;
     g_length = inputs.length;
     g_nx = inputs.nx;
     g_nz = inputs.nz;
-    const auto kind = waveFunction ? box2d::SurfaceKind::WaveFunction : box2d::SurfaceKind::Probability;
     g_readouts = box2d::computeReadouts(kind, g_mass, g_length, g_nx, g_nz);
 
     Edit8->setText(num::exponent(g_readouts.amplitude, 5, 2));
@@ -284,11 +288,13 @@ void TFrameParticleInABox2D::showSurface(bool waveFunction, const PlotInputs& in
 }
 
 void TFrameParticleInABox2D::ShowWaveFunction2D() {
-    if (const std::optional<PlotInputs> inputs = readPlotInputs()) showSurface(true, *inputs);
+    if (const std::optional<PlotInputs> inputs = readPlotInputs())
+        showSurface(box2d::SurfaceKind::WaveFunction, *inputs);
 }
 
 void TFrameParticleInABox2D::ShowProbability2D() {
-    if (const std::optional<PlotInputs> inputs = readPlotInputs()) showSurface(false, *inputs);
+    if (const std::optional<PlotInputs> inputs = readPlotInputs())
+        showSurface(box2d::SurfaceKind::Probability, *inputs);
 }
 
 void TFrameParticleInABox2D::buildSurface(box2d::SurfaceKind kind) {

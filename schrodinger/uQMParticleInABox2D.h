@@ -82,7 +82,7 @@ private:
     void buildScene();
     void buildReadouts();
     void InitializeFrame();
-    void arrangeScene(bool waveFunction);
+    void arrangeScene(box2d::SurfaceKind kind);
     /// The plot's inputs, each read and checked once.
     struct PlotInputs {
         double mass, length;
@@ -91,7 +91,7 @@ private:
     /// Nx and Nz, then m and L; nothing on a refused input (after its one
     /// message).
     std::optional<PlotInputs> readPlotInputs();
-    void showSurface(bool waveFunction, const PlotInputs& inputs);
+    void showSurface(box2d::SurfaceKind kind, const PlotInputs& inputs);
     /// Fills Mesh1 with the surface of `kind` for the current Nx and Nz.
     void buildSurface(box2d::SurfaceKind kind);
     box2d::SurfaceMesh m_surface;

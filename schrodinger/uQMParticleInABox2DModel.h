@@ -10,6 +10,8 @@
 // of the ground state E₁₁ = 2·h²/(8·m·L²), the energy of the chosen state and
 // the classical speed v = √(2E/m) [m/s].
 
+#include "common/PhysicalConstants.h"
+
 #include "common/Scene3DModel.h"
 
 #include <array>
@@ -24,7 +26,7 @@ namespace box2d {
 /// h² [J² s²], from h = 6.62607015e-34 J s.
 constexpr double kPlanckSquared = 4.390480563272102e-67;
 /// Elementary charge [C]: joules to electronvolts.
-constexpr double kElementaryCharge = 1.602176634e-19;
+constexpr double kElementaryCharge = si::elementaryCharge;
 /// e · 1e6: joules to MeV for the state's energy.
 constexpr double kJoulePerMeV = 1.6021766339999998e-13;
 

@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <numbers>
 
 namespace box1d {
 
@@ -24,7 +25,7 @@ double deBroglieWavelength(double length, long long n) { return 2.0 * length / s
 
 double cumulativeProbability(double x, double length, long long n) {
     // x/L first: 2nπ·x overflows in the longest boxes.
-    const double twoNPi = static_cast<double>(2 * n) * kPi;
+    const double twoNPi = static_cast<double>(2 * n) * std::numbers::pi;
     const double fraction = x / length;
     return fraction - std::sin(twoNPi * fraction) / twoNPi;
 }
@@ -42,7 +43,7 @@ void sampleCurves(double length, long long n, Curves& out) {
     // tiny length): an accumulated x reaches L after at most kSteps + 1 points.
     double x = 0.0;
     for (int i = 0; x <= length && i <= kSteps; ++i, x += step) {
-        const double s = std::sin(nd * kPi * (x / length));
+        const double s = std::sin(nd * std::numbers::pi * (x / length));
         out.x.push_back(x * kPositionScale);
         out.psi.push_back(a * s);
         out.density.push_back((2.0 / length) * s * s / a);

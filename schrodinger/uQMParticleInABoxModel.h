@@ -9,19 +9,20 @@
 // with h the Planck constant [J s]. The charts plot positions multiplied by
 // 1e12 and energies in eV multiplied by 1e45 (kPositionScale, kEnergyScale).
 
+#include "common/PhysicalConstants.h"
+
 #include <array>
 #include <optional>
 #include <vector>
 
 namespace box1d {
 
-constexpr double kSpeedOfLight = 299792458.0;            ///< m/s
-constexpr double kJouleToEV = 6.241509074460763e18;      ///< eV per J (converter, rest energies)
-constexpr double kPlanck = 6.62607015e-34;               ///< J s
-constexpr double kPlanckSquared = 4.390480563272102e-67; ///< h² [J² s²]
-constexpr double kHbar = 1.0545718176461565e-34;         ///< J s (used-constants panel)
-constexpr double kElementaryCharge = 1.602176634e-19;    ///< C: J / e = eV
-constexpr double kPi = 3.141592653589793;
+constexpr double kSpeedOfLight = si::speedOfLight;         ///< m/s
+constexpr double kJouleToEV = 6.241509074460763e18;        ///< eV per J (converter, rest energies)
+constexpr double kPlanck = si::planck;                     ///< J s
+constexpr double kPlanckSquared = 4.390480563272102e-67;   ///< h² [J² s²]
+constexpr double kHbar = 1.0545718176461565e-34;           ///< J s (used-constants panel)
+constexpr double kElementaryCharge = si::elementaryCharge; ///< C: J / e = eV
 
 constexpr double kElectronMass = 9.1093837015e-31; ///< kg
 constexpr double kProtonMass = 1.67262192369e-27;  ///< kg

@@ -113,8 +113,8 @@ QString lengthUnitText(double unit) {
     return QString();
 }
 
-TTrackBar* trackBar(QWidget* parent, const char* name, const QRect& r, const BarPreset& designed) {
-    TTrackBar* bar = ui::trackBar(parent, name, r, designed.minimum, designed.maximum, designed.value);
+TTrackBar* trackBar(QWidget* parent, const char* name, const QRect& r, const BarPreset& preset) {
+    TTrackBar* bar = ui::trackBar(parent, name, r, preset.minimum, preset.maximum, preset.value);
     bar->setResolution(resolutionOf(bar));
     return bar;
 }
@@ -156,12 +156,12 @@ void TFrameQuantumTunneling::buildSettings() {
     Button5 = ui::button(GroupBox3, "Button5", QStringLiteral("Ok"), QRect(166, 152, 52, 26));
 
     auto barGroup = [&](QGroupBox*& box, const char* boxName, int y, TTrackBar*& bar, const char* barName,
-                        QLineEdit*& edit, const char* editName, const BarPreset& designed) {
+                        QLineEdit*& edit, const char* editName, const BarPreset& preset) {
         box = ui::groupBox(Panel4, boxName, QString(), QRect(6, y, w, 86));
         edit = ui::readOut(box, editName, QRect(10, 24, 100, 24), crimson);
-        bar = trackBar(box, barName, QRect(10, 54, w - 20, 24), designed);
+        bar = trackBar(box, barName, QRect(10, 54, w - 20, 24), preset);
     };
-    // The designed ranges and values are the proton's: the screen opens as
+    // The bars open with the proton's ranges and values: the screen opens as
     // the proton preset leaves it.
     barGroup(GroupBox1, "GroupBox1", 206, TrackBar3, "TrackBar3", Edit6, "Edit6", kProton.energy);
     barGroup(GroupBox2, "GroupBox2", 298, TrackBar1, "TrackBar1", Edit9, "Edit9", kProton.height);

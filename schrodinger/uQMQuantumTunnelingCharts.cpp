@@ -24,15 +24,8 @@ void styleSeries(ChartSeries* s, const QString& title, const QColor& color, Qt::
     s->setPenStyle(pen);
 }
 
-void styleTitles(Chart* chart, const QString& title, const QString& left) {
-    const QFont font = ui::designFont(12);
+void setTitles(Chart* chart, const QString& title, const QString& left) {
     chart->setTitleLines({title});
-    chart->setTitleColor(darkOliveGreen);
-    chart->setTitleFont(font);
-    for (ChartAxis* axis : {&chart->bottomAxis(), &chart->leftAxis()}) {
-        axis->setTitleColor(darkOliveGreen);
-        axis->setTitleFont(font);
-    }
     chart->bottomAxis().setTitle(QStringLiteral("x"));
     chart->leftAxis().setTitle(left);
 }
@@ -76,19 +69,21 @@ void TFrameQuantumTunneling::buildCharts() {
 }
 
 void TFrameQuantumTunneling::styleCharts() {
+    ChartStyle style;
+    style.title.font = style.axisTitles.font = ui::designFont(12);
     for (Chart* c : {Chart1, Chart3}) {
-        c->setBackgroundColor(Qt::white);
+        c->setStyle(style);
         c->setLegendVisible(true);
         c->setLegendCheckBoxes(true);
         c->topAxis().setVisible(false);
         c->rightAxis().setVisible(false);
     }
     Chart1->setLegendFont(ui::designFont(11));
-    styleTitles(Chart1,
-                QStringLiteral("Wave function:  \u0471(x) = \u0471\u1D62(x) +  \u0471\u1D62\u1D62(x) + "
-                               "\u0471\u1D62\u1D62\u1D62(x)  and  \u0471\u1D62(x) = \u0471\u1D62\u2099(x) + "
-                               "\u0471\u1D63\u2091\u2097(x)"),
-                QStringLiteral("\u0471(x)"));
+    setTitles(Chart1,
+              QStringLiteral("Wave function:  \u0471(x) = \u0471\u1D62(x) +  \u0471\u1D62\u1D62(x) + "
+                             "\u0471\u1D62\u1D62\u1D62(x)  and  \u0471\u1D62(x) = \u0471\u1D62\u2099(x) + "
+                             "\u0471\u1D63\u2091\u2097(x)"),
+              QStringLiteral("\u0471(x)"));
     styleSeries(Series2, QStringLiteral("x=0 , Start barrier"), kBarrierColor);
     styleSeries(Series3, QStringLiteral("x=L , End barrier "), kBarrierColor);
     styleSeries(Series1, QStringLiteral("\u0471\u1D62(x) - Real Tot. I"), kRealColor);
@@ -107,7 +102,7 @@ void TFrameQuantumTunneling::styleCharts() {
     Chart1->bottomAxis().setValueFormat(QStringLiteral("0.0"));
     Chart1->leftAxis().setValueFormat(QStringLiteral("0e-0"));
 
-    styleTitles(Chart3, QStringLiteral("Probability Density"), QStringLiteral("|\u0471(x)|\u00B2/|A|\u00B2"));
+    setTitles(Chart3, QStringLiteral("Probability Density"), QStringLiteral("|\u0471(x)|\u00B2/|A|\u00B2"));
     styleSeries(Series14, QStringLiteral("x=0 , Start barrier"), kBarrierColor);
     styleSeries(Series15, QStringLiteral("x=L , End barrier "), kBarrierColor);
     styleSeries(Series16, QStringLiteral("Total = |\u0471(x)|\u00B2/|A|\u00B2"), darkOliveGreen);

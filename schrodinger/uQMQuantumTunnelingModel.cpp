@@ -49,7 +49,7 @@ Sampling sampling(double start, double end, double step, std::size_t maxPoints) 
         s.count = 1;
         return s;
     }
-    // The designed loops add the step until x passes `end`; the tolerance
+    // The curve loops add the step until x passes `end`; the tolerance
     // keeps an end point that the additions would reach up to rounding.
     const double steps = span / step;
     const double limit = double(maxPoints - 1);

@@ -10,6 +10,8 @@
 // with k = √(2mE)/ℏ and β = √(2m(U₀ − E))/ℏ [1/m]. ψ and ψ′ are continuous
 // at both edges; the transmission probability is T = |F|²/|A|².
 
+#include "common/PhysicalConstants.h"
+
 #include <complex>
 #include <cstddef>
 #include <vector>
@@ -21,13 +23,13 @@ using Complex = std::complex<double>;
 /// ℏ [J s].
 constexpr double kHbar = 1.0545718176461565e-34;
 /// h [J s].
-constexpr double kPlanck = 6.62607015e-34;
+constexpr double kPlanck = si::planck;
 /// h [eV s], the rounded value the program shows.
 constexpr double kPlanckEV = 4.1357e-15;
 /// ℏ [eV s].
 constexpr double kHbarEV = 6.582170981451516e-16;
 /// c [m/s].
-constexpr double kSpeedOfLight = 299792458.0;
+constexpr double kSpeedOfLight = si::speedOfLight;
 /// Joules to electronvolts [eV/J].
 constexpr double kJouleToEV = 6.241509074460763e18;
 constexpr double kTwoPi = 6.283185307179586;
@@ -38,7 +40,7 @@ constexpr double kProtonMass = 1.67262192369e-27;
 constexpr double kNeutronMass = 1.67492749804e-27;
 constexpr double kAlphaMass = 6.69509884346e-27;
 
-/// The most points one chart curve gets. The designed step of a curve is
+/// The most points one chart curve gets. The step a curve would take is
 /// widened to stay within it: a curve this long already has thousands of
 /// points per wavelength, far more than a chart has pixels.
 constexpr std::size_t kMaxCurvePoints = 20000;

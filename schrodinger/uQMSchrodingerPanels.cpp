@@ -129,16 +129,16 @@ Converter converterGroup(QWidget* parent, const QRect& geometry) {
     c.GroupBox5 =
         ui::groupBox(parent, "GroupBox5", QStringLiteral("Convert joules to electronVolts and v.v."), geometry);
     QWidget* g = c.GroupBox5;
-    ui::label(g, "", QStringLiteral("Joule (J) :"), QRect(8, 24, 120, 22));
-    c.Edit21 = centredInput(g, "Edit21", QRect(130, 24, 110, 24));
-    c.Button7 = okButton(g, "Button7", QRect(246, 24, 40, 24));
-    ui::label(g, "", QStringLiteral("ElektronVolt (eV)"), QRect(8, 52, 120, 22));
-    c.Edit25 = centredReadOut(g, "Edit25", QRect(130, 52, 110, 24));
-    ui::label(g, "", QStringLiteral("ElektronVolt (eV)"), QRect(8, 86, 120, 22));
-    c.Edit23 = centredInput(g, "Edit23", QRect(130, 86, 110, 24));
-    c.Button8 = okButton(g, "Button8", QRect(246, 86, 40, 24));
-    ui::label(g, "", QStringLiteral("Joule (J) :"), QRect(8, 114, 120, 22));
-    c.Edit24 = centredReadOut(g, "Edit24", QRect(130, 114, 110, 24));
+    ui::label(g, "", QStringLiteral("Joule (J) :"), QRect(8, 22, 120, 22));
+    c.Edit21 = centredInput(g, "Edit21", QRect(130, 22, 110, 24));
+    c.Button7 = okButton(g, "Button7", QRect(246, 22, 40, 24));
+    ui::label(g, "", QStringLiteral("ElektronVolt (eV)"), QRect(8, 48, 120, 22));
+    c.Edit25 = centredReadOut(g, "Edit25", QRect(130, 48, 110, 24));
+    ui::label(g, "", QStringLiteral("ElektronVolt (eV)"), QRect(8, 78, 120, 22));
+    c.Edit23 = centredInput(g, "Edit23", QRect(130, 78, 110, 24));
+    c.Button8 = okButton(g, "Button8", QRect(246, 78, 40, 24));
+    ui::label(g, "", QStringLiteral("Joule (J) :"), QRect(8, 104, 120, 22));
+    c.Edit24 = centredReadOut(g, "Edit24", QRect(130, 104, 110, 24));
     return c;
 }
 
@@ -167,13 +167,13 @@ EnergyCalculator energyCalculatorGroup(QWidget* parent, const QString& caption, 
     EnergyCalculator c;
     c.GroupBox9 = ui::groupBox(parent, "GroupBox9", caption, geometry);
     QWidget* g = c.GroupBox9;
-    ui::label(g, "", QStringLiteral("Energy of the object"), QRect(8, 24, 130, 22));
-    c.Edit19 = centredInput(g, "Edit19", QRect(140, 24, 100, 24));
-    c.Button3 = okButton(g, "Button3", QRect(290, 24, 40, 24));
-    ui::label(g, "", QStringLiteral("Joule"), QRect(246, 24, 40, 22));
-    ui::label(g, "", QStringLiteral("Quantum number n"), QRect(8, 54, 130, 22));
-    c.Edit27 = centredReadOut(g, "Edit27", QRect(140, 54, 100, 24));
-    c.Edit29 = centredReadOut(g, "Edit29", QRect(140, 82, 150, 24), ui::colors::darkViolet);
+    ui::label(g, "", QStringLiteral("Energy of the object"), QRect(8, 22, 130, 22));
+    c.Edit19 = centredInput(g, "Edit19", QRect(140, 22, 100, 24));
+    c.Button3 = okButton(g, "Button3", QRect(290, 22, 40, 24));
+    ui::label(g, "", QStringLiteral("Joule"), QRect(246, 22, 40, 22));
+    ui::label(g, "", QStringLiteral("Quantum number n"), QRect(8, 48, 130, 22));
+    c.Edit27 = centredReadOut(g, "Edit27", QRect(140, 48, 100, 24));
+    c.Edit29 = centredReadOut(g, "Edit29", QRect(140, 74, 150, 24), ui::colors::darkViolet);
     return c;
 }
 
@@ -220,6 +220,10 @@ std::vector<ui::ConstantRow> usedConstants(const ConstantValues& v, const QStrin
         {"Label44", QStringLiteral("\u210F = h/2\u03C0 - J.s :"), "Edit52", v.hbar},
         {"Label41", hbarEVLabel, "Edit53", v.hbarEV},
     };
+}
+
+void usedConstantsTable(QWidget* panel, const ConstantValues& v, const QString& hbarEVLabel, int rowHeight) {
+    ui::constantsTable(panel, usedConstants(v, hbarEVLabel), 30, rowHeight, 200, 104, kDarkMagenta);
 }
 
 } // namespace qmpanels

@@ -99,6 +99,8 @@ struct Converter {
     QPushButton *Button7 = nullptr, *Button8 = nullptr;
     QLineEdit *Edit25 = nullptr, *Edit24 = nullptr;
 };
+/// Height that holds the converter's four rows.
+constexpr int kConverterHeight = 134;
 Converter converterGroup(QWidget* parent, const QRect& geometry);
 /// Fills the converter's defaults.
 void converterDefaults(const Converter& c);
@@ -115,6 +117,8 @@ struct EnergyCalculator {
     QPushButton* Button3 = nullptr;
     QLineEdit *Edit27 = nullptr, *Edit29 = nullptr;
 };
+/// Height that holds the calculator's three rows.
+constexpr int kCalculatorHeight = 104;
 EnergyCalculator energyCalculatorGroup(QWidget* parent, const QString& caption, const QRect& geometry);
 /// Reads the calculator energy: > 0 (and finite), with the two messages of
 /// both screens.
@@ -137,5 +141,8 @@ struct ConstantValues {
     double c, protonMass, neutronMass, electronMass, planck, planckEV, hbar, hbarEV, joulesToEV;
 };
 std::vector<ui::ConstantRow> usedConstants(const ConstantValues& v, const QString& hbarEVLabel);
+/// Fills the used-constants panel with those rows, `rowHeight` apart below
+/// its title.
+void usedConstantsTable(QWidget* panel, const ConstantValues& v, const QString& hbarEVLabel, int rowHeight);
 
 } // namespace qmpanels

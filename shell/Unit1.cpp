@@ -20,6 +20,7 @@
 #include "statistics/uQMSMQS.h"
 #include "statistics/uQMStochasticProcesses.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
@@ -230,6 +231,16 @@ void TForm1::FormResize() {
     ListBox2->move(Label11->x(), Label11->y() + 30);
 }
 
+void TForm1::closeEvent(QCloseEvent* event) {
+    // Quitting frees the simulation on screen as the back button does, so a
+    // run it has going in the background stops with it.
+    if (SimulationFrame* frame = m_currentFrame) {
+        m_currentFrame = nullptr;
+        frame->dispose();
+    }
+    QWidget::closeEvent(event);
+}
+
 void TForm1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     layoutPanels();
@@ -312,6 +323,10 @@ void TForm1::openEntry(const char* component) {
     frame->SpeedButton1->raise();
     m_currentFrame = frame;
     Panel3->show();
+    // Every widget shown posts its own update; taking them now lets the
+    // window's next paint draw the new frame once, rather than drawing what
+    // was already due and then the whole frame a second time.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 }
 
 void TForm1::ListBoxItem23Click() { openEntry("ListBoxItem23"); }

@@ -78,6 +78,7 @@ public slots:
     void SpeedButton5Click();
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

@@ -1,5 +1,6 @@
 #include "statistics/uQMBasicDistributions.h"
 
+#include "common/BackgroundRun.h"
 #include "common/Chart.h"
 #include "common/HourglassCursor.h"
 #include "common/Messages.h"
@@ -8,9 +9,11 @@
 #include "common/Widgets.h"
 #include "statistics/uQMBasicDistributionsModel.h"
 
+#include <QProgressBar>
 #include <QTabBar>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 using namespace distributions;
 using ui::colors::crimson;
@@ -34,6 +37,11 @@ const QString kMu = QStringLiteral("\u03BC");
 const QString kSigma = QStringLiteral("\u03C3");
 
 QString spaces(int n) { return QString(n, QLatin1Char(' ')); }
+
+/// Central-limit runs of up to this many draws (ten times the defaults'
+/// largest, the Poisson sums) run at once: a few milliseconds. Longer ones
+/// run behind the screen.
+constexpr std::int64_t kForegroundDraws = 4000000;
 
 PlotType checkedType(const TRadioButton* frequency, const TRadioButton* cumulativeFrequency,
                      const TRadioButton* probability) {
@@ -87,11 +95,16 @@ bool accepted(const std::string& message) {
 TFrameBasisDistributions::TFrameBasisDistributions(QWidget* owner) : SimulationFrame(owner, kExplanation) {
     setObjectName(QStringLiteral("FrameBasisDistributions"));
     buildComponents();
+    m_centralLimitRun = new BackgroundRun(this);
+    m_centralLimitRun->setObjectName(QStringLiteral("CentralLimitRun"));
     FrameResized();
     InitializeFrame();
 }
 
-TFrameBasisDistributions::~TFrameBasisDistributions() = default;
+TFrameBasisDistributions::~TFrameBasisDistributions() {
+    // Stops and waits for a run before any widget it reports to goes.
+    delete m_centralLimitRun;
+}
 
 void TFrameBasisDistributions::InitializeFrame() {
     UniformData = {};
@@ -131,6 +144,21 @@ void TFrameBasisDistributions::InitializeFrame() {
     Edit18->setText(QStringLiteral("20"));
     RadioButton15->setChecked(true);
 
+    setUpCentralLimitTab();
+    RadioButton22->setChecked(true);
+    fitLabelTexts();
+
+    Button1Click();
+    Button4Click();
+    Button6Click();
+    Button5Click();
+    Button7Click();
+
+    TabControl1->setCurrentWidget(TabItem1);
+    TabItem1Click();
+}
+
+void TFrameBasisDistributions::setUpCentralLimitTab() {
     Edit25->setText(QStringLiteral("10000"));
     Edit22->setText(QStringLiteral("10"));
     Edit23->setText(QStringLiteral("50"));
@@ -149,17 +177,6 @@ void TFrameBasisDistributions::InitializeFrame() {
     Label103->setText(QStringLiteral("Experimental mean :  "));
     Label73->setText(QStringLiteral("Theoretical standard deviation :  ") + kSigma + QStringLiteral(" * \u221AN =  "));
     Label27->setText(QStringLiteral("Experimental standard deviation : "));
-    RadioButton22->setChecked(true);
-    fitLabelTexts();
-
-    Button1Click();
-    Button4Click();
-    Button6Click();
-    Button5Click();
-    Button7Click();
-
-    TabControl1->setCurrentWidget(TabItem1);
-    TabItem1Click();
 }
 
 // ---- Samplers ------------------------------------------------------------
@@ -286,10 +303,35 @@ void TFrameBasisDistributions::Button7Click() {
     }
     if (!accepted(checkCentralLimit(in))) return;
 
-    // The hourglass shows while the experiment runs, not over a refusal's message.
-    HourglassCursor hourglass;
-    CentralLimitData = runCentralLimit(in);
+    const std::uint64_t seed = rng::drawSeed();
+    m_centralLimitRun->cancel(); // a newer run replaces one still going
+    if (centralLimitDraws(in) <= kForegroundDraws) {
+        // The hourglass shows while the experiment runs, not over a refusal's message.
+        HourglassCursor hourglass;
+        CentralLimitData = runCentralLimit(in, seed);
+        showCentralLimitRun();
+        return;
+    }
+    auto result = std::make_shared<CentralLimitRun>();
+    auto* run = m_centralLimitRun;
+    run->start([in, seed, result](parallel::Progress& progress) { *result = runCentralLimit(in, seed, &progress); },
+               [this, run] {
+                   const auto total = run->progress().total.load();
+                   RunProgress->setValue(total > 0 ? static_cast<int>(1000 * run->progress().done.load() / total) : 0);
+               },
+               [this, result](bool cancelled) {
+                   RunProgress->hide();
+                   if (cancelled || result->counts.empty()) return;
+                   CentralLimitData = std::move(*result);
+                   showCentralLimitRun();
+               });
+    RunProgress->setValue(0);
+    RunProgress->show();
+}
+
+void TFrameBasisDistributions::showCentralLimitRun() {
     const CentralLimitRun& run = CentralLimitData;
+    const CentralLimitInput& in = run.input;
     Edit62->setText(num::fixed(run.mu, 5, 2));
     Edit61->setText(num::fixed(run.sigma, 5, 2));
     Edit64->setText(num::fixed(in.samples * run.mu, 5, 2));

@@ -13,6 +13,8 @@
 #include <QTabWidget>
 #include <functional>
 
+class BackgroundRun;
+class QProgressBar;
 class Chart;
 class ChartSeries;
 class TEdit;
@@ -25,6 +27,9 @@ public:
     ~TFrameBasisDistributions() override;
 
     QWidget* ToolBar4 = nullptr;
+    /// Progress of a central-limit run that goes on behind the screen;
+    /// hidden while none does.
+    QProgressBar* RunProgress = nullptr;
     QTabWidget* TabControl1 = nullptr;
     QWidget *TabItem1 = nullptr, *TabItem4 = nullptr, *TabItem2 = nullptr, *TabItem3 = nullptr, *TabItem9 = nullptr;
 
@@ -122,6 +127,7 @@ public slots:
 
 protected:
     void FrameResized() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildComponents();
@@ -137,6 +143,14 @@ private:
     void buildCentralLimitTab();
     Chart* buildChart(QWidget* page, const char* name, int height, ChartSeries*& bars, ChartSeries*& theory);
     void InitializeFrame();
+    /// The central-limit tab's defaults and label texts.
+    void setUpCentralLimitTab();
     void colourTabs(QWidget* clicked);
     void onTabBarClicked(int index);
+    void showCentralLimitRun();
+    /// Lays out a tab's page for its size: the chart takes the room the
+    /// window gives, the run button stands at the foot of the settings column.
+    void layOutPage(QWidget* page);
+
+    BackgroundRun* m_centralLimitRun = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "common/Random.h"
 #include "common/VectorState.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -83,18 +84,27 @@ double total(const std::vector<int>& counts) {
 /// the same event as multiplying the uniforms until the product falls to
 /// e^(−λ) or below, draw for draw; the product needs no logarithm per draw.
 /// λ ≤ 100 keeps e^(−λ) far from underflow.
-int poissonEventsAbove(double limit) {
-    double product = rng::uniform();
+/// `uniform` gives the draws: the process-wide generator or a run's own stream.
+template <typename Uniform> int poissonEventsAbove(double limit, Uniform&& uniform) {
+    double product = uniform();
     int k = 0;
     while (product > limit) {
-        product *= rng::uniform();
+        product *= uniform();
         ++k;
     }
     return k;
 }
+int poissonEventsAbove(double limit) {
+    return poissonEventsAbove(limit, [] { return rng::uniform(); });
+}
 
 /// Exponential sample with mean μ.
-inline double exponentialDraw(double mean) { return -std::log(rng::uniform()) * mean; }
+inline double exponentialDraw(double mean, double u) { return -std::log(u) * mean; }
+inline double exponentialDraw(double mean) { return exponentialDraw(mean, rng::uniform()); }
+
+/// Samples between two looks at a run's cancel flag (well under a
+/// millisecond of drawing); progress is counted in the same batches.
+constexpr std::int64_t kBatch = 1 << 14;
 
 } // namespace
 
@@ -366,44 +376,90 @@ std::string checkCentralLimit(const CentralLimitInput& in) {
     return {};
 }
 
-CentralLimitRun runCentralLimit(const CentralLimitInput& in) {
-    cpu::clearUpperVectorState();
+std::int64_t centralLimitDraws(const CentralLimitInput& in) {
+    const double samples = static_cast<double>(in.experiments) * in.samples;
+    const double perSample = in.kind == Underlying::Poisson ? std::max(in.lambda, 0.0) + 1 : 1;
+    return static_cast<std::int64_t>(std::min(samples * perSample, 1e18));
+}
+
+CentralLimitRun runCentralLimit(const CentralLimitInput& in, std::uint64_t seed, parallel::Progress* progress,
+                                ChunkRunner runner) {
     CentralLimitRun run;
     run.input = in;
     const int N = in.samples;
     std::vector<double> sums(static_cast<std::size_t>(in.experiments), 0.0);
     run.smallest = std::numeric_limits<double>::infinity();
     run.largest = -run.smallest;
+    const double span = in.b - in.a;
+    const double limit = std::exp(-in.lambda);
     switch (in.kind) {
-    case Underlying::ContinuousUniform: {
+    case Underlying::ContinuousUniform:
         run.mu = (in.a + in.b) / 2;
         run.sigma = (in.b - in.a) / std::sqrt(12.0);
-        const double span = in.b - in.a;
-        for (double& s : sums)
-            for (int j = 0; j < N; ++j)
-                s += in.a + span * rng::uniform();
+        break;
+    case Underlying::Poisson:
+        run.mu = in.lambda;
+        run.sigma = std::sqrt(in.lambda);
+        break;
+    case Underlying::Exponential:
+        run.mu = 1 / in.lambda;
+        run.sigma = run.mu;
+        break;
+    }
+
+    // The experiments are independent: a fixed number of chunks of them, each
+    // drawing from its own stream, so the sums do not depend on the cores.
+    const int chunks = parallel::chunkCount(in.experiments);
+    std::vector<rng::Stream> streams = rng::streams(seed, chunks);
+    parallel::Progress own;
+    parallel::Progress& watch = progress ? *progress : own;
+    watch.total = static_cast<std::int64_t>(in.experiments) * N;
+    runner(chunks, [&](int chunk) {
+        // Chunks that start after a stop request do no work at all.
+        if (watch.cancelled()) return;
+        cpu::clearUpperVectorState();
+        rng::Stream draws = streams[static_cast<std::size_t>(chunk)];
+        auto uniform = [&draws] { return draws.uniform(); };
+        std::int64_t pending = 0;
+        const std::int64_t end = parallel::chunkBegin(in.experiments, chunks, chunk + 1);
+        for (std::int64_t e = parallel::chunkBegin(in.experiments, chunks, chunk); e < end; ++e) {
+            double s = 0;
+            // An experiment of many samples is drawn in batches, so that a
+            // stop request is seen within one batch.
+            for (int first = 0; first < N;) {
+                const int last = static_cast<int>(std::min<std::int64_t>(N, first + kBatch));
+                switch (in.kind) {
+                case Underlying::ContinuousUniform:
+                    for (int j = first; j < last; ++j)
+                        s += in.a + span * draws.uniform();
+                    break;
+                case Underlying::Poisson:
+                    for (int j = first; j < last; ++j)
+                        s += poissonEventsAbove(limit, uniform);
+                    break;
+                case Underlying::Exponential:
+                    for (int j = first; j < last; ++j)
+                        s += exponentialDraw(run.mu, draws.uniform());
+                    break;
+                }
+                pending += last - first;
+                first = last;
+                if (pending >= kBatch) {
+                    watch.advance(pending);
+                    pending = 0;
+                    if (watch.cancelled()) return;
+                }
+            }
+            sums[static_cast<std::size_t>(e)] = s;
+        }
+        watch.advance(pending);
+    });
+    if (watch.cancelled()) return run;
+
+    if (in.kind == Underlying::ContinuousUniform) {
         run.bins = in.bins;
         run.origin = N * in.a;
         run.width = (N * in.b - N * in.a) / run.bins;
-        break;
-    }
-    case Underlying::Poisson: {
-        run.mu = in.lambda;
-        run.sigma = std::sqrt(in.lambda);
-        const double limit = std::exp(-in.lambda);
-        for (double& s : sums)
-            for (int j = 0; j < N; ++j)
-                s += poissonEventsAbove(limit);
-        break;
-    }
-    case Underlying::Exponential: {
-        run.mu = 1 / in.lambda;
-        run.sigma = run.mu;
-        for (double& s : sums)
-            for (int j = 0; j < N; ++j)
-                s += exponentialDraw(run.mu);
-        break;
-    }
     }
     for (double s : sums) {
         if (s < run.smallest) run.smallest = s;

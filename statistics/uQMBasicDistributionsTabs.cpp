@@ -5,10 +5,13 @@
 #include "common/Chart.h"
 #include "common/Widgets.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
+#include <QProgressBar>
 #include <QTabBar>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 using ui::colors::crimson;
 using ui::colors::darkOliveGreen;
@@ -59,7 +62,7 @@ QLineEdit* readOutRow(QWidget* parent, int& y, const char* field, const QString&
     return e;
 }
 
-/// Some designed label texts pad with runs of blanks to set a symbol just
+/// Some of the screen's label texts pad with runs of blanks to set a symbol just
 /// before its field. Where such a text is a little wider than its label, its
 /// characters are set closer (by at most a pixel each) so the symbol shows.
 void fitBlanks(QLabel* label) {
@@ -77,6 +80,11 @@ void fitBlanks(QLabel* label) {
 
 void TFrameBasisDistributions::buildComponents() {
     ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 1261, kToolBarHeight));
+    RunProgress = new QProgressBar(ToolBar4);
+    RunProgress->setObjectName(QStringLiteral("RunProgress"));
+    RunProgress->setGeometry(kColumnX, 13, kColumnWidth, 22);
+    RunProgress->setRange(0, 1000);
+    RunProgress->hide();
     TabControl1 = new QTabWidget(this);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
     buildUniformTab();
@@ -88,6 +96,28 @@ void TFrameBasisDistributions::buildComponents() {
     // The mouse wheel over the tabs and Ctrl+Tab turn pages without a click;
     // the crimson caption must still mark the page on screen.
     connect(TabControl1, &QTabWidget::currentChanged, this, &TFrameBasisDistributions::onTabBarClicked);
+    for (QWidget* page : {TabItem1, TabItem4, TabItem2, TabItem3, TabItem9})
+        page->installEventFilter(this);
+}
+
+bool TFrameBasisDistributions::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize) layOutPage(static_cast<QWidget*>(watched));
+    return SimulationFrame::eventFilter(watched, event);
+}
+
+void TFrameBasisDistributions::layOutPage(QWidget* page) {
+    const std::pair<Chart*, QPushButton*> parts[] = {
+        {Chart1, Button1}, {Chart2, Button4}, {Chart3, Button6}, {Chart5, Button5}, {Chart4, Button7}};
+    for (const auto& [chart, button] : parts) {
+        if (chart->parentWidget() != page) continue;
+        chart->setGeometry(kChartX, kChartY, std::max(kChartWidth, page->width() - kChartX - kColumnX),
+                           std::max(chart->height(), page->height() - kChartY - kColumnX));
+        // The button stands below everything else of the column.
+        int contentBottom = 0;
+        for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child != button && child != chart) contentBottom = std::max(contentBottom, child->geometry().bottom());
+        button->move(kColumnX, std::max(contentBottom + 8, page->height() - kColumnX - button->height()));
+    }
 }
 
 void TFrameBasisDistributions::fitLabelTexts() {

@@ -17,6 +17,10 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <functional>
+
+class BackgroundRun;
+class QProgressBar;
 class Chart;
 class ChartSeries;
 class TEdit;
@@ -50,92 +54,114 @@ public:
     QLabel* Label6 = nullptr;
     QLineEdit* Edit4 = nullptr;
     QToolButton* SpeedButton9 = nullptr;
+    /// Progress of the sampling runs that go on behind the screen; hidden
+    /// while none does.
+    QProgressBar* RunProgress = nullptr;
 
-    // Boltzmann factor.
-    QGroupBox *GroupBox44 = nullptr, *GroupBox1 = nullptr;
-    QLabel *Label249 = nullptr, *Label250 = nullptr, *Label251 = nullptr, *Label252 = nullptr;
-    QLabel *Label253 = nullptr, *Label254 = nullptr, *Label255 = nullptr;
-    TEdit *Edit218 = nullptr, *Edit217 = nullptr;
-    QLineEdit *Edit219 = nullptr, *Edit220 = nullptr;
-    TSpinBox *SpinBox1 = nullptr, *SpinBox2 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QPushButton* Button25 = nullptr;
-    Chart* Chart14 = nullptr;
-    ChartSeries *FastLineSeries2 = nullptr, *FastLineSeries3 = nullptr;
-    AdjustPanel Panel5;
+    /// "Theoretical Boltzmann Factor": the energy gaps, the temperature range and the curves.
+    struct BoltzmannFactorTab {
+        QGroupBox *GroupBox44 = nullptr, *GroupBox1 = nullptr;
+        QLabel *Label249 = nullptr, *Label250 = nullptr, *Label251 = nullptr, *Label252 = nullptr;
+        QLabel *Label253 = nullptr, *Label254 = nullptr, *Label255 = nullptr;
+        TEdit *Edit218 = nullptr, *Edit217 = nullptr;
+        QLineEdit *Edit219 = nullptr, *Edit220 = nullptr;
+        TSpinBox *SpinBox1 = nullptr, *SpinBox2 = nullptr;
+        QComboBox* ComboBox1 = nullptr;
+        QPushButton* Button25 = nullptr;
+        Chart* Chart14 = nullptr;
+        ChartSeries *FastLineSeries2 = nullptr, *FastLineSeries3 = nullptr;
+        AdjustPanel Panel5;
+    } boltzmann;
 
-    // Isothermal atmosphere.
-    QGroupBox *GroupBox46 = nullptr, *GroupBox47 = nullptr, *GroupBox48 = nullptr, *GroupBox2 = nullptr;
-    TRadioButton *RadioButton67 = nullptr, *RadioButton68 = nullptr, *RadioButton69 = nullptr, *RadioButton70 = nullptr;
-    QLabel *Label256 = nullptr, *Label257 = nullptr, *Label258 = nullptr, *Label259 = nullptr, *Label260 = nullptr,
-           *Label261 = nullptr, *Label262 = nullptr, *Label263 = nullptr;
-    TEdit *Edit225 = nullptr, *Edit226 = nullptr, *Edit227 = nullptr, *Edit230 = nullptr, *Edit231 = nullptr;
-    QLineEdit *Edit224 = nullptr, *Edit228 = nullptr, *Edit229 = nullptr;
-    QPushButton *Button2 = nullptr, *Button33 = nullptr;
-    TRadioButton *RadioButton71 = nullptr, *RadioButton72 = nullptr, *RadioButton73 = nullptr, *RadioButton74 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    TRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr, *RadioButton4 = nullptr;
-    Chart* Chart15 = nullptr;
-    ChartSeries *Series14 = nullptr, *Series15 = nullptr;
-    AdjustPanel Panel1;
+    /// "Isothermal Atmosphere (Metropolis)": gas, sampling inputs, distribution type, gravity panel.
+    struct AtmosphereTab {
+        QGroupBox *GroupBox46 = nullptr, *GroupBox47 = nullptr, *GroupBox48 = nullptr, *GroupBox2 = nullptr;
+        TRadioButton *RadioButton67 = nullptr, *RadioButton68 = nullptr, *RadioButton69 = nullptr,
+                     *RadioButton70 = nullptr;
+        QLabel *Label256 = nullptr, *Label257 = nullptr, *Label258 = nullptr, *Label259 = nullptr, *Label260 = nullptr,
+               *Label261 = nullptr, *Label262 = nullptr, *Label263 = nullptr;
+        TEdit *Edit225 = nullptr, *Edit226 = nullptr, *Edit227 = nullptr, *Edit230 = nullptr, *Edit231 = nullptr;
+        QLineEdit *Edit224 = nullptr, *Edit228 = nullptr, *Edit229 = nullptr;
+        QPushButton *Button2 = nullptr, *Button33 = nullptr;
+        TRadioButton *RadioButton71 = nullptr, *RadioButton72 = nullptr, *RadioButton73 = nullptr,
+                     *RadioButton74 = nullptr;
+        QCheckBox* CheckBox1 = nullptr;
+        TRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr, *RadioButton4 = nullptr;
+        Chart* Chart15 = nullptr;
+        ChartSeries *Series14 = nullptr, *Series15 = nullptr;
+        AdjustPanel Panel1;
+    } atmosphere;
 
-    // Maxwell-Boltzmann speeds (gas A and gas B).
-    QGroupBox *GroupBox3 = nullptr, *GroupBox50 = nullptr, *GroupBox51 = nullptr, *GroupBox40 = nullptr;
-    TRadioButton *RadioButton77 = nullptr, *RadioButton78 = nullptr, *RadioButton79 = nullptr, *RadioButton80 = nullptr;
-    TRadioButton *RadioButton81 = nullptr, *RadioButton82 = nullptr, *RadioButton83 = nullptr, *RadioButton84 = nullptr;
-    TEdit *Edit185 = nullptr, *Edit187 = nullptr, *Edit189 = nullptr, *Edit190 = nullptr, *Edit197 = nullptr;
-    TEdit *Edit198 = nullptr, *Edit199 = nullptr, *Edit200 = nullptr;
-    TEdit *Edit201 = nullptr, *Edit202 = nullptr, *Edit211 = nullptr, *Edit212 = nullptr, *Edit209 = nullptr;
-    TEdit *Edit208 = nullptr, *Edit207 = nullptr, *Edit206 = nullptr;
-    QLineEdit *Edit194 = nullptr, *Edit195 = nullptr, *Edit193 = nullptr, *Edit192 = nullptr, *Edit191 = nullptr,
-              *Edit196 = nullptr;
-    QLineEdit *Edit203 = nullptr, *Edit205 = nullptr, *Edit204 = nullptr, *Edit213 = nullptr, *Edit214 = nullptr,
-              *Edit210 = nullptr;
-    TRadioButton *RadioButton61 = nullptr, *RadioButton62 = nullptr, *RadioButton66 = nullptr, *RadioButton65 = nullptr;
-    TRadioButton *RadioButton57 = nullptr, *RadioButton58 = nullptr, *RadioButton59 = nullptr, *RadioButton60 = nullptr;
-    QCheckBox* CheckBox18 = nullptr;
-    QPushButton* Button21 = nullptr;
-    Chart* Chart13 = nullptr;
-    ChartSeries *BarSeries8 = nullptr, *FastLineSeries1 = nullptr, *BarSeries14 = nullptr, *Series13 = nullptr;
-    AdjustPanel Panel2;
+    /// "Maxwell-Boltzmann Velocity Distribution (Metropolis)": the columns of gas A and gas B.
+    struct SpeedsTab {
+        QGroupBox *GroupBox3 = nullptr, *GroupBox50 = nullptr, *GroupBox51 = nullptr, *GroupBox40 = nullptr;
+        TRadioButton *RadioButton77 = nullptr, *RadioButton78 = nullptr, *RadioButton79 = nullptr,
+                     *RadioButton80 = nullptr;
+        TRadioButton *RadioButton81 = nullptr, *RadioButton82 = nullptr, *RadioButton83 = nullptr,
+                     *RadioButton84 = nullptr;
+        TEdit *Edit185 = nullptr, *Edit187 = nullptr, *Edit189 = nullptr, *Edit190 = nullptr, *Edit197 = nullptr;
+        TEdit *Edit198 = nullptr, *Edit199 = nullptr, *Edit200 = nullptr;
+        TEdit *Edit201 = nullptr, *Edit202 = nullptr, *Edit211 = nullptr, *Edit212 = nullptr, *Edit209 = nullptr;
+        TEdit *Edit208 = nullptr, *Edit207 = nullptr, *Edit206 = nullptr;
+        QLineEdit *Edit194 = nullptr, *Edit195 = nullptr, *Edit193 = nullptr, *Edit192 = nullptr, *Edit191 = nullptr,
+                  *Edit196 = nullptr;
+        QLineEdit *Edit203 = nullptr, *Edit205 = nullptr, *Edit204 = nullptr, *Edit213 = nullptr, *Edit214 = nullptr,
+                  *Edit210 = nullptr;
+        TRadioButton *RadioButton61 = nullptr, *RadioButton62 = nullptr, *RadioButton66 = nullptr,
+                     *RadioButton65 = nullptr;
+        TRadioButton *RadioButton57 = nullptr, *RadioButton58 = nullptr, *RadioButton59 = nullptr,
+                     *RadioButton60 = nullptr;
+        QCheckBox* CheckBox18 = nullptr;
+        QPushButton* Button21 = nullptr;
+        Chart* Chart13 = nullptr;
+        ChartSeries *BarSeries8 = nullptr, *FastLineSeries1 = nullptr, *BarSeries14 = nullptr, *Series13 = nullptr;
+        AdjustPanel Panel2;
+    } speeds;
 
-    // Fermi-Dirac.
-    QGroupBox *GroupBox52 = nullptr, *GroupBox10 = nullptr, *GroupBox13 = nullptr, *GroupBox12 = nullptr,
-              *GroupBox11 = nullptr;
-    TRadioButton *RadioButton9 = nullptr, *RadioButton6 = nullptr, *RadioButton7 = nullptr, *RadioButton10 = nullptr,
-                 *RadioButton13 = nullptr, *RadioButton12 = nullptr, *RadioButton14 = nullptr;
-    TRadioButton *RadioButton8 = nullptr, *RadioButton5 = nullptr, *RadioButton11 = nullptr;
-    QLineEdit *Edit5 = nullptr, *Edit6 = nullptr, *Edit7 = nullptr, *Edit8 = nullptr;
-    TTrackBar *TrackBar4 = nullptr, *TrackBar5 = nullptr, *TrackBar6 = nullptr;
-    QLabel *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr;
-    QLineEdit *Edit9 = nullptr, *Edit10 = nullptr, *Edit11 = nullptr, *Edit12 = nullptr, *Edit13 = nullptr,
-              *Edit14 = nullptr, *Edit15 = nullptr, *Edit16 = nullptr;
-    QWidget *Rectangle1 = nullptr, *Rectangle2 = nullptr, *Rectangle3 = nullptr, *Rectangle4 = nullptr;
-    Chart* Chart16 = nullptr;
-    ChartSeries *FastLineSeries5 = nullptr, *FastLineSeries6 = nullptr, *FastLineSeries7 = nullptr,
-                *FastLineSeries8 = nullptr;
-    ChartSeries *SeriesMu2 = nullptr, *SeriesMu3 = nullptr, *SeriesMu4 = nullptr;
-    AdjustPanel Panel3;
+    /// "Fermi-Dirac Distribution": material, temperatures and chemical potentials.
+    struct FermiDiracTab {
+        QGroupBox *GroupBox52 = nullptr, *GroupBox10 = nullptr, *GroupBox13 = nullptr, *GroupBox12 = nullptr,
+                  *GroupBox11 = nullptr;
+        TRadioButton *RadioButton9 = nullptr, *RadioButton6 = nullptr, *RadioButton7 = nullptr,
+                     *RadioButton10 = nullptr, *RadioButton13 = nullptr, *RadioButton12 = nullptr,
+                     *RadioButton14 = nullptr;
+        TRadioButton *RadioButton8 = nullptr, *RadioButton5 = nullptr, *RadioButton11 = nullptr;
+        QLineEdit *Edit5 = nullptr, *Edit6 = nullptr, *Edit7 = nullptr, *Edit8 = nullptr;
+        TTrackBar *TrackBar4 = nullptr, *TrackBar5 = nullptr, *TrackBar6 = nullptr;
+        QLabel *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr;
+        QLineEdit *Edit9 = nullptr, *Edit10 = nullptr, *Edit11 = nullptr, *Edit12 = nullptr, *Edit13 = nullptr,
+                  *Edit14 = nullptr, *Edit15 = nullptr, *Edit16 = nullptr;
+        QWidget *Rectangle1 = nullptr, *Rectangle2 = nullptr, *Rectangle3 = nullptr, *Rectangle4 = nullptr;
+        Chart* Chart16 = nullptr;
+        ChartSeries *FastLineSeries5 = nullptr, *FastLineSeries6 = nullptr, *FastLineSeries7 = nullptr,
+                    *FastLineSeries8 = nullptr;
+        ChartSeries *SeriesMu2 = nullptr, *SeriesMu3 = nullptr, *SeriesMu4 = nullptr;
+        AdjustPanel Panel3;
+    } fermi;
 
-    // Bose-Einstein.
-    QGroupBox *GroupBox14 = nullptr, *GroupBox15 = nullptr, *GroupBox18 = nullptr;
-    TRadioButton *RadioButton15 = nullptr, *RadioButton16 = nullptr, *RadioButton17 = nullptr;
-    QCheckBox* CheckBox2 = nullptr;
-    QLabel *Label13 = nullptr, *Label15 = nullptr;
-    QLineEdit *Edit19 = nullptr, *Edit20 = nullptr, *Edit21 = nullptr;
-    QLineEdit *Edit23 = nullptr, *Edit24 = nullptr, *Edit25 = nullptr, *Edit26 = nullptr, *Edit27 = nullptr,
-              *Edit28 = nullptr, *Edit29 = nullptr, *Edit30 = nullptr;
-    QWidget *Rectangle5 = nullptr, *Rectangle6 = nullptr, *Rectangle7 = nullptr, *Rectangle8 = nullptr;
-    TTrackBar* TrackBar10 = nullptr;
-    Chart* Chart18 = nullptr;
-    ChartSeries *FastLineSeries12 = nullptr, *FastLineSeries13 = nullptr, *FastLineSeries14 = nullptr,
-                *FastLineSeries15 = nullptr;
-    AdjustPanel Panel4;
+    /// "Bose-Einstein Distribution": the bosonic system, temperatures and chemical potentials.
+    struct BoseEinsteinTab {
+        QGroupBox *GroupBox14 = nullptr, *GroupBox15 = nullptr, *GroupBox18 = nullptr;
+        TRadioButton *RadioButton15 = nullptr, *RadioButton16 = nullptr, *RadioButton17 = nullptr;
+        QCheckBox* CheckBox2 = nullptr;
+        QLabel *Label13 = nullptr, *Label15 = nullptr;
+        QLineEdit *Edit19 = nullptr, *Edit20 = nullptr, *Edit21 = nullptr;
+        QLineEdit *Edit23 = nullptr, *Edit24 = nullptr, *Edit25 = nullptr, *Edit26 = nullptr, *Edit27 = nullptr,
+                  *Edit28 = nullptr, *Edit29 = nullptr, *Edit30 = nullptr;
+        QWidget *Rectangle5 = nullptr, *Rectangle6 = nullptr, *Rectangle7 = nullptr, *Rectangle8 = nullptr;
+        TTrackBar* TrackBar10 = nullptr;
+        Chart* Chart18 = nullptr;
+        ChartSeries *FastLineSeries12 = nullptr, *FastLineSeries13 = nullptr, *FastLineSeries14 = nullptr,
+                    *FastLineSeries15 = nullptr;
+        AdjustPanel Panel4;
+    } bose;
 
-    // Quantum versus classical.
-    Chart* Chart17 = nullptr;
-    ChartSeries *FastLineSeries9 = nullptr, *FastLineSeries10 = nullptr, *FastLineSeries11 = nullptr;
-    QLabel* Image13 = nullptr;
+    /// "Quantum versus Classical Statistics".
+    struct ComparisonTab {
+        Chart* Chart17 = nullptr;
+        ChartSeries *FastLineSeries9 = nullptr, *FastLineSeries10 = nullptr, *FastLineSeries11 = nullptr;
+        QLabel* Image13 = nullptr;
+    } comparison;
 
 public slots:
     void SpeedButton9Click();
@@ -236,6 +262,7 @@ public slots:
 
 protected:
     void FrameResized() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildTabs();
@@ -245,11 +272,36 @@ private:
     void buildFermiDiracTab();
     void buildBoseEinsteinTab();
     void buildComparisonTab();
+    // Each sub-tab's chart (with its adjust panel) and the wiring of its handlers.
+    void buildBoltzmannFactorChart(QWidget* page);
+    void connectBoltzmannFactorTab();
+    void buildAtmosphereChart(QWidget* page);
+    /// The gravity panel with its presets, under the distribution type
+    /// (which ends at height y + 100 of the parameter group).
+    void buildGravityPanel(int y);
+    void connectAtmosphereTab();
+    void buildSpeedsChart(QWidget* page);
+    /// The speeds' initial velocities, step control, distribution type and
+    /// run button, from height y of the gas columns.
+    void buildSpeedsVelocitiesAndSteps(int y);
+    void connectSpeedsTab();
+    void buildFermiDiracChart(QWidget* page);
+    void connectFermiDiracTab();
+    void buildBoseEinsteinChart(QWidget* page);
+    void connectBoseEinsteinTab();
     AdjustPanel buildAdjustPanel(QWidget* parent, const char* name, const QString& caption, const char* trackBarName,
                                  double minimum, double maximum, double start, const char* joulesName,
                                  const char* joulesLabelName, const char* electronVoltName,
                                  const char* electronVoltLabelName, const char* defaultName, const char* okName);
     void InitializeFrame();
+    // The set-up's steps: texts, defaults and chart styles of each part.
+    void setUpBoltzmannFactor();
+    void setUpToolBar();
+    void setUpAtmosphere();
+    void setUpSpeeds();
+    void setUpFermiDirac();
+    void setUpBoseEinstein();
+    void setUpComparison();
     /// A chart of this screen: bold dark olive green title of size 14, legend with check boxes.
     static Chart* makeChart(QWidget* parent, const char* name, const QRect& geometry);
 
@@ -288,5 +340,30 @@ private:
     void validateStep(QLineEdit* edit, QLineEdit* mostProbable);
     void writeJoules(QLineEdit* electronVolt, QLineEdit* joules);
 
+    /// Samples `chains` and hands the finished run to `show`: at once when
+    /// the longest chain is short (the screen changes in the same event),
+    /// else on the worker `run`, with progress in the tool bar. A run still
+    /// going on `run` is dropped first; a dropped run shows nothing.
+    void runSampling(BackgroundRun* run, smqs::ChainsInput chains, std::function<void(smqs::ChainsRun&)> show);
+    /// Set-up gathers its sampling runs (a later one of a kind replacing an
+    /// earlier one, whose result nobody would see) and runs their chains all
+    /// at once at its end, before the screen shows.
+    void runSetUpSampling();
+    /// Lays out a sub-tab's page for its size: its chart takes the room the
+    /// window gives, and a column with a run button reaches the page's foot,
+    /// the button at its foot.
+    void layOutPage(QWidget* page);
+    void showRunProgress();
+    void showAtmosphereRun(smqs::AtmosphereRun run);
+
     int m_boseSystem = 1; ///< the system whose handler ran last
+    BackgroundRun* m_atmosphereRun = nullptr;
+    BackgroundRun* m_gasRun = nullptr;
+    struct SetUpRun {
+        BackgroundRun* run;
+        smqs::ChainsInput chains;
+        std::function<void(smqs::ChainsRun&)> show;
+    };
+    bool m_settingUp = false;
+    std::vector<SetUpRun> m_setUpRuns;
 };

@@ -3,22 +3,30 @@
 // factor, an isothermal atmosphere and Maxwell-Boltzmann speeds sampled by
 // the Metropolis algorithm, Fermi-Dirac and Bose-Einstein occupation, and the
 // comparison of the three statistics. Plain functions over doubles and
-// vectors; the random runs draw from the process-wide generator (common/Random.h).
+// vectors. Each Metropolis chain draws from a generator stream of its own
+// (common/Random.h); the independent chains of one run share the cores
+// (common/Parallel.h) and every chain stays sequential, so a seed gives the
+// same run on any machine.
 
+#include "common/Parallel.h"
+#include "common/PhysicalConstants.h"
+#include "common/Random.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace smqs {
 
 /// Boltzmann's constant in J/K, the default of every adjust panel.
-inline constexpr double kBoltzmannDefault = 1.380649e-23;
+inline constexpr double kBoltzmannDefault = si::boltzmann;
 /// Joules to electronvolts, as this simulation uses it everywhere.
 inline constexpr double kJouleToEV = 6.2415091e18;
 /// Electron mass in kg (the particle of the Fermi gas of a metal).
 inline constexpr double kElectronMass = 9.1093837015e-31;
 /// π²/12, the coefficient of the low-temperature chemical potential.
 inline constexpr double kSommerfeld = 0.8224670334241132;
-/// π as this simulation writes it in the Maxwell speed density.
-inline constexpr double kPi = 3.141592653589793;
 
 /// Upper bound on the points of a curve whose length would otherwise follow
 /// from the data (a span divided by a bin width): beyond it the step widens.
@@ -46,15 +54,18 @@ enum class DistributionType { Frequency, CumulativeFrequency, Probability, Cumul
 bool boltzmannFactorCurves(double gap1J, double gap2J, double kB, double tMin, double tMax, int steps, Curve& first,
                            Curve& second);
 
-// ---------------------------------------------------------------- Binning
-
-/// Bin of value v in a table whose bins start at 0 and are `width` wide:
-/// 0 when v or the width is not finite or the width is not positive, 0 for
-/// v < 0, `last` for v/width ≥ last, else v/width truncated. Never outside
-/// [0, last], and no non-finite value is ever converted to an integer.
-int binIndex(double v, double width, int last);
-
 // ---------------------------------------------------------------- Isothermal atmosphere
+
+/// What one atmosphere run needs.
+struct AtmosphereInput {
+    double mass = 0;          ///< kg
+    double gravity = 0;       ///< m/s²
+    double temperature = 0;   ///< K
+    double stepSize = 0;      ///< largest displacement of a proposal, m
+    double initialHeight = 0; ///< m
+    int iterations = 0;       ///< N, one recorded height each
+    int bins = 0;             ///< n
+};
 
 /// One Metropolis run of a molecule's height (m) and its histogram.
 struct AtmosphereRun {
@@ -74,10 +85,13 @@ double scaleHeight(double mass, double gravity, double temperature);
 /// Samples N heights: each iteration proposes y' = y + s(2u − 1); below ground
 /// it is rejected without a second draw, otherwise accepted unless a second
 /// draw exceeds exp(−(y' − y)/H). The running minimum starts at +∞ and the
-/// maximum at 0; the heights are then binned by binIndex with w as above.
+/// maximum at 0; the heights are then binned from 0 by binning::binIndex with w
+/// as above, clamped into the n + 1 entries.
 /// Needs N ≥ 1 and n ≥ 2 (the screen's validators keep 2 … 10⁷ and 2 … 200).
-AtmosphereRun sampleAtmosphere(double mass, double gravity, double temperature, double stepSize, double initialHeight,
-                               int iterations, int bins);
+/// Draws from `stream` alone. With a `progress`, the chain adds its steps to
+/// it as it goes and stops early once it is cancelled (the run is then
+/// incomplete and meant to be dropped).
+AtmosphereRun sampleAtmosphere(const AtmosphereInput& in, rng::Stream& stream, parallel::Progress* progress = nullptr);
 
 /// exp(−m·g·y/(kB·T)) for the run's mass and temperature (1 at y = 0).
 double barometricDensity(const AtmosphereRun& run, double gravity, double y);
@@ -106,6 +120,16 @@ SpeedReadouts speedReadouts(double mass, double kT);
 /// Maxwell speed density 4/√π·(m/(2kT))^1.5·v²·exp(−m v²/(2kT)), s/m.
 double maxwellSpeedDensity(double v, double mass, double kT);
 
+/// What one gas's run needs.
+struct GasInput {
+    double mass = 0;               ///< kg
+    double kT = 0;                 ///< J
+    double step = 0;               ///< largest change of a velocity component, m/s
+    double vx = 0, vy = 0, vz = 0; ///< start velocity, m/s
+    int iterations = 0;            ///< N
+    int bins = 0;                  ///< n
+};
+
 /// One gas's Metropolis run over the velocity vector and its speed histogram.
 struct GasRun {
     double mass = 0, kT = 0, step = 0;
@@ -117,16 +141,46 @@ struct GasRun {
 };
 
 /// Each iteration draws u₁, u₂, u₃ for the proposal v' = v + step(2u − 1) per
-/// component and u₄ for the test exp(−ΔE/kT) ≥ u₄. Non-finite start
-/// velocities or steps are taken as 0, and so is a start velocity whose
-/// square overflows, so no run produces infinite speeds.
-GasRun sampleGas(double mass, double kT, double step, double vx, double vy, double vz, int iterations, int bins);
+/// component and u₄ for the test exp(−ΔE/kT) ≥ u₄, taken in the equivalent
+/// form ΔE ≤ −kT·ln u₄. Non-finite start velocities or steps are taken as 0,
+/// and so is a start velocity whose square overflows, so no run produces
+/// infinite speeds. Draws from `stream` alone; `progress` as for the atmosphere.
+GasRun sampleGas(const GasInput& in, rng::Stream& stream, parallel::Progress* progress = nullptr);
 
 /// Bars at w/2 + i·w, i = 0 … n − 1, and the theory curve of the form
 /// (frequency: 1001 points up to n·w; probability: one point per m/s up to
 /// round(n·w), the step widened to keep at most kMaxCurvePoints; cumulative
 /// forms: none).
 HistogramPlot speedPlot(const GasRun& run, DistributionType type);
+
+// ---------------------------------------------------------------- Runs of several chains
+
+/// The independent Metropolis chains of one run: at most one atmosphere and
+/// any number of gases.
+struct ChainsInput {
+    std::optional<AtmosphereInput> atmosphere;
+    std::vector<GasInput> gases;
+    /// Steps of the longest chain: a chain cannot be shared between cores,
+    /// so this is what the run's time follows.
+    std::int64_t longestChain() const;
+};
+
+struct ChainsRun {
+    std::optional<AtmosphereRun> atmosphere;
+    std::vector<GasRun> gases;
+    bool cancelled = false; ///< stopped early: the runs are incomplete
+};
+
+/// Calls body(chunk) for every chunk in [0, chunks); parallel::forChunks
+/// spreads them over the cores, and any other order gives the same results.
+using ChunkRunner = void (*)(int chunks, const std::function<void(int chunk)>& body);
+
+/// Runs every chain of `in` at once, chain c drawing from stream c of
+/// rng::streams(seed, …) (the atmosphere first, then the gases in order).
+/// progress.total becomes the number of steps of all chains, progress.done
+/// reaches it when the run completes.
+ChainsRun runChains(const ChainsInput& in, std::uint64_t seed, parallel::Progress& progress,
+                    ChunkRunner runner = parallel::forChunks);
 
 // ---------------------------------------------------------------- Fermi-Dirac
 

@@ -27,7 +27,7 @@ const QString kMetal = QStringLiteral("Metaal");
 /// One material of the Fermi-Dirac tab. A custom row takes E_F from its
 /// edit; a gas without a mass has no Fermi velocity.
 struct Material {
-    TRadioButton* TFrameSMQS::*button;
+    TRadioButton* TFrameSMQS::FermiDiracTab::*button;
     double fermiEnergy;
     double mass;
     const char* muText;
@@ -88,12 +88,12 @@ int buildTemperatureRows(QGroupBox* group, const TemperatureRow (&rows)[4], QLab
 
 void TFrameSMQS::buildFermiDiracTab() {
     QWidget* page = TabItem17;
-    GroupBox52 = ui::groupBox(page, "GroupBox52", QStringLiteral("Parameters"), QRect(4, 4, 400, 588));
-    GroupBox10 = ui::groupBox(GroupBox52, "GroupBox10", QStringLiteral("Select Material - Fermi Energy (eV)"),
-                              QRect(6, 20, 388, 330));
-    GroupBox13 = ui::groupBox(GroupBox10, "GroupBox13", QStringLiteral("Metals"), QRect(6, 20, 376, 196));
-    GroupBox12 = ui::groupBox(GroupBox10, "GroupBox12", QStringLiteral("Experimental Ultracold Quantum Gases"),
-                              QRect(6, 220, 376, 100));
+    fermi.GroupBox52 = ui::groupBox(page, "GroupBox52", QStringLiteral("Parameters"), QRect(4, 4, 400, 588));
+    fermi.GroupBox10 = ui::groupBox(fermi.GroupBox52, "GroupBox10",
+                                    QStringLiteral("Select Material - Fermi Energy (eV)"), QRect(6, 20, 388, 330));
+    fermi.GroupBox13 = ui::groupBox(fermi.GroupBox10, "GroupBox13", QStringLiteral("Metals"), QRect(6, 20, 376, 196));
+    fermi.GroupBox12 = ui::groupBox(fermi.GroupBox10, "GroupBox12",
+                                    QStringLiteral("Experimental Ultracold Quantum Gases"), QRect(6, 220, 376, 100));
     // All ten buttons are one group across the two boxes, so they share the
     // outer box as parent and stand over the inner ones.
     struct Button {
@@ -103,90 +103,104 @@ void TFrameSMQS::buildFermiDiracTab() {
         int y;
     };
     const Button buttons[] = {
-        {&RadioButton9, "RadioButton9", QStringLiteral("Cs-133 Caesium 1.5900"), 38},
-        {&RadioButton6, "RadioButton6", QStringLiteral("K-39 Potassium 2.1200"), 62},
-        {&RadioButton7, "RadioButton7", QStringLiteral("Au-197 Gold  5.5300"), 86},
-        {&RadioButton10, "RadioButton10", QStringLiteral("Cu-63 Copper  7.0000"), 110},
-        {&RadioButton13, "RadioButton13", QStringLiteral("Fe-56 Iron  11.1000"), 134},
-        {&RadioButton12, "RadioButton12", QStringLiteral("Al-27 Aluminium 11.7000"), 158},
-        {&RadioButton14, "RadioButton14", QStringLiteral("Custom Metal :"), 184},
-        {&RadioButton8, "RadioButton8", QStringLiteral("Li-6 Lithium 1.4000E-7"), 238},
-        {&RadioButton5, "RadioButton5", QStringLiteral("K-40 Potassium 1.2000E-8"), 262},
-        {&RadioButton11, "RadioButton11", QStringLiteral("Custom Gas :"), 288},
+        {&fermi.RadioButton9, "RadioButton9", QStringLiteral("Cs-133 Caesium 1.5900"), 38},
+        {&fermi.RadioButton6, "RadioButton6", QStringLiteral("K-39 Potassium 2.1200"), 62},
+        {&fermi.RadioButton7, "RadioButton7", QStringLiteral("Au-197 Gold  5.5300"), 86},
+        {&fermi.RadioButton10, "RadioButton10", QStringLiteral("Cu-63 Copper  7.0000"), 110},
+        {&fermi.RadioButton13, "RadioButton13", QStringLiteral("Fe-56 Iron  11.1000"), 134},
+        {&fermi.RadioButton12, "RadioButton12", QStringLiteral("Al-27 Aluminium 11.7000"), 158},
+        {&fermi.RadioButton14, "RadioButton14", QStringLiteral("Custom Metal :"), 184},
+        {&fermi.RadioButton8, "RadioButton8", QStringLiteral("Li-6 Lithium 1.4000E-7"), 238},
+        {&fermi.RadioButton5, "RadioButton5", QStringLiteral("K-40 Potassium 1.2000E-8"), 262},
+        {&fermi.RadioButton11, "RadioButton11", QStringLiteral("Custom Gas :"), 288},
     };
     for (const Button& b : buttons)
-        *b.member = ui::radioButton(GroupBox10, b.name, b.text, QRect(14, b.y, 180, 22));
-    RadioButton9->setChecked(true);
-    Edit6 = ui::readOut(GroupBox10, "Edit6", QRect(130, 184, 80, 22));
-    TrackBar5 = ui::trackBar(GroupBox10, "TrackBar5", QRect(216, 184, 160, 22), 0.1, 15, 3);
-    Edit5 = ui::readOut(GroupBox10, "Edit5", QRect(130, 288, 80, 22));
-    TrackBar4 = ui::trackBar(GroupBox10, "TrackBar4", QRect(216, 288, 160, 22), 1, 1000, 10);
-    for (QWidget* w : {static_cast<QWidget*>(Edit6), static_cast<QWidget*>(TrackBar5), static_cast<QWidget*>(Edit5),
-                       static_cast<QWidget*>(TrackBar4)})
+        *b.member = ui::radioButton(fermi.GroupBox10, b.name, b.text, QRect(14, b.y, 180, 22));
+    fermi.RadioButton9->setChecked(true);
+    fermi.Edit6 = ui::readOut(fermi.GroupBox10, "Edit6", QRect(130, 184, 80, 22));
+    fermi.TrackBar5 = ui::trackBar(fermi.GroupBox10, "TrackBar5", QRect(216, 184, 160, 22), 0.1, 15, 3);
+    fermi.Edit5 = ui::readOut(fermi.GroupBox10, "Edit5", QRect(130, 288, 80, 22));
+    fermi.TrackBar4 = ui::trackBar(fermi.GroupBox10, "TrackBar4", QRect(216, 288, 160, 22), 1, 1000, 10);
+    for (QWidget* w : {static_cast<QWidget*>(fermi.Edit6), static_cast<QWidget*>(fermi.TrackBar5),
+                       static_cast<QWidget*>(fermi.Edit5), static_cast<QWidget*>(fermi.TrackBar4)})
         w->raise();
 
-    Label7 = ui::label(GroupBox52, "Label7", QStringLiteral("Fermi Temperature - Tf"), QRect(12, 352, 180, 20));
-    Edit7 = ui::readOut(GroupBox52, "Edit7", QRect(12, 372, 180, 22));
-    Label8 = ui::label(GroupBox52, "Label8", QStringLiteral("Fermi Velocity"), QRect(204, 352, 180, 20));
-    Edit8 = ui::readOut(GroupBox52, "Edit8", QRect(204, 372, 180, 22));
+    fermi.Label7 =
+        ui::label(fermi.GroupBox52, "Label7", QStringLiteral("Fermi Temperature - Tf"), QRect(12, 352, 180, 20));
+    fermi.Edit7 = ui::readOut(fermi.GroupBox52, "Edit7", QRect(12, 372, 180, 22));
+    fermi.Label8 = ui::label(fermi.GroupBox52, "Label8", QStringLiteral("Fermi Velocity"), QRect(204, 352, 180, 20));
+    fermi.Edit8 = ui::readOut(fermi.GroupBox52, "Edit8", QRect(204, 372, 180, 22));
 
-    GroupBox11 = ui::groupBox(GroupBox52, "GroupBox11", QString(), QRect(6, 398, 388, 184));
+    fermi.GroupBox11 = ui::groupBox(fermi.GroupBox52, "GroupBox11", QString(), QRect(6, 398, 388, 184));
     const TemperatureRow rows[4] = {
-        {&Edit9, "Edit9", &Edit10, "Edit10", &Rectangle1, "Rectangle1", kBlue},
-        {&Edit12, "Edit12", &Edit11, "Edit11", &Rectangle2, "Rectangle2", kBlueViolet},
-        {&Edit14, "Edit14", &Edit13, "Edit13", &Rectangle3, "Rectangle3", kMaroon},
-        {&Edit16, "Edit16", &Edit15, "Edit15", &Rectangle4, "Rectangle4", crimson},
+        {&fermi.Edit9, "Edit9", &fermi.Edit10, "Edit10", &fermi.Rectangle1, "Rectangle1", kBlue},
+        {&fermi.Edit12, "Edit12", &fermi.Edit11, "Edit11", &fermi.Rectangle2, "Rectangle2", kBlueViolet},
+        {&fermi.Edit14, "Edit14", &fermi.Edit13, "Edit13", &fermi.Rectangle3, "Rectangle3", kMaroon},
+        {&fermi.Edit16, "Edit16", &fermi.Edit15, "Edit15", &fermi.Rectangle4, "Rectangle4", crimson},
     };
-    const int y = buildTemperatureRows(GroupBox11, rows, Label9, "Label9");
-    for (QLineEdit* mu : {Edit10, Edit11, Edit13, Edit15})
+    const int y = buildTemperatureRows(fermi.GroupBox11, rows, fermi.Label9, "Label9");
+    for (QLineEdit* mu : {fermi.Edit10, fermi.Edit11, fermi.Edit13, fermi.Edit15})
         mu->setText(QStringLiteral("mu =     eV"));
-    Edit9->setText(QStringLiteral("T = 0.00 K"));
-    Edit16->setText(QStringLiteral("T = 10000 K"));
-    ui::setTextColor(Edit16, crimson);
-    TrackBar6 = ui::trackBar(GroupBox11, "TrackBar6", QRect(8, y + 2, 370, 24), 0, 1, 0.7);
+    fermi.Edit9->setText(QStringLiteral("T = 0.00 K"));
+    fermi.Edit16->setText(QStringLiteral("T = 10000 K"));
+    ui::setTextColor(fermi.Edit16, crimson);
+    fermi.TrackBar6 = ui::trackBar(fermi.GroupBox11, "TrackBar6", QRect(8, y + 2, 370, 24), 0, 1, 0.7);
 
-    Panel3 = buildAdjustPanel(page, "Panel3", QStringLiteral("Modify Thermodynamic Scaling Factor kB  "), "TrackBar7",
-                              -2, 2, 0, "Edit17", "Label10", "Edit18", "Label12", "Button7", "Button8");
-    Panel3.panel->move(kChartX + 800 - Panel3.panel->width() - 8, 4 + 580 - Panel3.panel->height() - 40);
+    fermi.Panel3 =
+        buildAdjustPanel(page, "Panel3", QStringLiteral("Modify Thermodynamic Scaling Factor kB  "), "TrackBar7", -2, 2,
+                         0, "Edit17", "Label10", "Edit18", "Label12", "Button7", "Button8");
+    fermi.Panel3.panel->move(kChartX + 800 - fermi.Panel3.panel->width() - 8,
+                             4 + 580 - fermi.Panel3.panel->height() - 40);
 
-    Chart16 = makeChart(page, "Chart16", QRect(kChartX, 4, 800, 580));
-    Chart16->setLegendPosition(LegendPosition::Bottom);
-    const std::tuple<ChartSeries**, QColor, bool> curves[] = {{&FastLineSeries5, kBlue, true},
-                                                              {&FastLineSeries6, kBlueViolet, false},
-                                                              {&FastLineSeries7, kMaroon, false},
-                                                              {&FastLineSeries8, crimson, false}};
+    buildFermiDiracChart(page);
+    connectFermiDiracTab();
+}
+
+void TFrameSMQS::buildFermiDiracChart(QWidget* page) {
+    fermi.Chart16 = makeChart(page, "Chart16", QRect(kChartX, 4, 800, 580));
+    fermi.Chart16->setLegendPosition(LegendPosition::Bottom);
+    const std::tuple<ChartSeries**, QColor, bool> curves[] = {{&fermi.FastLineSeries5, kBlue, true},
+                                                              {&fermi.FastLineSeries6, kBlueViolet, false},
+                                                              {&fermi.FastLineSeries7, kMaroon, false},
+                                                              {&fermi.FastLineSeries8, crimson, false}};
     for (const auto& [member, color, stairs] : curves) {
-        *member = Chart16->addSeries(SeriesKind::FastLine);
+        *member = fermi.Chart16->addSeries(SeriesKind::FastLine);
         (*member)->setColor(color);
         (*member)->setStairs(stairs);
     }
     const std::pair<ChartSeries**, QColor> markers[] = {
-        {&SeriesMu2, kBlueViolet}, {&SeriesMu3, kMaroon}, {&SeriesMu4, crimson}};
+        {&fermi.SeriesMu2, kBlueViolet}, {&fermi.SeriesMu3, kMaroon}, {&fermi.SeriesMu4, crimson}};
     for (const auto& [member, color] : markers) {
-        *member = Chart16->addSeries(SeriesKind::Line);
+        *member = fermi.Chart16->addSeries(SeriesKind::Line);
         (*member)->setColor(color);
         (*member)->setPenStyle(Qt::DashLine);
         (*member)->setShowInLegend(false);
     }
-    Panel3.panel->raise();
+    fermi.Panel3.panel->raise();
+}
 
-    for (TRadioButton* metal : {RadioButton9, RadioButton13})
+void TFrameSMQS::connectFermiDiracTab() {
+    for (TRadioButton* metal : {fermi.RadioButton9, fermi.RadioButton13})
         connect(metal, &QRadioButton::toggled, this, &TFrameSMQS::RadioButton9Change);
     const std::pair<TRadioButton*, void (TFrameSMQS::*)()> others[] = {
-        {RadioButton6, &TFrameSMQS::RadioButton6Change},   {RadioButton7, &TFrameSMQS::RadioButton7Change},
-        {RadioButton10, &TFrameSMQS::RadioButton10Change}, {RadioButton12, &TFrameSMQS::RadioButton12Change},
-        {RadioButton14, &TFrameSMQS::RadioButton14Change}, {RadioButton8, &TFrameSMQS::RadioButton8Change},
-        {RadioButton5, &TFrameSMQS::RadioButton5Change},   {RadioButton11, &TFrameSMQS::RadioButton11Change}};
+        {fermi.RadioButton6, &TFrameSMQS::RadioButton6Change},
+        {fermi.RadioButton7, &TFrameSMQS::RadioButton7Change},
+        {fermi.RadioButton10, &TFrameSMQS::RadioButton10Change},
+        {fermi.RadioButton12, &TFrameSMQS::RadioButton12Change},
+        {fermi.RadioButton14, &TFrameSMQS::RadioButton14Change},
+        {fermi.RadioButton8, &TFrameSMQS::RadioButton8Change},
+        {fermi.RadioButton5, &TFrameSMQS::RadioButton5Change},
+        {fermi.RadioButton11, &TFrameSMQS::RadioButton11Change}};
     for (const auto& [button, handler] : others)
         connect(button, &QRadioButton::toggled, this, handler);
-    connect(TrackBar4, &TTrackBar::tracking, this, &TFrameSMQS::TrackBar4Tracking);
-    connect(TrackBar5, &TTrackBar::tracking, this, &TFrameSMQS::TrackBar5Tracking);
-    connect(TrackBar6, &TTrackBar::tracking, this, &TFrameSMQS::TrackBar6Tracking);
-    connect(Edit16, &QLineEdit::textChanged, this, &TFrameSMQS::Edit16Change);
-    Chart16->onLegendClick = [this](ChartSeries*) { Chart16ClickLegend(); };
-    connect(Panel3.trackBar, &TTrackBar::tracking, this, &TFrameSMQS::TrackBar7Tracking);
-    connect(Panel3.defaultButton, &QPushButton::clicked, this, &TFrameSMQS::Button7Click);
-    connect(Panel3.okButton, &QPushButton::clicked, this, &TFrameSMQS::Button8Click);
+    connect(fermi.TrackBar4, &TTrackBar::tracking, this, &TFrameSMQS::TrackBar4Tracking);
+    connect(fermi.TrackBar5, &TTrackBar::tracking, this, &TFrameSMQS::TrackBar5Tracking);
+    connect(fermi.TrackBar6, &TTrackBar::tracking, this, &TFrameSMQS::TrackBar6Tracking);
+    connect(fermi.Edit16, &QLineEdit::textChanged, this, &TFrameSMQS::Edit16Change);
+    fermi.Chart16->onLegendClick = [this](ChartSeries*) { Chart16ClickLegend(); };
+    connect(fermi.Panel3.trackBar, &TTrackBar::tracking, this, &TFrameSMQS::TrackBar7Tracking);
+    connect(fermi.Panel3.defaultButton, &QPushButton::clicked, this, &TFrameSMQS::Button7Click);
+    connect(fermi.Panel3.okButton, &QPushButton::clicked, this, &TFrameSMQS::Button8Click);
 }
 
 void TFrameSMQS::RadioButton9Change() { SelectMetal(); }
@@ -201,38 +215,39 @@ void TFrameSMQS::RadioButton11Change() { SelectUltracoldGas(); }
 
 void TFrameSMQS::SelectMetal() {
     static const Material metals[] = {
-        {&TFrameSMQS::RadioButton9, 1.59, kElectronMass, "\u03BC =  1.5900 eV = 1.000 Ef"},
-        {&TFrameSMQS::RadioButton6, 2.12, kElectronMass, "\u03BC =  2.1200 eV = 1.0000 Ef"},
-        {&TFrameSMQS::RadioButton7, 5.53, kElectronMass, "\u03BC =  5.5300 eV = 1.000 Ef"},
-        {&TFrameSMQS::RadioButton10, 7.0, kElectronMass, "\u03BC =  7.0000 eV = 1.0000 Ef"},
-        {&TFrameSMQS::RadioButton13, 11.1, kElectronMass, "\u03BC =  11.1000 eV = 1.0000 Ef"},
-        {&TFrameSMQS::RadioButton12, 11.7, kElectronMass, "\u03BC =  11.7000 eV = 1.0000 Ef"},
-        {&TFrameSMQS::RadioButton14, 0, kElectronMass, nullptr},
+        {&TFrameSMQS::FermiDiracTab::RadioButton9, 1.59, kElectronMass, "\u03BC =  1.5900 eV = 1.000 Ef"},
+        {&TFrameSMQS::FermiDiracTab::RadioButton6, 2.12, kElectronMass, "\u03BC =  2.1200 eV = 1.0000 Ef"},
+        {&TFrameSMQS::FermiDiracTab::RadioButton7, 5.53, kElectronMass, "\u03BC =  5.5300 eV = 1.000 Ef"},
+        {&TFrameSMQS::FermiDiracTab::RadioButton10, 7.0, kElectronMass, "\u03BC =  7.0000 eV = 1.0000 Ef"},
+        {&TFrameSMQS::FermiDiracTab::RadioButton13, 11.1, kElectronMass, "\u03BC =  11.1000 eV = 1.0000 Ef"},
+        {&TFrameSMQS::FermiDiracTab::RadioButton12, 11.7, kElectronMass, "\u03BC =  11.7000 eV = 1.0000 Ef"},
+        {&TFrameSMQS::FermiDiracTab::RadioButton14, 0, kElectronMass, nullptr},
     };
-    Edit12->setText(QStringLiteral("T = 300 K"));
-    Edit14->setText(QStringLiteral("T = 5000 K"));
-    TrackBar6->setRange(0, 1);
+    fermi.Edit12->setText(QStringLiteral("T = 300 K"));
+    fermi.Edit14->setText(QStringLiteral("T = 5000 K"));
+    fermi.TrackBar6->setRange(0, 1);
     MaterialKind = kMetal;
-    TrackBar6->setValue(0.4);
+    fermi.TrackBar6->setValue(0.4);
     for (const Material& m : metals) {
-        if (!(this->*m.button)->isChecked()) continue;
+        if (!(fermi.*m.button)->isChecked()) continue;
         // The custom energy edit is written only by its track bar, in a
         // format that reads back.
-        const double ef = m.muText ? m.fermiEnergy : num::toFloat(Edit6->text()).value_or(0);
+        const double ef = m.muText ? m.fermiEnergy : num::toFloat(fermi.Edit6->text()).value_or(0);
         FermiEnergy = ef;
         FermiTemperature = fermiTemperature(ef, BoltzmannConstant);
-        Edit7->setText(num::fixed(FermiTemperature, 6, 0) + QStringLiteral(" K"));
-        Edit8->setText(num::fixed(fermiVelocity(ef, m.mass) / 1000, 5, 2) + QStringLiteral(" km/s"));
-        const double t = TrackBar6->value();
-        Edit16->setText(metalTemperature(t * FermiTemperature));
-        Edit10->setText(m.muText ? QString::fromUtf8(m.muText)
-                                 : QStringLiteral("\u03BC = ") + Edit6->text() + QStringLiteral(" eV = 1.0000 Ef"));
+        fermi.Edit7->setText(num::fixed(FermiTemperature, 6, 0) + QStringLiteral(" K"));
+        fermi.Edit8->setText(num::fixed(fermiVelocity(ef, m.mass) / 1000, 5, 2) + QStringLiteral(" km/s"));
+        const double t = fermi.TrackBar6->value();
+        fermi.Edit16->setText(metalTemperature(t * FermiTemperature));
+        fermi.Edit10->setText(m.muText ? QString::fromUtf8(m.muText)
+                                       : QStringLiteral("\u03BC = ") + fermi.Edit6->text() +
+                                             QStringLiteral(" eV = 1.0000 Ef"));
         FermiMu1 = fermiChemicalPotential(300 / FermiTemperature, ef);
-        Edit11->setText(metalMu(FermiMu1, ef));
+        fermi.Edit11->setText(metalMu(FermiMu1, ef));
         FermiMu2 = fermiChemicalPotential(5000 / FermiTemperature, ef);
-        Edit13->setText(metalMu(FermiMu2, ef));
+        fermi.Edit13->setText(metalMu(FermiMu2, ef));
         FermiMuCustom = fermiChemicalPotential(t, ef);
-        Edit15->setText(metalMu(FermiMuCustom, ef));
+        fermi.Edit15->setText(metalMu(FermiMuCustom, ef));
         break;
     }
     PlotFermiDiracCurves();
@@ -240,33 +255,34 @@ void TFrameSMQS::SelectMetal() {
 
 void TFrameSMQS::SelectUltracoldGas() {
     static const Material gases[] = {
-        {&TFrameSMQS::RadioButton8, 1.4e-7, 9.9881117415e-27, "\u03BC =  1.4000E-7 eV = 1.0000 Ef"},
-        {&TFrameSMQS::RadioButton5, 1.2e-8, 6.636021867899999e-26, "\u03BC =  1.2000E-8 eV = 1.0000 Ef"},
-        {&TFrameSMQS::RadioButton11, 0, 0, nullptr},
+        {&TFrameSMQS::FermiDiracTab::RadioButton8, 1.4e-7, 9.9881117415e-27, "\u03BC =  1.4000E-7 eV = 1.0000 Ef"},
+        {&TFrameSMQS::FermiDiracTab::RadioButton5, 1.2e-8, 6.636021867899999e-26, "\u03BC =  1.2000E-8 eV = 1.0000 Ef"},
+        {&TFrameSMQS::FermiDiracTab::RadioButton11, 0, 0, nullptr},
     };
-    Edit12->setText(QStringLiteral("T = 1.00E-4 K"));
-    Edit14->setText(QStringLiteral("T = 2.00E-4 K"));
-    TrackBar6->setRange(0, 1);
+    fermi.Edit12->setText(QStringLiteral("T = 1.00E-4 K"));
+    fermi.Edit14->setText(QStringLiteral("T = 2.00E-4 K"));
+    fermi.TrackBar6->setRange(0, 1);
     MaterialKind = QStringLiteral("Gas");
-    TrackBar6->setValue(0.7);
+    fermi.TrackBar6->setValue(0.7);
     for (const Material& m : gases) {
-        if (!(this->*m.button)->isChecked()) continue;
-        const double ef = m.muText ? m.fermiEnergy : num::toFloat(Edit5->text()).value_or(0);
+        if (!(fermi.*m.button)->isChecked()) continue;
+        const double ef = m.muText ? m.fermiEnergy : num::toFloat(fermi.Edit5->text()).value_or(0);
         FermiEnergy = ef;
         FermiTemperature = fermiTemperature(ef, BoltzmannConstant);
-        Edit7->setText(num::exponent(FermiTemperature, 3, 1) + QStringLiteral(" K"));
-        Edit8->setText(m.muText ? num::fixed(fermiVelocity(ef, m.mass), 3, 2) + QStringLiteral(" m/s")
-                                : QStringLiteral("Unknown gas and mass"));
-        const double t = TrackBar6->value();
-        Edit16->setText(gasTemperature(t * FermiTemperature));
-        Edit10->setText(m.muText ? QString::fromUtf8(m.muText)
-                                 : QStringLiteral("\u03BC = ") + Edit5->text() + QStringLiteral(" eV = 1.0000 Ef"));
+        fermi.Edit7->setText(num::exponent(FermiTemperature, 3, 1) + QStringLiteral(" K"));
+        fermi.Edit8->setText(m.muText ? num::fixed(fermiVelocity(ef, m.mass), 3, 2) + QStringLiteral(" m/s")
+                                      : QStringLiteral("Unknown gas and mass"));
+        const double t = fermi.TrackBar6->value();
+        fermi.Edit16->setText(gasTemperature(t * FermiTemperature));
+        fermi.Edit10->setText(m.muText ? QString::fromUtf8(m.muText)
+                                       : QStringLiteral("\u03BC = ") + fermi.Edit5->text() +
+                                             QStringLiteral(" eV = 1.0000 Ef"));
         FermiMu1 = fermiChemicalPotential(1.0e-4 / FermiTemperature, ef);
-        Edit11->setText(gasMu(FermiMu1, ef));
+        fermi.Edit11->setText(gasMu(FermiMu1, ef));
         FermiMu2 = fermiChemicalPotential(2.0e-4 / FermiTemperature, ef);
-        Edit13->setText(gasMu(FermiMu2, ef));
+        fermi.Edit13->setText(gasMu(FermiMu2, ef));
         FermiMuCustom = fermiChemicalPotential(t, ef);
-        Edit15->setText(QStringLiteral("Classical Regime (T > 0.5 Tf)"));
+        fermi.Edit15->setText(QStringLiteral("Classical Regime (T > 0.5 Tf)"));
         break;
     }
     PlotFermiDiracCurves();
@@ -275,11 +291,11 @@ void TFrameSMQS::SelectUltracoldGas() {
 void TFrameSMQS::PlotFermiDiracCurves() {
     const bool gas = MaterialKind != kMetal;
     const double t1 = gas ? 1.0e-4 : 300.0, t2 = gas ? 2.0e-4 : 5000.0;
-    PlotFermiDiracSeries(FastLineSeries5, 0, 1);
+    PlotFermiDiracSeries(fermi.FastLineSeries5, 0, 1);
     const std::tuple<ChartSeries*, ChartSeries*, double, double> rows[] = {
-        {FastLineSeries6, SeriesMu2, t1 / FermiTemperature, FermiMu1},
-        {FastLineSeries7, SeriesMu3, t2 / FermiTemperature, FermiMu2},
-        {FastLineSeries8, SeriesMu4, TrackBar6->value(), FermiMuCustom},
+        {fermi.FastLineSeries6, fermi.SeriesMu2, t1 / FermiTemperature, FermiMu1},
+        {fermi.FastLineSeries7, fermi.SeriesMu3, t2 / FermiTemperature, FermiMu2},
+        {fermi.FastLineSeries8, fermi.SeriesMu4, fermi.TrackBar6->value(), FermiMuCustom},
     };
     for (const auto& [curve, marker, t, mu] : rows) {
         PlotFermiDiracSeries(curve, t, mu / FermiEnergy);
@@ -290,12 +306,12 @@ void TFrameSMQS::PlotFermiDiracCurves() {
 }
 
 void TFrameSMQS::writeFermiLegend() {
-    const double custom = TrackBar6->value() * FermiTemperature;
+    const double custom = fermi.TrackBar6->value() * FermiTemperature;
     const bool gas = MaterialKind != kMetal;
-    FastLineSeries5->setTitle(QStringLiteral("T = 0 K"));
-    FastLineSeries6->setTitle(gas ? QStringLiteral("T = 1.0E-4 K") : QStringLiteral("T = 300 K"));
-    FastLineSeries7->setTitle(gas ? QStringLiteral("T = 2.0E-4 K") : QStringLiteral("T = 5000 K"));
-    FastLineSeries8->setTitle(gas ? gasTemperature(custom) : metalTemperature(custom));
+    fermi.FastLineSeries5->setTitle(QStringLiteral("T = 0 K"));
+    fermi.FastLineSeries6->setTitle(gas ? QStringLiteral("T = 1.0E-4 K") : QStringLiteral("T = 300 K"));
+    fermi.FastLineSeries7->setTitle(gas ? QStringLiteral("T = 2.0E-4 K") : QStringLiteral("T = 5000 K"));
+    fermi.FastLineSeries8->setTitle(gas ? gasTemperature(custom) : metalTemperature(custom));
 }
 
 void TFrameSMQS::PlotFermiDiracSeries(ChartSeries* series, double t, double muOverEF) {
@@ -305,38 +321,38 @@ void TFrameSMQS::PlotFermiDiracSeries(ChartSeries* series, double t, double muOv
 }
 
 void TFrameSMQS::TrackBar6Tracking() {
-    const double t = TrackBar6->value();
+    const double t = fermi.TrackBar6->value();
     const bool metal = MaterialKind == kMetal;
-    Edit16->setText(metal ? metalTemperature(t * FermiTemperature) : gasTemperature(t * FermiTemperature));
-    FastLineSeries8->setTitle(Edit16->text());
+    fermi.Edit16->setText(metal ? metalTemperature(t * FermiTemperature) : gasTemperature(t * FermiTemperature));
+    fermi.FastLineSeries8->setTitle(fermi.Edit16->text());
     if (t <= 0.5) {
         FermiMuCustom = fermiChemicalPotential(t, FermiEnergy);
-        Edit15->setText(metal ? metalMu(FermiMuCustom, FermiEnergy) : gasMu(FermiMuCustom, FermiEnergy));
+        fermi.Edit15->setText(metal ? metalMu(FermiMuCustom, FermiEnergy) : gasMu(FermiMuCustom, FermiEnergy));
     } else {
         FermiMuCustom = fermiChemicalPotential(0.5, FermiEnergy);
-        Edit15->setText(metal ? QStringLiteral("Classical plasma -> boiling point")
-                              : QStringLiteral("Classical Regime (T > 0.5 Tf)"));
+        fermi.Edit15->setText(metal ? QStringLiteral("Classical plasma -> boiling point")
+                                    : QStringLiteral("Classical Regime (T > 0.5 Tf)"));
     }
     PlotFermiDiracCurves();
 }
 
 void TFrameSMQS::TrackBar5Tracking() {
-    Edit6->setText(num::fixed(TrackBar5->value(), 6, 4));
-    if (RadioButton14->isChecked()) SelectMetal();
+    fermi.Edit6->setText(num::fixed(fermi.TrackBar5->value(), 6, 4));
+    if (fermi.RadioButton14->isChecked()) SelectMetal();
 }
 
 void TFrameSMQS::TrackBar4Tracking() {
-    Edit5->setText(num::exponent(TrackBar4->value() * 1e-9, 5, 1));
-    if (RadioButton11->isChecked()) SelectUltracoldGas();
+    fermi.Edit5->setText(num::exponent(fermi.TrackBar4->value() * 1e-9, 5, 1));
+    if (fermi.RadioButton11->isChecked()) SelectUltracoldGas();
 }
 
 void TFrameSMQS::Chart16ClickLegend() {
-    SeriesMu2->setActive(FastLineSeries6->active());
-    SeriesMu3->setActive(FastLineSeries7->active());
-    SeriesMu4->setActive(FastLineSeries8->active());
+    fermi.SeriesMu2->setActive(fermi.FastLineSeries6->active());
+    fermi.SeriesMu3->setActive(fermi.FastLineSeries7->active());
+    fermi.SeriesMu4->setActive(fermi.FastLineSeries8->active());
 }
 
-void TFrameSMQS::Edit16Change() { FastLineSeries8->setTitle(Edit16->text()); }
+void TFrameSMQS::Edit16Change() { fermi.FastLineSeries8->setTitle(fermi.Edit16->text()); }
 
 // ---------------------------------------------------------------- Bose-Einstein
 
@@ -390,75 +406,86 @@ QString boseMu(Boson b, double mu, bool custom) {
 
 void TFrameSMQS::buildBoseEinsteinTab() {
     QWidget* page = TabItem16;
-    GroupBox14 = ui::groupBox(page, "GroupBox14", QStringLiteral("Parameters"), QRect(4, 4, 400, 588));
-    GroupBox15 = ui::groupBox(GroupBox14, "GroupBox15", QStringLiteral("Bosonic-System"), QRect(6, 20, 388, 150));
-    RadioButton15 = ui::radioButton(GroupBox15, "RadioButton15", QStringLiteral("Rubidium-87 Ultra cold gas"),
-                                    QRect(8, 40, 200, 22));
-    RadioButton16 =
-        ui::radioButton(GroupBox15, "RadioButton16", QStringLiteral("Helium-4 Liquid"), QRect(8, 68, 200, 22));
-    RadioButton17 = ui::radioButton(GroupBox15, "RadioButton17", QStringLiteral("Photons"), QRect(8, 96, 200, 22));
-    CheckBox2 = ui::checkBox(GroupBox15, "CheckBox2", QStringLiteral("Planck Blackbody Radiation Graph"),
-                             QRect(24, 120, 240, 22));
-    Label13 = ui::label(GroupBox15, "Label13", QStringLiteral("Critical Temperature Tc"), QRect(220, 18, 160, 20));
-    Edit19 = ui::readOut(GroupBox15, "Edit19", QRect(220, 40, 160, 22));
-    Edit20 = ui::readOut(GroupBox15, "Edit20", QRect(220, 68, 160, 22));
-    Edit21 = ui::readOut(GroupBox15, "Edit21", QRect(220, 96, 160, 22));
-    Edit19->setText(QStringLiteral("200 nK"));
-    Edit20->setText(QStringLiteral("2.17 K"));
-    Edit21->setText(QStringLiteral("N/A No condensation"));
+    bose.GroupBox14 = ui::groupBox(page, "GroupBox14", QStringLiteral("Parameters"), QRect(4, 4, 400, 588));
+    bose.GroupBox15 =
+        ui::groupBox(bose.GroupBox14, "GroupBox15", QStringLiteral("Bosonic-System"), QRect(6, 20, 388, 150));
+    bose.RadioButton15 = ui::radioButton(bose.GroupBox15, "RadioButton15", QStringLiteral("Rubidium-87 Ultra cold gas"),
+                                         QRect(8, 40, 200, 22));
+    bose.RadioButton16 =
+        ui::radioButton(bose.GroupBox15, "RadioButton16", QStringLiteral("Helium-4 Liquid"), QRect(8, 68, 200, 22));
+    bose.RadioButton17 =
+        ui::radioButton(bose.GroupBox15, "RadioButton17", QStringLiteral("Photons"), QRect(8, 96, 200, 22));
+    bose.CheckBox2 = ui::checkBox(bose.GroupBox15, "CheckBox2", QStringLiteral("Planck Blackbody Radiation Graph"),
+                                  QRect(24, 120, 240, 22));
+    bose.Label13 =
+        ui::label(bose.GroupBox15, "Label13", QStringLiteral("Critical Temperature Tc"), QRect(220, 18, 160, 20));
+    bose.Edit19 = ui::readOut(bose.GroupBox15, "Edit19", QRect(220, 40, 160, 22));
+    bose.Edit20 = ui::readOut(bose.GroupBox15, "Edit20", QRect(220, 68, 160, 22));
+    bose.Edit21 = ui::readOut(bose.GroupBox15, "Edit21", QRect(220, 96, 160, 22));
+    bose.Edit19->setText(QStringLiteral("200 nK"));
+    bose.Edit20->setText(QStringLiteral("2.17 K"));
+    bose.Edit21->setText(QStringLiteral("N/A No condensation"));
 
-    GroupBox18 = ui::groupBox(GroupBox14, "GroupBox18", QString(), QRect(6, 176, 388, 184));
+    bose.GroupBox18 = ui::groupBox(bose.GroupBox14, "GroupBox18", QString(), QRect(6, 176, 388, 184));
     const TemperatureRow rows[4] = {
-        {&Edit23, "Edit23", &Edit24, "Edit24", &Rectangle5, "Rectangle5", kBlue},
-        {&Edit26, "Edit26", &Edit25, "Edit25", &Rectangle6, "Rectangle6", kBlueViolet},
-        {&Edit28, "Edit28", &Edit27, "Edit27", &Rectangle7, "Rectangle7", kMaroon},
-        {&Edit30, "Edit30", &Edit29, "Edit29", &Rectangle8, "Rectangle8", crimson},
+        {&bose.Edit23, "Edit23", &bose.Edit24, "Edit24", &bose.Rectangle5, "Rectangle5", kBlue},
+        {&bose.Edit26, "Edit26", &bose.Edit25, "Edit25", &bose.Rectangle6, "Rectangle6", kBlueViolet},
+        {&bose.Edit28, "Edit28", &bose.Edit27, "Edit27", &bose.Rectangle7, "Rectangle7", kMaroon},
+        {&bose.Edit30, "Edit30", &bose.Edit29, "Edit29", &bose.Rectangle8, "Rectangle8", crimson},
     };
-    const int y = buildTemperatureRows(GroupBox18, rows, Label15, "Label15");
-    ui::setTextColor(Edit30, crimson);
-    TrackBar10 = ui::trackBar(GroupBox18, "TrackBar10", QRect(8, y + 2, 370, 24), 0, 10, 0);
+    const int y = buildTemperatureRows(bose.GroupBox18, rows, bose.Label15, "Label15");
+    ui::setTextColor(bose.Edit30, crimson);
+    bose.TrackBar10 = ui::trackBar(bose.GroupBox18, "TrackBar10", QRect(8, y + 2, 370, 24), 0, 10, 0);
 
-    Panel4 = buildAdjustPanel(page, "Panel4", QStringLiteral("Modify Thermodynamic Scaling Factor kB  "), "TrackBar8",
-                              -2, 2, 0, "Edit22", "Label14", "Edit31", "Label17", "Button9", "Button10");
-    Panel4.joulesLabel->setText(QStringLiteral("Kb (JK-1) : "));
-    Panel4.electronVoltLabel->setText(QStringLiteral("Kb (eVK-1) : "));
+    bose.Panel4 =
+        buildAdjustPanel(page, "Panel4", QStringLiteral("Modify Thermodynamic Scaling Factor kB  "), "TrackBar8", -2, 2,
+                         0, "Edit22", "Label14", "Edit31", "Label17", "Button9", "Button10");
+    bose.Panel4.joulesLabel->setText(QStringLiteral("Kb (JK-1) : "));
+    bose.Panel4.electronVoltLabel->setText(QStringLiteral("Kb (eVK-1) : "));
 
-    Chart18 = makeChart(page, "Chart18", QRect(kChartX, 4, 800, 580));
-    Chart18->setLegendPosition(LegendPosition::Bottom);
-    const std::tuple<ChartSeries**, QColor, bool> curves[] = {{&FastLineSeries12, kBlue, true},
-                                                              {&FastLineSeries13, kBlueViolet, false},
-                                                              {&FastLineSeries14, kMaroon, false},
-                                                              {&FastLineSeries15, crimson, false}};
+    buildBoseEinsteinChart(page);
+    connectBoseEinsteinTab();
+}
+
+void TFrameSMQS::buildBoseEinsteinChart(QWidget* page) {
+    bose.Chart18 = makeChart(page, "Chart18", QRect(kChartX, 4, 800, 580));
+    bose.Chart18->setLegendPosition(LegendPosition::Bottom);
+    const std::tuple<ChartSeries**, QColor, bool> curves[] = {{&bose.FastLineSeries12, kBlue, true},
+                                                              {&bose.FastLineSeries13, kBlueViolet, false},
+                                                              {&bose.FastLineSeries14, kMaroon, false},
+                                                              {&bose.FastLineSeries15, crimson, false}};
     for (const auto& [member, color, stairs] : curves) {
-        *member = Chart18->addSeries(SeriesKind::FastLine);
+        *member = bose.Chart18->addSeries(SeriesKind::FastLine);
         (*member)->setColor(color);
         (*member)->setStairs(stairs);
     }
-    Panel4.panel->move(kChartX + 800 - Panel4.panel->width() - 8, 4 + 580 - Panel4.panel->height() - 40);
-    Panel4.panel->raise();
+    bose.Panel4.panel->move(kChartX + 800 - bose.Panel4.panel->width() - 8, 4 + 580 - bose.Panel4.panel->height() - 40);
+    bose.Panel4.panel->raise();
+}
 
-    connect(RadioButton15, &TRadioButton::Click, this, &TFrameSMQS::RadioButton15Click);
-    connect(RadioButton16, &TRadioButton::Click, this, &TFrameSMQS::RadioButton16Click);
-    connect(RadioButton17, &TRadioButton::Click, this, &TFrameSMQS::RadioButton17Click);
-    connect(CheckBox2, &QCheckBox::toggled, this, &TFrameSMQS::CheckBox2Change);
-    connect(TrackBar10, &TTrackBar::tracking, this, &TFrameSMQS::TrackBar10Tracking);
-    connect(Panel4.trackBar, &TTrackBar::tracking, this, &TFrameSMQS::TrackBar8Tracking);
-    connect(Panel4.defaultButton, &QPushButton::clicked, this, &TFrameSMQS::Button9Click);
-    connect(Panel4.okButton, &QPushButton::clicked, this, &TFrameSMQS::Button10Click);
+void TFrameSMQS::connectBoseEinsteinTab() {
+    connect(bose.RadioButton15, &TRadioButton::Click, this, &TFrameSMQS::RadioButton15Click);
+    connect(bose.RadioButton16, &TRadioButton::Click, this, &TFrameSMQS::RadioButton16Click);
+    connect(bose.RadioButton17, &TRadioButton::Click, this, &TFrameSMQS::RadioButton17Click);
+    connect(bose.CheckBox2, &QCheckBox::toggled, this, &TFrameSMQS::CheckBox2Change);
+    connect(bose.TrackBar10, &TTrackBar::tracking, this, &TFrameSMQS::TrackBar10Tracking);
+    connect(bose.Panel4.trackBar, &TTrackBar::tracking, this, &TFrameSMQS::TrackBar8Tracking);
+    connect(bose.Panel4.defaultButton, &QPushButton::clicked, this, &TFrameSMQS::Button9Click);
+    connect(bose.Panel4.okButton, &QPushButton::clicked, this, &TFrameSMQS::Button10Click);
 }
 
 void TFrameSMQS::writeBoseLegend() {
-    FastLineSeries12->setTitle(Edit23->text());
-    FastLineSeries13->setTitle(Edit26->text());
-    FastLineSeries14->setTitle(Edit28->text());
-    FastLineSeries15->setTitle(Edit30->text());
+    bose.FastLineSeries12->setTitle(bose.Edit23->text());
+    bose.FastLineSeries13->setTitle(bose.Edit26->text());
+    bose.FastLineSeries14->setTitle(bose.Edit28->text());
+    bose.FastLineSeries15->setTitle(bose.Edit30->text());
 }
 
 Curve TFrameSMQS::boseCurve(double temperature, double mu) const {
     // Photons are drawn in eV with k_B·T (occupancy or, in Planck mode, the
     // spectral density); the massive systems share one unit for E and T.
     if (m_boseSystem == 2) {
-        return CheckBox2->isChecked()
+        return bose.CheckBox2->isChecked()
                    ? planckCurve(BoltzmannConstantEV, temperature, EnergyMaximum, OccupancyCap)
                    : photonOccupancyCurve(BoltzmannConstantEV, temperature, EnergyMaximum, OccupancyCap);
     }
@@ -482,42 +509,42 @@ void TFrameSMQS::selectBosonicSystem(int system) {
     m_boseSystem = system;
     if (!photons) {
         // Clearing the Planck box here must not redraw the photon chart.
-        const QSignalBlocker block(CheckBox2);
-        CheckBox2->setEnabled(false);
-        CheckBox2->setChecked(false);
+        const QSignalBlocker block(bose.CheckBox2);
+        bose.CheckBox2->setEnabled(false);
+        bose.CheckBox2->setChecked(false);
     }
     CriticalTemperature = s.criticalTemperature;
     EnergyMaximum = s.energyMaximum;
     OccupancyCap = 5;
-    QLineEdit* criticalTemperatures[3] = {Edit19, Edit20, Edit21};
+    QLineEdit* criticalTemperatures[3] = {bose.Edit19, bose.Edit20, bose.Edit21};
     for (int i = 0; i < 3; ++i)
         ui::setTextColor(criticalTemperatures[i], i == system ? crimson : darkOliveGreen);
-    const bool planck = photons && CheckBox2->isChecked();
+    const bool planck = photons && bose.CheckBox2->isChecked();
     static const char* titles[] = {"Bose-Einstein Distribution: Rubidium-87 Gas",
                                    "Bose-Einstein Distribution: Helium-4 Liquid",
                                    "Bose-Einstein Occupancy: Photons (Chemical Potential \u03BC = 0 eV)"};
-    Chart18->setTitleLines({planck ? QStringLiteral("Planck\u00B4s Law: Blackbody Spectral Energy Density")
-                                   : QString::fromUtf8(titles[system])});
-    ChartAxis& bottom = Chart18->bottomAxis();
+    bose.Chart18->setTitleLines({planck ? QStringLiteral("Planck\u00B4s Law: Blackbody Spectral Energy Density")
+                                        : QString::fromUtf8(titles[system])});
+    ChartAxis& bottom = bose.Chart18->bottomAxis();
     bottom.setTitle(QString::fromLatin1(s.axisTitle));
     bottom.setRange(0, EnergyMaximum);
     bottom.setValueFormat(QStringLiteral("0"));
     bottom.setIncrement(s.increment);
-    ChartAxis& left = Chart18->leftAxis();
+    ChartAxis& left = bose.Chart18->leftAxis();
     left.setTitle(planck ? QStringLiteral("Spectral Energy Density (scaled)") : QStringLiteral("Occupancy f_BE(E)"));
-    Edit23->setText(QString::fromLatin1(s.texts[0]));
-    Edit26->setText(QString::fromLatin1(s.texts[1]));
-    Edit28->setText(QString::fromLatin1(s.texts[2]));
-    QLineEdit* muEdits[4] = {Edit24, Edit25, Edit27, Edit29};
+    bose.Edit23->setText(QString::fromLatin1(s.texts[0]));
+    bose.Edit26->setText(QString::fromLatin1(s.texts[1]));
+    bose.Edit28->setText(QString::fromLatin1(s.texts[2]));
+    QLineEdit* muEdits[4] = {bose.Edit24, bose.Edit25, bose.Edit27, bose.Edit29};
     if (photons)
         for (QLineEdit* e : muEdits)
             e->setText(QStringLiteral("\u03BC = 0 eV"));
     {
         // Putting the custom temperature back is no move of the user's.
-        const QSignalBlocker block(TrackBar10);
-        TrackBar10->setRange(s.trackMinimum, s.trackMaximum);
-        TrackBar10->setValue(s.trackStart);
-        Edit30->setText(QString::fromLatin1(s.customText));
+        const QSignalBlocker block(bose.TrackBar10);
+        bose.TrackBar10->setRange(s.trackMinimum, s.trackMaximum);
+        bose.TrackBar10->setValue(s.trackStart);
+        bose.Edit30->setText(QString::fromLatin1(s.customText));
     }
     writeBoseLegend();
     if (planck) OccupancyCap = planckCap(BoltzmannConstantEV);
@@ -526,16 +553,17 @@ void TFrameSMQS::selectBosonicSystem(int system) {
 
     // Rubidium's custom curve starts at the bar's value, helium's at T_c
     // itself (2.17 K), the photons' at 3000 K.
-    const double custom = b == Boson::Rubidium ? TrackBar10->value() : b == Boson::Helium ? 2.17 : 3000;
+    const double custom = b == Boson::Rubidium ? bose.TrackBar10->value() : b == Boson::Helium ? 2.17 : 3000;
     const double temperatures[4] = {s.temperatures[0], s.temperatures[1], s.temperatures[2], custom};
-    ChartSeries* series[4] = {FastLineSeries12, FastLineSeries13, FastLineSeries14, FastLineSeries15};
+    ChartSeries* series[4] = {bose.FastLineSeries12, bose.FastLineSeries13, bose.FastLineSeries14,
+                              bose.FastLineSeries15};
     for (int i = 0; i < 4; ++i) {
         const double mu = boseChemicalPotential(b, temperatures[i], CriticalTemperature);
         if (!photons) muEdits[i]->setText(boseMu(b, mu, false));
         if (i == 3) BoseMuCustom = mu;
         fill(series[i], boseCurve(temperatures[i], mu));
     }
-    if (photons) CheckBox2->setEnabled(true);
+    if (photons) bose.CheckBox2->setEnabled(true);
 }
 
 void TFrameSMQS::RadioButton15Click() { selectBosonicSystem(0); }
@@ -543,35 +571,35 @@ void TFrameSMQS::RadioButton16Click() { selectBosonicSystem(1); }
 void TFrameSMQS::RadioButton17Click() { selectBosonicSystem(2); }
 
 void TFrameSMQS::runCheckedBosonHandler() {
-    if (RadioButton15->isChecked())
+    if (bose.RadioButton15->isChecked())
         RadioButton15Click();
-    else if (RadioButton16->isChecked())
+    else if (bose.RadioButton16->isChecked())
         RadioButton16Click();
-    else if (RadioButton17->isChecked())
+    else if (bose.RadioButton17->isChecked())
         RadioButton17Click();
 }
 
 void TFrameSMQS::CheckBox2Change() { RadioButton17Click(); }
 
 void TFrameSMQS::TrackBar10Tracking() {
-    const double v = TrackBar10->value();
+    const double v = bose.TrackBar10->value();
     double temperature = v;
-    if (RadioButton15->isChecked()) {
-        Edit30->setText(QStringLiteral("T = ") + num::fixed(temperature, 3, 0) + QStringLiteral(" nK"));
+    if (bose.RadioButton15->isChecked()) {
+        bose.Edit30->setText(QStringLiteral("T = ") + num::fixed(temperature, 3, 0) + QStringLiteral(" nK"));
         BoseMuCustom = boseChemicalPotentialRubidium(temperature, CriticalTemperature);
-        Edit29->setText(boseMu(Boson::Rubidium, BoseMuCustom, true));
-        fill(FastLineSeries15, boseCurve(temperature, BoseMuCustom));
-    } else if (RadioButton16->isChecked()) {
+        bose.Edit29->setText(boseMu(Boson::Rubidium, BoseMuCustom, true));
+        fill(bose.FastLineSeries15, boseCurve(temperature, BoseMuCustom));
+    } else if (bose.RadioButton16->isChecked()) {
         temperature = v / 100;
-        Edit30->setText(QStringLiteral("T = ") + num::fixed(temperature, 4, 2) + QStringLiteral(" K"));
+        bose.Edit30->setText(QStringLiteral("T = ") + num::fixed(temperature, 4, 2) + QStringLiteral(" K"));
         BoseMuCustom = boseChemicalPotentialHelium(temperature, CriticalTemperature);
-        Edit29->setText(boseMu(Boson::Helium, BoseMuCustom, true));
-        fill(FastLineSeries15, boseCurve(temperature, BoseMuCustom));
-    } else if (RadioButton17->isChecked()) {
+        bose.Edit29->setText(boseMu(Boson::Helium, BoseMuCustom, true));
+        fill(bose.FastLineSeries15, boseCurve(temperature, BoseMuCustom));
+    } else if (bose.RadioButton17->isChecked()) {
         temperature = v * 100;
-        Edit30->setText(QStringLiteral("T = ") + num::fixed(temperature, 5, 0) + QStringLiteral(" K"));
-        Edit29->setText(QStringLiteral("\u03BC = 0 eV"));
-        fill(FastLineSeries15, boseCurve(temperature, 0));
+        bose.Edit30->setText(QStringLiteral("T = ") + num::fixed(temperature, 5, 0) + QStringLiteral(" K"));
+        bose.Edit29->setText(QStringLiteral("\u03BC = 0 eV"));
+        fill(bose.FastLineSeries15, boseCurve(temperature, 0));
     } else {
         return;
     }
@@ -582,29 +610,30 @@ void TFrameSMQS::TrackBar10Tracking() {
 
 void TFrameSMQS::buildComparisonTab() {
     QWidget* page = TabItem21;
-    Chart17 = makeChart(page, "Chart17", QRect(4, 4, 1210, 588));
-    const std::tuple<ChartSeries**, QColor, bool> curves[] = {{&FastLineSeries9, kBlue, true},
-                                                              {&FastLineSeries10, QColor(0xF3, 0x9C, 0x35), false},
-                                                              {&FastLineSeries11, QColor(0x44, 0x66, 0xA3), false}};
+    comparison.Chart17 = makeChart(page, "Chart17", QRect(4, 4, 1210, 588));
+    const std::tuple<ChartSeries**, QColor, bool> curves[] = {
+        {&comparison.FastLineSeries9, kBlue, true},
+        {&comparison.FastLineSeries10, QColor(0xF3, 0x9C, 0x35), false},
+        {&comparison.FastLineSeries11, QColor(0x44, 0x66, 0xA3), false}};
     for (const auto& [member, color, stairs] : curves) {
-        *member = Chart17->addSeries(SeriesKind::FastLine);
+        *member = comparison.Chart17->addSeries(SeriesKind::FastLine);
         (*member)->setColor(color);
         (*member)->setStairs(stairs);
     }
-    Chart17->bottomAxis().setAutomatic(true);
+    comparison.Chart17->bottomAxis().setAutomatic(true);
     // The dimensionless energy under the chart's middle.
-    Image13 = ui::label(page, "Image13", QStringLiteral("(\u03B5\u1D62 \u2212 \u03BC) / (k\u0299 T)"),
-                        QRect(4 + 544, 4 + 588 + 4, 160, 30));
-    Image13->setFont(ui::designFont(16, true));
+    comparison.Image13 = ui::label(page, "Image13", QStringLiteral("(\u03B5\u1D62 \u2212 \u03BC) / (k\u0299 T)"),
+                                   QRect(4 + 544, 4 + 588 + 4, 160, 30));
+    comparison.Image13->setFont(ui::designFont(16, true));
 }
 
 void TFrameSMQS::PlotQuantumVersusClassical() {
-    Chart17->leftAxis().setRange(0, 2);
+    comparison.Chart17->leftAxis().setRange(0, 2);
     Curve fd, mb, be;
     quantumVersusClassical(fd, mb, be);
-    fill(FastLineSeries9, fd);
-    fill(FastLineSeries10, mb);
-    fill(FastLineSeries11, be);
-    Chart17->leftAxis().setValueFormat(QStringLiteral("0.0"));
-    Chart17->bottomAxis().setIncrement(0.8);
+    fill(comparison.FastLineSeries9, fd);
+    fill(comparison.FastLineSeries10, mb);
+    fill(comparison.FastLineSeries11, be);
+    comparison.Chart17->leftAxis().setValueFormat(QStringLiteral("0.0"));
+    comparison.Chart17->bottomAxis().setIncrement(0.8);
 }

@@ -4,11 +4,14 @@
 // step boxes, with their listings and theory boxes; and ensembles of many
 // walks with their statistics, histograms and end-point scatters.
 //
-// Sources: this file and uQMStochasticProcesses.cpp (component tree, tabs,
-// layout, validators, set-up), uQMStochasticProcessesWalks.cpp (1-D and 2-D
-// walks, painting, rule handlers), uQMStochasticProcessesScene.cpp (the 3-D
-// walk and view controls), uQMStochasticProcessesEnsembles.cpp (ensembles).
+// Sources: this file and uQMStochasticProcesses.cpp (tabs, layout,
+// validators, set-up), uQMStochasticProcessesBuild.cpp (component tree),
+// uQMStochasticProcessesWalks.cpp (1-D and 2-D walks, painting, rule
+// handlers), uQMStochasticProcessesScene.cpp (the 3-D walk and view
+// controls), uQMStochasticProcessesEnsembles.cpp (ensembles, and the
+// background runs of the large ones).
 
+#include "common/BackgroundRun.h"
 #include "common/Controls.h"
 #include "common/Scene3D.h"
 #include "common/SimulationFrame.h"
@@ -21,7 +24,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <cstdint>
 #include <functional>
+#include <future>
 #include <optional>
 #include <vector>
 
@@ -29,6 +34,7 @@ class Chart;
 class ChartSeries;
 class CircleShape;
 class PlotGrid;
+class QProgressBar;
 
 class TFrameStochasticProcesses : public SimulationFrame {
     Q_OBJECT
@@ -38,6 +44,8 @@ public:
 
     QWidget* ToolBar4 = nullptr;
     QLabel* Label17 = nullptr;
+    /// The progress of an ensemble running in the background (hidden otherwise).
+    QProgressBar* ProgressBar1 = nullptr;
     QTabWidget* TabControl1 = nullptr;
     QWidget *TabItem11 = nullptr, *TabItem5 = nullptr, *TabItem10 = nullptr;
 
@@ -116,6 +124,7 @@ public:
     MaterialSource* ColorMaterialSource1 = nullptr; ///< sky blue: the walker
     MaterialSource* ColorMaterialSource2 = nullptr; ///< white: origin and scatter
     MaterialSource* GridMaterial = nullptr;         ///< chartreuse lines and texts
+    MaterialSource* TrailMaterial = nullptr;        ///< orange: the walk's step boxes
     /// The walk's position spheres, drawn instanced (all alike).
     InstancedCloud3D* WalkPoints = nullptr;
     /// The ensemble's end points, under Ellipse3D1.
@@ -133,6 +142,8 @@ public:
 
     /// Step boxes of the current walk (dummies under Layout3D1), for tests.
     int stepBoxCount() const;
+    /// The ensemble running in the background (idle when none).
+    BackgroundRun& backgroundRun() { return *m_run; }
 
 public slots:
     void Button12Click();
@@ -173,13 +184,28 @@ protected:
 
 private:
     struct Validator;
+    struct Ensemble1DInput;
+    struct Ensemble2DInput;
+    struct Ensemble3DInput;
+    /// Shows a finished ensemble's result; empty when the run was cancelled.
+    using ShowResult = std::function<void()>;
+
     void buildTabs();
     void build1D();
     void build2D();
     void build3D();
+    void buildParameters1D();
+    void buildParameters2D();
+    void buildParameters3D();
     void buildScene();
+    /// The origin and walker spheres, the position and scatter clouds, the
+    /// camera and the view controls' events.
+    void buildSceneObjects();
     void buildValidators();
     void InitializeFrame();
+    void initialTexts1D();
+    void initialTexts2D();
+    void initialTexts3D();
     void validate(const Validator& v);
     /// Reads an input edit and checks it against its validator's range:
     /// a message and no value on failure (the handler then stops).
@@ -189,22 +215,23 @@ private:
     std::optional<double> readShown(const QLineEdit* edit);
     /// readChecked of several edits in order into `out`; false at the first refusal.
     bool readAll(std::initializer_list<const QLineEdit*> edits, double* out);
+    /// The step law of the selected 2-D or 3-D rule with its parameters, as
+    /// the walk and the ensemble of the tab read them.
+    std::optional<walks::Params2D> readParams2D();
+    std::optional<walks::Params3D> readParams3D();
+    std::optional<Ensemble1DInput> readEnsemble1D();
+    std::optional<Ensemble2DInput> readEnsemble2D();
+    std::optional<Ensemble3DInput> readEnsemble3D();
     /// The plane projection chosen for the 3-D walk and scatter.
     walks::Projection selectedProjection() const;
-    /// The ensembles' check during a long run: lets pending events run every
-    /// 50 ms; false when the frame is closing.
-    walks::KeepGoing responsiveCheck();
 
-    bool PrepareWalk1D();
-    bool GenerateWalk1D();
-    bool PrepareWalk2D();
-    bool GenerateWalk2D();
-    bool PrepareWalk3D();
-    bool GenerateWalk3D();
     void removeWalkObjects();
     void PlotHistogram1D();
     void PlotHistogram2D();
     void PlotHistogram3D();
+    void show1D(const Ensemble1DInput& in, walks::Ensemble1D e);
+    void show2D(const Ensemble2DInput& in, walks::Ensemble2D e);
+    void show3D(const Ensemble3DInput& in, walks::Ensemble3D e);
     void update1DNumberOfSteps();
     void update2DNumberOfSteps();
     void update3DNumberOfSteps();
@@ -222,15 +249,36 @@ private:
     bool runWalk1D();
     bool runWalk2D();
     bool runWalk3D();
+    /// The parts of the 3-D walk after the draws: the read-outs (axis texts,
+    /// final position), the scene of spheres and step boxes with its zoom.
+    void showEnd3D();
+    void buildWalkScene();
     void placeWalker1D();
     void placeWalker2D();
     void selectTab(QWidget* tab);
-    /// Called now and then during a long ensemble: lets pending events run
-    /// (the screen stays responsive); false when the frame is closing.
-    bool keepResponsive();
-    /// True while a walk or an ensemble runs; handlers that start another
-    /// run return at once meanwhile.
-    bool m_running = false;
+    /// A tab's parameter column at the page height: the theory box at its
+    /// foot, the listing stretched above it, scrolling when too short.
+    void layOutColumn(QWidget* panel, QGroupBox* parameters, QPlainTextEdit* listing, QGroupBox* theory, int pageH);
+
+    /// Runs an ensemble of `steps` steps in all: on the screen's thread when
+    /// it takes no longer than a frame or two (and always during the set-up,
+    /// before the screen is shown), else on the background run, with the
+    /// progress in the tool bar. `compute` touches no widget (it may run on
+    /// a worker) and returns what shows its result.
+    void runEnsemble(std::int64_t steps, std::function<ShowResult(parallel::Progress&)> compute);
+    /// While an ensemble runs in the background the screen stays responsive,
+    /// but a handler that would start a walk or an ensemble runs after it, in
+    /// the order of the clicks, as on a screen busy with the run. Returns true
+    /// when `handler` was put off.
+    bool deferWhileRunning(std::function<void()> handler);
+    /// Waits for the set-up's ensembles and shows their results in order.
+    void showSetupRuns();
+    void runDeferred();
+    void showRunning(bool running);
+
+    BackgroundRun* m_run = nullptr;
+    std::vector<std::function<void()>> m_deferred;
+    std::vector<std::future<ShowResult>> m_setupRuns;
     bool m_building = true;
     std::vector<Validator> m_validators;
 };

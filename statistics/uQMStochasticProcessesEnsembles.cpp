@@ -1,16 +1,17 @@
 // The ensembles of the three tabs: many walks of the selected rule, their
 // statistics against theory, the histograms of the end values and the
-// scatters of all end points.
+// scatters of all end points. Large ensembles run in the background.
 #include "common/Chart.h"
 #include "common/CircleShape.h"
 #include "common/HourglassCursor.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
 #include "common/PlotGrid.h"
+#include "common/Random.h"
 #include "statistics/uQMStochasticProcesses.h"
 #include "statistics/uQMStochasticProcessesPrivate.h"
 
-#include <QElapsedTimer>
+#include <QProgressBar>
 #include <cmath>
 #include <memory>
 
@@ -22,22 +23,11 @@ const QString kTooManyPointsMessage =
     QStringLiteral("For plotting the experiments, the number of points to be plotted may not exceed 10,000 for "
                    "performance reasons.The value is now automatically set to 10,000.");
 constexpr int kMaxScatterPoints = 10000;
-// A long ensemble lets pending events run this often.
-constexpr qint64 kResponsiveMs = 50;
+// Ensembles up to this many steps (the defaults' 10⁶) take a few
+// milliseconds over the cores and run at once; larger ones in the background.
+constexpr std::int64_t kInlineSteps = 1000000;
 
 QString F(double v, int p, int d) { return num::fixed(v, p, d); }
-
-/// Sets the running flag for the scope of a run.
-class RunningScope {
-public:
-    explicit RunningScope(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~RunningScope() { m_flag = false; }
-    RunningScope(const RunningScope&) = delete;
-    RunningScope& operator=(const RunningScope&) = delete;
-
-private:
-    bool& m_flag;
-};
 
 void plotHistogram(Chart* chart, ChartSeries* bars, const walks::Histogram& h, const QString& bottomTitle,
                    const QString& leftTitle) {
@@ -66,82 +56,165 @@ std::optional<int> scatterExperiments(QLineEdit* edit) {
     return x;
 }
 
-} // namespace
-
-walks::KeepGoing TFrameStochasticProcesses::responsiveCheck() {
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    return [this, clock] {
-        if (clock->elapsed() < kResponsiveMs) return true;
-        clock->restart();
-        return keepResponsive();
+/// The work of one ensemble run for runEnsemble: the model's run of the
+/// input with the seed (on any thread), then, unless it was cancelled, the
+/// routine that shows its result.
+template <typename Input, typename Run, typename Show>
+std::function<std::function<void()>(parallel::Progress&)> ensembleJob(const Input& in, Run run, Show show) {
+    const std::uint64_t seed = rng::drawSeed();
+    return [in, run, show, seed](parallel::Progress& progress) -> std::function<void()> {
+        auto e = std::make_shared<decltype(run(in.params, 0, 0, 0, {}))>(
+            run(in.params, in.x, in.n, in.b, walks::RunControl{seed, &progress}));
+        if (!e->complete) return {};
+        return [in, show, e] { show(in, std::move(*e)); };
     };
 }
 
-bool TFrameStochasticProcesses::keepResponsive() {
-    // The opening runs happen inside the constructor: no events then.
-    if (m_building) return true;
-    return processPendingMessages();
+} // namespace
+
+struct TFrameStochasticProcesses::Ensemble1DInput {
+    walks::Params1D params;
+    int x = 0, n = 0, b = 0;
+    double p = 0.5, mu = 0, sigma = 0; ///< P, and μ, σ of the theory box as displayed
+};
+struct TFrameStochasticProcesses::Ensemble2DInput {
+    walks::Params2D params;
+    int x = 0, n = 0, b = 0;
+    bool scatter = false;
+};
+struct TFrameStochasticProcesses::Ensemble3DInput {
+    walks::Params3D params;
+    int x = 0, n = 0, b = 0;
+    bool scatter = false;
+};
+
+// ---- Running ----------------------------------------------------------------
+
+void TFrameStochasticProcesses::runEnsemble(std::int64_t steps,
+                                            std::function<ShowResult(parallel::Progress&)> compute) {
+    if (m_building) {
+        // The set-up's ensembles run alongside the rest of the set-up, which
+        // shows their results before the screen is first shown.
+        m_setupRuns.push_back(std::async(std::launch::async, [compute = std::move(compute)] {
+            parallel::Progress progress;
+            return compute(progress);
+        }));
+        return;
+    }
+    if (steps <= kInlineSteps) {
+        HourglassCursor hourglass;
+        parallel::Progress progress;
+        if (const ShowResult show = compute(progress)) show();
+        return;
+    }
+    auto result = std::make_shared<ShowResult>();
+    showRunning(true);
+    m_run->start([compute = std::move(compute), result](parallel::Progress& progress) { *result = compute(progress); },
+                 [this] {
+                     const parallel::Progress& p = m_run->progress();
+                     const double total = static_cast<double>(p.total.load());
+                     ProgressBar1->setValue(total > 0 ? static_cast<int>(1000.0 * p.done.load() / total) : 0);
+                 },
+                 [this, result](bool cancelled) {
+                     showRunning(false);
+                     if (!cancelled && *result) (*result)();
+                     runDeferred();
+                 });
+}
+
+void TFrameStochasticProcesses::showRunning(bool running) {
+    ProgressBar1->setValue(0);
+    ProgressBar1->setVisible(running);
+    if (running)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
+}
+
+void TFrameStochasticProcesses::showSetupRuns() {
+    HourglassCursor hourglass;
+    for (std::future<ShowResult>& run : m_setupRuns)
+        if (const ShowResult show = run.get()) show();
+    m_setupRuns.clear();
+}
+
+bool TFrameStochasticProcesses::deferWhileRunning(std::function<void()> handler) {
+    if (!m_run->isRunning()) return false;
+    m_deferred.push_back(std::move(handler));
+    return true;
+}
+
+void TFrameStochasticProcesses::runDeferred() {
+    // A put-off handler may start the next background run; the rest then
+    // waits for that one.
+    while (!m_deferred.empty() && !m_run->isRunning()) {
+        const std::function<void()> handler = std::move(m_deferred.front());
+        m_deferred.erase(m_deferred.begin());
+        handler();
+    }
+}
+
+// ---- 1-D ----------------------------------------------------------------------
+
+std::optional<TFrameStochasticProcesses::Ensemble1DInput> TFrameStochasticProcesses::readEnsemble1D() {
+    const auto x = readCheckedInt(Edit40), n = x ? readCheckedInt(Edit43) : std::nullopt,
+               b = n ? readCheckedInt(Edit48) : std::nullopt;
+    if (!b) return std::nullopt;
+    Ensemble1DInput in{{}, *x, *n, *b};
+    if (RadioButton26->isChecked()) {
+        in.params.law = walks::Law1D::Half;
+        in.params.q = 0.5;
+        return in;
+    }
+    // The theory box's values as displayed (two decimals) serve the custom
+    // rule's predicted RMS and the normal rule's steps.
+    const auto pr = RadioButton27->isChecked() ? readChecked(Edit51) : std::optional<double>(0.5);
+    const auto m = pr ? readShown(Edit84) : std::nullopt, s = m ? readShown(Edit8) : std::nullopt;
+    if (!s) return std::nullopt;
+    in.p = *pr;
+    in.mu = *m;
+    in.sigma = *s;
+    if (RadioButton27->isChecked()) {
+        in.params.law = walks::Law1D::Custom;
+        in.params.q = 1.0 - in.p;
+    } else {
+        in.params.law = walks::Law1D::Normal;
+        in.params.mu = in.mu;
+        in.params.sigma = in.sigma;
+    }
+    return in;
 }
 
 void TFrameStochasticProcesses::Button14Click() {
-    if (m_running) return;
-    const auto x = readCheckedInt(Edit40), n = x ? readCheckedInt(Edit43) : std::nullopt,
-               b = n ? readCheckedInt(Edit48) : std::nullopt;
-    if (!b) return;
-    walks::Params1D params;
-    double mu = 0, sigma = 0, p = 0.5;
-    if (RadioButton26->isChecked()) {
-        params.law = walks::Law1D::Half;
-    } else if (RadioButton27->isChecked()) {
-        const auto pr = readChecked(Edit51);
-        // The theory box's values as displayed (two decimals) serve the
-        // predicted RMS.
-        const auto m = pr ? readShown(Edit84) : std::nullopt, s = m ? readShown(Edit8) : std::nullopt;
-        if (!s) return;
-        p = *pr;
-        mu = *m;
-        sigma = *s;
-        params.law = walks::Law1D::Custom;
-        params.q = 1.0 - p;
-    } else {
-        const auto m = readShown(Edit84), s = m ? readShown(Edit8) : std::nullopt;
-        if (!s) return;
-        mu = *m;
-        sigma = *s;
-        params.law = walks::Law1D::Normal;
-        params.mu = mu;
-        params.sigma = sigma;
-    }
-    BusyScope busy(this);
-    HourglassCursor hourglass;
-    walks::Ensemble1D e;
-    {
-        RunningScope running(m_running);
-        if (params.law == walks::Law1D::Custom) Edit52->setText(F(params.q, 3, 2));
-        e = walks::ensemble1D(params, *x, *n, *b, responsiveCheck());
-    }
-    if (!e.complete) return; // the frame is closing
-    g.experiments1D = *x;
-    g.ensembleSteps1D = *n;
-    const double N = *n;
-    const int extremesPrecision = params.law == walks::Law1D::Half ? 3 : 5;
+    if (deferWhileRunning([this] { Button14Click(); })) return;
+    const auto in = readEnsemble1D();
+    if (!in) return;
+    runEnsemble(std::int64_t(in->x) * in->n,
+                ensembleJob(*in, walks::ensemble1D, [this](const auto& i, auto e) { show1D(i, std::move(e)); }));
+}
+
+void TFrameStochasticProcesses::show1D(const Ensemble1DInput& in, walks::Ensemble1D e) {
+    if (in.params.law == walks::Law1D::Custom) Edit52->setText(F(in.params.q, 3, 2));
+    g.experiments1D = in.x;
+    g.ensembleSteps1D = in.n;
+    const double N = in.n;
+    const int extremesPrecision = in.params.law == walks::Law1D::Half ? 3 : 5;
     Edit54->setText(F(e.maximum, extremesPrecision, 2));
     Edit82->setText(F(e.minimum, extremesPrecision, 2));
     Edit45->setText(F(e.mean(), 5, 2));
     Edit41->setText(F(e.rms(), 5, 2));
-    switch (params.law) {
+    switch (in.params.law) {
     case walks::Law1D::Half:
         Edit53->setText(QStringLiteral(" 0 "));
         Edit42->setText(F(std::sqrt(N), 5, 2));
         break;
     case walks::Law1D::Custom:
-        Edit53->setText(F(N * (p - (1 - p)), 5, 2));
-        Edit42->setText(F(walks::rmsDistance(N, mu, sigma), 7, 2));
+        Edit53->setText(F(N * (in.p - (1 - in.p)), 5, 2));
+        Edit42->setText(F(walks::rmsDistance(N, in.mu, in.sigma), 7, 2));
         break;
     case walks::Law1D::Normal:
-        Edit53->setText(F(N * mu, 5, 2));
-        Edit42->setText(F(walks::rmsDistance(N, mu, sigma), 7, 2));
+        Edit53->setText(F(N * in.mu, 5, 2));
+        Edit42->setText(F(walks::rmsDistance(N, in.mu, in.sigma), 7, 2));
         break;
     }
     Edit46->setText(F(e.histogram.width, 5, 2));
@@ -154,50 +227,30 @@ void TFrameStochasticProcesses::PlotHistogram1D() {
                   QStringLiteral("Frequency"));
 }
 
-void TFrameStochasticProcesses::Button10Click() {
-    if (m_running) return;
+// ---- 2-D ----------------------------------------------------------------------
+
+std::optional<TFrameStochasticProcesses::Ensemble2DInput> TFrameStochasticProcesses::readEnsemble2D() {
     const bool scatter = CheckBox13->isChecked();
     const auto x = scatter ? scatterExperiments(Edit32) : readCheckedInt(Edit32);
     const auto n = x ? readCheckedInt(Edit44) : std::nullopt, b = n ? readCheckedInt(Edit49) : std::nullopt;
-    if (!b) return;
-    walks::Params2D params;
-    double v[4] = {};
-    if (RadioButton19->isChecked()) {
-        params.law = walks::Law2D::Lattice;
-    } else if (RadioButton20->isChecked()) {
-        if (!readAll({Edit85}, v)) return;
-        params.law = walks::Law2D::FixedRadius;
-        params.radius = v[0];
-    } else if (RadioButton25->isChecked()) {
-        if (!readAll({Edit57, Edit28}, v)) return;
-        params.law = walks::Law2D::NormalRadius;
-        params.mu = v[0];
-        params.sigma = v[1];
-    } else {
-        if (!readAll({Edit71, Edit2, Edit72, Edit181}, v)) return;
-        params.law = walks::Law2D::NormalXY;
-        params.muX = v[0];
-        params.muY = v[1];
-        params.sigmaX = v[2];
-        params.sigmaY = v[3];
-    }
-    BusyScope busy(this);
-    HourglassCursor hourglass;
-    if (scatter) {
-        g.pathPainting2D = false;
-        g.scatterX.clear();
-        g.scatterY.clear();
-        Circle1->hide();
-    }
-    walks::Ensemble2D e;
-    {
-        RunningScope running(m_running);
-        e = walks::ensemble2D(params, *x, *n, *b, responsiveCheck());
-    }
-    if (!e.complete) return;
-    g.experiments2D = *x;
-    g.ensembleSteps2D = *n;
-    const double N = *n;
+    const auto params = b ? readParams2D() : std::nullopt;
+    if (!params) return std::nullopt;
+    return Ensemble2DInput{*params, *x, *n, *b, scatter};
+}
+
+void TFrameStochasticProcesses::Button10Click() {
+    if (deferWhileRunning([this] { Button10Click(); })) return;
+    const auto in = readEnsemble2D();
+    if (!in) return;
+    runEnsemble(std::int64_t(in->x) * in->n,
+                ensembleJob(*in, walks::ensemble2D, [this](const auto& i, auto e) { show2D(i, std::move(e)); }));
+}
+
+void TFrameStochasticProcesses::show2D(const Ensemble2DInput& in, walks::Ensemble2D e) {
+    g.experiments2D = in.x;
+    g.ensembleSteps2D = in.n;
+    const double N = in.n;
+    const walks::Params2D& params = in.params;
     Edit55->setText(F(e.maxDistance, 5, 2));
     Edit34->setText(F(e.rms(), 5, 2));
     if (params.law == walks::Law2D::NormalXY) {
@@ -208,25 +261,12 @@ void TFrameStochasticProcesses::Button10Click() {
                         QStringLiteral(")"));
         Edit56->setText(QStringLiteral("(0 , 0)"));
     }
-    double rms = 0;
-    switch (params.law) {
-    case walks::Law2D::Lattice:
-        rms = std::sqrt(2 * N);
-        break;
-    case walks::Law2D::FixedRadius:
-        rms = params.radius * std::sqrt(N);
-        break;
-    case walks::Law2D::NormalRadius:
-        rms = std::sqrt(N * (params.mu * params.mu + params.sigma * params.sigma));
-        break;
-    case walks::Law2D::NormalXY:
-        rms = std::sqrt(std::pow(N * params.muX, 2) + std::pow(N * params.muY, 2) +
-                        N * (params.sigmaX * params.sigmaX + params.sigmaY * params.sigmaY));
-        break;
-    }
-    Edit30->setText(F(rms, 5, 2));
+    Edit30->setText(F(walks::expectedRms2D(params, N), 5, 2));
     Edit50->setText(F(e.histogram.width, 5, 2));
-    if (scatter) {
+    if (in.scatter) {
+        // The end points replace the walk until the next walk.
+        g.pathPainting2D = false;
+        Circle1->hide();
         g.scatterX = e.endX;
         g.scatterY = e.endY;
     }
@@ -240,54 +280,34 @@ void TFrameStochasticProcesses::PlotHistogram2D() {
                   QStringLiteral("Frequency "));
 }
 
-void TFrameStochasticProcesses::Button16Click() {
-    if (m_running) return;
+// ---- 3-D ----------------------------------------------------------------------
+
+std::optional<TFrameStochasticProcesses::Ensemble3DInput> TFrameStochasticProcesses::readEnsemble3D() {
     const bool scatter = CheckBox14->isChecked();
     const auto x = scatter ? scatterExperiments(Edit102) : readCheckedInt(Edit102);
     const auto n = x ? readCheckedInt(Edit105) : std::nullopt, b = n ? readCheckedInt(Edit107) : std::nullopt;
-    if (!b) return;
-    walks::Params3D params;
-    double v[6] = {};
-    auto read = [&](std::initializer_list<const QLineEdit*> edits) { return readAll(edits, v); };
-    if (RadioButton21->isChecked()) {
-        params.law = walks::Law3D::Lattice;
-    } else if (RadioButton29->isChecked()) {
-        if (!read({Edit100})) return;
-        params.law = walks::Law3D::FixedRadius;
-        params.radius = v[0];
-    } else if (RadioButton30->isChecked()) {
-        if (!read({Edit97, Edit96})) return;
-        params.law = walks::Law3D::NormalRadius;
-        params.mu = v[0];
-        params.sigma = v[1];
-    } else {
-        if (!read({Edit98, Edit3, Edit5, Edit99, Edit182, Edit183})) return;
-        params.law = walks::Law3D::NormalXYZ;
-        params.muXYZ = {v[0], v[1], v[2]};
-        params.sigmaXYZ = {v[3], v[4], v[5]};
-    }
-    BusyScope busy(this);
-    HourglassCursor hourglass;
-    if (scatter) {
-        ScatterPoints->clearPoints();
-        Ellipse3D1->setVisible(true);
-        Sphere2->setVisible(false);
-        removeWalkObjects();
-    }
-    walks::Ensemble3D e;
-    {
-        RunningScope running(m_running);
-        e = walks::ensemble3D(params, *x, *n, *b, responsiveCheck());
-    }
-    if (!e.complete) return;
-    g.experiments3D = *x;
-    g.ensembleSteps3D = *n;
-    const double N = *n;
+    const auto params = b ? readParams3D() : std::nullopt;
+    if (!params) return std::nullopt;
+    return Ensemble3DInput{*params, *x, *n, *b, scatter};
+}
+
+void TFrameStochasticProcesses::Button16Click() {
+    if (deferWhileRunning([this] { Button16Click(); })) return;
+    const auto in = readEnsemble3D();
+    if (!in) return;
+    runEnsemble(std::int64_t(in->x) * in->n,
+                ensembleJob(*in, walks::ensemble3D, [this](const auto& i, auto e) { show3D(i, std::move(e)); }));
+}
+
+void TFrameStochasticProcesses::show3D(const Ensemble3DInput& in, walks::Ensemble3D e) {
+    g.experiments3D = in.x;
+    g.ensembleSteps3D = in.n;
+    const double N = in.n;
+    const walks::Params3D& params = in.params;
     Edit109->setText(F(e.maxDistance, 5, 2));
     Edit103->setText(F(e.rms(), 5, 2));
-    const auto& mu = params.muXYZ;
-    const auto& sd = params.sigmaXYZ;
     if (params.law == walks::Law3D::NormalXYZ) {
+        const auto& mu = params.muXYZ;
         Edit106->setText(F(std::sqrt(e.meanX() * e.meanX() + e.meanY() * e.meanY() + e.meanZ() * e.meanZ()), 5, 2));
         Edit110->setText(num::general(N * std::sqrt(mu[0] * mu[0] + mu[1] * mu[1] + mu[2] * mu[2]), 5));
     } else {
@@ -295,28 +315,13 @@ void TFrameStochasticProcesses::Button16Click() {
                          QStringLiteral(" , ") + F(e.meanZ(), 5, 2) + QStringLiteral(")"));
         Edit110->setText(QStringLiteral("(0 , 0, 0)"));
     }
-    double rms = 0;
-    switch (params.law) {
-    case walks::Law3D::Lattice:
-        rms = std::sqrt(3 * N);
-        break;
-    case walks::Law3D::FixedRadius:
-        rms = params.radius * std::sqrt(N);
-        break;
-    case walks::Law3D::NormalRadius:
-        rms = std::sqrt(N * (params.mu * params.mu + params.sigma * params.sigma));
-        break;
-    case walks::Law3D::NormalXYZ: {
-        double sum = 0;
-        for (int i = 0; i < 3; ++i)
-            sum += std::pow(N * mu[i], 2) + N * sd[i] * sd[i];
-        rms = std::sqrt(sum);
-        break;
-    }
-    }
-    Edit104->setText(F(rms, 5, 2));
+    Edit104->setText(F(walks::expectedRms3D(params, N), 5, 2));
     Edit108->setText(F(e.histogram.width, 5, 2));
-    if (scatter) {
+    if (in.scatter) {
+        // The end points replace the walk until the next walk.
+        Ellipse3D1->setVisible(true);
+        Sphere2->setVisible(false);
+        removeWalkObjects();
         const walks::Projection projection = selectedProjection();
         const scene3d::Vec3 o = Sphere1->position();
         const double k = GridXY->width() / 2;
@@ -344,6 +349,7 @@ void TFrameStochasticProcesses::CheckBox7Change() { BarSeries1->setMarksVisible(
 void TFrameStochasticProcesses::CheckBox9Change() { BarSeries4->setMarksVisible(!BarSeries4->marksVisible()); }
 
 void TFrameStochasticProcesses::CheckBox13Change() {
+    if (deferWhileRunning([this] { CheckBox13Change(); })) return;
     if (CheckBox13->isChecked())
         Button10Click();
     else
@@ -351,6 +357,7 @@ void TFrameStochasticProcesses::CheckBox13Change() {
 }
 
 void TFrameStochasticProcesses::CheckBox14Change() {
+    if (deferWhileRunning([this] { CheckBox14Change(); })) return;
     if (CheckBox14->isChecked())
         Button16Click();
     else

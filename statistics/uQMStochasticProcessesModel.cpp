@@ -1,11 +1,13 @@
 #include "statistics/uQMStochasticProcessesModel.h"
 
+#include "common/Binning.h"
 #include "common/Random.h"
 #include "common/VectorState.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <numbers>
 
 namespace walks {
 
@@ -72,8 +74,9 @@ namespace {
 
 int count(int n) { return std::max(n, 0); }
 
-// The step laws. Each adds one step to the running position, drawing in the
-// order the header states.
+// The step laws. Each adds one step to the running position, drawing from
+// `r` (the process-wide generator for single walks, a chunk's stream in
+// ensembles) in the order the header states.
 // −1 when U < q, else +1; written without a branch, which at q = 0.5 would
 // be mispredicted every other step.
 inline double latticeStep(double u, double q) {
@@ -81,53 +84,59 @@ inline double latticeStep(double u, double q) {
     return static_cast<double>(2 * up - 1);
 }
 
+/// The process-wide generator, with the interface of an rng::Stream.
+struct ProcessWide {
+    double uniform() { return rng::uniform(); }
+    double normal(double mu, double sigma) { return rng::normal(mu, sigma); }
+};
+
 struct Lattice1D {
     double q;
-    void operator()(double& x) const { x += latticeStep(rng::uniform(), q); }
+    template <typename R> void operator()(R& r, double& x) const { x += latticeStep(r.uniform(), q); }
 };
 struct Normal1D {
     double mu, sigma;
-    void operator()(double& x) const { x += rng::normal(mu, sigma); }
+    template <typename R> void operator()(R& r, double& x) const { x += r.normal(mu, sigma); }
 };
 
 struct Lattice2D {
-    void operator()(double& x, double& y) const {
-        x += latticeStep(rng::uniform(), 0.5);
-        y += latticeStep(rng::uniform(), 0.5);
+    template <typename R> void operator()(R& r, double& x, double& y) const {
+        x += latticeStep(r.uniform(), 0.5);
+        y += latticeStep(r.uniform(), 0.5);
     }
 };
 struct FixedRadius2D {
-    double r;
-    void operator()(double& x, double& y) const {
+    double radius;
+    template <typename R> void operator()(R& r, double& x, double& y) const {
         double s, c;
-        sinCos(kTwoPi * rng::uniform(), s, c);
-        x += r * c;
-        y += r * s;
+        sinCos(kTwoPi * r.uniform(), s, c);
+        x += radius * c;
+        y += radius * s;
     }
 };
 struct NormalRadius2D {
     double mu, sigma;
-    void operator()(double& x, double& y) const {
+    template <typename R> void operator()(R& r, double& x, double& y) const {
         double s, c;
-        sinCos(kTwoPi * rng::uniform(), s, c);
-        const double r = std::fabs(rng::normal(mu, sigma));
-        x += r * c;
-        y += r * s;
+        sinCos(kTwoPi * r.uniform(), s, c);
+        const double length = std::fabs(r.normal(mu, sigma));
+        x += length * c;
+        y += length * s;
     }
 };
 struct NormalXY2D {
     double muX, sigmaX, muY, sigmaY;
-    void operator()(double& x, double& y) const {
-        x += rng::normal(muX, sigmaX);
-        y += rng::normal(muY, sigmaY);
+    template <typename R> void operator()(R& r, double& x, double& y) const {
+        x += r.normal(muX, sigmaX);
+        y += r.normal(muY, sigmaY);
     }
 };
 
 struct Lattice3D {
-    void operator()(double& x, double& y, double& z) const {
-        x += latticeStep(rng::uniform(), 0.5);
-        y += latticeStep(rng::uniform(), 0.5);
-        z += latticeStep(rng::uniform(), 0.5);
+    template <typename R> void operator()(R& r, double& x, double& y, double& z) const {
+        x += latticeStep(r.uniform(), 0.5);
+        y += latticeStep(r.uniform(), 0.5);
+        z += latticeStep(r.uniform(), 0.5);
     }
 };
 inline void sphericalStep(double r, double theta, double phi, double& x, double& y, double& z) {
@@ -139,27 +148,27 @@ inline void sphericalStep(double r, double theta, double phi, double& x, double&
     z += r * cosTheta;
 }
 struct FixedRadius3D {
-    double r;
-    void operator()(double& x, double& y, double& z) const {
-        const double theta = kPi * rng::uniform();
-        const double phi = (2.0 * rng::uniform() - 1.0) * kPi;
-        sphericalStep(r, theta, phi, x, y, z);
+    double radius;
+    template <typename R> void operator()(R& r, double& x, double& y, double& z) const {
+        const double theta = std::numbers::pi * r.uniform();
+        const double phi = (2.0 * r.uniform() - 1.0) * std::numbers::pi;
+        sphericalStep(radius, theta, phi, x, y, z);
     }
 };
 struct NormalRadius3D {
     double mu, sigma;
-    void operator()(double& x, double& y, double& z) const {
-        const double theta = kPi * rng::uniform();
-        const double phi = (2.0 * rng::uniform() - 1.0) * kPi;
-        sphericalStep(std::fabs(rng::normal(mu, sigma)), theta, phi, x, y, z);
+    template <typename R> void operator()(R& r, double& x, double& y, double& z) const {
+        const double theta = std::numbers::pi * r.uniform();
+        const double phi = (2.0 * r.uniform() - 1.0) * std::numbers::pi;
+        sphericalStep(std::fabs(r.normal(mu, sigma)), theta, phi, x, y, z);
     }
 };
 struct NormalXYZ3D {
     std::array<double, 3> mu, sigma;
-    void operator()(double& x, double& y, double& z) const {
-        x += rng::normal(mu[0], sigma[0]);
-        y += rng::normal(mu[1], sigma[1]);
-        z += rng::normal(mu[2], sigma[2]);
+    template <typename R> void operator()(R& r, double& x, double& y, double& z) const {
+        x += r.normal(mu[0], sigma[0]);
+        y += r.normal(mu[1], sigma[1]);
+        z += r.normal(mu[2], sigma[2]);
     }
 };
 
@@ -199,21 +208,40 @@ template <typename F> void withLaw(const Params3D& p, F&& f) {
     }
 }
 
-/// Runs the experiments, asking `keepGoing` about every 2²⁰ steps.
+/// Runs experiment(stream, e) for every experiment e, chunk by chunk (see
+/// RunControl). Returns false when the run was cancelled.
 template <typename Experiment>
-bool runExperiments(int experiments, int steps, const KeepGoing& keepGoing, Experiment&& experiment) {
-    constexpr long long kStepsBetweenChecks = 1 << 20;
-    long long sinceCheck = 0;
-    for (int e = 0; e < experiments; ++e) {
-        experiment(e);
-        sinceCheck += steps + 1;
-        if (sinceCheck >= kStepsBetweenChecks) {
-            sinceCheck = 0;
-            if (keepGoing && !keepGoing()) return false;
-            cpu::clearUpperVectorState();
+bool runChunks(int experiments, int steps, const RunControl& run, Experiment&& experiment) {
+    // About 0.1 to 3 ms of work between two reports, by the step law.
+    constexpr std::int64_t kReportSteps = 1 << 16;
+    parallel::Progress* progress = run.progress;
+    if (progress) progress->total = static_cast<std::int64_t>(experiments) * steps;
+    const int chunks = parallel::chunkCount(experiments);
+    const std::vector<rng::Stream> streams = rng::streams(run.seed, chunks);
+    const auto body = [&](int chunk) {
+        cpu::clearUpperVectorState();
+        rng::Stream stream = streams[static_cast<std::size_t>(chunk)];
+        const std::int64_t end = parallel::chunkBegin(experiments, chunks, chunk + 1);
+        std::int64_t unreported = 0;
+        for (std::int64_t e = parallel::chunkBegin(experiments, chunks, chunk); e < end; ++e) {
+            // One experiment is at most 10⁴ steps (well under a millisecond).
+            if (progress && progress->cancelled()) return;
+            experiment(stream, static_cast<std::size_t>(e));
+            unreported += steps;
+            if (progress && unreported >= kReportSteps) {
+                progress->advance(unreported);
+                unreported = 0;
+            }
         }
+        if (progress) progress->advance(unreported);
+    };
+    if (run.sequential) {
+        for (int chunk = 0; chunk < chunks; ++chunk)
+            body(chunk);
+    } else {
+        parallel::forChunks(chunks, body);
     }
-    return true;
+    return !(progress && progress->cancelled());
 }
 
 } // namespace
@@ -224,10 +252,11 @@ Path walk1D(const Params1D& p, int steps) {
     Path path;
     path.x.resize(static_cast<std::size_t>(n) + 1);
     path.x[0] = 0.0;
+    ProcessWide r;
     withLaw(p, [&](auto step) {
         double x = 0.0;
         for (int i = 1; i <= n; ++i) {
-            step(x);
+            step(r, x);
             path.x[i] = x;
         }
     });
@@ -240,10 +269,11 @@ Path walk2D(const Params2D& p, int steps) {
     Path path;
     path.x.resize(static_cast<std::size_t>(n) + 1);
     path.y.resize(static_cast<std::size_t>(n) + 1);
+    ProcessWide r;
     withLaw(p, [&](auto step) {
         double x = 0.0, y = 0.0;
         for (int i = 1; i <= n; ++i) {
-            step(x, y);
+            step(r, x, y);
             path.x[i] = x;
             path.y[i] = y;
         }
@@ -258,10 +288,11 @@ Path walk3D(const Params3D& p, int steps) {
     path.x.resize(static_cast<std::size_t>(n) + 1);
     path.y.resize(static_cast<std::size_t>(n) + 1);
     path.z.resize(static_cast<std::size_t>(n) + 1);
+    ProcessWide r;
     withLaw(p, [&](auto step) {
         double x = 0.0, y = 0.0, z = 0.0;
         for (int i = 1; i <= n; ++i) {
-            step(x, y, z);
+            step(r, x, y, z);
             path.x[i] = x;
             path.y[i] = y;
             path.z[i] = z;
@@ -277,26 +308,54 @@ double expectedSquare1D(double n, double p) {
 
 double rmsDistance(double n, double mu, double sigma) { return std::sqrt(n * n * mu * mu + n * sigma * sigma); }
 
+double expectedRms2D(const Params2D& p, double n) {
+    switch (p.law) {
+    case Law2D::Lattice:
+        return std::sqrt(2 * n);
+    case Law2D::FixedRadius:
+        return p.radius * std::sqrt(n);
+    case Law2D::NormalRadius:
+        return std::sqrt(n * (p.mu * p.mu + p.sigma * p.sigma));
+    case Law2D::NormalXY:
+        break;
+    }
+    return std::sqrt(std::pow(n * p.muX, 2) + std::pow(n * p.muY, 2) + n * (p.sigmaX * p.sigmaX + p.sigmaY * p.sigmaY));
+}
+
+double expectedRms3D(const Params3D& p, double n) {
+    switch (p.law) {
+    case Law3D::Lattice:
+        return std::sqrt(3 * n);
+    case Law3D::FixedRadius:
+        return p.radius * std::sqrt(n);
+    case Law3D::NormalRadius:
+        return std::sqrt(n * (p.mu * p.mu + p.sigma * p.sigma));
+    case Law3D::NormalXYZ:
+        break;
+    }
+    double sum = 0;
+    for (int i = 0; i < 3; ++i)
+        sum += std::pow(n * p.muXYZ[i], 2) + n * p.sigmaXYZ[i] * p.sigmaXYZ[i];
+    return std::sqrt(sum);
+}
+
+int plotScale2D(const Params2D& p, int steps) { return NiceScale(2 * expectedRms2D(p, count(steps))); }
+
+int sceneScale3D(const Params3D& p, int steps) {
+    const double twiceRms = 2 * expectedRms3D(p, count(steps));
+    if (p.law != Law3D::NormalXYZ) return NiceScale(twiceRms);
+    // The validators keep this far inside the integer range; a value beyond
+    // it (or NaN) is not converted.
+    const double rounded = std::nearbyint(twiceRms);
+    return rounded >= 0 && rounded <= INT_MAX ? static_cast<int>(rounded) : 0;
+}
+
 Histogram binValues(const std::vector<double>& values, double start, double width, int bins) {
     Histogram h;
     h.start = start;
     h.width = width;
     h.counts.assign(static_cast<std::size_t>(std::max(bins, 0)), 0);
-    if (bins <= 0) return h;
-    const bool spread = std::isfinite(width) && width > 0.0;
-    for (double v : values) {
-        std::size_t index = 0;
-        if (spread) {
-            // Compared as doubles before the conversion, so that no value
-            // outside the integer range (or NaN) is ever converted.
-            const double t = std::trunc((v - start) / width);
-            if (t >= bins - 1)
-                index = static_cast<std::size_t>(bins - 1);
-            else if (t > 0)
-                index = static_cast<std::size_t>(t);
-        }
-        ++h.counts[index];
-    }
+    binning::countInto(h.counts, values, start, width, binning::Overflow::Clamp);
     return h;
 }
 
@@ -314,84 +373,86 @@ double Ensemble3D::meanY() const { return safeDivide(sumY, endY.size()); }
 double Ensemble3D::meanZ() const { return safeDivide(sumZ, endZ.size()); }
 double Ensemble3D::rms() const { return std::sqrt(safeDivide(sumSquares, squares.size())); }
 
-Ensemble1D ensemble1D(const Params1D& p, int experiments, int steps, int bins, const KeepGoing& keepGoing) {
-    cpu::clearUpperVectorState();
+Ensemble1D ensemble1D(const Params1D& p, int experiments, int steps, int bins, const RunControl& run) {
     const int x = count(experiments), n = count(steps);
     Ensemble1D r;
-    r.ends.reserve(static_cast<std::size_t>(x));
+    r.ends.assign(static_cast<std::size_t>(x), 0.0);
     withLaw(p, [&](auto step) {
-        r.complete = runExperiments(x, n, keepGoing, [&](int) {
-            double e = 0.0;
+        r.complete = runChunks(x, n, run, [&](rng::Stream& stream, std::size_t e) {
+            double end = 0.0;
             for (int i = 0; i < n; ++i)
-                step(e);
-            r.ends.push_back(e);
-            r.sum += e;
-            r.sumSquares += e * e;
-            if (e > r.maximum) r.maximum = e;
-            if (e < r.minimum) r.minimum = e;
+                step(stream, end);
+            r.ends[e] = end;
         });
     });
+    if (!r.complete) return r;
+    // In experiment order, so that the sums do not depend on the cores.
+    for (double e : r.ends) {
+        r.sum += e;
+        r.sumSquares += e * e;
+        if (e > r.maximum) r.maximum = e;
+        if (e < r.minimum) r.minimum = e;
+    }
     const double width = bins > 1 ? (r.maximum - r.minimum) / (bins - 1) : 0.0;
     r.histogram = binValues(r.ends, r.minimum, width, bins);
     return r;
 }
 
-Ensemble2D ensemble2D(const Params2D& p, int experiments, int steps, int bins, const KeepGoing& keepGoing) {
-    cpu::clearUpperVectorState();
+Ensemble2D ensemble2D(const Params2D& p, int experiments, int steps, int bins, const RunControl& run) {
     const int x = count(experiments), n = count(steps);
     Ensemble2D r;
-    r.endX.reserve(static_cast<std::size_t>(x));
-    r.endY.reserve(static_cast<std::size_t>(x));
-    r.squares.reserve(static_cast<std::size_t>(x));
-    std::vector<double> distances;
-    distances.reserve(static_cast<std::size_t>(x));
+    for (auto* v : {&r.endX, &r.endY, &r.squares})
+        v->assign(static_cast<std::size_t>(x), 0.0);
     withLaw(p, [&](auto step) {
-        r.complete = runExperiments(x, n, keepGoing, [&](int) {
+        r.complete = runChunks(x, n, run, [&](rng::Stream& stream, std::size_t e) {
             double ex = 0.0, ey = 0.0;
             for (int i = 0; i < n; ++i)
-                step(ex, ey);
-            const double d2 = ex * ex + ey * ey, d = std::sqrt(d2);
-            r.endX.push_back(ex);
-            r.endY.push_back(ey);
-            r.squares.push_back(d2);
-            distances.push_back(d);
-            r.sumX += ex;
-            r.sumY += ey;
-            r.sumSquares += d2;
-            r.maxDistance = std::max(r.maxDistance, d);
+                step(stream, ex, ey);
+            r.endX[e] = ex;
+            r.endY[e] = ey;
+            r.squares[e] = ex * ex + ey * ey;
         });
     });
+    if (!r.complete) return r;
+    std::vector<double> distances(r.squares.size());
+    for (std::size_t e = 0; e < distances.size(); ++e) {
+        r.sumX += r.endX[e];
+        r.sumY += r.endY[e];
+        r.sumSquares += r.squares[e];
+        distances[e] = std::sqrt(r.squares[e]);
+        r.maxDistance = std::max(r.maxDistance, distances[e]);
+    }
     const double width = bins > 1 ? r.maxDistance / (bins - 1) : 0.0;
     r.histogram = binValues(distances, 0.0, width, bins);
     return r;
 }
 
-Ensemble3D ensemble3D(const Params3D& p, int experiments, int steps, int bins, const KeepGoing& keepGoing) {
-    cpu::clearUpperVectorState();
+Ensemble3D ensemble3D(const Params3D& p, int experiments, int steps, int bins, const RunControl& run) {
     const int x = count(experiments), n = count(steps);
     Ensemble3D r;
     for (auto* v : {&r.endX, &r.endY, &r.endZ, &r.squares})
-        v->reserve(static_cast<std::size_t>(x));
-    std::vector<double> distances;
-    distances.reserve(static_cast<std::size_t>(x));
+        v->assign(static_cast<std::size_t>(x), 0.0);
     withLaw(p, [&](auto step) {
-        r.complete = runExperiments(x, n, keepGoing, [&](int) {
+        r.complete = runChunks(x, n, run, [&](rng::Stream& stream, std::size_t e) {
             double ex = 0.0, ey = 0.0, ez = 0.0;
             for (int i = 0; i < n; ++i)
-                step(ex, ey, ez);
-            const double d2 = ex * ex + ey * ey + ez * ez, d = std::sqrt(d2);
-            r.endX.push_back(ex);
-            r.endY.push_back(ey);
-            r.endZ.push_back(ez);
-            r.squares.push_back(d2);
-            distances.push_back(d);
-            r.sumX += ex;
-            r.sumY += ey;
-            r.sumZ += ez;
-            r.sumSquares += d2;
-            r.maxDistance = std::max(r.maxDistance, d);
+                step(stream, ex, ey, ez);
+            r.endX[e] = ex;
+            r.endY[e] = ey;
+            r.endZ[e] = ez;
+            r.squares[e] = ex * ex + ey * ey + ez * ez;
         });
     });
+    if (!r.complete) return r;
+    std::vector<double> distances(r.squares.size());
+    for (std::size_t e = 0; e < distances.size(); ++e) {
+        r.sumX += r.endX[e];
+        r.sumY += r.endY[e];
+        r.sumZ += r.endZ[e];
+        r.sumSquares += r.squares[e];
+        distances[e] = std::sqrt(r.squares[e]);
+        r.maxDistance = std::max(r.maxDistance, distances[e]);
+    }
     const double width = bins > 1 ? r.maxDistance / (bins - 1) : 0.0;
     r.histogram = binValues(distances, 0.0, width, bins);
     return r;
@@ -451,9 +512,9 @@ double autoZoom(const std::vector<scene3d::Vec3>& points, scene3d::Vec3 o, doubl
 Spherical sphericalEnd(double x, double y, double z) {
     Spherical s;
     s.r = std::sqrt(x * x + y * y + z * z);
-    s.polar = std::acos(z / s.r) / kPi;
+    s.polar = std::acos(z / s.r) / std::numbers::pi;
     if (x != 0.0 && y != 0.0 && z != 0.0) {
-        s.azimuth = std::atan(y / x) / kPi;
+        s.azimuth = std::atan(y / x) / std::numbers::pi;
         if (x < 0 && y > 0) s.azimuth += 1.0;
         if (x < 0 && y < 0) s.azimuth -= 1.0;
     }

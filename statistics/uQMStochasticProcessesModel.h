@@ -23,16 +23,15 @@
 // units. Theory: after N steps of mean μ and standard deviation σ the mean
 // end position is N·μ and the RMS end distance √(N²μ² + N·σ²).
 
+#include "common/Parallel.h"
 #include "common/Scene3DModel.h"
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace walks {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kTwoPi = 6.283185307179586;
 constexpr double kDegreesPerRadian = 57.29577951308232;
 
@@ -91,24 +90,45 @@ Path walk3D(const Params3D& p, int steps);
 double expectedSquare1D(double n, double p);
 /// √(N²μ² + N·σ²).
 double rmsDistance(double n, double mu, double sigma);
+/// The expected RMS end distance of N steps of a 2-D or 3-D law: √(2N) and
+/// √(3N) on the lattice, R·√N for a fixed radius, √(N(μ² + σ²)) for a
+/// normal radius, √(Σ (Nμᵢ)² + N·σᵢ²) over the axes for normal axes.
+double expectedRms2D(const Params2D& p, double n);
+double expectedRms3D(const Params3D& p, double n);
+
+/// The half range of the 2-D plot: NiceScale(2 · expected RMS).
+int plotScale2D(const Params2D& p, int steps);
+/// The scale of the 3-D scene's axis texts: NiceScale(2 · expected RMS),
+/// except for normal axes, where 2 · expected RMS is rounded to the nearest
+/// integer (halves to even) and may be 0.
+int sceneScale3D(const Params3D& p, int steps);
 
 // ---- Ensembles ------------------------------------------------------------
 
-/// Histogram of values over B bins of width w: bin Trunc((v − start) / w).
-/// With the ensembles' w = range / (B − 1) the largest value falls into the
-/// last bin. When w is 0 or not finite (all values equal) every value counts
-/// in bin 0; every index is clamped to the table, and a NaN value counts in
-/// bin 0, so no value ever leaves the table.
+/// Histogram of values over B bins of width w: bin Trunc((v − start) / w),
+/// clamped into the table (binning::Overflow::Clamp). With the ensembles'
+/// w = range / (B − 1) the largest value falls into the last bin; when w is
+/// 0 (all values equal) every value counts in bin 0.
 struct Histogram {
-    std::vector<std::int32_t> counts;
+    std::vector<int> counts;
     double start = 0.0;
     double width = 0.0;
 };
 Histogram binValues(const std::vector<double>& values, double start, double width, int bins);
 
-/// Called now and then during an ensemble run (about every 2²⁰ steps);
-/// returning false stops the run, which then reports itself incomplete.
-using KeepGoing = std::function<bool()>;
+/// How an ensemble run draws, and who watches it. The X experiments are cut
+/// into parallel::chunkCount(X) chunks of consecutive experiments; chunk c
+/// draws from stream c of rng::streams(seed, chunks), so the end values (and
+/// everything computed from them, in experiment order) depend on the seed
+/// alone: spread over the cores or run one chunk after another, a run gives
+/// the same result bit for bit.
+struct RunControl {
+    std::uint64_t seed = 0;
+    /// When given: total = X·N; done advances in batches of steps; a set
+    /// cancel flag ends the run within an experiment (incomplete).
+    parallel::Progress* progress = nullptr;
+    bool sequential = false; ///< the chunks in order on the calling thread
+};
 
 struct Ensemble1D {
     std::vector<double> ends;
@@ -116,7 +136,7 @@ struct Ensemble1D {
     double minimum = 0.0;  ///< starts at 0: never above 0
     double maximum = -1.0; ///< starts at −1: never below −1
     Histogram histogram;   ///< start = minimum, width = (maximum − minimum)/(B − 1)
-    bool complete = false;
+    bool complete = false; ///< false when the run was cancelled (nothing else is filled then)
     double mean() const;
     double rms() const;
 };
@@ -146,9 +166,9 @@ struct Ensemble3D {
 
 /// X experiments of N steps each, the end values and their histogram of B
 /// bins. Counts below 0 count as 0.
-Ensemble1D ensemble1D(const Params1D& p, int experiments, int steps, int bins, const KeepGoing& keepGoing = {});
-Ensemble2D ensemble2D(const Params2D& p, int experiments, int steps, int bins, const KeepGoing& keepGoing = {});
-Ensemble3D ensemble3D(const Params3D& p, int experiments, int steps, int bins, const KeepGoing& keepGoing = {});
+Ensemble1D ensemble1D(const Params1D& p, int experiments, int steps, int bins, const RunControl& run = {});
+Ensemble2D ensemble2D(const Params2D& p, int experiments, int steps, int bins, const RunControl& run = {});
+Ensemble3D ensemble3D(const Params3D& p, int experiments, int steps, int bins, const RunControl& run = {});
 
 // ---- The 3-D scene --------------------------------------------------------
 

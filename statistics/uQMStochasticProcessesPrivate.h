@@ -4,10 +4,16 @@
 
 #include "statistics/uQMStochasticProcessesModel.h"
 
+#include <QPlainTextEdit>
 #include <QPointF>
+#include <QString>
+#include <functional>
 #include <vector>
 
 namespace walks_frame {
+
+/// Height of the bottom tool bar.
+constexpr int kToolBarHeight = 48;
 
 struct State {
     int walkSteps1D = 100, walkSteps2D = 100, walkSteps3D = 100;
@@ -31,5 +37,8 @@ struct State {
 };
 
 extern State g;
+
+/// Fills a walk's listing with one line per position and scrolls to its end.
+void fillListing(QPlainTextEdit* memo, int count, const std::function<QString(int)>& line);
 
 } // namespace walks_frame

@@ -7,7 +7,7 @@
 #include "statistics/uQMStochasticProcesses.h"
 #include "statistics/uQMStochasticProcessesPrivate.h"
 
-#include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 
 using walks_frame::g;
@@ -16,13 +16,26 @@ namespace {
 
 const scene3d::Vec3 kDefaultRotation{0, 15, 0};
 const scene3d::Vec3 kOrigin{9, 6, 0};
-constexpr double kBaseSize = 0.01; // u: the step boxes' thickness
+constexpr double kBaseSize = 0.01; // u: the position spheres are 10·u
+// The step boxes' thickness in the zoomed scene: about three pixels at the
+// view's usual size, so that the trail stands out among the grid lines.
+constexpr double kTrailThickness = 0.07;
 const QColor kChartreuse(0x7F, 0xFF, 0x00);
 const QColor kSkyBlue(0x87, 0xCE, 0xEB);
+const QColor kTrailOrange(0xFF, 0x8C, 0x00);
 
 QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 QString F(double v, int p, int d) { return num::fixed(v, p, d); }
 QString I(double v) { return num::integer(static_cast<long long>(v)); }
+
+/// The ensemble caption of the normal x/y/z rule, from the edits' texts as
+/// they stand (no separator between ")" and "Z(").
+QString axesCaption(const QString& muX, const QString& sigmaX, const QString& muY, const QString& sigmaY,
+                    const QString& muZ, const QString& sigmaZ) {
+    return QStringLiteral("X,Y,Z Norm.Distr.:  X(\u03BC\u2081=") + muX + QStringLiteral(" , \u03C3\u2081=") + sigmaX +
+           QStringLiteral(") , Y(\u03BC\u2082=") + muY + QStringLiteral(" , \u03C3\u2082=") + sigmaY +
+           QStringLiteral(")Z(\u03BC\u2083=") + muZ + QStringLiteral(" , \u03C3\u2083=") + sigmaZ + QStringLiteral(")");
+}
 
 } // namespace
 
@@ -35,6 +48,8 @@ void TFrameStochasticProcesses::buildScene() {
     ColorMaterialSource2 = MaterialSource::color(Qt::white, this);
     ColorMaterialSource2->setObjectName(QStringLiteral("ColorMaterialSource2"));
     GridMaterial = MaterialSource::color(kChartreuse, this);
+    TrailMaterial = MaterialSource::color(kTrailOrange, this);
+    TrailMaterial->setObjectName(QStringLiteral("TrailMaterial"));
 
     Layout3D1 = new Layout3D(Viewport3D1->scene());
     Layout3D1->setObjectName(QStringLiteral("Layout3D1"));
@@ -78,7 +93,10 @@ void TFrameStochasticProcesses::buildScene() {
     Text3D7 = text("Text3D7", QString(), {9, 12, 0});
     Text3D8 = text("Text3D8", QString(), {9, 6, 9});
     Text3D9 = text("Text3D9", QString(), {9, 6, -9});
+    buildSceneObjects();
+}
 
+void TFrameStochasticProcesses::buildSceneObjects() {
     Sphere1 = new Sphere3D(Layout3D1);
     Sphere1->setObjectName(QStringLiteral("Sphere1"));
     Sphere1->setSize(0.2, 0.2, 0.2);
@@ -139,44 +157,38 @@ void TFrameStochasticProcesses::removeWalkObjects() {
     WalkPoints->clearPoints();
 }
 
-void TFrameStochasticProcesses::Button2Click() { runWalk3D(); }
+void TFrameStochasticProcesses::Button2Click() {
+    if (deferWhileRunning([this] { Button2Click(); })) return;
+    runWalk3D();
+}
 
-bool TFrameStochasticProcesses::runWalk3D() {
-    if (m_running) return false;
-    const auto n = readCheckedInt(Edit95);
-    if (!n) return false;
-    const double N = *n;
+std::optional<walks::Params3D> TFrameStochasticProcesses::readParams3D() {
     walks::Params3D params;
-    double scale = 0;
+    double v[6];
     if (RadioButton21->isChecked()) {
         params.law = walks::Law3D::Lattice;
-        scale = walks::NiceScale(2 * std::sqrt(3 * N));
     } else if (RadioButton29->isChecked()) {
-        const auto r = readChecked(Edit100);
-        if (!r) return false;
+        if (!readAll({Edit100}, v)) return std::nullopt;
         params.law = walks::Law3D::FixedRadius;
-        params.radius = *r;
-        scale = walks::NiceScale(*r * 2 * std::sqrt(N));
+        params.radius = v[0];
     } else if (RadioButton30->isChecked()) {
-        const auto mu = readChecked(Edit97), sigma = mu ? readChecked(Edit96) : std::nullopt;
-        if (!sigma) return false;
+        if (!readAll({Edit97, Edit96}, v)) return std::nullopt;
         params.law = walks::Law3D::NormalRadius;
-        params.mu = *mu;
-        params.sigma = *sigma;
-        scale = walks::NiceScale(2 * std::sqrt(N * (*mu * *mu + *sigma * *sigma)));
+        params.mu = v[0];
+        params.sigma = v[1];
     } else {
-        double v[6];
-        if (!readAll({Edit98, Edit3, Edit5, Edit99, Edit182, Edit183}, v)) return false;
+        if (!readAll({Edit98, Edit3, Edit5, Edit99, Edit182, Edit183}, v)) return std::nullopt;
         params.law = walks::Law3D::NormalXYZ;
         params.muXYZ = {v[0], v[1], v[2]};
         params.sigmaXYZ = {v[3], v[4], v[5]};
-        double sum = 0;
-        for (int i = 0; i < 3; ++i)
-            sum += std::pow(N * v[i], 2) + N * v[i + 3] * v[i + 3];
-        // This rule rounds (halves to even) instead of using NiceScale; the
-        // validators keep the value far inside the integer range.
-        scale = std::nearbyint(2 * std::sqrt(sum));
     }
+    return params;
+}
+
+bool TFrameStochasticProcesses::runWalk3D() {
+    const auto n = readCheckedInt(Edit95);
+    const auto params = n ? readParams3D() : std::nullopt;
+    if (!params) return false;
     HourglassCursor hourglass;
     // Button2Click's own part: the scatter goes, the walker comes back.
     Ellipse3D1->setVisible(false);
@@ -190,39 +202,55 @@ bool TFrameStochasticProcesses::runWalk3D() {
     Sphere2->setPosition(Sphere1->position());
     // GenerateWalk3D.
     removeWalkObjects();
-    g.law3D = params.law;
-    g.sceneScale3D = static_cast<int>(scale);
-    const bool lattice = params.law == walks::Law3D::Lattice;
+    g.law3D = params->law;
+    g.sceneScale3D = walks::sceneScale3D(*params, *n);
+    g.path3D = walks::walk3D(*params, *n);
+    showEnd3D();
+    buildWalkScene();
+    const walks::Path& path = g.path3D;
+    const bool lattice = params->law == walks::Law3D::Lattice;
+    walks_frame::fillListing(Memo7, static_cast<int>(path.x.size()), [&path, lattice](int i) {
+        if (lattice)
+            return QStringLiteral("[") + I(path.x[i]) + QStringLiteral(",") + I(path.y[i]) + QStringLiteral(",") +
+                   I(path.z[i]) + QStringLiteral("]");
+        return QStringLiteral("[") + F(path.x[i], 5, 2) + QStringLiteral(",  ") + F(path.y[i], 5, 2) +
+               QStringLiteral(",  ") + F(path.z[i], 5, 2) + QStringLiteral("]");
+    });
+    return true;
+}
+
+void TFrameStochasticProcesses::showEnd3D() {
+    const bool lattice = g.law3D == walks::Law3D::Lattice;
     Label128->setVisible(!lattice);
     Edit111->setVisible(!lattice);
     const QString s = I(g.sceneScale3D);
-    for (QLineEdit* e : {Edit101})
-        e->setText(s);
+    Edit101->setText(s);
     for (Text3D* t : {Text3D4, Text3D6, Text3D8})
         t->setText(s);
     for (Text3D* t : {Text3D5, Text3D7, Text3D9})
         t->setText(QStringLiteral("-") + s);
-    Edit94->clear();
-    g.path3D = walks::walk3D(params, *n);
     const walks::Path& path = g.path3D;
     const double x = path.x.back(), y = path.y.back(), z = path.z.back();
     if (lattice) {
         Edit94->setText(QStringLiteral("[") + I(x) + QStringLiteral(",") + I(y) + QStringLiteral(",") + I(z) +
                         QStringLiteral("]") + QStringLiteral(" and R = ") + F(std::sqrt(x * x + y * y + z * z), 5, 2));
-    } else {
-        const QString sep = QStringLiteral(" ,  ");
-        Edit94->setText(QStringLiteral("[") + F(x, 5, 2) + sep + F(y, 5, 2) + sep + F(z, 5, 2) + QStringLiteral("]"));
-        const walks::Spherical sp = walks::sphericalEnd(x, y, z);
-        Edit111->setText(QStringLiteral("[") + F(sp.r, 5, 2) + sep + F(sp.polar, 5, 2) + QStringLiteral(" \u03C0") +
-                         sep + F(sp.azimuth, 5, 2) + QStringLiteral(" \u03C0]"));
+        return;
     }
+    const QString sep = QStringLiteral(" ,  ");
+    Edit94->setText(QStringLiteral("[") + F(x, 5, 2) + sep + F(y, 5, 2) + sep + F(z, 5, 2) + QStringLiteral("]"));
+    const walks::Spherical sp = walks::sphericalEnd(x, y, z);
+    Edit111->setText(QStringLiteral("[") + F(sp.r, 5, 2) + sep + F(sp.polar, 5, 2) + QStringLiteral(" \u03C0") + sep +
+                     F(sp.azimuth, 5, 2) + QStringLiteral(" \u03C0]"));
+}
 
-    // The scene, laid out once.
+void TFrameStochasticProcesses::buildWalkScene() {
+    const walks::Path& path = g.path3D;
     const walks::Projection projection = selectedProjection();
     const scene3d::Vec3 o = Sphere1->position();
     std::vector<scene3d::Vec3> points(path.x.size());
     for (std::size_t i = 0; i < points.size(); ++i)
         points[i] = walks::scenePoint(o, path.x[i], path.y[i], path.z[i], projection);
+    // Laid out once.
     Layout3D1->beginUpdate();
     std::vector<float> xyz;
     xyz.reserve(3 * points.size());
@@ -231,6 +259,8 @@ bool TFrameStochasticProcesses::runWalk3D() {
             xyz.push_back(static_cast<float>(c));
     WalkPoints->setPoints(std::move(xyz));
     Sphere2->setPosition(points.back());
+    const double zoom = walks::autoZoom(points, o, Layout3D1->scale().x);
+    const double thickness = std::max(kBaseSize, kTrailThickness / zoom);
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         const walks::StepBox box = walks::stepBox(points[i], points[i + 1]);
         if (!box.drawn) continue;
@@ -240,27 +270,12 @@ bool TFrameStochasticProcesses::runWalk3D() {
         dummy->setRotationY(box.yaw);
         auto* cube = new Cube3D(dummy);
         cube->setHitTest(false);
-        cube->setSize(kBaseSize, kBaseSize, box.length);
+        cube->setSize(thickness, thickness, box.length);
         cube->setRotationX(box.pitch);
+        cube->setMaterialSource(TrailMaterial);
     }
     Layout3D1->endUpdate();
-    const double zoom = walks::autoZoom(points, o, Layout3D1->scale().x);
     Layout3D1->setScale({zoom, zoom, zoom});
-
-    QString text;
-    text.reserve(static_cast<int>(points.size()) * 28);
-    for (std::size_t i = 0; i < path.x.size(); ++i) {
-        if (i) text += QLatin1Char('\n');
-        if (lattice)
-            text += QStringLiteral("[") + I(path.x[i]) + QStringLiteral(",") + I(path.y[i]) + QStringLiteral(",") +
-                    I(path.z[i]) + QStringLiteral("]");
-        else
-            text += QStringLiteral("[") + F(path.x[i], 5, 2) + QStringLiteral(",  ") + F(path.y[i], 5, 2) +
-                    QStringLiteral(",  ") + F(path.z[i], 5, 2) + QStringLiteral("]");
-    }
-    Memo7->setPlainText(text);
-    Memo7->verticalScrollBar()->setValue(Memo7->verticalScrollBar()->maximum());
-    return true;
 }
 
 bool TFrameStochasticProcesses::writeTheory3D() {
@@ -295,11 +310,8 @@ bool TFrameStochasticProcesses::writeTheory3D() {
     } else {
         double v[6];
         if (!readAll({Edit98, Edit3, Edit5, Edit99, Edit182, Edit183}, v)) return false;
-        caption = QStringLiteral("X,Y,Z Norm.Distr.:  X(\u03BC\u2081=") + Edit98->text() +
-                  QStringLiteral(" , \u03C3\u2081=") + Edit99->text() + QStringLiteral(") , Y(\u03BC\u2082=") +
-                  Edit3->text() + QStringLiteral(" , \u03C3\u2082=") + Edit182->text() +
-                  QStringLiteral(")Z(\u03BC\u2083=") + Edit5->text() + QStringLiteral(" , \u03C3\u2083=") +
-                  Edit183->text() + QStringLiteral(")");
+        caption =
+            axesCaption(Edit98->text(), Edit99->text(), Edit3->text(), Edit182->text(), Edit5->text(), Edit183->text());
         label121 = QStringLiteral("Average distance after X experiments :");
         label15 = QStringLiteral("Step Drift (mean): \u03BC=\u221A(\u03BC\u2081\u00B2+\u03BC\u2082\u00B2+"
                                  "\u03BC\u2083\u00B2) =");
@@ -329,7 +341,7 @@ bool TFrameStochasticProcesses::writeTheory3D() {
 }
 
 void TFrameStochasticProcesses::runRule3D() {
-    if (m_running || !writeTheory3D()) return;
+    if (deferWhileRunning([this] { runRule3D(); }) || !writeTheory3D()) return;
     CheckBox14->setChecked(false);
     if (runWalk3D()) Button16Click();
 }

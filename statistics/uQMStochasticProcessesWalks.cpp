@@ -11,6 +11,7 @@
 
 #include <QScrollBar>
 #include <cmath>
+#include <numbers>
 
 using walks_frame::g;
 
@@ -22,8 +23,15 @@ QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 QString F(double v, int p, int d) { return num::fixed(v, p, d); }
 QString I(double v) { return num::integer(static_cast<long long>(v)); }
 
-/// Fills a listing with one line per position and scrolls to its end.
-void fillListing(QPlainTextEdit* memo, int count, const std::function<QString(int)>& line) {
+const QString kStepDrift29 = QStringLiteral("Step Drift (mean):") + blanks(29) + QStringLiteral("\u03BC = ");
+const QString kTotalDrift18 = QStringLiteral("Total Expected Drift:") + blanks(18) + QStringLiteral("N * \u03BC = ");
+const QString kTotalRms = QStringLiteral("Total RMS Distance \u221A(Drift\u00B2+ N * \u03C3\u00B2) =");
+const QString kAveragePosition = QStringLiteral("Average position after X experiments :");
+const QString kAverageDistance = QStringLiteral("Average distance after X experiments :");
+
+} // namespace
+
+void walks_frame::fillListing(QPlainTextEdit* memo, int count, const std::function<QString(int)>& line) {
     QString text;
     text.reserve(count * 24);
     for (int i = 0; i < count; ++i) {
@@ -34,20 +42,14 @@ void fillListing(QPlainTextEdit* memo, int count, const std::function<QString(in
     memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
 }
 
-const QString kStepDrift29 = QStringLiteral("Step Drift (mean):") + blanks(29) + QStringLiteral("\u03BC = ");
-const QString kTotalDrift18 = QStringLiteral("Total Expected Drift:") + blanks(18) + QStringLiteral("N * \u03BC = ");
-const QString kTotalRms = QStringLiteral("Total RMS Distance \u221A(Drift\u00B2+ N * \u03C3\u00B2) =");
-const QString kAveragePosition = QStringLiteral("Average position after X experiments :");
-const QString kAverageDistance = QStringLiteral("Average distance after X experiments :");
-
-} // namespace
-
 // ---- 1-D ------------------------------------------------------------------
 
-void TFrameStochasticProcesses::Button12Click() { runWalk1D(); }
+void TFrameStochasticProcesses::Button12Click() {
+    if (deferWhileRunning([this] { Button12Click(); })) return;
+    runWalk1D();
+}
 
 bool TFrameStochasticProcesses::runWalk1D() {
-    if (m_running) return false;
     // Everything the walk reads is checked before anything changes.
     const auto n = readCheckedInt(Edit37);
     if (!n) return false;
@@ -87,7 +89,7 @@ bool TFrameStochasticProcesses::runWalk1D() {
     const double end = g.path1D.x.back();
     Edit36->setText(lattice ? I(end) : F(end, 5, 2));
     PlotGrid2Paint();
-    fillListing(Memo4, *n + 1, [lattice](int i) {
+    walks_frame::fillListing(Memo4, *n + 1, [lattice](int i) {
         const double x = g.path1D.x[i];
         return QStringLiteral("[") + (lattice ? I(x) : F(x, 5, 2)) + QStringLiteral("]");
     });
@@ -167,7 +169,7 @@ bool TFrameStochasticProcesses::writeTheory1D() {
 }
 
 void TFrameStochasticProcesses::runRule1D() {
-    if (m_running || !writeTheory1D()) return;
+    if (deferWhileRunning([this] { runRule1D(); }) || !writeTheory1D()) return;
     if (runWalk1D()) Button14Click();
 }
 
@@ -208,42 +210,41 @@ void TFrameStochasticProcesses::update1DNumberOfSteps() {
 
 // ---- 2-D ------------------------------------------------------------------
 
-void TFrameStochasticProcesses::Button11Click() { runWalk2D(); }
+void TFrameStochasticProcesses::Button11Click() {
+    if (deferWhileRunning([this] { Button11Click(); })) return;
+    runWalk2D();
+}
 
-bool TFrameStochasticProcesses::runWalk2D() {
-    if (m_running) return false;
-    const auto n = readCheckedInt(Edit19);
-    if (!n) return false;
+std::optional<walks::Params2D> TFrameStochasticProcesses::readParams2D() {
     walks::Params2D params;
-    double scaleBase = 0;
-    const double N = *n;
+    double v[4];
     if (RadioButton19->isChecked()) {
         params.law = walks::Law2D::Lattice;
-        scaleBase = 2 * std::sqrt(2 * N);
     } else if (RadioButton20->isChecked()) {
-        const auto r = readChecked(Edit85);
-        if (!r) return false;
+        if (!readAll({Edit85}, v)) return std::nullopt;
         params.law = walks::Law2D::FixedRadius;
-        params.radius = *r;
-        scaleBase = 2 * *r * std::sqrt(N);
+        params.radius = v[0];
     } else if (RadioButton25->isChecked()) {
-        const auto mu = readChecked(Edit57), sigma = mu ? readChecked(Edit28) : std::nullopt;
-        if (!sigma) return false;
+        if (!readAll({Edit57, Edit28}, v)) return std::nullopt;
         params.law = walks::Law2D::NormalRadius;
-        params.mu = *mu;
-        params.sigma = *sigma;
-        scaleBase = 2 * std::sqrt(N * (*mu * *mu + *sigma * *sigma));
+        params.mu = v[0];
+        params.sigma = v[1];
     } else {
-        double v[4];
-        if (!readAll({Edit71, Edit2, Edit72, Edit181}, v)) return false;
+        if (!readAll({Edit71, Edit2, Edit72, Edit181}, v)) return std::nullopt;
         params.law = walks::Law2D::NormalXY;
         params.muX = v[0];
         params.muY = v[1];
         params.sigmaX = v[2];
         params.sigmaY = v[3];
-        scaleBase = 2 * std::sqrt(std::pow(N * params.muX, 2) + std::pow(N * params.muY, 2) +
-                                  N * (params.sigmaX * params.sigmaX + params.sigmaY * params.sigmaY));
     }
+    return params;
+}
+
+bool TFrameStochasticProcesses::runWalk2D() {
+    const auto n = readCheckedInt(Edit19);
+    const auto read = n ? readParams2D() : std::nullopt;
+    if (!read) return false;
+    const walks::Params2D& params = *read;
     HourglassCursor hourglass;
     // Button11Click's own part: the scatter goes, the walker and the path
     // come back.
@@ -256,7 +257,7 @@ bool TFrameStochasticProcesses::runWalk2D() {
     g.walkSteps2D = *n;
     Edit29->clear();
     g.law2D = params.law;
-    g.plotScale2D = walks::NiceScale(scaleBase);
+    g.plotScale2D = walks::plotScale2D(params, *n);
     const QString s = I(g.plotScale2D);
     Edit31->setText(s);
     Label31->setText(s);
@@ -270,13 +271,13 @@ bool TFrameStochasticProcesses::runWalk2D() {
         Edit29->setText(QStringLiteral("[") + I(x) + QStringLiteral(",") + I(y) + QStringLiteral("]") +
                         QStringLiteral(" - R = ") + F(R, 5, 2));
     } else {
-        const double angle = std::atan2(y, x) * 180 / walks::kPi;
+        const double angle = std::atan2(y, x) * 180 / std::numbers::pi;
         Edit29->setText(QStringLiteral("R = ") + F(R, 5, 2) + QStringLiteral(" , Angle = ") + F(angle, 5, 2) +
                         (params.law == walks::Law2D::FixedRadius ? QStringLiteral("\u00B0") : QString()));
     }
     PlotGrid1Paint();
     const walks::Law2D law = params.law;
-    fillListing(Memo2, *n + 1, [law](int i) {
+    walks_frame::fillListing(Memo2, *n + 1, [law](int i) {
         const double xi = g.path2D.x[i], yi = g.path2D.y[i];
         if (law == walks::Law2D::Lattice) return QStringLiteral("[") + I(xi) + QStringLiteral(",") + I(yi) + "]";
         const QString sep = law == walks::Law2D::FixedRadius ? QStringLiteral(" , ") : QStringLiteral(",");
@@ -381,7 +382,7 @@ bool TFrameStochasticProcesses::writeTheory2D() {
 }
 
 void TFrameStochasticProcesses::runRule2D() {
-    if (m_running || !writeTheory2D()) return;
+    if (deferWhileRunning([this] { runRule2D(); }) || !writeTheory2D()) return;
     // Clearing the scatter check runs the walk from its own handler when
     // the check was set.
     CheckBox13->setChecked(false);

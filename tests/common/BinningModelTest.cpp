@@ -42,6 +42,50 @@ TEST(Binning, IndicesAreTruncatedQuotientsAndNeverLeaveTheTable) {
             << c.x << " " << c.origin << " " << c.width << " " << c.count;
 }
 
+// The rule of histograms that count every sample (the statistical-mechanics
+// heights and speeds, the random-walk ends): the index is clamped into the
+// table (±∞ to its ends), and whatever has no sensible bin (NaN, a width of
+// 0 or one that is not finite) counts in bin 0.
+TEST(Binning, ClampingPutsEveryValueIntoTheTable) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double x, origin, width;
+        int count, expected;
+    } cases[] = {
+        {5.5, 0, 1, 11, 5},
+        {10, 0, 1, 11, 10},
+        {11, 0, 1, 11, 10},
+        {-0.5, 0, 1, 11, 0},
+        {nan, 0, 1, 11, 0},
+        {inf, 0, 1, 11, 10},
+        {-inf, 0, 1, 11, 0},
+        {5, 0, 0, 11, 0},
+        {5, 0, nan, 11, 0},
+        {5, 0, -1, 11, 0},
+        {5, 0, inf, 11, 0},
+        {1e300, 0, 1e-300, 11, 10},
+        {2.9999999, 0, 1, 11, 2},
+        {2.5, nan, 1, 11, 0},
+        {1e300, -1e300, 1e-300, 3, 2},
+        // From an origin: the random-walk ends, w = (max − min)/(B − 1).
+        {-3.0, -3.0, 0.5, 4, 0},
+        {-1.5, -3.0, 0.5, 4, 3},
+        {-1.50001, -3.0, 0.5, 4, 2},
+        {-3.1, -3.0, 0.5, 4, 0},
+        {7.0, 7.0, 0.0, 4, 0},
+        {0.1, 0.0, 0.5, 1, 0},
+        {0.1, 0.0, 0.5, 0, -1},
+        {0.1, 0.0, 0.5, -2, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(binning::binIndex(c.x, c.origin, c.width, c.count, Overflow::Clamp), c.expected)
+            << c.x << " " << c.origin << " " << c.width << " " << c.count;
+    std::vector<int> counts(3, 0);
+    EXPECT_EQ(binning::countInto(counts, {0.2, 1.7, 2.0, 9.0, -4.0, nan}, 0.0, 1.0, Overflow::Clamp), 0);
+    EXPECT_EQ(counts, (std::vector<int>{3, 1, 2}));
+}
+
 TEST(Binning, CountingDropsWhatFindsNoBin) {
     std::vector<int> counts(3, 0);
     const std::vector<double> xs = {0.0, 0.9, 1.0, 2.99, 3.0, -1.5, std::nan("")};

@@ -3,15 +3,18 @@
 // marks, and the redraw callbacks.
 #include "common/Chart.h"
 #include "common/Numbers.h"
+#include "support/PaintCounter.h"
 #include "support/ScreenTest.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QImage>
 #include <QTest>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <numbers>
 #include <qcustomplot.h>
 
 namespace {
@@ -520,6 +523,48 @@ TEST(ChartVisibility, AHiddenChartIsLaidOutForItsConversionsButDrawnOnlyWhenShow
     EXPECT_EQ(draws.of("hidden"), 2);
 }
 
+TEST(ChartVisibility, AChangeIsDrawnOnceAfterTheEventAndPaintedWithTheWindowsNextPaint) {
+    QWidget host;
+    host.resize(500, 300);
+    auto* chart = new Chart(&host);
+    chart->setGeometry(host.rect());
+    chart->addSeries(SeriesKind::Line)->addPoints({0.0, 10.0}, {0.0, 1.0});
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    QApplication::processEvents();
+    QWidget* plot = chart->childAt(chart->rect().center());
+    ASSERT_NE(plot, nullptr);
+    PaintCounter paints;
+    plot->installEventFilter(&paints);
+    const int redraws = chart->redrawCount();
+    auto waitForPaint = [&] {
+        QElapsedTimer timer;
+        timer.start();
+        while (paints.count == 0 && timer.elapsed() < 1000) // a bound against hangs
+            QApplication::processEvents();
+    };
+
+    // Changes wait for the event loop: nothing is drawn or painted meanwhile.
+    chart->leftAxis().setRange(0.0, 2.0);
+    chart->setTitleLines({QStringLiteral("title")});
+    EXPECT_EQ(chart->redrawCount(), redraws);
+    EXPECT_EQ(paints.count, 0);
+    waitForPaint();
+    EXPECT_EQ(chart->redrawCount(), redraws + 1);
+    EXPECT_EQ(paints.count, 1);
+
+    // Drawing at once fills the chart's picture; the screen shows it with
+    // the window's next paint, not by a paint of its own there and then.
+    paints.count = 0;
+    chart->leftAxis().setRange(0.0, 3.0);
+    chart->replotNow();
+    EXPECT_EQ(chart->redrawCount(), redraws + 2);
+    EXPECT_EQ(paints.count, 0);
+    waitForPaint();
+    EXPECT_EQ(paints.count, 1);
+    EXPECT_EQ(chart->redrawCount(), redraws + 2) << "the queued redraw found nothing left to draw";
+}
+
 TEST_F(ChartTest, ABottomLegendThatWrapsOntoMoreLines) {
     // A legend under a narrow chart wraps its entries; the chart lays that
     // out at every size, down to one entry per line.
@@ -602,6 +647,249 @@ TEST_F(ChartTest, MarksHaveTheirOwnFontColourAndRoundedCorners) {
     const QRect larger = regionOf(picture(), above, isCoral);
     EXPECT_GT(larger.height(), square.height() + 10);
     EXPECT_GT(larger.width(), square.width() + 20);
+}
+
+/// True when no two of the marks overlap.
+bool noTwoOverlap(const std::vector<ChartMark>& marks) {
+    for (size_t i = 0; i < marks.size(); ++i)
+        for (size_t j = i + 1; j < marks.size(); ++j)
+            if (marks[i].frame.intersects(marks[j].frame)) return false;
+    return true;
+}
+
+const ChartMark* markOf(const std::vector<ChartMark>& marks, const ChartSeries* series, int index) {
+    for (const ChartMark& m : marks)
+        if (m.series == series && m.index == index) return &m;
+    return nullptr;
+}
+
+double gaussian(double x) { return std::exp(-x * x / 2.0) / std::sqrt(2.0 * std::numbers::pi); }
+
+TEST_F(ChartTest, HistogramCountsNeverOverlapAndTheHighestBarsCountShows) {
+    // The histograms of the statistics screens: N samples of a standard
+    // normal variable in n bins over [-4, 4], counts N·φ(x)·w, with the
+    // theory curve over them.
+    const QColor markFill(255, 255, 225);
+    struct Case {
+        int bins;
+        double samples;
+        QSize size;
+    };
+    for (const Case& c : {Case{50, 10000, {800, 600}}, Case{30, 10000, {800, 580}}, Case{30, 200000, {420, 320}},
+                          Case{200, 100000, {800, 600}}, Case{12, 500, {800, 600}}}) {
+        SCOPED_TRACE(c.bins);
+        while (chart->seriesCount() > 0)
+            chart->removeSeries(chart->series(0));
+        chart->resize(c.size);
+        ChartSeries* bars = chart->addSeries(SeriesKind::Bar);
+        ChartSeries* theory = chart->addSeries(SeriesKind::FastLine);
+        const double w = 8.0 / c.bins;
+        int highest = 0;
+        for (int i = 0; i < c.bins; ++i) {
+            const double x = -4.0 + (i + 0.5) * w;
+            bars->addXY(x, std::round(c.samples * gaussian(x) * w));
+            if (bars->y(i) > bars->y(highest)) highest = i;
+        }
+        bars->setMarksVisible(true);
+        for (int i = 0; i <= 2000; ++i) {
+            const double x = -4.0 + i * 0.004;
+            theory->addXY(x, c.samples * gaussian(x) * w);
+        }
+        const QImage image = picture();
+        const std::vector<ChartMark> marks = chart->drawnMarks();
+        ASSERT_GE(marks.size(), 3u);
+        EXPECT_TRUE(noTwoOverlap(marks));
+        const ChartMark* top = markOf(marks, bars, highest);
+        ASSERT_NE(top, nullptr) << "the highest bar's count is drawn";
+        EXPECT_EQ(top->text, num::shortest(bars->y(highest)));
+        // The theory curve passes above the highest bar: its count moves
+        // clear of the curve rather than sitting on it.
+        for (double px = std::floor(top->frame.left()); px <= top->frame.right(); px += 1.0) {
+            const double x = chart->bottomAxis().pixelToValue(px);
+            EXPECT_GT(chart->leftAxis().valueToPixel(c.samples * gaussian(x) * w), top->frame.bottom()) << px;
+        }
+        for (const ChartMark& m : marks) {
+            EXPECT_TRUE(QRectF(chart->plotRect()).contains(m.frame)) << m.text.toStdString();
+            // Drawn where it is said to be, above the bars and the curve.
+            const QPoint inside(int(std::floor(m.frame.left())) + 2, int(m.frame.center().y()));
+            EXPECT_EQ(image.pixelColor(inside), markFill) << m.text.toStdString();
+        }
+    }
+}
+
+TEST_F(ChartTest, AMarkMovesOffAnotherSeriesLineOnlyWhenAShortMoveClearsIt) {
+    chart->bottomAxis().setRange(0.0, 10.0);
+    chart->leftAxis().setRange(0.0, 100.0);
+    ChartSeries* bars = chart->addSeries(SeriesKind::Bar);
+    bars->setBarWidth(1.0);
+    bars->addXY(5.0, 50.0);
+    bars->setMarksVisible(true);
+    ChartSeries* line = chart->addSeries(SeriesKind::Line);
+    chart->replotNow();
+    const double barTop = chart->leftAxis().valueToPixel(50.0);
+    const double height = QFontMetricsF(chart->font()).height() + 2.0;
+    // Where the line runs, in pixels above the bar's top, and whether the
+    // mark (4 px above the bar) must move above it.
+    struct Case {
+        double above;
+        bool moves;
+    };
+    for (const Case& c : {Case{-30.0, false}, Case{height + 20.0, false}, Case{8.0, true}, Case{height, true}}) {
+        SCOPED_TRACE(c.above);
+        const double y = chart->leftAxis().pixelToValue(barTop - c.above);
+        line->clear();
+        line->addPoints({0.0, 10.0}, {y, y});
+        chart->replotNow();
+        const std::vector<ChartMark> marks = chart->drawnMarks();
+        ASSERT_EQ(marks.size(), 1u);
+        const QRectF frame = marks[0].frame;
+        if (c.moves) {
+            EXPECT_LT(frame.bottom(), barTop - c.above - 1.0) << "clear of the line";
+            EXPECT_LT(frame.bottom(), barTop - 4.0 - 1.0);
+        } else {
+            EXPECT_NEAR(frame.bottom(), barTop - 4.0, 1.0) << "in its usual place, just above the bar";
+        }
+    }
+
+    // An upright line through the mark's left part: no move up clears it,
+    // a short one sideways does, and the mark still spans its bar's middle.
+    line->clear();
+    chart->replotNow();
+    const QRectF usual = chart->drawnMarks().at(0).frame;
+    const double lineX = usual.left() + 5.0;
+    line->clear();
+    line->addPoints({chart->bottomAxis().pixelToValue(lineX), chart->bottomAxis().pixelToValue(lineX)}, {0.0, 100.0});
+    chart->replotNow();
+    const QRectF moved = chart->drawnMarks().at(0).frame;
+    const double middle = chart->bottomAxis().valueToPixel(5.0);
+    EXPECT_GE(moved.left(), lineX + 1.0);
+    EXPECT_LT(moved.left(), middle);
+    EXPECT_NEAR(moved.top(), usual.top(), 0.01);
+}
+
+TEST_F(ChartTest, PointsAndSwatchesOfAPaleColourKeepItAsFillWithAnOutlineThatShows) {
+    // Contrast with white from the relative luminance (sRGB): an outline
+    // needs 3:1 to show.
+    auto contrast = [](const QColor& c) {
+        auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        const double l = 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+        return 1.05 / (l + 0.05);
+    };
+    chart->setLegendVisible(true);
+    chart->bottomAxis().setRange(0.0, 10.0);
+    chart->leftAxis().setRange(0.0, 10.0);
+    for (const QColor fill : {QColor(0xFF, 0xFF, 0xE1), QColor(0xFF, 0x7F, 0x50), QColor(Qt::blue)}) {
+        SCOPED_TRACE(fill.name().toStdString());
+        while (chart->seriesCount() > 0)
+            chart->removeSeries(chart->series(0));
+        ChartSeries* points = chart->addSeries(SeriesKind::Point, QStringLiteral("Stable isotopes"));
+        points->setColor(fill);
+        points->setPointer(PointerStyle::Diamond, 12);
+        points->addXY(5.0, 5.0);
+        const QImage image = picture();
+        const QPoint centre(int(std::lround(chart->bottomAxis().valueToPixel(5.0))),
+                            int(std::lround(chart->leftAxis().valueToPixel(5.0))));
+        EXPECT_EQ(image.pixelColor(centre), fill);
+        double best = 1.0;
+        for (int dy = -8; dy <= 8; ++dy)
+            for (int dx = -8; dx <= 8; ++dx)
+                best = std::max(best, contrast(image.pixelColor(centre + QPoint(dx, dy))));
+        EXPECT_GE(best, 3.0) << "the point's outline";
+
+        // The legend swatch right of the plot: its fill, and an outline.
+        const QRect legend(chart->plotRect().right() + 2, 0, chart->width() - chart->plotRect().right() - 2,
+                           chart->height());
+        const QRect swatch = regionOf(image, legend, [&](const QColor& c) { return c == fill; });
+        ASSERT_FALSE(swatch.isEmpty());
+        best = 1.0;
+        for (int y = swatch.top() - 2; y <= swatch.bottom() + 2; ++y)
+            for (int x = swatch.left() - 2; x <= swatch.right() + 2; ++x)
+                best = std::max(best, contrast(image.pixelColor(x, y)));
+        EXPECT_GE(best, 3.0) << "the swatch's outline";
+    }
+}
+
+TEST_F(ChartTest, OneStyleCallSetsTheTextsItNamesAndKeepsTheOthers) {
+    const QColor red(255, 0, 0), blue(0, 0, 255), green(0, 160, 0), olive(0x55, 0x6B, 0x2F);
+    auto is = [](const QColor& colour) { return [colour](const QColor& c) { return c == colour; }; };
+    chart->setLegendVisible(false);
+    chart->setTitleLines({QStringLiteral("Title")});
+    chart->bottomAxis().setTitle(QStringLiteral("Bottom title"));
+    chart->leftAxis().setRange(0.0, 10.0);
+    chart->leftAxis().setLabelColor(green); // not named by the style below: stays
+    ChartStyle style;
+    style.background = QColor(250, 250, 250);
+    QFont big = chart->font();
+    big.setPixelSize(40);
+    style.title = {big, red};
+    style.bottomLabels.color = blue;
+    chart->setStyle(style);
+    const QImage image = picture();
+    const QRect r = chart->plotRect();
+    const QRect title = regionOf(image, QRect(0, 0, chart->width(), r.top()), is(red));
+    EXPECT_GT(title.height(), 20) << "the title in its own font and colour";
+    EXPECT_FALSE(regionOf(image, QRect(0, r.bottom() + 2, chart->width(), 30), is(blue)).isEmpty()) << "bottom labels";
+    EXPECT_FALSE(regionOf(image, QRect(0, r.top(), r.left(), r.height()), is(green)).isEmpty()) << "left labels kept";
+    EXPECT_FALSE(regionOf(image, QRect(0, r.bottom() + 2, chart->width(), chart->height() - r.bottom() - 2), is(olive))
+                     .isEmpty())
+        << "axis titles in the usual colour";
+    EXPECT_EQ(image.pixelColor(r.left() + 3, r.top() + 3), style.background);
+}
+
+TEST_F(ChartTest, AFootUnderTheBottomAxisSitsAsCloseToItsLabelsAsAnAxisTitle) {
+    // The same text once as the bottom axis' title, once as the chart's
+    // foot: its distance from the tick labels' glyphs, in pixels.
+    const QColor red(255, 0, 0);
+    const QString text = QStringLiteral("Temperatuur (K)");
+    QFont font = chart->font();
+    font.setPixelSize(17);
+    font.setBold(true);
+    chart->setLegendVisible(false);
+    chart->bottomAxis().setRange(0.0, 3000.0);
+    chart->leftAxis().setRange(0.0, 1.0);
+    auto gap = [&] {
+        const QImage image = picture();
+        const QRect r = chart->plotRect();
+        const QRect below(r.left(), r.bottom() + 2, r.width(), chart->height() - r.bottom() - 2);
+        const QRect title = regionOf(image, below, [&](const QColor& c) { return c == red; });
+        const QRect labels = regionOf(image, QRect(below.left(), below.top(), below.width(), title.top() - below.top()),
+                                      [](const QColor& c) { return c.red() < 128 && c.green() < 128; });
+        EXPECT_FALSE(title.isEmpty());
+        EXPECT_FALSE(labels.isEmpty());
+        return title.top() - labels.bottom();
+    };
+    chart->bottomAxis().setTitle(text);
+    chart->bottomAxis().setTitleFont(font);
+    chart->bottomAxis().setTitleColor(red);
+    const int asTitle = gap();
+    chart->bottomAxis().setTitle(QString());
+    chart->setFootLines({text});
+    chart->setFootFont(font);
+    chart->setFootColor(red);
+    const int asFoot = gap();
+    EXPECT_NEAR(asFoot, asTitle, 3);
+}
+
+TEST_F(ChartTest, APointAtTheTopHasItsMarkUnderneathNotOverIt) {
+    chart->bottomAxis().setRange(0.0, 10.0);
+    chart->leftAxis().setRange(0.0, 10.0);
+    ChartSeries* points = chart->addSeries(SeriesKind::Point);
+    points->setPointer(PointerStyle::Diamond, 8);
+    points->setMarksVisible(true);
+    // How far below the top the point is, in values, and whether its mark
+    // then goes underneath.
+    for (const auto& [y, under] : {std::pair{9.9, true}, std::pair{5.0, false}}) {
+        points->clear();
+        points->addXY(5.0, y, QColor(), QStringLiteral("Ts293-117"));
+        chart->replotNow();
+        const std::vector<ChartMark> marks = chart->drawnMarks();
+        ASSERT_EQ(marks.size(), 1u);
+        const double py = chart->leftAxis().valueToPixel(y);
+        if (under)
+            EXPECT_GE(marks[0].frame.top(), py + 4.0) << y;
+        else
+            EXPECT_LE(marks[0].frame.bottom(), py - 4.0) << y;
+    }
 }
 
 TEST_F(ChartTest, MarksBesideThePlotEdgesStayWholeInsideIt) {
@@ -762,4 +1050,74 @@ TEST_F(ChartZoomTest, ClicksTinyDragsDisabledZoomAndRangesFromCodeDoNotZoom) {
     EXPECT_EQ(chart->bottomAxis().maximum(), 200.0);
 }
 
+TEST_F(ChartZoomTest, AMarkLeftOutForLackOfRoomReturnsWhenAZoomGivesItRoom) {
+    // Two isotopes one unit apart: at 100 units over the plot's width their
+    // marks would overlap, and the first one's stays.
+    ChartSeries* points = chart->addSeries(SeriesKind::Point);
+    points->setPointer(PointerStyle::Diamond, 8);
+    points->addXY(70.0, 10.0, QColor(), QStringLiteral("Fe56-26"));
+    points->addXY(71.0, 10.0, QColor(), QStringLiteral("Ni58-28"));
+    points->setMarksVisible(true);
+    std::vector<ChartMark> marks = chart->drawnMarks();
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0].text, QStringLiteral("Fe56-26"));
+
+    drag(at(65.0, 20.0), at(76.0, 5.0));
+    ASSERT_TRUE(chart->zoomed());
+    marks = chart->drawnMarks();
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_TRUE(noTwoOverlap(marks));
+    EXPECT_NE(markOf(marks, points, 1), nullptr);
+
+    drag(at(74.0, 6.0), at(67.0, 18.0));
+    EXPECT_FALSE(chart->zoomed());
+    EXPECT_EQ(chart->drawnMarks().size(), 1u);
+}
+
 } // namespace
+
+TEST_F(ChartTest, ALegendInsideThePlotLeavesThePlotItsSizeAndStandsInItsCorner) {
+    chart->setMargins(QMargins(10, 20, 30, 40)); // rectangles are in the chart's coordinates
+    for (int i = 1; i <= 9; ++i) {
+        ChartSeries* s = chart->addSeries(SeriesKind::Line, QStringLiteral("n = %1").arg(i));
+        s->addXY(0, i * i);
+        s->addXY(1, i * i);
+    }
+    chart->setLegendVisible(false);
+    chart->replotNow();
+    const QRect bare = chart->plotRect();
+    ASSERT_TRUE(chart->legendRect().isEmpty());
+
+    struct Case {
+        Qt::Alignment corner;
+        int columns;
+        int rows;
+    };
+    const Case cases[] = {{Qt::AlignTop | Qt::AlignLeft, 3, 3},
+                          {Qt::AlignTop | Qt::AlignRight, 1, 9},
+                          {Qt::AlignBottom | Qt::AlignRight, 9, 1}};
+    chart->setLegendVisible(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.columns);
+        chart->setLegendInsidePlot(c.corner, c.columns);
+        chart->replotNow();
+        EXPECT_EQ(chart->plotRect(), bare);
+        const QRect legend = chart->legendRect();
+        ASSERT_FALSE(legend.isEmpty());
+        EXPECT_TRUE(bare.contains(legend));
+        // Close to its corner, and as many rows as the columns leave.
+        const QPoint corner((c.corner & Qt::AlignLeft) ? bare.left() : bare.right(),
+                            (c.corner & Qt::AlignTop) ? bare.top() : bare.bottom());
+        const QPoint near((c.corner & Qt::AlignLeft) ? legend.left() : legend.right(),
+                          (c.corner & Qt::AlignTop) ? legend.top() : legend.bottom());
+        EXPECT_LE((near - corner).manhattanLength(), 4);
+        const int rowHeight = QFontMetrics(chart->font()).height();
+        EXPECT_GE(legend.height(), c.rows * rowHeight * 3 / 4);
+        EXPECT_LT(legend.height(), (c.rows + 1) * rowHeight * 3 / 2);
+    }
+    // Beside the plot again, it takes room from it.
+    chart->setLegendPosition(LegendPosition::Right);
+    chart->replotNow();
+    EXPECT_LT(chart->plotRect().width(), bare.width());
+    EXPECT_GT(chart->legendRect().left(), chart->plotRect().right());
+}

@@ -129,10 +129,10 @@ TEST_F(ControlsTest, RefusalOnExitKeepsTheClickAndShowsOneMessage) {
     EXPECT_EQ(messages->messages, QStringList{"Invalid value!"});
 }
 
-TEST_F(ControlsTest, TabsTakeTheirDesignedWidthsAndNeverCutACaption) {
+TEST_F(ControlsTest, TabsTakeTheirGivenWidthsAndNeverCutACaption) {
     TTabControl tabs;
     QWidget* shortCaption = tabs.addItem("TabItem1", QStringLiteral("A"));
-    QWidget* longCaption = tabs.addItem("TabItem2", QStringLiteral("A caption far wider than its design"));
+    QWidget* longCaption = tabs.addItem("TabItem2", QStringLiteral("A caption far wider than its tab's width"));
     QWidget* free = tabs.addItem("TabItem3", QStringLiteral("B"));
     const int natural = tabs.tabBar()->tabRect(2).width();
     tabs.setItemWidth(shortCaption, 140);

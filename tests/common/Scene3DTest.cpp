@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -166,21 +167,37 @@ TEST_F(Scene3DTest, InstancedCloudCollectsPointsAndSendsThemOnce) {
     EXPECT_EQ(cloud->pointCount(), 0);
 }
 
-TEST_F(Scene3DTest, CloudPointsDrawInTheirOwnColours) {
-    // Three large points of an instanced cloud: left red, middle without a
-    // colour (the material's green), right blue; the camera looks at them
-    // straight on, so each shows its colour at its centre.
-    Viewport3D view;
+namespace {
+
+/// Three points of 3 units in a 300 × 200 black view, seen straight on from
+/// 20 units: left red, middle without a colour (the material's green),
+/// right blue.
+template <typename Cloud> Cloud* threePointsInView(Viewport3D& view) {
     view.resize(300, 200);
     view.setClearColor(Qt::black);
     scene3d::Camera cam;
     cam.position = {0, 0, -20};
     cam.target = {0, 0, 0};
     view.setCamera(cam);
-    auto* cloud = new InstancedCloud3D(view.scene());
+    auto* cloud = new Cloud(view.scene());
     cloud->setMaterialSource(MaterialSource::color(Qt::green, &view));
     cloud->setPointSize(3.0);
     cloud->setPoints({-5, 0, 0, 0, 0, 0, 5, 0, 0}, {1, 0, 0, -1, -1, -1, 0, 0, 1});
+    return cloud;
+}
+
+/// Pixels per scene unit at 20 units with the default 45° field of view.
+double pixelsPerUnitAt20(const QImage& shot) {
+    return 1.0 / (20.0 * std::tan(22.5 * 3.141592653589793 / 180.0)) * (shot.height() / 2.0);
+}
+
+} // namespace
+
+TEST_F(Scene3DTest, CloudPointsDrawInTheirOwnColours) {
+    // The three points of an instanced cloud each show their colour at
+    // their centre.
+    Viewport3D view;
+    auto* cloud = threePointsInView<InstancedCloud3D>(view);
     EXPECT_EQ(cloud->pointColor(0).name(), "#ff0000");
     EXPECT_FALSE(cloud->pointColor(1).isValid());
     cloud->addPoint({0, 5, 0}, QColor(Qt::yellow));
@@ -195,14 +212,88 @@ TEST_F(Scene3DTest, CloudPointsDrawInTheirOwnColours) {
     // view lie about 0.6·100 = 60 pixels away (y grows downwards in the scene
     // as on screen).
     const double dpr = w->devicePixelRatio();
-    const int d = static_cast<int>(
-        std::lround(5.0 / (20.0 * std::tan(22.5 * 3.141592653589793 / 180.0)) * (shot.height() / 2.0)));
+    const int d = static_cast<int>(std::lround(5.0 * pixelsPerUnitAt20(shot)));
     EXPECT_EQ(shot.pixelColor(centre).name(), "#00ff00");
     EXPECT_EQ(shot.pixelColor(centre - QPoint(d, 0)).name(), "#ff0000");
     EXPECT_EQ(shot.pixelColor(centre + QPoint(d, 0)).name(), "#0000ff");
     EXPECT_EQ(shot.pixelColor(centre + QPoint(0, d)).name(), "#ffff00");
     EXPECT_EQ(shot.pixelColor(centre - QPoint(0, d)).name(), "#00ff00");
     EXPECT_EQ(shot.pixelColor(QPoint(static_cast<int>(10 * dpr), static_cast<int>(10 * dpr))).name(), "#000000");
+}
+
+TEST_F(Scene3DTest, PointCloudDrawsDiscsOfTheSpheresProjectedSize) {
+    // Points of 3 units seen from 20 units with a 45° field of view: a disc
+    // of radius 1.5/(20·tan 22.5°) of half the view's height, in each
+    // point's own colour (the middle one in the material's green), with
+    // nothing drawn beyond the disc.
+    Viewport3D view;
+    auto* cloud = threePointsInView<PointCloud3D>(view);
+    EXPECT_EQ(cloud->pointCount(), 3);
+    EXPECT_EQ(cloud->pointColor(0).name(), "#ff0000");
+    EXPECT_FALSE(cloud->pointColor(1).isValid());
+    EXPECT_EQ(cloud->point(2).x, 5.0);
+    view.show();
+    QWindow* w = view.renderWindow();
+    const QImage shot = shotOnceCentreShows(w, Qt::green);
+    const QPoint centre(shot.width() / 2, shot.height() / 2);
+    const double perUnit = pixelsPerUnitAt20(shot);
+    const int d = static_cast<int>(std::lround(5.0 * perUnit));
+    const double radius = 1.5 * perUnit;
+    EXPECT_EQ(shot.pixelColor(centre - QPoint(d, 0)).name(), "#ff0000");
+    EXPECT_EQ(shot.pixelColor(centre + QPoint(d, 0)).name(), "#0000ff");
+    const struct {
+        QPoint offset;
+        const char* colour;
+    } edge[] = {
+        {QPoint(static_cast<int>(0.8 * radius), 0), "#00ff00"},
+        {QPoint(0, static_cast<int>(0.8 * radius)), "#00ff00"},
+        {QPoint(static_cast<int>(1.2 * radius), 0), "#000000"},
+        // The corner of the sprite's square lies outside the disc.
+        {QPoint(static_cast<int>(0.85 * radius), static_cast<int>(0.85 * radius)), "#000000"},
+    };
+    for (const auto& e : edge)
+        EXPECT_EQ(shot.pixelColor(centre + e.offset).name(), e.colour) << e.offset.x() << "," << e.offset.y();
+    cloud->clearPoints();
+    EXPECT_EQ(cloud->pointCount(), 0);
+}
+
+TEST_F(Scene3DTest, AStillSceneDrawsNothingAndAChangeDrawsAgain) {
+    Viewport3D view;
+    view.resize(300, 200);
+    auto* sphere = new Sphere3D(view.scene());
+    sphere->setSize(4, 4, 4);
+    sphere->setMaterialSource(MaterialSource::color(Qt::green, &view));
+    view.show();
+    QWindow* w = view.renderWindow();
+    shotOnceCentreShows(w, Qt::green);
+    settle(200);
+    const quint64 still = view.frameCount();
+    EXPECT_GT(still, 0u);
+    settle(400);
+    EXPECT_EQ(view.frameCount(), still); // no frame at rest
+    // A change of the scene, of the camera and of a material each draw
+    // again, a few frames at most (Qt 3D takes in some changes a step late).
+    const std::function<void()> changes[] = {
+        [&] { sphere->setPosition(1, 0, 0); },
+        [&] {
+            scene3d::Camera cam;
+            cam.position = {0, 0, -30};
+            view.setCamera(cam);
+        },
+        [&] { sphere->setMaterialSource(MaterialSource::color(Qt::red, &view)); },
+    };
+    for (const auto& change : changes) {
+        const quint64 before = view.frameCount();
+        change();
+        settle(300);
+        EXPECT_GT(view.frameCount(), before);
+        EXPECT_LE(view.frameCount(), before + 5);
+    }
+    view.hide();
+    const quint64 hidden = view.frameCount();
+    sphere->setPosition(2, 0, 0);
+    settle(200);
+    EXPECT_EQ(view.frameCount(), hidden); // nothing draws while hidden
 }
 
 TEST_F(Scene3DTest, ViewportReportsDragAndWheel) {

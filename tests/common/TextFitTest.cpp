@@ -52,47 +52,7 @@ struct KnownMisfit {
     const char* widget;
     const char* size;
 };
-const KnownMisfit knownMisfits[] = {
-    // Nuclear physics: grid columns narrower than their captions or cells,
-    // a button narrower than its caption.
-    {"ListBoxItem32", "StringGrid1", ""}, // cell
-    {"ListBoxItem32", "StringGrid2", ""}, // header
-    {"ListBoxItem32", "Button1", ""},     // too narrow
-    {"ListBoxItem32", "StringGrid6", ""}, // cell, header
-    {"ListBoxItem32", "StringGrid5", ""}, // header
-    {"ListBoxItem32", "StringGrid7", ""}, // header
-    // Random walk: the read-outs at the foot of each tab's left panel run
-    // below the panel at 1280 × 800; long captions of radio buttons and
-    // unnamed labels are a few pixels wider than their widgets.
-    {"ListBoxItem6", "Label101", "1280x800"},                                  // cut by its panel
-    {"ListBoxItem6", "Label9", "1280x800"},                                    // cut by its panel
-    {"ListBoxItem6", "Edit6", "1280x800"},                                     // cut by its panel
-    {"ListBoxItem6", "Label11", "1280x800"},                                   // cut by its panel
-    {"ListBoxItem6", "Edit8", "1280x800"},                                     // cut by its panel
-    {"ListBoxItem6", "Label10", "1280x800"},                                   // cut by its panel
-    {"ListBoxItem6", "Edit7", "1280x800"},                                     // cut by its panel
-    {"ListBoxItem6", "QLabel 'Maximum distance reached after X experim'", ""}, // too narrow
-    {"ListBoxItem6", "RadioButton25", ""},                                     // too narrow
-    {"ListBoxItem6", "RadioButton33", ""},                                     // too narrow
-    {"ListBoxItem6", "Label12", "1280x800"},                                   // cut by its panel
-    {"ListBoxItem6", "Edit9", "1280x800"},                                     // cut by its panel
-    {"ListBoxItem6", "Label5", "1280x800"},                                    // cut by its panel
-    {"ListBoxItem6", "Edit4", "1280x800"},                                     // cut by its panel
-    {"ListBoxItem6", "Label13", "1280x800"},                                   // cut by its panel
-    {"ListBoxItem6", "Edit10", "1280x800"},                                    // cut by its panel
-    {"ListBoxItem6", "Label1", "1280x800"},                                    // cut by its panel
-    {"ListBoxItem6", "Edit1", "1280x800"},                                     // cut by its panel
-    {"ListBoxItem6", "QLabel 'Ensemble Analysis - Number of experiment'", ""}, // too narrow
-    {"ListBoxItem6", "RadioButton29", ""},                                     // too narrow
-    {"ListBoxItem6", "RadioButton30", ""},                                     // too narrow
-    {"ListBoxItem6", "Label15", "1280x800"},                                   // cut by its panel
-    {"ListBoxItem6", "Edit13", "1280x800"},                                    // cut by its panel
-    {"ListBoxItem6", "Label14", "1280x800"},                                   // cut by its panel
-    {"ListBoxItem6", "Edit12", "1280x800"},                                    // cut by its panel
-    {"ListBoxItem6", "Label16", "1280x800"},                                   // cut by its panel
-    {"ListBoxItem6", "Edit14", "1280x800"},                                    // cut by its panel
-    {"ListBoxItem6", "Label8", "1280x800"},                                    // cut by its panel
-    {"ListBoxItem6", "Edit11", "1280x800"},                                    // cut by its panel
+const std::vector<KnownMisfit> knownMisfits = {
 };
 
 struct Misfit {

@@ -144,9 +144,9 @@ TEST_F(WidgetsTest, ARadioButtonAsWideAsItsCaptionTakesNoClickBesideIt) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_LT(narrow->width(), 300);
     EXPECT_EQ(narrow->width(), narrow->sizeHint().width());
-    EXPECT_EQ(cut->width(), 60) << "never wider than its designed place";
+    EXPECT_EQ(cut->width(), 60) << "never wider than the rectangle it was given";
 
-    // Beside the caption, inside the designed place: the window gets the click.
+    // Beside the caption, inside the given rectangle: the window gets the click.
     QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, QPoint(280, 21));
     EXPECT_FALSE(narrow->isChecked());
     click(narrow);

@@ -7,6 +7,7 @@
 #include "common/Controls.h"
 #include "common/DataGrid.h"
 #include "common/DataSet.h"
+#include "nuclear/NuclearPhysicsFixture.h"
 #include "nuclear/uQMNuclearPhysics.h"
 #include "nuclear/uQMNuclearPhysicsDatabase.h"
 #include "shell/Unit1.h"
@@ -23,77 +24,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// Readable texts in failure reports.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
-namespace {
-const QString kHydrogenTitle = QStringLiteral("Isotopes of Hydrogen - H               Total Abundance: 100.00 %");
-
-QByteArray bytesOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-QByteArray factoryBytes() { return bytesOf(QStringLiteral(":/STARTDATA")); }
-
-// A value read from a file with a connection of its own.
-QVariant fileValue(const QString& path, const QString& sql) {
-    QVariant v;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
-        db.setDatabaseName(path);
-        if (db.open()) {
-            QSqlQuery q(db);
-            if (q.exec(sql) && q.next()) v = q.value(0);
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("peek"));
-    return v;
-}
-} // namespace
-
-// Each test prepares the data folder's files first and then opens the frame.
-class NuclearPhysicsTest : public ShownFrameTest<TFrameNuclearPhysics> {
-protected:
-    NuclearPhysicsTest() { openOnSetUp = false; }
-    void beforeOpen() override {
-        ASSERT_TRUE(dir.isValid());
-        elementdb::setDataFolder(dir.path());
-    }
-    void afterClose() override { elementdb::setDataFolder(QString()); }
-    QString working() const { return elementdb::workingPath(); }
-    QString backup() const { return elementdb::backupPath(); }
-    QVariant stored(const QString& sql) const {
-        QSqlQuery q(QSqlDatabase::database(elementdb::connectionName(), false));
-        return q.exec(sql) && q.next() ? q.value(0) : QVariant();
-    }
-    // A real mouse click on a grid cell.
-    static void clickCell(DataGrid* grid, int row, int column) {
-        const QModelIndex index = grid->model()->index(row, column);
-        grid->scrollTo(index);
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(index).center());
-    }
-    // Types into a cell as a user does: F2, select all, type, Enter.
-    static void typeIntoCell(DataGrid* grid, int row, int column, const QString& text) {
-        clickCell(grid, row, column);
-        grid->setFocus();
-        QTest::keyClick(grid, Qt::Key_F2);
-        QWidget* editor = QApplication::focusWidget();
-        ASSERT_NE(editor, nullptr);
-        ASSERT_NE(editor, grid) << editor->metaObject()->className();
-        typeKeys(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents(); // the view commits the editor's text from a queued call
-    }
-    int elementRow(int z) const { return z - 1; }
-    int isotopeRow(int massNumber) const {
-        for (int r = 0; r < frame->FDQuery2->recordCount(); ++r)
-            if (frame->FDQuery2->value(r, "Massagetal").toInt() == massNumber) return r;
-        return -1;
-    }
-    QTemporaryDir dir;
-};
-
 TEST_F(NuclearPhysicsTest, FirstStartWritesTheFactoryCopyAndShowsHydrogen) {
     ASSERT_FALSE(QFile::exists(working()));
     QElapsedTimer timer;
@@ -108,7 +38,7 @@ TEST_F(NuclearPhysicsTest, FirstStartWritesTheFactoryCopyAndShowsHydrogen) {
     EXPECT_EQ(frame->FDQuery2->recordCount(), 3);
     EXPECT_EQ(frame->FDQuery2->currentRow(), 2); // the heaviest isotope, H-3
     EXPECT_TRUE(frame->StringGrid2->isColumnHidden(0));
-    EXPECT_EQ(frame->StringGrid2->columnWidth(12), 120);
+    EXPECT_GE(frame->StringGrid2->columnWidth(12), 120); // designed, or more where the grid has room
     EXPECT_EQ(frame->FDQuery2->headerData(9, Qt::Horizontal).toString(), "Abundance (%)  ");
     EXPECT_EQ(frame->StringGrid1->model()->index(0, 3).data().toString(), "1.007971");
     EXPECT_EQ(frame->StringGrid2->model()->index(2, 11).data().toString(), "3.90E+08");
@@ -323,6 +253,11 @@ TEST_F(NuclearPhysicsTest, CalculationsOnFactoryRows) {
     EXPECT_EQ(messages->messages.last(), "The decay constant of this isotope of Hydrogen is : " + cr + cr +
                                              "Decay constant = 1.7769E-09   per second " + cr + cr +
                                              " And this is per year : 5.6037E-02");
+    // The three report-only results come with the information icon; the
+    // stable isotope's plain line does not.
+    EXPECT_EQ(messages->informationTexts.size(), 3);
+    EXPECT_FALSE(messages->informationTexts.contains("This isotope is stable !"));
+    EXPECT_EQ(messages->informationTexts.last(), messages->messages.last());
 
     messages->defaultAnswer = true;
     clickCell(frame->StringGrid2, isotopeRow(2), 4);
@@ -470,7 +405,17 @@ TEST_F(NuclearPhysicsTabsTest, StoredBindingEnergyMovesThePoint) {
 
 TEST_F(NuclearPhysicsTabsTest, BrowserSortsByHeaderClicksAndKeepsTheOrder) {
     open();
+    // The rows are read under the wait cursor, which is gone afterwards.
+    QList<int> cursors;
+    const QMetaObject::Connection watch =
+        QObject::connect(frame->FDQuery7, &QAbstractItemModel::modelAboutToBeReset, frame, [&cursors] {
+            cursors << (QApplication::overrideCursor() ? int(QApplication::overrideCursor()->shape()) : -1);
+        });
     clickTab(frame->TabItem3);
+    QObject::disconnect(watch);
+    EXPECT_FALSE(cursors.isEmpty());
+    EXPECT_EQ(cursors.count(int(Qt::WaitCursor)), cursors.size());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(frame->FDQuery7->recordCount(), 97);
     EXPECT_EQ(frame->Edit1->text(), "#Protonen");
     EXPECT_EQ(frame->FDQuery7->flags(frame->FDQuery7->index(0, 7)) & Qt::ItemIsEditable, 0);
@@ -542,13 +487,14 @@ TEST_F(NuclearPhysicsTest, EmptiedMassNumberGivesInfiniteValuesNotACrash) {
     EXPECT_TRUE(messages->messages.last().endsWith("Radius (in femtometer) = 0.00\r\rDensity (in kg/m\u00B3) = INF"))
         << messages->messages.last().toStdString();
     messages->defaultAnswer = true;
-    click(frame->Button3); // stored BE over A = 0, stored as it is
-    EXPECT_EQ(stored("SELECT BindingsenergiePerNucleon FROM Isotopen WHERE Volgnummer = 3").toDouble(),
-              std::numeric_limits<double>::infinity());
-    EXPECT_EQ(frame->StringGrid2->model()->index(frame->FDQuery2->currentRow(), 8).data().toString(), "INF");
+    click(frame->Button3); // stored BE over A = 0: shown, but the tables keep finite numbers only
+    EXPECT_EQ(messages->messages.last(), "'INF' is not a valid floating point value");
+    EXPECT_EQ(frame->FDQuery2->state(), DataSet::Browse);
+    EXPECT_DOUBLE_EQ(stored("SELECT BindingsenergiePerNucleon FROM Isotopen WHERE Volgnummer = 3").toDouble(),
+                     2.827407314793001);
 }
 
-TEST_F(NuclearPhysicsTabsTest, TabsHaveTheirDesignedWidths) {
+TEST_F(NuclearPhysicsTabsTest, TabsHaveTheirOwnWidths) {
     open();
     QTabBar* bar = frame->TabControl1->tabBar();
     const std::pair<QWidget*, int> widths[] = {{frame->TabItem1, 140}, {frame->TabItem3, 106}, {frame->TabItem6, 139},
@@ -557,7 +503,7 @@ TEST_F(NuclearPhysicsTabsTest, TabsHaveTheirDesignedWidths) {
     for (const auto& [item, width] : widths) {
         const int index = frame->TabControl1->indexOf(item);
         const int caption = bar->fontMetrics().horizontalAdvance(bar->tabText(index));
-        // The designed width, or a wider one where this font's caption needs it.
+        // The tab's own width, or a wider one where this font's caption needs it.
         EXPECT_GE(bar->tabRect(index).width(), width) << bar->tabText(index).toStdString();
         if (caption + 24 < width) {
             EXPECT_EQ(bar->tabRect(index).width(), width) << bar->tabText(index).toStdString();
@@ -565,7 +511,7 @@ TEST_F(NuclearPhysicsTabsTest, TabsHaveTheirDesignedWidths) {
     }
 }
 
-TEST_F(NuclearPhysicsTabsTest, ChartsZoomIntoADraggedRectangleAndBackToTheirDesignedRanges) {
+TEST_F(NuclearPhysicsTabsTest, ChartsZoomIntoADraggedRectangleAndBackToTheirOpeningRanges) {
     open();
     clickTab(frame->TabItem2);
     Chart* chart = frame->Chart1;

@@ -77,18 +77,27 @@ TEST_F(BlackbodyradiationTest, OpensOnTheThousandToSixThousandKelvinRange) {
     EXPECT_EQ(text(f, "Edit33"), "5.6704E-08");
     EXPECT_TRUE(messages->messages.isEmpty());
 
-    // The Wien loci and the curves drawn at opening.
-    const ChartSeries* loci[] = {f->Wienchart1,   f->LineSeries9,  f->LineSeries14,
-                                 f->LineSeries19, f->LineSeries24, f->LineSeries29};
-    const int counts[] = {420, 295, 46, 113, 501, 40001};
-    for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(loci[i]->count(), counts[i]) << "chart " << i + 1;
-    for (const ChartSeries* s : {f->LineSeries1, f->LineSeries2, f->LineSeries5, f->LineSeries6, f->LineSeries10,
-                                 f->LineSeries11, f->LineSeries15, f->LineSeries16, f->LineSeries20, f->LineSeries21,
-                                 f->LineSeries25, f->LineSeries26, f->LineSeries17}) {
-        EXPECT_EQ(s->count(), 1000);
-    }
+    // The Wien loci and the fixed curves, each range's as its chart is shown.
     EXPECT_EQ(f->LineSeries3->count(), 0);
+    const struct {
+        const char* choice;
+        const ChartSeries* locus;
+        int points;
+        const ChartSeries *fixed1, *fixed2;
+    } ranges[] = {{"ListBoxItem20Click", f->LineSeries19, 113, f->LineSeries15, f->LineSeries16},
+                  {"ListBoxItem18Click", f->Wienchart1, 420, f->LineSeries1, f->LineSeries2},
+                  {"ListBoxItem17Click", f->LineSeries9, 295, f->LineSeries5, f->LineSeries6},
+                  {"ListBoxItem19Click", f->LineSeries14, 46, f->LineSeries10, f->LineSeries11},
+                  {"ListBoxItem21Click", f->LineSeries24, 501, f->LineSeries20, f->LineSeries21},
+                  {"ListBoxItem22Click", f->LineSeries29, 40001, f->LineSeries25, f->LineSeries26}};
+    for (const auto& r : ranges) {
+        invoke(f, r.choice);
+        EXPECT_EQ(r.locus->count(), r.points) << r.choice;
+        EXPECT_EQ(r.fixed1->count(), 1000) << r.choice;
+        EXPECT_EQ(r.fixed2->count(), 1000) << r.choice;
+    }
+    invoke(f, "ListBoxItem20Click");
+    EXPECT_EQ(f->LineSeries17->count(), 1000);
     EXPECT_DOUBLE_EQ(f->LineSeries17->x(999), 3e-6);
     // The λmax drop line ends at the peak as printed.
     ASSERT_EQ(f->LineSeries18->count(), 2);
@@ -241,12 +250,16 @@ TEST_F(BlackbodyradiationTest, BadInput) {
         open();
         messages->messages.clear();
         const QStringList before = readOuts();
-        replaceText(find<QLineEdit>(frame, c.edit), QString::fromLatin1(c.input));
+        QLineEdit* edit = find<QLineEdit>(frame, c.edit);
+        const QString textBefore = edit->text();
+        replaceText(edit, QString::fromLatin1(c.input));
         invoke(frame, c.handler);
         if (c.rejected) {
             EXPECT_EQ(messages->messages, QStringList{c.message});
             EXPECT_EQ(readOuts(), before);
-            // Nothing stored: a range choice still computes with the old values.
+            // Nothing stored: with the text put back, a range choice computes
+            // with the old values.
+            replaceText(edit, textBefore);
             invoke(frame, "ListBoxItem18Click");
             invoke(frame, "ListBoxItem20Click");
             EXPECT_EQ(readOuts(), before);
@@ -278,14 +291,69 @@ TEST_F(BlackbodyradiationTest, TemperatureOkWithABadRadiusChangesNothing) {
     EXPECT_EQ(messages->messages.value(0), "Invalid value! This must be a valid number (floating point)");
 }
 
-TEST_F(BlackbodyradiationTest, RangeChoiceCompletesWithABadRadiusEdit) {
-    replaceText(frame->Edit1, "abc");
-    invoke(frame, "ListBoxItem21Click");
-    EXPECT_TRUE(messages->messages.isEmpty());
-    EXPECT_EQ(text(frame, "Edit8"), "21000");
-    EXPECT_EQ(text(frame, "Edit2"), "6.7196E+28"); // the stored radius, 6.9634e8 m
-    EXPECT_EQ(frame->LineSeries22->count(), 1000);
-    EXPECT_EQ(frame->ListBox2->height(), 44);
+TEST_F(BlackbodyradiationTest, RangeChoiceReadsTheRadiusAsTyped) {
+    // A = 4πr², P = σ·A·T⁴ (Python 3): r = 1 m at 21000 K gives 1.2566E+01 m²
+    // and 1.3858E+11 W; r = 2 m at 300 K gives 5.0265E+01 m² and 2.3087E+04 W.
+    // A radius that is no number keeps the power read-outs of the opening
+    // state (the Sun's radius at 5000 K).
+    struct Case {
+        const char* radius;
+        int row; // in the open list
+        const char* chart;
+        const char* temperature;
+        const char* nanometres;
+        const char* range;
+        const char* area;
+        const char* power;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"1", 6, "Chart5", "21000", "138.00", "6000 - 30.000 Kelvin", "1.2566E+01", "1.3858E+11", nullptr},
+        {"2", 3, "Chart1", "300", "9660.00", "50 - 400 Kelvin", "5.0265E+01", "2.3087E+04", nullptr},
+        {"abc", 6, "Chart5", "21000", "138.00", "6000 - 30.000 Kelvin", "6.0933E+18", "2.1595E+26",
+         "'abc' is not a valid floating point value"},
+        {"3,5", 3, "Chart1", "300", "9660.00", "50 - 400 Kelvin", "6.0933E+18", "2.1595E+26",
+         "'3,5' is not a valid floating point value"},
+    };
+    delete frame;
+    frame = nullptr;
+    TForm1 form;
+    form.resize(1280, 800);
+    form.show();
+    QApplication::processEvents();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.radius);
+        invoke(&form, "ListBoxItem23Click");
+        QApplication::processEvents();
+        auto* f = qobject_cast<TFrameBlackbodyradiation*>(form.CurrentFrame());
+        ASSERT_NE(f, nullptr);
+        messages->messages.clear();
+        replaceText(f->Edit1, c.radius); // typed, never confirmed with its Ok
+        QListWidget* list = f->ListBox2;
+        auto clickRow = [list](int row) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              list->visualItemRect(list->item(row)).center());
+        };
+        clickRow(0);
+        ASSERT_EQ(list->height(), 180);
+        clickRow(c.row);
+        QApplication::processEvents();
+        if (c.message)
+            EXPECT_EQ(messages->messages, QStringList{c.message});
+        else
+            EXPECT_TRUE(messages->messages.isEmpty());
+        // The whole choice completes; only the power read-outs depend on the radius.
+        EXPECT_FALSE(find<Chart>(f, c.chart)->isHidden());
+        EXPECT_EQ(text(f, "Edit8"), c.temperature);
+        EXPECT_EQ(text(f, "Edit5"), c.nanometres);
+        EXPECT_EQ(list->height(), 44);
+        EXPECT_EQ(form.Label1->text(), kTitle + c.range);
+        EXPECT_EQ(text(f, "Edit7"), c.area);
+        EXPECT_EQ(text(f, "Edit2"), c.power);
+        EXPECT_EQ(text(f, "Edit1"), c.radius) << "the typed text stays for correction";
+        invoke(&form, "SpeedButton2Click");
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(BlackbodyradiationTest, RadiusOkAndDefault) {
@@ -508,4 +576,41 @@ TEST_F(BlackbodyradiationTest, ZoomDefaultButtonStaysBelowItsBarThroughResizes) 
     invoke(frame, "ListBoxItem21Click");
     QApplication::processEvents();
     EXPECT_EQ(frame->Button10->pos(), QPoint(2, frame->TrackBar5->y() + frame->TrackBar5->height() + 12));
+}
+
+TEST_F(BlackbodyradiationTest, BandLabelsAndLegendsStayWholeAtBothWindowSizes) {
+    // A label cut by its band touches the band's edges; a legend that runs to
+    // the chart's edge leaves no white column at its right.
+    const char* const choices[] = {"ListBoxItem17Click", "ListBoxItem18Click", "ListBoxItem19Click",
+                                   "ListBoxItem20Click", "ListBoxItem21Click", "ListBoxItem22Click"};
+    for (const QSize size : {QSize(1280, 752), QSize(1920, 1032)}) {
+        frame->resize(size);
+        for (const char* choice : choices) {
+            SCOPED_TRACE(std::to_string(size.width()) + " " + choice);
+            invoke(frame, choice);
+            QApplication::processEvents();
+            Chart* chart = nullptr;
+            for (const char* name : kCharts)
+                if (!find<Chart>(frame, name)->isHidden()) chart = find<Chart>(frame, name);
+            chart->replotNow();
+            for (auto* band : chart->findChildren<spectrum::BandRectangle*>()) {
+                if (band->band().text.isEmpty() || band->band().gradient != spectrum::GradientOrder::None) continue;
+                if (band->band().label != spectrum::LabelMode::Centred) continue;
+                const QImage image = band->grab().toImage();
+                auto lightIn = [&](int x) {
+                    for (int y = 2; y < image.height() - 2; ++y) {
+                        const QColor c = image.pixelColor(x, y);
+                        if (c.red() > 150 && c.green() > 150 && c.blue() > 150) return true;
+                    }
+                    return false;
+                };
+                EXPECT_FALSE(lightIn(1) || lightIn(image.width() - 2))
+                    << band->objectName().toStdString() << " label cut, band " << image.width() << " px";
+            }
+            const QImage plot = chart->grab().toImage();
+            for (int x = plot.width() - 6; x < plot.width(); ++x)
+                for (int y = 0; y < plot.height(); y += 2)
+                    ASSERT_EQ(plot.pixelColor(x, y), QColor(Qt::white)) << "something drawn at x " << x << " y " << y;
+        }
+    }
 }

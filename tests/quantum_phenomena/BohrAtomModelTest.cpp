@@ -249,17 +249,65 @@ TEST_F(BohrAtomModelTest, RefusedUserOrbitChangesNothingButTheEntry) {
         EXPECT_EQ(frame->orbitSlot(), 4);
         EXPECT_EQ(frame->userOrbitNumber(), 100);
     }
-    // A refused entry keeps a user orbit that was set before.
+}
+
+TEST_F(BohrAtomModelTest, RefusedEntryResetsTheUserOrbitButNotTheCurrentOne) {
+    // Row 6 of orbit 1 leads to the user orbit. Wavelengths from
+    // 1/(R(1/a² − 1/b²)) with R = 10973730 /m, energies from the ground
+    // energy −mₑe⁴/(8ε₀²h²) (Python 3): 1 → 250 is 91.13 nm and 13.61 eV,
+    // 1 → 100 is 91.14 nm and 13.60 eV.
     replaceText(frame->Edit29, QStringLiteral("250"));
     click(button("Button2"));
     click(button("Button5")); // user orbit 250 → orbit 1
     ASSERT_EQ(frame->currentOrbitNumber(), 1);
+    ASSERT_EQ(t("Edit55"), "250");
+    ASSERT_EQ(t("Edit70"), "91.13");
+    ASSERT_EQ(t("Edit62"), "13.61");
+    const QStringList before = readOuts();
+
+    messages->messages.clear();
     replaceText(frame->Edit29, QStringLiteral("6"));
     click(button("Button2"));
-    EXPECT_EQ(frame->userOrbitNumber(), 250);
-    EXPECT_EQ(t("Label68"), "n = 250");
+    EXPECT_EQ(messages->messages, QStringList{kInvalidOrbit});
     EXPECT_EQ(t("Edit29"), "100");
+    EXPECT_EQ(frame->userOrbitNumber(), 100);
+    EXPECT_EQ(t("Label68"), "n = 100");
+    // The last row names the user orbit beside its own values.
+    EXPECT_EQ(t("Edit55"), "100");
+    EXPECT_EQ(t("Edit70"), "91.14");
+    EXPECT_EQ(t("Edit62"), "13.60");
+    // The current orbit and everything else stay.
     EXPECT_EQ(frame->currentOrbitNumber(), 1);
+    EXPECT_EQ(frame->orbitSlot(), 1);
+    QStringList after = readOuts();
+    QStringList expected = before;
+    for (QStringList* list : {&after, &expected})
+        list->removeIf([](const QString& s) {
+            return s.startsWith("Edit55=") || s.startsWith("Edit70=") || s.startsWith("Edit62=") ||
+                   s.startsWith("Label68=") || s.startsWith("Edit29=");
+        });
+    EXPECT_EQ(after, expected);
+    // The user orbit it names is the one the row's button selects.
+    click(button("Button12"));
+    EXPECT_EQ(t("Edit32"), "100");
+
+    // From the user orbit itself every row leads inwards: the orbit shown
+    // stays 250 with its table, and the next refresh shows the default.
+    replaceText(frame->Edit29, QStringLiteral("250"));
+    click(button("Button2"));
+    ASSERT_EQ(t("Edit32"), "250");
+    const QStringList atUserOrbit = readOuts();
+    replaceText(frame->Edit29, QStringLiteral("abc"));
+    click(button("Button2"));
+    EXPECT_EQ(frame->userOrbitNumber(), 100);
+    EXPECT_EQ(frame->currentOrbitNumber(), 250);
+    after = readOuts();
+    expected = atUserOrbit;
+    for (QStringList* list : {&after, &expected})
+        list->removeIf([](const QString& s) { return s.startsWith("Label68=") || s.startsWith("Edit29="); });
+    EXPECT_EQ(after, expected);
+    click(tool("SpeedButton9"));
+    EXPECT_EQ(t("Edit32"), "100");
 }
 
 TEST_F(BohrAtomModelTest, OrbitRoutinesByName) {
@@ -343,14 +391,16 @@ TEST_F(BohrAtomModelTest, ResizeRescalesAndRestartsTheTrail) {
     EXPECT_NEAR(frame->CircleN1->width(), w / 100, 1.0);
     EXPECT_NEAR(frame->Label15->x(), w / 2 + 0.36 * w / 2, 1.0);
     EXPECT_NEAR(frame->Label22->x(), w / 2 - 0.25 * w / 2, 1.0);
-    EXPECT_NEAR(frame->Label16->geometry().right() + 1, w, 1.0);
+    EXPECT_NEAR(frame->Label16->geometry().right() + 1, w - 4, 1.0); // kept whole inside the plot
     EXPECT_NEAR(frame->Circle1->geometry().center().x(), w / 2, 1.0);
     const double h = frame->PlotGrid1->height();
     EXPECT_NEAR(frame->Circle1->geometry().center().y(), h / 2, 1.0);
     // Orbit 5's label at the circle's 45° point.
     EXPECT_NEAR(frame->Label66->x(), w / 2 + w / 2 * 0.70710678 * 0.25, 1.0);
     EXPECT_NEAR(frame->Label66->y(), h / 2 - w / 2 * 0.70710678 * 0.25, 1.0);
-    EXPECT_EQ(frame->Panel3->geometry().bottom() + 1, frame->ToolBar4->y() - 8);
+    // The panels' column at the right: constants at the top, de Broglie values at the foot.
+    EXPECT_EQ(frame->Panel3->geometry().topRight(), QPoint(1900 - 9, 8));
+    EXPECT_EQ(frame->Panel1->geometry().bottomRight(), QPoint(1900 - 9, frame->ToolBar4->y() - 9));
 
     // Smaller than its panels: nothing is drawn with a negative size.
     for (const QSize s : {QSize(300, 40), QSize(1, 1)}) {
@@ -398,4 +448,57 @@ TEST(BohrAtomModelMenuTest, MenuEntryOpensItAndBackFreesItWhileRunning) {
     EXPECT_FALSE(alive);
     QTest::qWait(5); // no timer of the freed frame fires
     EXPECT_TRUE(recorder.messages.isEmpty());
+}
+
+TEST_F(BohrAtomModelTest, DrawingCaptionsAndPanelsStayClearOfEachOther) {
+    auto inFrame = [this](const QWidget* w) { return QRect(w->mapTo(frame, QPoint(0, 0)), w->size()); };
+    const std::vector<QLabel*> captions = {frame->Label13, frame->Label7,  frame->Label64, frame->Label65,
+                                           frame->Label66, frame->Label67, frame->Label68};
+    const std::vector<QLabel*> scales = {frame->Label35, frame->Label36, frame->Label16, frame->Label15,
+                                         frame->Label22};
+    for (const QSize size : {QSize(1280, 752), QSize(1920, 1032)}) {
+        frame->resize(size);
+        QApplication::processEvents();
+        // Panels hidden, de Broglie only, both, constants only (toggled with the mouse).
+        for (const char* toggle : {"", "SpeedButton13", "SpeedButton2", "SpeedButton13"}) {
+            if (*toggle) click(tool(toggle));
+            QApplication::processEvents();
+            SCOPED_TRACE(std::to_string(size.width()) + " de Broglie " + std::to_string(frame->Panel1->isVisible()) +
+                         " constants " + std::to_string(frame->Panel3->isVisible()));
+            const QRect plot = inFrame(frame->PlotGrid1);
+            std::vector<QRect> taken{inFrame(frame->Circle1)};
+            for (QLabel* l : captions) {
+                const QRect r = inFrame(l);
+                EXPECT_TRUE(plot.contains(r)) << l->text().toStdString();
+                for (const QRect& other : taken)
+                    EXPECT_FALSE(r.intersects(other)) << l->text().toStdString() << " lies on another caption";
+                taken.push_back(r);
+            }
+            for (QLabel* l : scales) {
+                EXPECT_TRUE(plot.contains(inFrame(l))) << l->text().toStdString() << " cut";
+                taken.push_back(inFrame(l));
+            }
+            // The user orbit's circle is the outermost part of the drawing.
+            const QRect orbit = inFrame(frame->CircleN7);
+            for (QWidget* panel : {frame->Panel1, frame->Panel3}) {
+                if (!panel->isVisible()) continue;
+                const QRect p = inFrame(panel);
+                EXPECT_TRUE(QRect(0, 0, size.width(), frame->ToolBar4->y()).contains(p));
+                EXPECT_FALSE(p.intersects(inFrame(frame->Panel11))) << panel->objectName().toStdString();
+                for (const QRect& r : taken)
+                    EXPECT_FALSE(p.intersects(r)) << panel->objectName().toStdString() << " covers a caption";
+                const QPointF c = QRectF(orbit).center();
+                const double dx = std::clamp(c.x(), double(p.left()), double(p.right())) - c.x();
+                const double dy = std::clamp(c.y(), double(p.top()), double(p.bottom())) - c.y();
+                EXPECT_GT(std::hypot(dx, dy), orbit.width() / 2.0)
+                    << panel->objectName().toStdString() << " covers the user orbit";
+            }
+            if (frame->Panel1->isVisible() && frame->Panel3->isVisible()) {
+                EXPECT_FALSE(inFrame(frame->Panel1).intersects(inFrame(frame->Panel3)));
+            }
+            // The electron starts on the circle of the current orbit, whatever the drawing's scale.
+            EXPECT_NEAR(frame->CircleS1->geometry().center().x(), frame->PlotGrid1->width() / 2.0 * 1.25, 1.5);
+        }
+        click(tool("SpeedButton2")); // all hidden again
+    }
 }

@@ -86,6 +86,30 @@ TEST(InterferenceAndDiffractionModel, MultiSlitPatternFillsFourCurves) {
     EXPECT_TRUE(relNear(0.20743963675880808, p.second[100000])); // envelope at λ₂
 }
 
+TEST(InterferenceAndDiffractionModel, ASweepEqualsTheSingleAngleFormulasAtEveryAngle) {
+    // The sweep is cut into chunks over the cores: every angle, the chunks'
+    // edges included, carries exactly the single-angle values.
+    Pattern p;
+    multiSlitPattern(1e-6, 2e-6, 5e-7, 3e-7, 3, p);
+    size_t mismatches = 0;
+    for (size_t i = 0; i < p.angles.size(); ++i) {
+        const double theta = p.angles[i] * kDegToRad;
+        const double e = SingleSlitDiffraction(theta, 1e-6, 5e-7);
+        const double f = MultiSlitInterference(theta, 2e-6, 5e-7, 3);
+        mismatches += p.envelope[i] != e || p.interference[i] != f || p.total[i] != e * f ||
+                      p.second[i] != MultiSlitInterference(theta, 2e-6, 3e-7, 3);
+    }
+    EXPECT_EQ(mismatches, 0u);
+    singleSlitPattern(2e-6, 5e-7, 3e-7, p);
+    mismatches = 0;
+    for (size_t i = 0; i < p.angles.size(); ++i) {
+        const double theta = p.angles[i] * kDegToRad;
+        mismatches += p.envelope[i] != SingleSlitDiffraction(theta, 2e-6, 5e-7) ||
+                      p.second[i] != SingleSlitDiffraction(theta, 2e-6, 3e-7) || p.total[i] != p.envelope[i];
+    }
+    EXPECT_EQ(mismatches, 0u);
+}
+
 TEST(InterferenceAndDiffractionModel, RegimeBoundaries) {
     // λ = 0.25 and a = 2.5 are exact in binary, so the boundaries are met exactly.
     struct Case {

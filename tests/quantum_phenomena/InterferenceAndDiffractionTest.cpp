@@ -293,7 +293,7 @@ TEST_F(InterferenceAndDiffractionTest, ZoomResetButtonsFollowTheirBarsWhenTheWin
 
 TEST_F(InterferenceAndDiffractionTest, TheLongestRegimeLineStaysInsideTheChart) {
     // a > 10λ with d ≥ λ/2 has the longest line (171 characters): at the
-    // designed size it is wider than the chart of a 1280 × 800 window.
+    // title's own font size it is wider than the chart of a 1280 × 800 window.
     typeFocused(frame->Edit2, QStringLiteral("1e-5"));
     typeFocused(frame->Edit1, QStringLiteral("2e-5"));
     clickAndSettle(frame->Button1);
@@ -446,4 +446,17 @@ TEST_F(InterferenceAndDiffractionTest, OpensFromTheMenu) {
     EXPECT_FALSE(opened->GroupBox3->isHidden());
     invoke(&form, "SpeedButton2Click");
     EXPECT_EQ(form.CurrentFrame(), nullptr);
+}
+
+TEST_F(InterferenceAndDiffractionTest, LegendStandsWholeInsideTheChartAtBothWindowSizes) {
+    for (const QSize size : {QSize(1280, 752), QSize(1920, 1032)}) {
+        frame->resize(size);
+        QApplication::processEvents();
+        Chart* chart = frame->Chart1;
+        chart->replotNow();
+        const QRect legend = chart->legendRect();
+        ASSERT_FALSE(legend.isEmpty()) << size.width();
+        EXPECT_GE(legend.left(), chart->plotRect().right()) << size.width();
+        EXPECT_LE(legend.right(), chart->width() - 8) << size.width() << ": against the window's edge";
+    }
 }

@@ -234,3 +234,16 @@ TEST_F(PhotoElectricEffectTest, ChartIsDrawnOnceWhenShownAndOncePerChange) {
     QApplication::processEvents();
     EXPECT_EQ(draws.of("Chart2"), 2);
 }
+
+TEST_F(PhotoElectricEffectTest, LegendStandsWholeInsideTheChartAtBothWindowSizes) {
+    for (const QSize size : {QSize(1280, 752), QSize(1920, 1032)}) {
+        frame->resize(size);
+        QApplication::processEvents();
+        Chart* chart = frame->Chart2;
+        chart->replotNow();
+        const QRect legend = chart->legendRect();
+        ASSERT_FALSE(legend.isEmpty()) << size.width();
+        EXPECT_GE(legend.left(), chart->plotRect().right()) << size.width();
+        EXPECT_LE(legend.right(), chart->width() - 8) << size.width() << ": against the window's edge";
+    }
+}

@@ -251,16 +251,39 @@ TEST_F(HarmonicOscillatorTest, ToolBarTogglesPanelsAndResizeTiles) {
 }
 
 TEST_F(HarmonicOscillatorTest, FloatingPanelsLeaveTheEnergiesVisibleAt1280x800) {
-    // The fixture's frame is the host panel at 1280 × 800 (1280 × 752).
-    for (QAbstractButton* toggle : {frame->SpeedButton12, frame->SpeedButton9, frame->SpeedButton10})
-        click(toggle);
-    ASSERT_FALSE(frame->Panel2->isHidden());
-    EXPECT_FALSE(frame->Panel2->geometry().intersects(frame->GroupBox8->geometry()));
-    for (QWidget* p : {frame->Panel1, frame->Panel2, frame->Panel6})
-        EXPECT_LE(p->geometry().bottom(), frame->ToolBar4->y()) << p->objectName().toStdString();
+    // The fixture's frame is the host panel at 1280 × 800 (1280 × 752); each
+    // tool-bar toggle shows its panel, clear of the read-outs and charts, and
+    // every control in it lies whole inside its group.
+    const struct {
+        QAbstractButton* toggle;
+        QWidget* panel;
+    } panels[] = {{frame->SpeedButton12, frame->Panel1},
+                  {frame->SpeedButton9, frame->Panel6},
+                  {frame->SpeedButton10, frame->Panel2}};
+    for (const QSize size : {QSize(1280, 752), QSize(1920, 1032)}) {
+        frame->resize(size);
+        QApplication::processEvents();
+        for (const auto& p : panels) {
+            SCOPED_TRACE(std::to_string(size.width()) + " " + p.panel->objectName().toStdString());
+            click(p.toggle);
+            QApplication::processEvents();
+            ASSERT_TRUE(p.panel->isVisible());
+            const QRect r = p.panel->geometry();
+            for (QWidget* other :
+                 {static_cast<QWidget*>(frame->GroupBox8), frame->Panel3, frame->Panel5, frame->Panel7, frame->Panel4})
+                EXPECT_FALSE(r.intersects(other->geometry())) << "covers " << other->objectName().toStdString();
+            EXPECT_LE(r.bottom(), frame->ToolBar4->y());
+            EXPECT_LE(r.right(), size.width());
+            for (QWidget* child : p.panel->findChildren<QWidget*>()) {
+                if (!child->isVisible() || child->parentWidget() == nullptr) continue;
+                EXPECT_TRUE(child->parentWidget()->rect().contains(child->geometry()))
+                    << child->objectName().toStdString() << " cut by "
+                    << child->parentWidget()->objectName().toStdString();
+            }
+        }
+        click(frame->SpeedButton10); // the interval panel, shown at opening, stays shown
+    }
     // In a tall frame they keep their places beside Chart3.
-    frame->resize(1920, 1032);
-    QApplication::processEvents();
     const QRect p7 = frame->Panel7->geometry();
     EXPECT_EQ(frame->Panel2->pos(), QPoint(p7.right() + 1 + 40, p7.y() + 40));
     EXPECT_EQ(frame->Panel1->pos(), QPoint(p7.right() + 1 + 20, p7.y() + 10));

@@ -7,9 +7,11 @@
 
 #include "common/Random.h"
 
+#include <chrono>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <thread>
 
 using namespace hydrogen;
 
@@ -257,6 +259,105 @@ TEST(HydrogenAtomModelTest, OneSCloudNeedsAboutSixHundredThousandTries) {
     // The try limit stops a run early.
     points.clear();
     EXPECT_EQ(sampler.run(2000, 1000, points), 1000);
+}
+
+TEST(HydrogenAtomModelTest, ParallelCloudEqualsTheChunksRunOneAfterAnother) {
+    // The same seed gives the same cloud whether the chunks run spread over
+    // the cores or one after another on this thread; chunk 0 accepts what
+    // the plain comparison accepts with the run's first stream, Stream(seed).
+    struct Case {
+        int n, l, m, points;
+    };
+    const Case cases[] = {{1, 0, 0, 2000}, {3, 2, 0, 500}, {10, 9, 9, 130}, {2, 1, -1, 7}, {3, 2, 0, 0}};
+    for (const Case& c : cases) {
+        const double R = plotRange(c.n) * a0;
+        const double rhoMax = maximumDensity(c.n, c.l, c.m, a0, R, 0.2 * a0);
+        const CloudSampler sampler(c.n, c.l, c.m, a0, R, rhoMax);
+        const std::uint64_t seed = 0x5eed0000u + static_cast<std::uint64_t>(c.points);
+
+        CloudRun parallelRun(c.points);
+        parallel::Progress progress;
+        parallelRun.run(sampler, seed, progress);
+
+        CloudRun sequentialRun(c.points);
+        parallel::Progress unused;
+        std::vector<rng::Stream> streams = rng::streams(seed, sequentialRun.chunks());
+        for (int k = 0; k < sequentialRun.chunks(); ++k)
+            sequentialRun.runChunk(sampler, k, streams[static_cast<std::size_t>(k)], unused);
+
+        std::vector<CloudPoint> a, b;
+        parallelRun.collect(a);
+        sequentialRun.collect(b);
+        ASSERT_EQ(a.size(), static_cast<std::size_t>(c.points)) << c.n << c.l << c.m;
+        ASSERT_EQ(b.size(), a.size());
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            ASSERT_EQ(a[i].x, b[i].x) << i;
+            ASSERT_EQ(a[i].y, b[i].y) << i;
+            ASSERT_EQ(a[i].z, b[i].z) << i;
+        }
+        EXPECT_EQ(parallelRun.tries(), sequentialRun.tries());
+        EXPECT_TRUE(parallelRun.complete());
+        // The progress reached its end: every point counted once.
+        EXPECT_EQ(progress.done.load(), c.points);
+        EXPECT_EQ(progress.total.load(), c.points);
+
+        if (c.points == 0) continue;
+        const auto share = static_cast<std::size_t>(parallel::chunkBegin(c.points, parallelRun.chunks(), 1));
+        rng::Stream first(seed);
+        std::vector<CloudPoint> plain;
+        while (plain.size() < share) {
+            const double x = R * (2 * first.uniform() - 1), y = R * (2 * first.uniform() - 1),
+                         z = R * (2 * first.uniform() - 1), u = first.uniform();
+            if (sampler.density(x, y, z) >= u * rhoMax) plain.push_back({x, y, z, 0});
+        }
+        for (std::size_t i = 0; i < share; ++i)
+            ASSERT_EQ(a[i].x, plain[i].x) << i;
+    }
+}
+
+TEST(HydrogenAtomModelTest, ParallelOneSCloudKeepsItsStatistics) {
+    // As for the sequential sampler: about 318.3 tries a point (2000 points:
+    // 636,600, σ ≈ 14,200) and 0.3233 of the points within a₀.
+    const double R = 5 * a0;
+    const CloudSampler sampler(1, 0, 0, a0, R, maximumDensity(1, 0, 0, a0, R, 0.2 * a0));
+    CloudRun run(2000);
+    parallel::Progress progress;
+    run.run(sampler, 777, progress);
+    EXPECT_GT(run.tries(), 580000);
+    EXPECT_LT(run.tries(), 695000);
+    std::vector<CloudPoint> points;
+    run.collect(points);
+    int inside = 0;
+    for (const CloudPoint& p : points)
+        if (radiusBin(p.r, a0) <= 3) ++inside;
+    EXPECT_NEAR(inside, 646.6, 5 * 20.9);
+}
+
+TEST(HydrogenAtomModelTest, CancelStopsTheLongestCloudPromptly) {
+    // 30,000 points of 10s take about 1.7e9 tries: far longer than this test.
+    const double R = plotRange(10) * a0;
+    const CloudSampler sampler(10, 0, 0, a0, R, maximumDensity(10, 0, 0, a0, R, 0.2 * a0));
+    CloudRun run(kMaxCloudPoints);
+    parallel::Progress progress;
+    std::atomic<int> projection{static_cast<int>(Projection::XY)};
+    std::thread worker([&] { run.run(sampler, 1, progress, &projection); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto cancelled = std::chrono::steady_clock::now();
+    progress.cancel = true;
+    worker.join();
+    const auto stopped = std::chrono::steady_clock::now();
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(stopped - cancelled).count(), 250);
+    EXPECT_FALSE(run.complete());
+    EXPECT_GT(run.tries(), 0);
+    // What was accepted before the stop is there, each point under the
+    // projection it was accepted with.
+    std::vector<CloudPoint> points;
+    std::vector<Projection> projections;
+    run.collect(points, &projections);
+    EXPECT_EQ(static_cast<int>(points.size()), run.accepted());
+    EXPECT_EQ(progress.done.load(), run.accepted());
+    for (Projection p : projections)
+        EXPECT_EQ(p, Projection::XY);
 }
 
 TEST(HydrogenAtomModelTest, BinsAndScenePositions) {

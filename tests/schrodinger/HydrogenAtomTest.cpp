@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
+#include <memory>
 
 class HydrogenAtomTest : public ShownFrameTest<TFrameHydrogenAtom> {
 protected:
@@ -29,6 +31,49 @@ protected:
     /// A click on the radio's indicator, where a short caption still answers.
     static void clickRadio(QAbstractButton* b) {
         QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(6, b->height() / 2));
+    }
+    /// The plot button, then the run to its end (the bound guards against
+    /// a hang only).
+    void plot() {
+        click(frame->Button2);
+        waitForRun();
+    }
+    void waitForRun() {
+        QElapsedTimer waited;
+        waited.start();
+        while (frame->isRunning() && waited.elapsed() < 20000)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_FALSE(frame->isRunning());
+    }
+    /// The shell showing this screen with the longest cloud it allows
+    /// (30,000 points of 10s, about 1.7e9 tries: seconds on every core),
+    /// started by a click on the plot button.
+    TFrameHydrogenAtom* startLongestCloud(TForm1& form) {
+        form.show();
+        QMetaObject::invokeMethod(&form, "ListBoxItem29Click");
+        auto* hosted = qobject_cast<TFrameHydrogenAtom*>(form.CurrentFrame());
+        if (!hosted) return nullptr;
+        replaceText(hosted->Edit5, QStringLiteral("10"));
+        replaceText(hosted->Edit4, QStringLiteral("0"));
+        replaceText(hosted->Edit6, QStringLiteral("0"));
+        replaceText(hosted->Edit13, QStringLiteral("30000"));
+        click(hosted->Button2);
+        return hosted;
+    }
+    /// 10,000 points of 10s (about 6e8 tries) started a tenth of a second
+    /// ago.
+    void startTenSCloud() {
+        setState("10", "0", "0");
+        replaceText(frame->Edit13, QStringLiteral("10000"));
+        frame->show();
+        click(frame->Button2);
+        processEventsFor(100);
+    }
+    static void processEventsFor(int ms) {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     int hits() {
         int sum = 0;
@@ -82,6 +127,26 @@ TEST_F(HydrogenAtomTest, OpensWithTheCloudOfState320) {
     EXPECT_EQ(frame->Layout3D1->rotationAngle().y, 45.0);
     // Ticks −30 … 30 in steps of 6 on three axes, and the cloud.
     EXPECT_EQ(frame->Ellipse3D1->childObjects().size(), 34);
+    // The grids read their frequency as the 2-D box's do, the distance
+    // between lines: 20 units leave the centre lines and the edges.
+    for (Grid3D* g : {frame->GridXY, frame->GridXZ, frame->GridYZ})
+        EXPECT_EQ(g->lines().size(), 6u * 4u);
+    // Every tick label stands beside its axis line, none across it: along X
+    // below the line y = 9, along Y right of x = 9 (the 0 above y = 9), along
+    // Z below y = 9. They come in threes (X, Y, Z) for k = −5 … 5.
+    const QList<Object3D*> children = frame->Ellipse3D1->childObjects();
+    for (int k = 0; k < 11; ++k) {
+        auto* x = qobject_cast<Text3D*>(children[3 * k]);
+        auto* y = qobject_cast<Text3D*>(children[3 * k + 1]);
+        auto* z = qobject_cast<Text3D*>(children[3 * k + 2]);
+        ASSERT_TRUE(x && y && z);
+        EXPECT_GT(x->position().y - x->textHeight() / 2, 9.0) << k;
+        EXPECT_GT(y->position().x - y->textWidth() / 2, 9.0) << k;
+        EXPECT_GT(z->position().y - z->textHeight() / 2, 9.0) << k;
+        if (k == 5) {
+            EXPECT_LT(y->position().y + y->textHeight() / 2, 9.0);
+        }
+    }
     EXPECT_FALSE(frame->Chart2->isHidden());
     EXPECT_TRUE(frame->Panel6->isHidden());
     EXPECT_TRUE(frame->Panel7->isHidden());
@@ -93,7 +158,7 @@ TEST_F(HydrogenAtomTest, OpensWithTheCloudOfState320) {
 
 TEST_F(HydrogenAtomTest, GroundStateAndTheCalculator) {
     setState("1", "0", "0");
-    click(frame->Button2);
+    plot();
     EXPECT_EQ(t("Edit15"), QStringLiteral("-13.60  eV"));
     EXPECT_EQ(t("Edit19"), QStringLiteral("NAN \u00B0"));
     EXPECT_EQ(t("Edit17"), QStringLiteral("0.00 \u210F"));
@@ -122,12 +187,12 @@ TEST_F(HydrogenAtomTest, RadialProbabilityFootListsMaximaAndMinima) {
     // derivative), which F(3, 2) prints as 174.00.
     replaceText(frame->Edit13, QStringLiteral("0"));
     setState("2", "0", "0");
-    click(frame->Button2);
+    plot();
     EXPECT_EQ(frame->Chart1->footLines(), (QStringList{QStringLiteral("Maximum 1 at r =  0.76 a\u2080"),
                                                        QStringLiteral("Minimum 1 at r =  2.00 a\u2080"),
                                                        QStringLiteral("Maximum 2 at r =  5.24 a\u2080")}));
     setState("10", "0", "0");
-    click(frame->Button2);
+    plot();
     const QStringList foot = frame->Chart1->footLines();
     ASSERT_EQ(foot.size(), 19);
     EXPECT_EQ(foot.last(), QStringLiteral("Maximum 10 at r =  174.00 a\u2080"));
@@ -165,7 +230,7 @@ TEST_F(HydrogenAtomTest, RefusedQuantumNumbersChangeNothing) {
     for (const auto& s : states) {
         messages->messages.clear();
         setState(s[0], s[1], s[2]);
-        click(frame->Button2);
+        plot();
         ASSERT_EQ(messages->messages.size(), 1) << s[0] << " " << s[1] << " " << s[2];
         EXPECT_TRUE(messages->messages[0].startsWith(QStringLiteral("Een of meer ongeldige waarden!")));
         EXPECT_TRUE(messages->messages[0].endsWith(QStringLiteral("Bovendien moet n <= 10 zijn! ")));
@@ -177,14 +242,14 @@ TEST_F(HydrogenAtomTest, RefusedQuantumNumbersChangeNothing) {
     // such state, so the bounds message.
     messages->messages.clear();
     setState("3", "3", "0");
-    click(frame->Button2);
+    plot();
     click(frame->Button3);
     EXPECT_EQ(messages->messages.size(), 2);
 }
 
 TEST_F(HydrogenAtomTest, PointCountLimits) {
     replaceText(frame->Edit13, QStringLiteral("30001"));
-    click(frame->Button2);
+    plot();
     EXPECT_EQ(messages->messages,
               QStringList{QStringLiteral("The number of points to be plotted is too large. The number of points to be "
                                          "plotted must be less than or equal to 30,000.")});
@@ -193,17 +258,17 @@ TEST_F(HydrogenAtomTest, PointCountLimits) {
     messages->messages.clear();
 
     replaceText(frame->Edit13, QStringLiteral("0"));
-    click(frame->Button2);
+    plot();
     EXPECT_EQ(t("Edit12"), QStringLiteral("0"));
     EXPECT_EQ(hits(), 0);
     EXPECT_EQ(frame->Cloud->pointCount(), 0);
 
     replaceText(frame->Edit13, QStringLiteral("100"));
-    click(frame->Button2);
+    plot();
     EXPECT_EQ(t("Label23"), QStringLiteral("Finding points to plot: 0 / 100"));
 
     replaceText(frame->Edit13, QStringLiteral("30000"));
-    click(frame->Button2);
+    plot();
     EXPECT_EQ(frame->Cloud->pointCount(), 30000);
     EXPECT_EQ(hits(), 30000);
     EXPECT_TRUE(messages->messages.isEmpty());
@@ -212,12 +277,12 @@ TEST_F(HydrogenAtomTest, PointCountLimits) {
 TEST_F(HydrogenAtomTest, ProjectionsPlaceThePoints) {
     // XY plane: every point at z = 0; 3D: points off all three planes.
     clickRadio(frame->RadioButton10);
-    click(frame->Button2);
+    plot();
     for (int i = 0; i < 2000; i += 97)
         EXPECT_EQ(frame->Cloud->point(i).z, 0.0);
     clickRadio(frame->RadioButton9);
     ASSERT_TRUE(frame->RadioButton9->isChecked());
-    click(frame->Button2);
+    plot();
     int offPlanes = 0;
     for (int i = 0; i < 2000; ++i) {
         const scene3d::Vec3 p = frame->Cloud->point(i);
@@ -232,7 +297,7 @@ TEST_F(HydrogenAtomTest, DensitySurface) {
     EXPECT_EQ(frame->Button2->text(), QStringLiteral("Plot probabilty density"));
     EXPECT_EQ(frame->Cloud->pointCount(), 2000); // no run yet
     setState("1", "0", "0");
-    click(frame->Button2);
+    plot();
     EXPECT_TRUE(frame->RadioButton9->isChecked());
     EXPECT_EQ(frame->Text3D1->text(), QStringLiteral("Probability density function"));
     EXPECT_EQ(frame->Text3D4->text(), QStringLiteral("\u03B8"));
@@ -255,10 +320,23 @@ TEST_F(HydrogenAtomTest, TogglesSwapChartAndConstantsAndNarrowTheScene) {
     click(frame->SpeedButton2);
     EXPECT_TRUE(frame->Panel6->isHidden());
     EXPECT_FALSE(frame->Chart2->isHidden());
+    // Wide or narrowed, the view keeps the turned layout in sight: the rays
+    // through its left and right edges pass outside the sphere round the
+    // layout's centre that holds its 18 × 18 grids turned about Y
+    // (radius 9·√2).
+    const auto layoutFits = [this] {
+        const Viewport3D* v = frame->Viewport3D1;
+        for (double x : {0.0, v->width() - 1.0})
+            if (scene3d::raySphereHit(v->rayAt(QPointF(x, v->height() / 2.0)), {9, 9, 0}, 9 * std::sqrt(2.0)) >= 0)
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(layoutFits());
     click(frame->SpeedButton3);
     EXPECT_FALSE(frame->Panel7->isHidden());
     EXPECT_EQ(frame->Panel1->width(), sceneWidth - 240);
     EXPECT_EQ(frame->Panel7->geometry().right() + 1, frame->Panel3->x());
+    EXPECT_TRUE(layoutFits());
     click(frame->SpeedButton3);
     EXPECT_EQ(frame->Panel1->width(), sceneWidth);
     click(frame->SpeedButton12);
@@ -282,27 +360,92 @@ TEST_F(HydrogenAtomTest, RotationPadTurnsAboutTheChosenAxis) {
     EXPECT_EQ(frame->Layout3D1->rotationAngle().y, 45.0);
 }
 
-TEST_F(HydrogenAtomTest, BackButtonDuringALongRunFreesTheFrameAfterwards) {
+TEST_F(HydrogenAtomTest, DuringALongCloudTheScreenAnswersAndBackFreesIt) {
     TForm1 form;
-    form.show();
-    QMetaObject::invokeMethod(&form, "ListBoxItem29Click");
-    auto* hosted = qobject_cast<TFrameHydrogenAtom*>(form.CurrentFrame());
-    ASSERT_NE(hosted, nullptr);
-    QPointer<TFrameHydrogenAtom> alive(hosted);
-    replaceText(hosted->Edit5, QStringLiteral("10"));
-    replaceText(hosted->Edit4, QStringLiteral("0"));
-    replaceText(hosted->Edit6, QStringLiteral("0"));
-    replaceText(hosted->Edit13, QStringLiteral("30000"));
-    // The 10s cloud takes many seconds; the back button comes after 200 ms.
-    QTimer::singleShot(200, &form, [&form] { form.SpeedButton2->click(); });
+    QPointer<TFrameHydrogenAtom> hosted = startLongestCloud(form);
+    ASSERT_TRUE(hosted);
+    ASSERT_TRUE(hosted->isRunning());
+    // While it runs: the plot button is disabled, the progress shows and
+    // grows, other controls work as ever.
+    EXPECT_FALSE(hosted->Button2->isEnabled());
+    processEventsFor(400);
+    ASSERT_TRUE(hosted->isRunning());
+    EXPECT_TRUE(hosted->ProgressBar1->isVisible());
+    EXPECT_TRUE(hosted->Label23->text().startsWith(QStringLiteral("Finding points to plot: ")))
+        << hosted->Label23->text().toStdString();
+    EXPECT_TRUE(hosted->Label23->text().endsWith(QStringLiteral(" / 30000")));
+    EXPECT_GT(hosted->ProgressBar1->value(), 0);
+    click(hosted->SpeedButton3); // the radial probability chart beside the scene
+    EXPECT_TRUE(hosted->Panel7->isVisible());
+    clickRadio(hosted->RadioButton10);
+    EXPECT_TRUE(hosted->RadioButton10->isChecked());
+    QTest::mouseClick(hosted->Button2, Qt::LeftButton);
+    EXPECT_TRUE(hosted->isRunning()); // no second run
+
     QElapsedTimer timer;
     timer.start();
-    hosted->Button2->click();
-    EXPECT_LT(timer.elapsed(), 5000); // the whole cloud would take about 20 s
-    EXPECT_EQ(form.CurrentFrame(), nullptr);
+    QTest::mouseClick(form.SpeedButton2, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(alive);
+    EXPECT_LT(timer.elapsed(), 1000); // the worker stops within milliseconds
+    EXPECT_EQ(form.CurrentFrame(), nullptr);
+    EXPECT_FALSE(hosted);
     EXPECT_TRUE(messages->messages.isEmpty());
+}
+
+TEST_F(HydrogenAtomTest, ClosingTheWindowDuringALongCloudFreesEverything) {
+    auto form = std::make_unique<TForm1>();
+    QPointer<TFrameHydrogenAtom> hosted = startLongestCloud(*form);
+    ASSERT_TRUE(hosted);
+    processEventsFor(150);
+    ASSERT_TRUE(hosted->isRunning());
+    form->close();
+    QElapsedTimer timer;
+    timer.start();
+    form.reset();
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_FALSE(hosted);
+    // Nothing of the stopped run arrives later.
+    processEventsFor(150);
+    EXPECT_TRUE(messages->messages.isEmpty());
+}
+
+TEST_F(HydrogenAtomTest, AProjectionChosenDuringACloudAppliesToTheNextPoints) {
+    // 10,000 points of 10s take about 6e8 tries: a click on "XY plane" a
+    // tenth of a second in leaves the first points in the YZ plane (x = 9)
+    // and puts the later ones in the XY plane (z = 0).
+    startTenSCloud();
+    ASSERT_TRUE(frame->isRunning());
+    clickRadio(frame->RadioButton10);
+    waitForRun();
+    int yz = 0, xy = 0;
+    for (int i = 0; i < frame->Cloud->pointCount(); ++i) {
+        const scene3d::Vec3 p = frame->Cloud->point(i);
+        if (p.x == 9.0) ++yz;
+        if (p.z == 0.0) ++xy;
+    }
+    EXPECT_EQ(frame->Cloud->pointCount(), 10000);
+    EXPECT_GT(yz, 0);
+    EXPECT_GT(xy, 0);
+    EXPECT_EQ(yz + xy, 10000);
+    EXPECT_TRUE(frame->Button2->isEnabled());
+}
+
+TEST_F(HydrogenAtomTest, AKindSwitchedDuringACloudDrawsTheSurfaceAfterIt) {
+    // The cloud finishes (its tries and counts written), then the same run
+    // draws the density surface over it.
+    startTenSCloud();
+    ASSERT_TRUE(frame->isRunning());
+    clickRadio(frame->RadioButton16);
+    EXPECT_EQ(frame->Button2->text(), QStringLiteral("Plot probabilty density"));
+    waitForRun();
+    EXPECT_EQ(hits(), 10000);
+    EXPECT_GT(t("Edit12").toLongLong(), 10000);
+    EXPECT_EQ(frame->Text3D1->text(), QStringLiteral("Probability density function"));
+    const int points = frame->Cloud->pointCount();
+    EXPECT_TRUE(points == 70 * 51 || points == 71 * 51) << points;
+    EXPECT_TRUE(frame->RadioButton9->isChecked());
+    EXPECT_TRUE(frame->Button2->isEnabled());
+    EXPECT_TRUE(frame->ProgressBar1->isHidden());
 }
 
 TEST_F(HydrogenAtomTest, MenuEntryOpensTheScreen) {

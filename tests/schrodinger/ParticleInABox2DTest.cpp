@@ -99,6 +99,29 @@ TEST_F(ParticleInABox2DTest, OpensWithTheWaveFunctionOfState22) {
     EXPECT_TRUE(links[0].endsWith("/wp-content/uploads/2026/04/QMParticleInABox2DEng.pdf"));
 }
 
+TEST_F(ParticleInABox2DTest, LabelsStandClearOfTheAxesAndShowOverTheSurface) {
+    // The grids draw a line every 100 units from their centre: on 18 units
+    // the centre lines and the edges, x (and y) = −9, 0, 9 about the centre.
+    for (Grid3D* g : {frame->GridXY, frame->GridXZ, frame->GridYZ}) {
+        const std::vector<double> l = g->lines();
+        ASSERT_EQ(l.size(), 6u * 4u);
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(l[4 * i], -9.0 + 9.0 * static_cast<double>(i));
+    }
+    // The function's name starts at x = 9.4, right of the vertical axis at
+    // x = 9 (both kinds); the axis letters show over the translucent surface.
+    for (QAbstractButton* kind :
+         {static_cast<QAbstractButton*>(frame->RadioButton16), static_cast<QAbstractButton*>(frame->RadioButton13)}) {
+        kind->click();
+        plot();
+        EXPECT_NEAR(frame->Text3D2->position().x - frame->Text3D2->textWidth() / 2, 9.4, 1e-9);
+        EXPECT_GT(frame->Text3D2->textWidth(), 1.0);
+    }
+    EXPECT_TRUE(frame->Text3D1->drawnLast());
+    EXPECT_TRUE(frame->Text3D3->drawnLast());
+    EXPECT_FALSE(frame->Mesh1->drawnLast());
+}
+
 TEST_F(ParticleInABox2DTest, RefusedInputsChangeNothing) {
     // Go to the probability first, so that a refused wave-function plot
     // would show in the text, the material, the arrangement and the surface.
@@ -271,22 +294,13 @@ TEST_F(ParticleInABox2DTest, RotationPadTurnsTheSelectedAxis) {
     EXPECT_NEAR(layout->rotationAngle().x, 15.0, 1e-9);
 }
 
-TEST_F(ParticleInABox2DTest, TranslucentSurfaceIsDrawnFarToNearAfterADrag) {
-    // The surface is translucent: what shows through it must not depend on
-    // the order of its triangles, so after every turn of the scene it is
-    // drawn from the far end to the near end.
-    replaceText(frame->Edit6, "20");
-    replaceText(frame->Edit7, "20");
-    plot();
-    frame->show();
-    dragOnPad(QPoint(20, 50), QPoint(20, 110));
-    ASSERT_NEAR(frame->Layout3D1->rotationAngle().y, 8.0 + 18.0, 1e-9);
-    frame->Viewport3D1->renderWindow();
-    frame->Viewport3D1->renderFrame();
+namespace {
 
-    Mesh3D* mesh = frame->Mesh1;
+/// Whether the mesh's triangles are drawn from the farthest to the nearest
+/// as seen from the viewport's camera.
+void expectFarToNear(Mesh3D* mesh, const Viewport3D* view) {
     const scene3d::Mat4 toScene = mesh->sceneMatrix() * scene3d::boxFit(mesh->dataMin(), mesh->dataMax(), mesh->size());
-    const scene3d::Vec3 eye = frame->Viewport3D1->camera().position;
+    const scene3d::Vec3 eye = view->camera().position;
     const std::vector<std::uint32_t>& order = mesh->drawOrder();
     ASSERT_EQ(order.size(), 60000u);
     const std::vector<float>& v = mesh->vertices();
@@ -302,4 +316,37 @@ TEST_F(ParticleInABox2DTest, TranslucentSurfaceIsDrawnFarToNearAfterADrag) {
         ASSERT_LE(distance, previous * (1 + 1e-5)) << t / 3;
         previous = distance;
     }
+}
+
+} // namespace
+
+TEST_F(ParticleInABox2DTest, TranslucentSurfaceIsDrawnFarToNearAndSortedAgainInAnotherOctant) {
+    // The surface is translucent: what shows through it must not depend on
+    // the order of its triangles, so it is drawn from the far end to the
+    // near end. The sort is made again only when the view direction enters
+    // another octant of the surface's axes: an 18° turn from 8° to 26° about
+    // Y keeps it; a further 90° turn takes the eye behind the surface's
+    // middle (z changes sign) and sorts again.
+    replaceText(frame->Edit6, "20");
+    replaceText(frame->Edit7, "20");
+    plot();
+    frame->show();
+    frame->Viewport3D1->renderWindow();
+    frame->Viewport3D1->renderFrame();
+    Mesh3D* mesh = frame->Mesh1;
+    const int sorts = mesh->sortCount();
+    ASSERT_GE(sorts, 1);
+    expectFarToNear(mesh, frame->Viewport3D1);
+
+    dragOnPad(QPoint(20, 50), QPoint(20, 110));
+    ASSERT_NEAR(frame->Layout3D1->rotationAngle().y, 8.0 + 18.0, 1e-9);
+    frame->Viewport3D1->renderFrame();
+    EXPECT_EQ(mesh->sortCount(), sorts);
+
+    for (int i = 0; i < 3; ++i)
+        dragOnPad(QPoint(20, 10), QPoint(20, 110));
+    ASSERT_NEAR(frame->Layout3D1->rotationAngle().y, 26.0 + 90.0, 1e-9);
+    frame->Viewport3D1->renderFrame();
+    EXPECT_EQ(mesh->sortCount(), sorts + 1);
+    expectFarToNear(mesh, frame->Viewport3D1);
 }

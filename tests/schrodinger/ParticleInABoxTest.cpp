@@ -379,3 +379,42 @@ TEST_F(ParticleInABoxTest, EveryInputTakesBadTextWithAtMostOneMessage) {
                       EXPECT_LE(frame->Series1->count(), 1001);
                   });
 }
+
+TEST_F(ParticleInABoxTest, LevelDiagramsCarryTheirLegendsInsideThePlot) {
+    // Levels at k²·E₁ on an axis up to 100·E₁: at the box length the highest,
+    // n = 9, lies at 81 % of the axis, so the legend fits in the top 19 %.
+    for (const QSize size : {QSize(1280, 752), QSize(1920, 1032)}) {
+        frame->resize(size);
+        for (const char* factor : {"2", "3"}) {
+            SCOPED_TRACE(std::to_string(size.width()) + " factor " + factor);
+            replaceText(frame->Edit1, QString::fromLatin1(factor));
+            click(frame->Button10);
+            QApplication::processEvents();
+            for (Chart* chart : {frame->Chart3, frame->Chart4}) {
+                const auto& levels = chart == frame->Chart3 ? frame->Chart3Levels : frame->Chart4Levels;
+                for (int k = 0; k < 9; ++k) {
+                    EXPECT_EQ(levels[k]->title(), QStringLiteral("n = %1").arg(k + 1));
+                    EXPECT_TRUE(levels[k]->showInLegend());
+                }
+                chart->replotNow();
+                const QRect plot = chart->plotRect();
+                const QRect legend = chart->legendRect();
+                ASSERT_FALSE(legend.isEmpty()) << chart->objectName().toStdString();
+                EXPECT_TRUE(plot.contains(legend)) << chart->objectName().toStdString();
+                // Three levels a row: the nine entries take three rows.
+                EXPECT_LT(legend.height(), plot.height() / 4);
+                // No level line runs under it.
+                for (const ChartSeries* level : levels) {
+                    const double y = chart->leftAxis().valueToPixel(level->y(0));
+                    if (y < plot.top()) continue; // above the axis maximum
+                    EXPECT_FALSE(legend.top() <= y && y <= legend.bottom()) << level->title().toStdString();
+                }
+                // The plot is as wide as without the legend.
+                chart->setLegendVisible(false);
+                chart->replotNow();
+                EXPECT_EQ(chart->plotRect(), plot);
+                chart->setLegendVisible(true);
+            }
+        }
+    }
+}

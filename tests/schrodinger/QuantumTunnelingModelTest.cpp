@@ -300,7 +300,7 @@ TEST(QuantumTunnelingModelTest, DegenerateAmplitudesAndThickBarriers) {
 }
 
 TEST(QuantumTunnelingModelTest, CurveLengthsAreBounded) {
-    // Proton at 0.5 MeV against 0.1 fm: the designed steps would give about
+    // Proton at 0.5 MeV against 0.1 fm: the curves' own steps would give about
     // 202 000 incident points and 20 000 transmitted ones.
     const double L = 0.1e-15;
     const Quantities q = barrierQuantities(kProtonMass, 0.5 * kMeV, 1 * kMeV, L);

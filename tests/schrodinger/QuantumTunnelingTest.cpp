@@ -51,7 +51,7 @@ protected:
 TEST_F(QuantumTunnelingTest, OpensOnTheProton) {
     EXPECT_TRUE(frame->RadioButton3->isChecked());
     EXPECT_EQ(frame->calculationCount(), 1);
-    // The designed bars are the proton's, so their texts are the preset's own.
+    // The bars open with the proton's ranges and values, so their texts are the preset's own.
     EXPECT_EQ(t("Edit6"), "5.0");
     EXPECT_EQ(t("Edit9"), "6.0");
     EXPECT_EQ(t("Edit10"), "7.0");
@@ -292,7 +292,7 @@ TEST_F(QuantumTunnelingTest, RefusedAmplitudeShowsOneMessagePerAction) {
 
 TEST_F(QuantumTunnelingTest, ExtremeBarsAndMassesStayBounded) {
     // Proton at 0.5 MeV against 0.1 fm: about 202 000 incident points by the
-    // designed step, bounded here; T is still read from the density.
+    // curve's own step, bounded here; T is still read from the density.
     dragToEnd(frame->TrackBar3, false);
     dragToEnd(frame->TrackBar2, false);
     EXPECT_EQ(t("Edit6"), "0.50");

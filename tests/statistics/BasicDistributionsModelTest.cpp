@@ -7,10 +7,14 @@
 #include "statistics/uQMBasicDistributionsModel.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <numeric>
+#include <thread>
 
 using namespace distributions;
 
@@ -186,8 +190,7 @@ TEST(BasicDistributionsModel, NormalExtremesLandInTheOuterBins) {
 }
 
 TEST(BasicDistributionsModel, CentralLimitUniformDefaults) {
-    rng::seed(1506);
-    const CentralLimitRun run = runCentralLimit({});
+    const CentralLimitRun run = runCentralLimit({}, 1506);
     EXPECT_DOUBLE_EQ(run.mu, 0.5);
     EXPECT_NEAR(run.sigma, 0.28867513459481287, 1e-15); // 1/sqrt(12)
     EXPECT_DOUBLE_EQ(run.width, 0.2);
@@ -206,11 +209,10 @@ TEST(BasicDistributionsModel, CentralLimitUniformDefaults) {
 }
 
 TEST(BasicDistributionsModel, CentralLimitPoissonAndExponential) {
-    rng::seed(1507);
     CentralLimitInput in;
     in.kind = Underlying::Poisson;
     in.lambda = 2.5;
-    const CentralLimitRun poisson = runCentralLimit(in);
+    const CentralLimitRun poisson = runCentralLimit(in, 1507);
     EXPECT_NEAR(poisson.sigma, 1.5811388300841898, 1e-15);
     EXPECT_EQ(poisson.bins, static_cast<int>(poisson.largest - poisson.smallest) + 1);
     EXPECT_EQ(poisson.width, 1);
@@ -222,13 +224,13 @@ TEST(BasicDistributionsModel, CentralLimitPoissonAndExponential) {
 
     // λ = 0: all sums 0, one bin of width 1.
     in.lambda = 0;
-    const CentralLimitRun none = runCentralLimit(in);
+    const CentralLimitRun none = runCentralLimit(in, 1508);
     EXPECT_EQ(none.bins, 1);
     EXPECT_EQ(none.counts, std::vector<int>{10000});
 
     in.kind = Underlying::Exponential;
     in.lambda = 3;
-    const CentralLimitRun expo = runCentralLimit(in);
+    const CentralLimitRun expo = runCentralLimit(in, 1509);
     EXPECT_DOUBLE_EQ(expo.mu, 1.0 / 3); // exactly 1/λ, not 0.33
     EXPECT_EQ(sum(expo.counts), 10000);
     EXPECT_GT(expo.counts.back(), 0);
@@ -311,4 +313,76 @@ TEST(BasicDistributionsModel, InputsThatWouldRunAwayAreRefusedNamingTheLimit) {
         const std::string m = checkCentralLimit(i);
         EXPECT_NE(m.find(c.mustContain), std::string::npos) << m;
     }
+}
+
+namespace {
+
+/// The chunks one after another, last first: a run must not depend on the
+/// order in which its chunks run.
+void backwards(int chunks, const std::function<void(int)>& body) {
+    for (int c = chunks - 1; c >= 0; --c)
+        body(c);
+}
+
+} // namespace
+
+TEST(BasicDistributionsModel, ParallelCentralLimitRunEqualsTheChunksOneAfterAnother) {
+    struct Case {
+        Underlying kind;
+        int experiments, samples;
+        double lambda;
+    };
+    // 10007 experiments do not divide into the 64 chunks; 3 experiments of
+    // 40000 samples each are drawn in batches; 50 experiments make fewer
+    // chunks than 64.
+    const Case cases[] = {{Underlying::ContinuousUniform, 10007, 10, 0},
+                          {Underlying::Poisson, 3, 40000, 2.5},
+                          {Underlying::Exponential, 50, 7, 3}};
+    for (const Case& c : cases) {
+        CentralLimitInput in;
+        in.kind = c.kind;
+        in.experiments = c.experiments;
+        in.samples = c.samples;
+        in.lambda = c.lambda;
+        parallel::Progress spreadProgress, sequentialProgress;
+        const CentralLimitRun spread = runCentralLimit(in, 4242, &spreadProgress);
+        const CentralLimitRun sequential = runCentralLimit(in, 4242, &sequentialProgress, backwards);
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        EXPECT_EQ(spread.counts, sequential.counts);
+        EXPECT_EQ(spread.sumMean, sequential.sumMean);
+        EXPECT_EQ(spread.sumSd, sequential.sumSd);
+        EXPECT_EQ(spread.smallest, sequential.smallest);
+        EXPECT_EQ(spread.largest, sequential.largest);
+        EXPECT_EQ(sum(spread.counts), c.experiments);
+        // Progress counts every sample.
+        EXPECT_EQ(spreadProgress.total.load(), static_cast<std::int64_t>(c.experiments) * c.samples);
+        EXPECT_EQ(spreadProgress.done.load(), spreadProgress.total.load());
+        EXPECT_EQ(sequentialProgress.done.load(), spreadProgress.total.load());
+        EXPECT_NE(runCentralLimit(in, 4243).sumMean, spread.sumMean);
+    }
+}
+
+TEST(BasicDistributionsModel, ACancelledCentralLimitRunStopsWithinAFewMilliseconds) {
+    // 10⁸ draws of Poisson sums take a good part of a second on all cores.
+    CentralLimitInput in;
+    in.kind = Underlying::Poisson;
+    in.experiments = 1000000;
+    in.samples = 10;
+    in.lambda = 9;
+    parallel::Progress progress;
+    CentralLimitRun run;
+    std::chrono::steady_clock::time_point end;
+    std::thread worker([&] {
+        run = runCentralLimit(in, 5, &progress);
+        end = std::chrono::steady_clock::now();
+    });
+    while (progress.done.load() == 0)
+        std::this_thread::yield();
+    const auto asked = std::chrono::steady_clock::now();
+    progress.cancel = true;
+    worker.join();
+    const double stopMs = std::chrono::duration<double, std::milli>(end - asked).count();
+    EXPECT_LT(stopMs, 50.0);
+    EXPECT_TRUE(run.counts.empty());
+    EXPECT_LT(progress.done.load(), progress.total.load());
 }

@@ -5,6 +5,7 @@
 // SD sqrt(10/12) = 0.9129, the Poisson ones (λ = 2.5) 25 and 5, the
 // exponential ones (λ = 3) 10/3. Poisson theory N·e^(−λ)λᵏ/k! for N = 1000,
 // λ = 2.5 (Python): 82.085, 205.2125, 256.5156, 213.763.
+#include "common/BackgroundRun.h"
 #include "common/Chart.h"
 #include "common/Controls.h"
 #include "common/Numbers.h"
@@ -15,6 +16,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QPointer>
+#include <QProgressBar>
 #include <QTabBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -479,4 +482,102 @@ TEST(BasicDistributionsShellTest, MenuEntryOpensTheScreen) {
     ASSERT_NE(qobject_cast<TFrameBasisDistributions*>(form.CurrentFrame()), nullptr);
     EXPECT_EQ(form.Label1->text(), "Veltrano - Statistical Physics - Basic Distributions");
     EXPECT_TRUE(recorder.messages.isEmpty());
+}
+
+TEST_F(BasicDistributionsTest, ALongCentralLimitRunGoesBehindTheScreenWhichStaysUsable) {
+    // 10⁶ experiments of 10 samples: the click returns at once, the
+    // read-outs and the chart wait for the run, the tool bar shows progress,
+    // and the other tabs can be used meanwhile.
+    TFrameBasisDistributions* f = frame;
+    showTab(f->TabItem9);
+    const QString mean = text(f, "Edit86");
+    replaceText(f->Edit25, QStringLiteral("1000000"));
+    click(f->Button7);
+    auto* run = f->findChild<BackgroundRun*>("CentralLimitRun");
+    ASSERT_NE(run, nullptr);
+    EXPECT_TRUE(run->isRunning());
+    EXPECT_TRUE(f->RunProgress->isVisible());
+    EXPECT_EQ(text(f, "Edit86"), mean);
+    EXPECT_EQ(sumOfY(f->Series9), 10000);
+    showTab(f->TabItem1);
+    click(f->Button1); // a uniform run of its own tab, at once
+    EXPECT_EQ(sumOfY(f->Series1), 1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !run->isRunning(); }, 20000));
+    EXPECT_FALSE(f->RunProgress->isVisible());
+    EXPECT_EQ(sumOfY(f->Series9), 1000000);
+    // Sums of 10 U(0, 1): mean 5, SE 0.9129/1000.
+    EXPECT_NEAR(num::toFloat(text(f, "Edit86")).value_or(0), 5, 0.005 + 5 * 0.0009129);
+    EXPECT_TRUE(messages->messages.isEmpty());
+}
+
+TEST_F(BasicDistributionsTest, AStoppedCentralLimitRunLeavesTheScreenAsItWas) {
+    TFrameBasisDistributions* f = frame;
+    showTab(f->TabItem9);
+    replaceText(f->Edit25, QStringLiteral("1000000"));
+    const QStringList before = allTexts();
+    const std::vector<double> bars = ys(f->Series9);
+    click(f->Button7);
+    auto* run = f->findChild<BackgroundRun*>("CentralLimitRun");
+    ASSERT_TRUE(run->isRunning());
+    run->cancel();
+    EXPECT_FALSE(run->isRunning());
+    QApplication::processEvents();
+    EXPECT_EQ(allTexts(), before);
+    EXPECT_EQ(ys(f->Series9), bars);
+    EXPECT_FALSE(f->RunProgress->isVisible());
+}
+
+TEST(BasicDistributionsShellTest, BackAndClosingTheWindowDuringARunFreeTheFrame) {
+    for (const bool back : {true, false}) {
+        SCOPED_TRACE(back ? "back" : "close");
+        Messages::Recorder recorder;
+        auto form = std::make_unique<TForm1>();
+        form->show();
+        QMetaObject::invokeMethod(form.get(), "ListBoxItem2Click", Qt::DirectConnection);
+        QPointer<TFrameBasisDistributions> frame = qobject_cast<TFrameBasisDistributions*>(form->CurrentFrame());
+        ASSERT_TRUE(frame);
+        frame->Edit25->setText(QStringLiteral("1000000"));
+        frame->Edit22->setText(QStringLiteral("10"));
+        frame->Edit21->setText(QStringLiteral("9"));
+        frame->RadioButton23->setChecked(true);
+        frame->Button7Click(); // 10⁸ draws of Poisson sums
+        QPointer<BackgroundRun> run = frame->findChild<BackgroundRun*>("CentralLimitRun");
+        ASSERT_TRUE(run && run->isRunning());
+        if (back)
+            form->SpeedButton2->click();
+        else
+            form.reset();
+        QApplication::processEvents();
+        EXPECT_FALSE(frame);
+        EXPECT_FALSE(run);
+        EXPECT_TRUE(recorder.messages.isEmpty());
+    }
+}
+
+TEST_F(BasicDistributionsTest, ChartsTakeTheRoomAndRunButtonsStayAtTheColumnFoot) {
+    // The frame's sizes in a 1280 × 800 and a 1920 × 1080 window (less the
+    // shell's tool bar).
+    TFrameBasisDistributions* f = frame;
+    const std::tuple<QWidget*, Chart*, QPushButton*> tabs[] = {{f->TabItem1, f->Chart1, f->Button1},
+                                                               {f->TabItem4, f->Chart2, f->Button4},
+                                                               {f->TabItem2, f->Chart3, f->Button6},
+                                                               {f->TabItem3, f->Chart5, f->Button5},
+                                                               {f->TabItem9, f->Chart4, f->Button7}};
+    for (const QSize size : {QSize(1280, 752), QSize(1920, 1032)}) {
+        f->resize(size);
+        for (const auto& [page, chart, button] : tabs) {
+            SCOPED_TRACE(page->objectName().toStdString() + " at " + std::to_string(size.width()));
+            showTab(page);
+            const QRect area = page->rect();
+            EXPECT_TRUE(area.contains(chart->geometry()));
+            EXPECT_LE(area.right() - chart->geometry().right(), 16);
+            EXPECT_LE(area.bottom() - chart->geometry().bottom(), 16);
+            EXPECT_TRUE(area.contains(button->geometry()));
+            EXPECT_LE(area.bottom() - button->geometry().bottom(), 16);
+            for (QWidget* other : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (other == button) continue;
+                EXPECT_FALSE(other->geometry().intersects(button->geometry())) << other->objectName().toStdString();
+            }
+        }
+    }
 }

@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <functional>
 #include <numeric>
+#include <thread>
 
 using namespace smqs;
 
@@ -49,19 +53,6 @@ TEST(SMQSModel, BoltzmannFactorRangeRules) {
     EXPECT_NEAR(c.y[0], std::exp(-1e-20 / (kBoltzmannDefault * 299900.1)), 1e-15);
 }
 
-TEST(SMQSModel, BinIndexNeverLeavesItsTable) {
-    struct Case {
-        double v, width;
-        int last, bin;
-    } cases[] = {
-        {5.5, 1, 10, 5}, {10, 1, 10, 10},      {11, 1, 10, 10},         {-0.5, 1, 10, 0},
-        {NAN, 1, 10, 0}, {INFINITY, 1, 10, 0}, {5, 0, 10, 0},           {5, NAN, 10, 0},
-        {5, -1, 10, 0},  {5, INFINITY, 10, 0}, {1e300, 1e-300, 10, 10}, {2.9999999, 1, 10, 2},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(binIndex(c.v, c.width, c.last), c.bin) << c.v << " / " << c.width;
-}
-
 TEST(SMQSModel, AtmosphereFollowsTheBarometricLaw) {
     // Nitrogen at 293.15 K and g = 9.8: H = kB·T/(m·g) = 8881.66 m. The
     // heights of an isothermal atmosphere are exponential with mean H. With a
@@ -69,8 +60,8 @@ TEST(SMQSModel, AtmosphereFollowsTheBarometricLaw) {
     // iterations, so the standard error of the mean over 2·10⁶ heights is
     // under 0.45 %; 2 % is more than 4 σ.
     EXPECT_NEAR(scaleHeight(4.65e-26, 9.8, 293.15), 8881.66, 0.01);
-    rng::seed(11);
-    const AtmosphereRun run = sampleAtmosphere(4.65e-26, 9.8, 293.15, 5000, 5000, 2000000, 30);
+    rng::Stream stream(11);
+    const AtmosphereRun run = sampleAtmosphere({4.65e-26, 9.8, 293.15, 5000, 5000, 2000000, 30}, stream);
     ASSERT_EQ(run.heights.size(), 2000000u);
     EXPECT_NEAR(mean(run.heights), 8881.66, 0.02 * 8881.66);
     EXPECT_EQ(sum(run.counts), 2000000);
@@ -79,24 +70,24 @@ TEST(SMQSModel, AtmosphereFollowsTheBarometricLaw) {
     EXPECT_DOUBLE_EQ(run.binWidth, (run.maximum - run.minimum) / 29);
     // The minimum starts at +∞: a walk that never comes down to 5000 m must
     // not report 5000 m as its minimum.
-    rng::seed(12);
-    const AtmosphereRun high = sampleAtmosphere(4.65e-26, 0, 293.15, 1, 8000, 2, 30);
+    stream = rng::Stream(12);
+    const AtmosphereRun high = sampleAtmosphere({4.65e-26, 0, 293.15, 1, 8000, 2, 30}, stream);
     EXPECT_GT(high.minimum, 7998.0);
 }
 
 TEST(SMQSModel, AtmosphereEdgeRuns) {
-    rng::seed(3);
+    rng::Stream stream(3);
     // Initial height 0: proposals below ground are refused, the walk stays up.
-    const AtmosphereRun ground = sampleAtmosphere(4.65e-26, 9.8, 293.15, 5000, 0, 10000, 30);
+    const AtmosphereRun ground = sampleAtmosphere({4.65e-26, 9.8, 293.15, 5000, 0, 10000, 30}, stream);
     for (double h : ground.heights)
         ASSERT_GE(h, 0.0);
     // No gravity: H is infinite, the theory flat, nothing is NaN.
-    const AtmosphereRun free = sampleAtmosphere(4.65e-26, 0, 293.15, 5000, 5000, 10000, 30);
+    const AtmosphereRun free = sampleAtmosphere({4.65e-26, 0, 293.15, 5000, 5000, 10000, 30}, stream);
     const HistogramPlot flat = atmospherePlot(free, 0, DistributionType::Frequency);
     for (double y : flat.curve.y)
         EXPECT_DOUBLE_EQ(y, 10000.0 / 31);
     // A step of 0 m keeps every height equal: w = 0, all counted in bin 0.
-    const AtmosphereRun still = sampleAtmosphere(4.65e-26, 9.8, 293.15, 0, 5000, 100, 30);
+    const AtmosphereRun still = sampleAtmosphere({4.65e-26, 9.8, 293.15, 0, 5000, 100, 30}, stream);
     EXPECT_EQ(still.binWidth, 0.0);
     EXPECT_EQ(still.counts[0], 100);
     for (DistributionType t : {DistributionType::Frequency, DistributionType::CumulativeFrequency,
@@ -108,8 +99,8 @@ TEST(SMQSModel, AtmosphereEdgeRuns) {
 }
 
 TEST(SMQSModel, AtmosphereDistributionForms) {
-    rng::seed(5);
-    const AtmosphereRun run = sampleAtmosphere(4.65e-26, 9.8, 293.15, 5000, 5000, 100000, 30);
+    rng::Stream stream(5);
+    const AtmosphereRun run = sampleAtmosphere({4.65e-26, 9.8, 293.15, 5000, 5000, 100000, 30}, stream);
     const HistogramPlot freq = atmospherePlot(run, 9.8, DistributionType::Frequency);
     const HistogramPlot cumf = atmospherePlot(run, 9.8, DistributionType::CumulativeFrequency);
     const HistogramPlot prob = atmospherePlot(run, 9.8, DistributionType::Probability);
@@ -153,8 +144,8 @@ TEST(SMQSModel, GasSamplerReachesTheMaxwellDistribution) {
     // Hydrogen at 293 K from rest with the automatic step 781 m/s: the mean
     // speed of 10⁶ recorded speeds lies within 1 % of √(8kT/(πm)) = 1761.47 m/s
     // (the chain decorrelates within about 20 iterations: σ ≈ 0.2 %).
-    rng::seed(20261212);
-    const GasRun run = sampleGas(3.32e-27, kBoltzmannDefault * 293, 781, 0, 0, 0, 1000000, 30);
+    rng::Stream stream(20261212);
+    const GasRun run = sampleGas({3.32e-27, kBoltzmannDefault * 293, 781, 0, 0, 0, 1000000, 30}, stream);
     EXPECT_NEAR(mean(run.speeds), 1761.47, 0.01 * 1761.47);
     EXPECT_EQ(sum(run.counts), 1000000);
     EXPECT_EQ(run.counts[30], 0); // the last entry is never used
@@ -167,30 +158,30 @@ TEST(SMQSModel, GasSamplerReachesTheMaxwellDistribution) {
 }
 
 TEST(SMQSModel, GasSamplerGuards) {
-    rng::seed(2);
+    rng::Stream stream(2);
     // Step 0 at rest: every speed 0, w = 0, all in bin 0.
-    const GasRun still = sampleGas(3.32e-27, kBoltzmannDefault * 293, 0, 0, 0, 0, 1000, 30);
+    const GasRun still = sampleGas({3.32e-27, kBoltzmannDefault * 293, 0, 0, 0, 0, 1000, 30}, stream);
     EXPECT_EQ(still.counts[0], 1000);
     EXPECT_EQ(still.binWidth, 0.0);
     // Infinite start velocity or step: taken as 0, no infinite speed recorded.
-    const GasRun wild = sampleGas(3.32e-27, kBoltzmannDefault * 293, INFINITY, INFINITY, NAN, 0, 1000, 30);
+    const GasRun wild = sampleGas({3.32e-27, kBoltzmannDefault * 293, INFINITY, INFINITY, NAN, 0, 1000, 30}, stream);
     for (double v : wild.speeds)
         ASSERT_TRUE(std::isfinite(v));
     // Finite components whose squares overflow (2e154² > 1.8e308): from rest too.
-    const GasRun huge = sampleGas(3.32e-27, kBoltzmannDefault * 293, 781, 2e154, 0, 0, 1000, 30);
+    const GasRun huge = sampleGas({3.32e-27, kBoltzmannDefault * 293, 781, 2e154, 0, 0, 1000, 30}, stream);
     for (double v : huge.speeds)
         ASSERT_TRUE(std::isfinite(v));
     EXPECT_TRUE(std::isfinite(huge.binWidth));
     // A light gas at 10⁸ K spans millions of m/s: the probability curve stays bounded.
-    const GasRun hot = sampleGas(1e-28, kBoltzmannDefault * 1e8, 2.6e6, 0, 0, 0, 20000, 200);
+    const GasRun hot = sampleGas({1e-28, kBoltzmannDefault * 1e8, 2.6e6, 0, 0, 0, 20000, 200}, stream);
     const HistogramPlot p = speedPlot(hot, DistributionType::Probability);
     EXPECT_LE(p.curve.size(), kMaxCurvePoints);
     EXPECT_NEAR(p.curve.x.back(), std::nearbyint(200 * hot.binWidth), 1.0);
 }
 
 TEST(SMQSModel, SpeedPlotForms) {
-    rng::seed(9);
-    const GasRun run = sampleGas(3.32e-27, kBoltzmannDefault * 293, 781, 0, 0, 0, 50000, 30);
+    rng::Stream stream(9);
+    const GasRun run = sampleGas({3.32e-27, kBoltzmannDefault * 293, 781, 0, 0, 0, 50000, 30}, stream);
     const double w = run.binWidth;
     const HistogramPlot freq = speedPlot(run, DistributionType::Frequency);
     ASSERT_EQ(freq.bars.size(), 30);
@@ -279,4 +270,93 @@ TEST(SMQSModel, QuantumVersusClassicalPoints) {
     EXPECT_NEAR(be.x.front(), 3.497202527569243e-15, 1e-27);
     EXPECT_NEAR(be.y.front(), 2.81474976710656e14, 1e3);
     EXPECT_NEAR(mb.y.front(), std::exp(4.0), 1e-12);
+}
+
+namespace {
+
+/// The chunks one after another, last first: a run must not depend on the
+/// order in which its chains run.
+void backwards(int chunks, const std::function<void(int)>& body) {
+    for (int c = chunks - 1; c >= 0; --c)
+        body(c);
+}
+
+ChainsInput setUpChains() {
+    // The screen's set-up: nitrogen's heights, hydrogen and oxygen at 293 K.
+    ChainsInput in;
+    in.atmosphere = AtmosphereInput{4.65e-26, 9.8, 293.15, 5000, 5000, 300000, 30};
+    in.gases.push_back({3.32e-27, kBoltzmannDefault * 293, 781, 0, 0, 0, 200000, 30});
+    in.gases.push_back({5.31e-26, kBoltzmannDefault * 293, 195, 0, 0, 0, 250000, 30});
+    return in;
+}
+
+} // namespace
+
+TEST(SMQSModel, ParallelChainsEqualTheChainsRunOneAfterAnother) {
+    const ChainsInput in = setUpChains();
+    parallel::Progress parallelProgress, sequentialProgress;
+    const ChainsRun spread = runChains(in, 77, parallelProgress);
+    const ChainsRun sequential = runChains(in, 77, sequentialProgress, backwards);
+    ASSERT_TRUE(spread.atmosphere && sequential.atmosphere);
+    ASSERT_EQ(spread.gases.size(), 2u);
+    EXPECT_FALSE(spread.cancelled);
+    EXPECT_EQ(spread.atmosphere->heights, sequential.atmosphere->heights);
+    EXPECT_EQ(spread.atmosphere->counts, sequential.atmosphere->counts);
+    for (std::size_t g = 0; g < 2; ++g) {
+        EXPECT_EQ(spread.gases[g].speeds, sequential.gases[g].speeds) << g;
+        EXPECT_EQ(spread.gases[g].counts, sequential.gases[g].counts) << g;
+    }
+    // Chain c draws from stream c of the seed: the atmosphere first, then the gases.
+    std::vector<rng::Stream> streams = rng::streams(77, 3);
+    EXPECT_EQ(sampleAtmosphere(*in.atmosphere, streams[0]).heights, spread.atmosphere->heights);
+    EXPECT_EQ(sampleGas(in.gases[1], streams[2]).speeds, spread.gases[1].speeds);
+    // Progress counts every step of every chain.
+    EXPECT_EQ(parallelProgress.total.load(), 750000);
+    EXPECT_EQ(parallelProgress.done.load(), 750000);
+    EXPECT_EQ(sequentialProgress.done.load(), 750000);
+    // Another seed, another run.
+    parallel::Progress other;
+    EXPECT_NE(runChains(in, 78, other).gases[0].speeds, spread.gases[0].speeds);
+}
+
+TEST(SMQSModel, ACancelledRunStopsWithinAFewMilliseconds) {
+    // Chains of 10⁷ steps take a quarter of a second or more each; the flag
+    // is seen after at most one batch of steps.
+    ChainsInput in;
+    in.atmosphere = AtmosphereInput{4.65e-26, 9.8, 293.15, 5000, 5000, 10000000, 30};
+    in.gases.assign(2, GasInput{3.32e-27, kBoltzmannDefault * 293, 781, 0, 0, 0, 10000000, 30});
+    parallel::Progress progress;
+    ChainsRun run;
+    std::atomic<bool> ended{false};
+    std::chrono::steady_clock::time_point end;
+    std::thread worker([&] {
+        run = runChains(in, 5, progress);
+        end = std::chrono::steady_clock::now();
+        ended = true;
+    });
+    while (progress.done.load() == 0)
+        std::this_thread::yield();
+    const auto asked = std::chrono::steady_clock::now();
+    progress.cancel = true;
+    worker.join();
+    EXPECT_TRUE(ended);
+    const double stopMs = std::chrono::duration<double, std::milli>(end - asked).count();
+    EXPECT_LT(stopMs, 50.0);
+    EXPECT_TRUE(run.cancelled);
+    EXPECT_LT(progress.done.load(), progress.total.load());
+}
+
+TEST(SMQSModel, GasAcceptanceRateMatchesTheMetropolisRule) {
+    // Hydrogen at 293 K with steps of v_p/2 = 781 m/s from rest. The rate of
+    // accepted moves of a long chain in equilibrium is E[min(1, e^(−ΔE/kT))]
+    // over a Maxwell state and the uniform proposal: 0.73545 ± 0.0002 by
+    // Monte Carlo in Python (2·10⁶ independent pairs). Batch means of a
+    // Python chain of 10⁶ steps give σ = 0.0005 for the chain's rate, so
+    // 0.0025 is 5 σ; a wrong sign or factor in the test moves it much further.
+    rng::Stream stream(31);
+    const GasRun run = sampleGas({3.32e-27, kBoltzmannDefault * 293, 781, 0, 0, 0, 1000000, 30}, stream);
+    int moves = 0;
+    for (std::size_t i = 1; i < run.speeds.size(); ++i)
+        moves += run.speeds[i] != run.speeds[i - 1];
+    EXPECT_NEAR(moves / 1e6, 0.73545, 0.0025);
 }

@@ -5,10 +5,14 @@
 
 #include "common/Random.h"
 
+#include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
+#include <thread>
+#include <numbers>
 
 using namespace walks;
 
@@ -39,6 +43,47 @@ TEST(NiceScale, PicksTheFirstStepAtOrAboveTheValue) {
         EXPECT_EQ(NiceScale(c.x), c.scale) << c.x;
 }
 
+// The plot and scene scales of each law: NiceScale of twice the expected RMS
+// end distance (python3), except the 3-D normal axes, which round it.
+TEST(NiceScale, PlotAndSceneScalesOfEveryLaw) {
+    const struct {
+        const char* name;
+        Params2D p;
+        int steps, scale;
+    } plane[] = {
+        {"lattice 2√200 = 28.28", {Law2D::Lattice}, 100, 30},
+        {"fixed R = 1.5: 2·15 = 30", {Law2D::FixedRadius, 1.5}, 100, 30},
+        {"normal radius 2√(100·4.25) = 41.23", {Law2D::NormalRadius, 1.0, 0.5, 2.0}, 100, 50},
+        {"normal x/y 2√(100 + 400 + 125) = 50", {Law2D::NormalXY, 1.0, 0.0, 1.0, 0.1, 1.0, 0.2, 0.5}, 100, 50},
+    };
+    for (const auto& c : plane)
+        EXPECT_EQ(plotScale2D(c.p, c.steps), c.scale) << c.name;
+    Params3D p;
+    const struct {
+        const char* name;
+        Law3D law;
+        double radius, mu, sigma;
+        std::array<double, 3> muXYZ, sigmaXYZ;
+        int steps, scale;
+    } space[] = {
+        {"lattice 2√300 = 34.64", Law3D::Lattice, 1, 0, 1, {0, 0, 0}, {1, 1, 1}, 100, 40},
+        {"fixed R = 1.5: 30", Law3D::FixedRadius, 1.5, 0, 1, {0, 0, 0}, {1, 1, 1}, 100, 30},
+        {"normal radius 41.23", Law3D::NormalRadius, 1, 0.5, 2.0, {0, 0, 0}, {1, 1, 1}, 100, 50},
+        {"axes σ = 0.1, N = 2: 2√0.06 = 0.49 rounds to 0", Law3D::NormalXYZ, 1, 0, 1, {0, 0, 0}, {0.1, 0.1, 0.1}, 2, 0},
+        {"axes 2√(250² + 6000) = 523.45", Law3D::NormalXYZ, 1, 0, 1, {0.5, 0, 0}, {2, 2, 2}, 500, 523},
+        {"axes 2√(3·2.5²) = 8.66", Law3D::NormalXYZ, 1, 0, 1, {0, 0, 0}, {2.5, 2.5, 2.5}, 1, 9},
+    };
+    for (const auto& c : space) {
+        p.law = c.law;
+        p.radius = c.radius;
+        p.mu = c.mu;
+        p.sigma = c.sigma;
+        p.muXYZ = c.muXYZ;
+        p.sigmaXYZ = c.sigmaXYZ;
+        EXPECT_EQ(sceneScale3D(p, c.steps), c.scale) << c.name;
+    }
+}
+
 TEST(StepAngles, SineAndCosineAgreeWithTheLibrary) {
     // Against std::sin and std::cos over the step angles' range, the
     // quadrant edges and beyond it (where the library's routine is used).
@@ -50,7 +95,8 @@ TEST(StepAngles, SineAndCosineAgreeWithTheLibrary) {
         worst = std::max({worst, std::fabs(s - std::sin(x)), std::fabs(c - std::cos(x))});
     }
     EXPECT_LT(worst, 4e-16);
-    for (double x : {kPi / 4, -kPi / 4, kPi / 2, 3 * kPi / 4, kPi, -kPi, 100.0, -1e10}) {
+    for (double x : {std::numbers::pi / 4, -std::numbers::pi / 4, std::numbers::pi / 2, 3 * std::numbers::pi / 4,
+                     std::numbers::pi, -std::numbers::pi, 100.0, -1e10}) {
         double s, c;
         sinCos(x, s, c);
         EXPECT_NEAR(s, std::sin(x), 4e-16) << x;
@@ -123,20 +169,19 @@ TEST(SingleWalks, FixedRadiusStepsHaveTheirRadius) {
 // (variance 4μ²s² + 2s⁴ per axis) or, in the plane, from d² being
 // exponential with standard deviation equal to its mean.
 TEST(Ensembles, OneDimensionalEndsMatchTheory) {
-    rng::seed(11);
     // P = 0.8, N = 100: mean 60, variance 4·0.8·0.2·100 = 64, E[e²] = 3664,
     // sd of e² √(4·3600·64 + 2·64²) = 964.3; X = 20000.
-    const Ensemble1D c = ensemble1D({Law1D::Custom, 0.2}, 20000, 100, 10);
+    const Ensemble1D c = ensemble1D({Law1D::Custom, 0.2}, 20000, 100, 10, {11});
     ASSERT_TRUE(c.complete);
     EXPECT_NEAR(c.mean(), 60.0, 5 * 8.0 / std::sqrt(20000.0));
     EXPECT_NEAR(c.sumSquares / 20000, 3664.0, 5 * 964.3 / std::sqrt(20000.0));
     // Normal μ = 0.5, σ = 1, N = 100: mean 50, sd 10, E[e²] = 2600,
     // sd of e² √(4·2500·100 + 2·10⁴) = 1010; X = 10000.
-    const Ensemble1D n = ensemble1D({Law1D::Normal, 0.5, 0.5, 1.0}, 10000, 100, 10);
+    const Ensemble1D n = ensemble1D({Law1D::Normal, 0.5, 0.5, 1.0}, 10000, 100, 10, {12});
     EXPECT_NEAR(n.mean(), 50.0, 5 * 10.0 / 100.0);
     EXPECT_NEAR(n.sumSquares / 10000, 2600.0, 5 * 1010.0 / 100.0);
     // Half: mean 0, sd 10 (N = 100).
-    const Ensemble1D h = ensemble1D({Law1D::Half}, 10000, 100, 10);
+    const Ensemble1D h = ensemble1D({Law1D::Half}, 10000, 100, 10, {13});
     EXPECT_NEAR(h.mean(), 0.0, 5 * 10.0 / 100.0);
     EXPECT_NEAR(h.sumSquares / 10000, 100.0, 5 * 141.4 / 100.0); // sd of e² √2·100
 }
@@ -158,9 +203,9 @@ TEST(Ensembles, PlaneEndsMatchTheory) {
         // sd of d² √(4·100·100 + 2·100² + 4·400·25 + 2·25²) = 318.2.
         {"normal x/y", {Law2D::NormalXY, 1.0, 0.0, 1.0, 0.1, 1.0, 0.2, 0.5}, 10, 20, 10, 5, 625, 318.2},
     };
-    rng::seed(21);
+    std::uint64_t seed = 21;
     for (const auto& c : cases) {
-        const Ensemble2D e = ensemble2D(c.p, x, n, 20);
+        const Ensemble2D e = ensemble2D(c.p, x, n, 20, {seed++});
         const double root = std::sqrt(double(x));
         EXPECT_NEAR(e.meanX(), c.meanX, 5 * c.sdX / root) << c.name;
         EXPECT_NEAR(e.meanY(), c.meanY, 5 * c.sdY / root) << c.name;
@@ -176,10 +221,9 @@ TEST(Ensembles, PlaneEndsMatchTheory) {
 TEST(Ensembles, SpaceEndsMatchTheory) {
     const int x = 10000, n = 100;
     const double root = 100.0;
-    rng::seed(31);
     Params3D lattice;
     lattice.law = Law3D::Lattice;
-    const Ensemble3D l = ensemble3D(lattice, x, n, 10);
+    const Ensemble3D l = ensemble3D(lattice, x, n, 10, {31});
     // Each axis variance N = 100: E[d²] = 300, sd of d² = √3·√2·100 = 245.
     EXPECT_NEAR(l.sumSquares / x, 300.0, 5 * 245.0 / root);
     EXPECT_NEAR(l.meanZ(), 0.0, 5 * 10.0 / root);
@@ -189,7 +233,7 @@ TEST(Ensembles, SpaceEndsMatchTheory) {
     // give 1/3 to every axis). N = 100: E[z²] = 50 ± 5·70.7/100, E[x²] = 25.
     Params3D fixed;
     fixed.law = Law3D::FixedRadius;
-    const Ensemble3D f = ensemble3D(fixed, x, n, 10);
+    const Ensemble3D f = ensemble3D(fixed, x, n, 10, {32});
     double zz = 0, xx = 0;
     for (int i = 0; i < x; ++i) {
         zz += f.endZ[i] * f.endZ[i];
@@ -206,16 +250,15 @@ TEST(Ensembles, SpaceEndsMatchTheory) {
     normal.law = Law3D::NormalXYZ;
     normal.muXYZ = {0, 0.3, 0};
     normal.sigmaXYZ = {1, 1, 2};
-    const Ensemble3D g = ensemble3D(normal, x, n, 10);
+    const Ensemble3D g = ensemble3D(normal, x, n, 10, {33});
     EXPECT_NEAR(g.meanY(), 30.0, 5 * 10.0 / root);
     // sd of d²: √(2·100² + 4·900·100 + 2·100² + 2·400²) = 848.5.
     EXPECT_NEAR(g.sumSquares / x, 1500.0, 5 * 848.5 / root);
 }
 
 TEST(Ensembles, ExtremesStartAtZeroAndMinusOne) {
-    rng::seed(41);
     // P = 0.9, N = 100: every end is positive, yet the smallest stays 0.
-    const Ensemble1D e = ensemble1D({Law1D::Custom, 0.1}, 1000, 100, 10);
+    const Ensemble1D e = ensemble1D({Law1D::Custom, 0.1}, 1000, 100, 10, {41});
     EXPECT_EQ(e.minimum, 0.0);
     EXPECT_GT(e.maximum, 80.0);
     EXPECT_EQ(e.histogram.start, 0.0);
@@ -230,12 +273,68 @@ TEST(Ensembles, ExtremesStartAtZeroAndMinusOne) {
     EXPECT_EQ(s.histogram.counts[0], 300);
 }
 
-TEST(Ensembles, AStopRequestEndsTheRunEarly) {
-    int asked = 0;
-    const Ensemble1D e = ensemble1D({Law1D::Half}, 100000, 10000, 10, [&] { return ++asked < 3; });
-    EXPECT_FALSE(e.complete);
-    EXPECT_EQ(asked, 3);
-    EXPECT_LT(e.ends.size(), 1000u);
+// The experiments are cut into a fixed number of chunks, each drawing from
+// its own stream: spread over the cores or run one after another, the same
+// seed gives the same ends, sums and bins, bit for bit.
+TEST(Ensembles, ParallelRunsEqualSequentialOnesBitForBit) {
+    auto same = [](const std::vector<double>& a, const std::vector<double>& b) {
+        return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+    };
+    for (Law1D law : {Law1D::Half, Law1D::Custom, Law1D::Normal}) {
+        const Params1D p{law, 0.3, 0.2, 1.5};
+        const Ensemble1D a = ensemble1D(p, 1000, 300, 12, {77}), b = ensemble1D(p, 1000, 300, 12, {77, nullptr, true});
+        EXPECT_TRUE(same(a.ends, b.ends)) << int(law);
+        EXPECT_EQ(std::memcmp(&a.sumSquares, &b.sumSquares, sizeof(double)), 0) << int(law);
+        EXPECT_EQ(a.histogram.counts, b.histogram.counts) << int(law);
+        EXPECT_FALSE(same(a.ends, ensemble1D(p, 1000, 300, 12, {78}).ends)) << int(law);
+    }
+    for (Law2D law : {Law2D::Lattice, Law2D::FixedRadius, Law2D::NormalRadius, Law2D::NormalXY}) {
+        const Params2D p{law, 1.5, 0.1, 1.0, 0.2, 1.0, -0.1, 2.0};
+        const Ensemble2D a = ensemble2D(p, 777, 200, 9, {5}), b = ensemble2D(p, 777, 200, 9, {5, nullptr, true});
+        EXPECT_TRUE(same(a.endX, b.endX) && same(a.endY, b.endY)) << int(law);
+        EXPECT_EQ(std::memcmp(&a.sumSquares, &b.sumSquares, sizeof(double)), 0) << int(law);
+        EXPECT_EQ(a.histogram.counts, b.histogram.counts) << int(law);
+    }
+    for (Law3D law : {Law3D::Lattice, Law3D::FixedRadius, Law3D::NormalRadius, Law3D::NormalXYZ}) {
+        Params3D p;
+        p.law = law;
+        p.muXYZ = {0.1, -0.2, 0.3};
+        const Ensemble3D a = ensemble3D(p, 500, 200, 9, {6}), b = ensemble3D(p, 500, 200, 9, {6, nullptr, true});
+        EXPECT_TRUE(same(a.endX, b.endX) && same(a.endY, b.endY) && same(a.endZ, b.endZ)) << int(law);
+        EXPECT_EQ(a.histogram.counts, b.histogram.counts) << int(law);
+    }
+    // A seed drawn from the process-wide generator repeats after re-seeding it.
+    rng::seed(2026);
+    const std::uint64_t first = rng::drawSeed();
+    rng::seed(2026);
+    EXPECT_EQ(rng::drawSeed(), first);
+}
+
+TEST(Ensembles, ProgressReachesItsEndAndACancelStopsTheRunPromptly) {
+    parallel::Progress done;
+    const Ensemble2D e = ensemble2D({Law2D::Lattice}, 2000, 1500, 10, {3, &done});
+    EXPECT_TRUE(e.complete);
+    EXPECT_EQ(done.total.load(), 3000000);
+    EXPECT_EQ(done.done.load(), 3000000);
+
+    // 10⁹ steps take seconds on any machine; a cancel 30 ms in ends the run
+    // within a few experiments of every chunk.
+    parallel::Progress progress;
+    std::chrono::steady_clock::time_point cancelledAt;
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        cancelledAt = std::chrono::steady_clock::now();
+        progress.cancel = true;
+    });
+    const Ensemble1D stopped = ensemble1D({Law1D::Half}, 100000, 10000, 10, {4, &progress});
+    const auto returnedAt = std::chrono::steady_clock::now();
+    stopper.join();
+    EXPECT_FALSE(stopped.complete);
+    using Ms = std::chrono::duration<double, std::milli>;
+    EXPECT_LT(Ms(returnedAt - cancelledAt).count(), 50.0);
+    EXPECT_GT(progress.done.load(), 0);
+    EXPECT_LT(progress.done.load(), progress.total.load());
+    EXPECT_EQ(progress.total.load(), 1000000000);
 }
 
 TEST(Binning, IndicesStayInTheTable) {

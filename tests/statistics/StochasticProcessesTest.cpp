@@ -16,6 +16,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -151,6 +156,15 @@ TEST_F(StochasticProcessesTest, TabClicksColourTheirCaptionAndShowTheHint) {
     EXPECT_EQ(frame->TabControl1->tabBar()->tabTextColor(0), QColor(0xDC, 0x14, 0x3C));
     // The 1-D path is drawn on its grid once the tab shows it.
     EXPECT_GT(bluePixels(frame->PlotGrid2), 10);
+    // The keyboard chooses tabs as well: two steps right reach the 3-D tab.
+    QTabBar* bar = frame->TabControl1->tabBar();
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_Right);
+    QTest::keyClick(bar, Qt::Key_Right);
+    EXPECT_EQ(frame->TabControl1->currentWidget(), frame->TabItem10);
+    EXPECT_TRUE(frame->Label17->isVisible());
+    EXPECT_EQ(bar->tabTextColor(2), QColor(0xDC, 0x14, 0x3C));
+    EXPECT_EQ(bar->tabTextColor(0), QColor(Qt::black));
 }
 
 TEST_F(StochasticProcessesTest, ValidatorsReplaceRefusedValues) {
@@ -388,31 +402,179 @@ TEST_F(StochasticProcessesTest, ResizeRedrawsThePathsAtTheNewSize) {
     QApplication::processEvents();
 }
 
-TEST_F(StochasticProcessesTest, TheLargestEnsembleKeepsTheScreenResponsiveAndStopsOnBack) {
-    TForm1 form;
-    form.show();
-    QMetaObject::invokeMethod(&form, "ListBoxItem6Click");
-    auto* hosted = qobject_cast<TFrameStochasticProcesses*>(form.CurrentFrame());
-    ASSERT_NE(hosted, nullptr);
-    EXPECT_EQ(text(&form, "Label1"), "Veltrano - Stochastic Processes, randomness in motion: The Random Walk");
-    QPointer<TFrameStochasticProcesses> alive(hosted);
-    // 10⁵ walks of 10⁴ steps take seconds; events run meanwhile and the back
-    // button, 300 ms in, ends the run and frees the frame afterwards.
-    replaceText(hosted->Edit40, QStringLiteral("100000"));
-    replaceText(hosted->Edit43, QStringLiteral("10000"));
-    int ticks = 0;
-    QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
-    tick.start(20);
-    QTimer::singleShot(300, &form, [&form] { form.SpeedButton2->click(); });
-    QElapsedTimer timer;
-    timer.start();
-    hosted->Button14->click();
-    EXPECT_LT(timer.elapsed(), 2500); // the whole run takes several seconds
-    EXPECT_GE(ticks, 2);              // the timer ran during the run
-    EXPECT_EQ(form.CurrentFrame(), nullptr);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(alive);
+// At the program's smallest window (a 1280 x 752 frame) every caption shows
+// whole, and every read-out of a parameter column is on screen or reached
+// by scrolling the column; at 1920 x 1080 the columns need no scrolling.
+TEST_F(StochasticProcessesTest, CaptionsFitAndEveryReadOutIsReachable) {
+    for (QSize size : {QSize(1280, 752), QSize(1920, 1032)}) {
+        frame->resize(size);
+        QApplication::processEvents();
+        for (auto* b : frame->findChildren<QAbstractButton*>()) {
+            if (!qobject_cast<QRadioButton*>(b) && !qobject_cast<QCheckBox*>(b)) continue;
+            const int indicator = b->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, b) +
+                                  b->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, b);
+            EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + indicator, b->width())
+                << b->objectName().toStdString() << " " << size.width();
+        }
+        for (auto* l : frame->findChildren<QLabel*>()) {
+            if (l->text().isEmpty() || qobject_cast<PlotGrid*>(l->parentWidget())) continue;
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width())
+                << l->text().toStdString() << " " << size.width();
+        }
+        for (QGroupBox* box : {frame->GroupBox1, frame->GroupBox2, frame->GroupBox3}) {
+            auto* scroll =
+                qobject_cast<QScrollArea*>(box->parentWidget()->parentWidget()->parentWidget()->parentWidget());
+            ASSERT_NE(scroll, nullptr);
+            QWidget* column = scroll->widget();
+            for (QLineEdit* e : box->parentWidget()->findChildren<QLineEdit*>()) {
+                const QRect r(e->mapTo(column, QPoint(0, 0)), e->size());
+                EXPECT_TRUE(column->rect().contains(r)) << e->objectName().toStdString() << " " << size.width();
+                if (size.width() > 1280) {
+                    EXPECT_EQ(scroll->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+                    EXPECT_TRUE(scroll->rect().contains(r)) << e->objectName().toStdString();
+                }
+            }
+            EXPECT_GE(frame
+                          ->findChild<QPlainTextEdit*>(box == frame->GroupBox1   ? "Memo4"
+                                                       : box == frame->GroupBox2 ? "Memo2"
+                                                                                 : "Memo7")
+                          ->height(),
+                      90);
+        }
+    }
+    // Scrolling the 3-D column brings its theory box into view at 1280 x 752.
+    frame->resize(1280, 752);
+    clickTab(2);
+    auto* scroll = frame->findChild<QScrollArea*>("Panel13Scroll");
+    ASSERT_NE(scroll, nullptr);
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    const QRect edit11(frame->Edit11->mapTo(scroll->viewport(), QPoint(0, 0)), frame->Edit11->size());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(edit11));
+}
+
+/// Read-outs of the three ensemble groups and their histograms' bars.
+static QStringList ensembleScreen(TFrameStochasticProcesses* f) {
+    QStringList shown;
+    for (const char* name : {"Edit46", "Edit54", "Edit82", "Edit45", "Edit53", "Edit41", "Edit42", "Edit52", "Edit50",
+                             "Edit55", "Edit47", "Edit34", "Edit30", "Edit108", "Edit109", "Edit106", "Edit103"})
+        shown << f->findChild<QLineEdit*>(name)->text();
+    for (ChartSeries* bars : {f->BarSeries2, f->BarSeries1, f->BarSeries4})
+        for (int i = 0; i < bars->count(); ++i)
+            shown << QString::number(bars->x(i)) + ":" + QString::number(bars->y(i));
+    shown << QString::number(f->Circle1->isVisible()) << QString::number(walks_frame::g.pathPainting2D)
+          << QString::number(f->Sphere2->isVisible());
+    return shown;
+}
+
+// The largest ensembles (up to 10⁹ steps) run in the background: the screen
+// keeps its events flowing, shows the progress, and a stop leaves every
+// read-out, bar, walker and path as before the run.
+TEST_F(StochasticProcessesTest, LargeEnsemblesRunInTheBackgroundAndAStopLeavesTheScreenAsItWas) {
+    struct Case {
+        const char* tab;
+        TEdit *experiments, *steps;
+        QAbstractButton *scatter, *ok;
+    } cases[] = {
+        {"1-D", frame->Edit40, frame->Edit43, nullptr, frame->Button14},
+        {"2-D with all end points", frame->Edit32, frame->Edit44, frame->CheckBox13, frame->Button10},
+        {"3-D with all end points", frame->Edit102, frame->Edit105, frame->CheckBox14, frame->Button16},
+    };
+    int tab = 0;
+    for (const Case& c : cases) {
+        clickTab(tab++);
+        replaceText(c.experiments, QStringLiteral("100000"));
+        replaceText(c.steps, QStringLiteral("10000"));
+        if (c.scatter) {
+            // The scatter caps the run at 10⁴ walks; checking the box runs it.
+            replaceText(c.experiments, QStringLiteral("10000"));
+            c.scatter->blockSignals(true);
+            c.scatter->setChecked(true);
+            c.scatter->blockSignals(false);
+        }
+        const QStringList before = ensembleScreen(frame);
+        click(c.ok);
+        ASSERT_TRUE(frame->backgroundRun().isRunning()) << c.tab;
+        EXPECT_TRUE(frame->ProgressBar1->isVisible()) << c.tab;
+        int ticks = 0;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+        tick.start(20);
+        QTest::qWait(250);
+        EXPECT_GE(ticks, 5) << c.tab; // the event loop ran during the run
+        EXPECT_GT(frame->ProgressBar1->value(), 0) << c.tab;
+        EXPECT_EQ(ensembleScreen(frame), before) << c.tab;
+        frame->backgroundRun().cancel();
+        EXPECT_FALSE(frame->backgroundRun().isRunning()) << c.tab;
+        EXPECT_FALSE(frame->ProgressBar1->isVisible()) << c.tab;
+        QApplication::processEvents();
+        EXPECT_EQ(ensembleScreen(frame), before) << c.tab;
+        replaceText(c.experiments, QStringLiteral("1000"));
+        replaceText(c.steps, QStringLiteral("1000"));
+    }
+    EXPECT_TRUE(messages->messages.isEmpty());
+}
+
+// A run past the inline size ends with its progress at the end and its
+// results on the screen; clicks meanwhile take effect after it, in order,
+// as on a screen busy with the run.
+TEST_F(StochasticProcessesTest, ClicksDuringABackgroundRunTakeEffectAfterIt) {
+    clickTab(0);
+    replaceText(frame->Edit40, QStringLiteral("20000"));
+    replaceText(frame->Edit43, QStringLiteral("10000"));
+    const QString walkBefore = frame->Memo4->toPlainText(), ensembleBefore = t("Edit45");
+    const bool marksBefore = frame->BarSeries2->marksVisible();
+    click(frame->Button14);
+    ASSERT_TRUE(frame->backgroundRun().isRunning());
+    click(frame->Button12);  // a new walk: after the run
+    click(frame->CheckBox6); // the bin counts: no run, at once
+    EXPECT_EQ(frame->Memo4->toPlainText(), walkBefore);
+    EXPECT_NE(frame->BarSeries2->marksVisible(), marksBefore);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !frame->backgroundRun().isRunning(); }, 60000));
+    const parallel::Progress& progress = frame->backgroundRun().progress();
+    EXPECT_EQ(progress.total.load(), 200000000);
+    EXPECT_EQ(progress.done.load(), progress.total.load());
+    EXPECT_NE(t("Edit45"), ensembleBefore);
+    // P = 0.8, N = 10⁴: mean 6000 ± 5·√(10⁴·0.64)/√(2·10⁴) = ± 2.8.
+    EXPECT_NEAR(t("Edit45").toDouble(), 6000.0, 2.8);
+    EXPECT_NE(frame->Memo4->toPlainText(), walkBefore); // the put-off walk ran
+    EXPECT_EQ(lines(frame->Memo4), 101);
+    EXPECT_FALSE(frame->ProgressBar1->isVisible());
+}
+
+// Back and closing the main window during the largest ensemble free the
+// frame and stop its run at once; the program goes on (or quits) cleanly.
+TEST_F(StochasticProcessesTest, BackAndQuittingDuringTheLargestEnsembleFreeTheFrame) {
+    for (bool quit : {false, true}) {
+        TForm1 form;
+        form.show();
+        QMetaObject::invokeMethod(&form, "ListBoxItem6Click");
+        auto* hosted = qobject_cast<TFrameStochasticProcesses*>(form.CurrentFrame());
+        ASSERT_NE(hosted, nullptr);
+        QPointer<TFrameStochasticProcesses> alive(hosted);
+        replaceText(hosted->Edit40, QStringLiteral("100000"));
+        replaceText(hosted->Edit43, QStringLiteral("10000"));
+        click(hosted->Button14);
+        ASSERT_TRUE(hosted->backgroundRun().isRunning());
+        QTest::qWait(150);
+        // Freed means stopped: the frame's destructor joins the run's worker.
+        qint64 freedMs = -1;
+        QElapsedTimer stopping;
+        QObject::connect(hosted, &QObject::destroyed, [&] { freedMs = stopping.elapsed(); });
+        stopping.start();
+        if (quit)
+            form.close();
+        else
+            click(form.SpeedButton2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(alive) << quit;
+        EXPECT_EQ(form.CurrentFrame(), nullptr) << quit;
+        EXPECT_GE(freedMs, 0) << quit;
+        EXPECT_LT(freedMs, 1000) << quit; // a guard: the stop itself takes milliseconds
+        RecordProperty(quit ? "quit_ms" : "back_ms", static_cast<int>(freedMs));
+        if (!quit) {
+            EXPECT_EQ(text(&form, "Label1"), "Veltrano - Home");
+        }
+    }
     EXPECT_TRUE(messages->messages.isEmpty());
 }
 
@@ -438,6 +600,10 @@ TEST_F(StochasticProcessesTest, EveryStepBoxJoinsItsTwoWalkPoints) {
             const scene3d::Vec3 b{o.x + path.x[i + 1], o.y - path.y[i + 1], o.z + path.z[i + 1]};
             EXPECT_NEAR(scene3d::length(from - a), 0, 1e-9) << i;
             EXPECT_NEAR(scene3d::length(to - b), 0, 1e-9) << i;
+            // The trail: orange boxes a few pixels thick at the automatic zoom.
+            EXPECT_EQ(box->materialSource(), frame->TrailMaterial);
+            EXPECT_NEAR(box->width() * frame->Layout3D1->scale().x, 0.07, 1e-9);
+            EXPECT_EQ(box->height(), box->width());
             ++i;
         }
         EXPECT_EQ(i, 100);

@@ -6,28 +6,22 @@
 
 #include <QCoreApplication>
 #include <QTest>
-#include <qcustomplot.h>
 
 ChartDrawCounter::ChartDrawCounter(QWidget* root) {
-    for (Chart* chart : root->findChildren<Chart*>()) {
-        const QString name = chart->objectName();
-        m_counts[name] = 0;
-        // The layer's plot widget is an implementation detail frames never
-        // see; the test support looks at it only to count its redraws.
-        if (auto* plot = chart->findChild<QCustomPlot*>())
-            QObject::connect(plot, &QCustomPlot::afterReplot, chart, [this, name] { ++m_counts[name]; });
-    }
+    for (Chart* chart : root->findChildren<Chart*>())
+        m_charts[chart->objectName()] = {chart, chart->redrawCount()};
 }
 
 int ChartDrawCounter::of(const char* name) const {
-    const auto it = m_counts.find(QString::fromLatin1(name));
-    return it == m_counts.end() ? -1 : it->second;
+    const auto it = m_charts.find(QString::fromLatin1(name));
+    if (it == m_charts.end() || !it->second.chart) return -1;
+    return it->second.chart->redrawCount() - it->second.before;
 }
 
 int ChartDrawCounter::total() const {
     int n = 0;
-    for (const auto& [name, count] : m_counts)
-        n += count;
+    for (const auto& [name, counted] : m_charts)
+        if (counted.chart) n += counted.chart->redrawCount() - counted.before;
     return n;
 }
 

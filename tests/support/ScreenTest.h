@@ -6,11 +6,14 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <map>
+
+class Chart;
 
 /// Counts the redraws of every chart below a widget (created before the
 /// counter), so that a test can check that charts are drawn only when seen.
@@ -22,7 +25,11 @@ public:
     int total() const;
 
 private:
-    std::map<QString, int> m_counts;
+    struct Counted {
+        QPointer<Chart> chart;
+        int before = 0; ///< the chart's redraw count when the counter was made
+    };
+    std::map<QString, Counted> m_charts;
 };
 
 class ScreenTest : public ::testing::Test {

@@ -1,0 +1,89 @@
+#pragma once
+// The nuclear-physics screen over a working copy in a temporary folder, and
+// the helpers its tests share: real clicks on grid cells, typing into cells,
+// reading the file with a connection of its own.
+#include "common/DataGrid.h"
+#include "common/DataSet.h"
+#include "nuclear/uQMNuclearPhysics.h"
+#include "nuclear/uQMNuclearPhysicsDatabase.h"
+#include "support/ShownFrameTest.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Readable texts in failure reports.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace nucleartest {
+inline const QString kHydrogenTitle =
+    QStringLiteral("Isotopes of Hydrogen - H               Total Abundance: 100.00 %");
+
+inline QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+inline QByteArray factoryBytes() { return bytesOf(QStringLiteral(":/STARTDATA")); }
+
+// A value read from a file with a connection of its own.
+inline QVariant fileValue(const QString& path, const QString& sql) {
+    QVariant v;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(sql) && q.next()) v = q.value(0);
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("peek"));
+    return v;
+}
+} // namespace nucleartest
+using namespace nucleartest;
+
+// Each test prepares the data folder's files first and then opens the frame.
+class NuclearPhysicsTest : public ShownFrameTest<TFrameNuclearPhysics> {
+protected:
+    NuclearPhysicsTest() { openOnSetUp = false; }
+    void beforeOpen() override {
+        ASSERT_TRUE(dir.isValid());
+        elementdb::setDataFolder(dir.path());
+    }
+    void afterClose() override { elementdb::setDataFolder(QString()); }
+    QString working() const { return elementdb::workingPath(); }
+    QString backup() const { return elementdb::backupPath(); }
+    QVariant stored(const QString& sql) const {
+        QSqlQuery q(QSqlDatabase::database(elementdb::connectionName(), false));
+        return q.exec(sql) && q.next() ? q.value(0) : QVariant();
+    }
+    // A real mouse click on a grid cell.
+    static void clickCell(DataGrid* grid, int row, int column) {
+        const QModelIndex index = grid->model()->index(row, column);
+        grid->scrollTo(index);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(index).center());
+    }
+    // Types into a cell as a user does: F2, select all, type, Enter.
+    static void typeIntoCell(DataGrid* grid, int row, int column, const QString& text) {
+        clickCell(grid, row, column);
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_F2);
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(editor, grid) << editor->metaObject()->className();
+        typeKeys(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the view commits the editor's text from a queued call
+    }
+    int elementRow(int z) const { return z - 1; }
+    int isotopeRow(int massNumber) const {
+        for (int r = 0; r < frame->FDQuery2->recordCount(); ++r)
+            if (frame->FDQuery2->value(r, "Massagetal").toInt() == massNumber) return r;
+        return -1;
+    }
+    QTemporaryDir dir;
+};
