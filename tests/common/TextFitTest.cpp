@@ -52,8 +52,7 @@ struct KnownMisfit {
     const char* widget;
     const char* size;
 };
-const std::vector<KnownMisfit> knownMisfits = {
-};
+const std::vector<KnownMisfit> knownMisfits = {};
 
 struct Misfit {
     QString widget; ///< objectName, or class and text

@@ -11,8 +11,8 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
-#include <thread>
 #include <numbers>
+#include <thread>
 
 using namespace walks;
 
