@@ -68,7 +68,7 @@ public:
         const Swap swap(m_contents, option);
         if (element == PE_FrameGroupBox && option && painter)
             drawGroupBoxFrame(option, painter, widget);
-        else if (element == PE_PanelLineEdit && option && painter && option->rect.isValid())
+        else if (element == PE_PanelLineEdit && option && painter)
             drawEditPanel(option, painter, widget);
         else
             QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -99,6 +99,10 @@ private:
     /// the element's look depends on), drawing it there first when missing.
     void drawCached(PrimitiveElement element, const QString& key, const QStyleOption* option, QPainter* painter,
                     const QWidget* widget) const {
+        if (option->rect.isEmpty()) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
         const QString fullKey =
             key + QStringLiteral("-%1x%2@%3").arg(option->rect.width()).arg(option->rect.height()).arg(ratio);
@@ -119,12 +123,17 @@ private:
     /// A group box's frame is an image stretched over the whole box, a
     /// millisecond and more a paint for a tall box; copied from a pixmap it
     /// is a fraction of that. Its look depends on the size, the caption's
-    /// height (the frame starts below it) and whether there is a caption.
+    /// height (the frame starts below it), whether there is a caption, and
+    /// (in other styles) the state and colours.
     void drawGroupBoxFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
         const auto* box = qobject_cast<const QGroupBox*>(widget);
         const bool captionless = box && !box->isCheckable() && box->title().isEmpty();
         drawCached(PE_FrameGroupBox,
-                   QStringLiteral("veltrano-groupbox-%1-%2").arg(option->fontMetrics.height()).arg(captionless ? 0 : 1),
+                   QStringLiteral("veltrano-groupbox-%1-%2-%3-%4")
+                       .arg(option->fontMetrics.height())
+                       .arg(captionless ? 0 : 1)
+                       .arg(uint(option->state))
+                       .arg(option->palette.cacheKey()),
                    option, painter, widget);
     }
 
