@@ -13,7 +13,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/ShownFrame.h"
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <sys/resource.h>
 
 // Build, show and paint the main window (the logo's OpenGL window follows
@@ -39,42 +41,56 @@ static void BM_BareWindowRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_BareWindowRepaint)->Unit(benchmark::kMillisecond);
 
-// The whole main screen drawn again (as after a window on top went away),
-// also as a multiple of a bare window's repaint.
-static void BM_MainScreenRepaint(benchmark::State& state) {
+namespace {
+
+// Times `step` on a shown main window after `prepare` (not timed), and gives
+// the mean and the best run (the machine may be shared) also as multiples
+// of a bare window's repaint measured alongside.
+void againstBareWindow(benchmark::State& state, const std::function<void(TForm1&)>& prepare,
+                       const std::function<void(TForm1&)>& step) {
     TForm1 form;
     form.show();
     runEventsFor(1000);
     const double reference = bareWindowRepaintMs();
-    QElapsedTimer t;
-    t.start();
-    for (auto _ : state)
-        form.repaint();
-    state.counters["x_bare"] =
-        static_cast<double>(t.nsecsElapsed()) / 1e6 / static_cast<double>(state.iterations()) / reference;
+    double total = 0, best = 1e9;
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepare(form);
+        state.ResumeTiming();
+        QElapsedTimer t;
+        t.start();
+        step(form);
+        const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
+        total += ms;
+        best = std::min(best, ms);
+    }
+    state.counters["x_bare"] = total / static_cast<double>(state.iterations()) / reference;
+    state.counters["best_ms"] = best;
+    state.counters["best_x_bare"] = best / reference;
+}
+
+} // namespace
+
+// The whole main screen drawn again (as after a window on top went away).
+static void BM_MainScreenRepaint(benchmark::State& state) {
+    againstBareWindow(
+        state, [](TForm1&) {}, [](TForm1& form) { form.repaint(); });
 }
 BENCHMARK(BM_MainScreenRepaint)->Unit(benchmark::kMillisecond);
 
 // The back button from a light screen (the photoelectric effect) until the
 // main screen is drawn again.
 static void BM_BackToTheMenu(benchmark::State& state) {
-    TForm1 form;
-    form.show();
-    runEventsFor(1000);
-    const double reference = bareWindowRepaintMs();
-    double ms = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        QMetaObject::invokeMethod(&form, "ListBoxItem24Click", Qt::DirectConnection);
-        QApplication::processEvents();
-        state.ResumeTiming();
-        QElapsedTimer t;
-        t.start();
-        QMetaObject::invokeMethod(&form, "SpeedButton2Click", Qt::DirectConnection);
-        QApplication::processEvents();
-        ms += static_cast<double>(t.nsecsElapsed()) / 1e6;
-    }
-    state.counters["x_bare"] = ms / static_cast<double>(state.iterations()) / reference;
+    againstBareWindow(
+        state,
+        [](TForm1& form) {
+            QMetaObject::invokeMethod(&form, "ListBoxItem24Click", Qt::DirectConnection);
+            QApplication::processEvents();
+        },
+        [](TForm1& form) {
+            QMetaObject::invokeMethod(&form, "SpeedButton2Click", Qt::DirectConnection);
+            QApplication::processEvents();
+        });
 }
 BENCHMARK(BM_BackToTheMenu)->Unit(benchmark::kMillisecond);
 

@@ -57,8 +57,8 @@ private:
 
 /// The application's style: it draws every element with the shared palette
 /// object of the element's colours (same colours, same drawing), and a group
-/// box's frame from a pixmap kept per size, and hands out one icon object
-/// per standard icon.
+/// box's frame and an edit's panel from pixmaps kept per look, and hands
+/// out one icon object per standard icon.
 class CachingStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -68,6 +68,8 @@ public:
         const Swap swap(m_contents, option);
         if (element == PE_FrameGroupBox && option && painter)
             drawGroupBoxFrame(option, painter, widget);
+        else if (element == PE_PanelLineEdit && option && painter)
+            drawEditPanel(option, painter, widget);
         else
             QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
@@ -93,33 +95,66 @@ public:
     }
 
 private:
-    /// The frame is an image stretched over the whole box, a millisecond and
-    /// more a paint for a tall box; copied from a pixmap drawn once per size
-    /// it is a fraction of that. Its look depends on the size, the caption's
-    /// height (the frame starts below it) and whether there is a caption.
-    void drawGroupBoxFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
+    /// Draws `element` from a pixmap kept under `key` (which must name all
+    /// the element's look depends on), drawing it there first when missing.
+    void drawCached(PrimitiveElement element, const QString& key, const QStyleOption* option, QPainter* painter,
+                    const QWidget* widget) const {
+        if (option->rect.isEmpty()) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const QString fullKey =
+            key + QStringLiteral("-%1x%2@%3").arg(option->rect.width()).arg(option->rect.height()).arg(ratio);
+        QPixmap pixmap;
+        if (!QPixmapCache::find(fullKey, &pixmap)) {
+            pixmap = QPixmap((QSizeF(option->rect.size()) * ratio).toSize());
+            pixmap.setDevicePixelRatio(ratio);
+            pixmap.fill(Qt::transparent);
+            QPainter p(&pixmap);
+            p.translate(-option->rect.topLeft());
+            QProxyStyle::drawPrimitive(element, option, &p, widget);
+            p.end();
+            QPixmapCache::insert(fullKey, pixmap);
+        }
+        painter->drawPixmap(option->rect.topLeft(), pixmap);
+    }
+
+    /// A group box's frame is an image stretched over the whole box, a
+    /// millisecond and more a paint for a tall box; copied from a pixmap it
+    /// is a fraction of that. Its look depends on the size, the caption's
+    /// height (the frame starts below it), whether there is a caption, and
+    /// (in other styles) the state and colours.
+    void drawGroupBoxFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
         const auto* box = qobject_cast<const QGroupBox*>(widget);
         const bool captionless = box && !box->isCheckable() && box->title().isEmpty();
-        const QString key = QStringLiteral("veltrano-groupbox-%1x%2-%3-%4-%5")
-                                .arg(option->rect.width())
-                                .arg(option->rect.height())
-                                .arg(option->fontMetrics.height())
-                                .arg(ratio)
-                                .arg(captionless ? 0 : 1);
-        QPixmap frame;
-        if (!QPixmapCache::find(key, &frame)) {
-            frame = QPixmap((QSizeF(option->rect.size()) * ratio).toSize());
-            frame.setDevicePixelRatio(ratio);
-            frame.fill(Qt::transparent);
-            QPainter p(&frame);
-            QStyleOption at(*option);
-            at.rect = QRect(QPoint(0, 0), option->rect.size());
-            QProxyStyle::drawPrimitive(PE_FrameGroupBox, &at, &p, widget);
-            p.end();
-            QPixmapCache::insert(key, frame);
+        drawCached(PE_FrameGroupBox,
+                   QStringLiteral("veltrano-groupbox-%1-%2-%3-%4")
+                       .arg(option->fontMetrics.height())
+                       .arg(captionless ? 0 : 1)
+                       .arg(uint(option->state))
+                       .arg(option->palette.cacheKey()),
+                   option, painter, widget);
+    }
+
+    /// An edit's panel is an antialiased rounded outline and fill, some 25 µs
+    /// a paint; the screens hold dozens of edits of a few sizes and colours.
+    /// Its look depends on the size, the state (focus, enabled), the
+    /// direction, the palette (shared per content) and the frame's width.
+    void drawEditPanel(const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
+        const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        if (!frame) {
+            QProxyStyle::drawPrimitive(PE_PanelLineEdit, option, painter, widget);
+            return;
         }
-        painter->drawPixmap(option->rect.topLeft(), frame);
+        drawCached(PE_PanelLineEdit,
+                   QStringLiteral("veltrano-edit-%1-%2-%3-%4-%5")
+                       .arg(uint(option->state))
+                       .arg(int(option->direction))
+                       .arg(option->palette.cacheKey())
+                       .arg(frame->lineWidth)
+                       .arg(uint(frame->features)),
+                   option, painter, widget);
     }
 
     /// Puts the shared palette into the option while it is drawn, and the

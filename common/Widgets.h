@@ -121,7 +121,8 @@ void setTextColor(QWidget* widget, const QColor& color);
 ///   palette content rather than per palette object (every widget with a
 ///   palette of its own has an object of its own, so otherwise each screen
 ///   opened added its own set of pixmaps to the cache);
-/// - a group box's frame is drawn once per size and then copied;
+/// - a group box's frame and an edit's panel are drawn once per size (and
+///   colours and state) and then copied;
 /// - each standard icon is one icon object, so its pixmaps are drawn once.
 void installCachingStyle();
 

@@ -5,6 +5,7 @@
 #include "support/ScreenTest.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QStyleFactory>
 #include <QTest>
@@ -25,6 +26,24 @@ int countNear(const QImage& image, const QRect& area, const QColor& c) {
                 ++n;
         }
     return n;
+}
+
+/// The largest channel difference between `widget` as the program's style
+/// draws it and as `plain` draws it.
+int differenceFromPlainStyle(QWidget* widget, QStyle* plain) {
+    const QImage drawn = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    widget->setStyle(plain);
+    const QImage reference = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    widget->setStyle(nullptr);
+    if (drawn.size() != reference.size()) return 255;
+    int worst = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb p = drawn.pixel(x, y), q = reference.pixel(x, y);
+            worst = std::max(
+                {worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    return worst;
 }
 
 } // namespace
@@ -153,21 +172,51 @@ TEST_F(WidgetsTest, GroupBoxFramesLookAsTheStyleDrawsThemAtEverySize) {
             window.resize(500, 700);
             QGroupBox* mine = ui::groupBox(&window, "GroupBox1", b.title, QRect(QPoint(0, 0), size));
             window.show();
-            const QImage drawn = mine->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            mine->setStyle(plain.get());
-            const QImage reference = mine->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            ASSERT_EQ(drawn.size(), reference.size());
-            int worst = 0;
-            for (int y = 0; y < drawn.height(); ++y)
-                for (int x = 0; x < drawn.width(); ++x) {
-                    const QRgb p = drawn.pixel(x, y), q = reference.pixel(x, y);
-                    worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                      std::abs(qBlue(p) - qBlue(q))});
-                }
             // Rounding in the order of blending, nothing a user could see.
-            EXPECT_LE(worst, 3) << b.title.toStdString() << " " << size.width() << "x" << size.height();
-            mine->setStyle(nullptr);
+            EXPECT_LE(differenceFromPlainStyle(mine, plain.get()), 3)
+                << b.title.toStdString() << " " << size.width() << "x" << size.height();
         }
+    }
+}
+
+TEST_F(WidgetsTest, EditsLookAsTheStyleDrawsThemInEveryColourSizeAndState) {
+    std::unique_ptr<QStyle> plain(QStyleFactory::create(QApplication::style()->name()));
+    QWidget window;
+    window.resize(400, 300);
+    TEdit* crimson = ui::inputEdit(&window, "Edit1", QRect(10, 10, 100, 22));
+    TEdit* blue = ui::inputEdit(&window, "Edit2", QRect(10, 40, 100, 22), ui::colors::royalBlue);
+    TEdit* wide = ui::centredInputEdit(&window, "Edit3", QRect(10, 70, 240, 30));
+    QLineEdit* readOut = ui::readOut(&window, "Edit4", QRect(10, 110, 100, 22));
+    // Another background: a panel kept for the others' colours must not
+    // serve this one.
+    TEdit* yellow = ui::inputEdit(&window, "Edit5", QRect(10, 140, 100, 22));
+    QPalette pale = yellow->palette();
+    for (auto role : {QPalette::Base, QPalette::Window, QPalette::Highlight})
+        pale.setColor(role, QColor(0xC0, 0xC0, 0x20));
+    yellow->setPalette(pale);
+    for (QLineEdit* e : std::initializer_list<QLineEdit*>{crimson, blue, wide, readOut, yellow})
+        e->setText(QStringLiteral("1.2345E-07"));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const struct {
+        const char* what;
+        QLineEdit* edit;
+        bool focus;
+    } cases[] = {
+        {"crimson input", crimson, false},    {"blue input, the same size", blue, false},
+        {"wider input", wide, false},         {"read-out", readOut, false},
+        {"pale yellow input", yellow, false}, {"focused input", crimson, true},
+        {"the blue one again", blue, false},
+    };
+    for (const auto& c : cases) {
+        if (c.focus)
+            c.edit->setFocus();
+        else
+            c.edit->clearFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(c.edit->hasFocus(), c.focus) << c.what;
+        EXPECT_LE(differenceFromPlainStyle(c.edit, plain.get()), 3) << c.what;
     }
 }
 
