@@ -3,7 +3,6 @@
 #include "common/Links.h"
 #include "common/Widgets.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QResizeEvent>
 #include <QStyle>
@@ -50,13 +49,6 @@ void SimulationFrame::dispose() {
         return;
     }
     delete this;
-}
-
-bool SimulationFrame::processPendingMessages() {
-    if (m_closing) return false;
-    QPointer<SimulationFrame> self(this);
-    QCoreApplication::processEvents();
-    return self && !m_closing;
 }
 
 SimulationFrame::BusyScope::BusyScope(SimulationFrame* frame) : m_frame(frame) {

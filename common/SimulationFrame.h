@@ -4,9 +4,10 @@
 // fill it. It carries its own information button (SpeedButton1), which the
 // shell shows at the right end of its tool bar while the frame is on screen.
 //
-// Handlers that let Qt process pending events (long runs, resize handlers)
-// hold a BusyScope: a back-button click that arrives meanwhile asks the frame
-// to close, and the frame is only freed after the last such handler returned.
+// Long runs go to a worker (BackgroundRun), so no handler lets Qt process
+// pending events. A handler that still has to (a nested event loop) holds a
+// BusyScope: a back-button click that arrives meanwhile asks the frame to
+// close, and the frame is only freed after the last such handler returned.
 
 #include <QPointer>
 #include <QToolButton>
@@ -40,11 +41,6 @@ public:
     void dispose();
     bool isClosing() const { return m_closing; }
     bool isBusy() const { return m_busy > 0; }
-
-    /// Lets Qt process pending events inside a handler that holds a
-    /// BusyScope. Returns false when the frame is closing, so the handler
-    /// must stop and touch no control any more.
-    bool processPendingMessages();
 
     class BusyScope {
     public:

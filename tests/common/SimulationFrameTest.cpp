@@ -33,8 +33,10 @@ TEST_F(SimulationFrameTest, ClosingDuringAHandlerWaitsForItToReturn) {
         SimulationFrame::BusyScope busy(frame);
         // The back button's click arrives while the handler processes events.
         QTimer::singleShot(0, [frame] { frame->dispose(); });
-        while (frame->processPendingMessages() && steps < 1000)
+        while (!frame->isClosing() && steps < 1000) {
+            QCoreApplication::processEvents();
             ++steps;
+        }
         EXPECT_TRUE(alive); // still there: the handler has not returned
         EXPECT_TRUE(frame->isClosing());
     }
