@@ -77,57 +77,78 @@ double scaleHeight(double mass, double gravity, double temperature) {
     return temperature * kBoltzmannDefault / (mass * gravity);
 }
 
-AtmosphereRun sampleAtmosphere(const AtmosphereInput& in, rng::Stream& stream, parallel::Progress* progress) {
+namespace {
+
+/// An atmosphere chain's heights, one per step, and their running extremes.
+struct HeightChain {
+    std::vector<double> heights;
+    double minimum = std::numeric_limits<double>::infinity();
+    double maximum = 0.0;
+    bool complete = false;
+};
+
+HeightChain runHeightChain(const AtmosphereInput& in, rng::Stream& stream, parallel::Progress* progress) {
     cpu::clearUpperVectorState();
-    AtmosphereRun run;
-    run.mass = in.mass;
-    run.temperature = in.temperature;
-    run.iterations = std::max(in.iterations, 0);
-    run.bins = std::max(in.bins, 2);
+    HeightChain chain;
+    const auto steps = static_cast<std::size_t>(std::max(in.iterations, 0));
     // The heights grow batch by batch within the reserved room: a run that is
     // stopped early has not spent its time filling memory it never uses.
-    run.heights.reserve(static_cast<std::size_t>(run.iterations));
-    run.counts.assign(static_cast<std::size_t>(run.bins) + 1, 0);
-
+    chain.heights.reserve(steps);
     const double h = scaleHeight(in.mass, in.gravity, in.temperature);
     // exp(−t/H) is 1 for H = ∞ (no gravity): every proposal above ground passes.
     const double inverseH = std::isinf(h) ? 0.0 : 1.0 / h;
     const double stepSize = in.stepSize;
     double y = in.initialHeight;
-    double minimum = std::numeric_limits<double>::infinity();
-    double maximum = 0.0;
-    const bool complete =
-        inBatches(static_cast<std::size_t>(run.iterations), progress, [&](std::size_t begin, std::size_t end) {
-            run.heights.resize(end);
-            double* heights = run.heights.data();
-            // The chain's state in locals: the compiler keeps them in registers
-            // only where no store to the heights could change them.
-            double yy = y, low = minimum, high = maximum;
-            rng::Stream draws = stream;
-            for (std::size_t i = begin; i < end; ++i) {
-                const double t = stepSize * (2.0 * draws.uniform() - 1.0);
-                const double proposal = yy + t;
-                if (!(proposal < 0)) {
-                    const double u2 = draws.uniform();
-                    // Accepted unless u₂ > exp(−t/H), so every step down passes. The
-                    // height is chosen without a branch: up or down is a coin toss.
-                    const bool accept = !(u2 > std::exp(-t * inverseH));
-                    yy = accept ? proposal : yy;
-                }
-                if (yy > high) high = yy;
-                if (yy < low) low = yy;
-                heights[i] = yy;
+    chain.complete = inBatches(steps, progress, [&](std::size_t begin, std::size_t end) {
+        chain.heights.resize(end);
+        double* heights = chain.heights.data();
+        // The chain's state in locals: the compiler keeps them in registers
+        // only where no store to the heights could change them.
+        double yy = y, low = chain.minimum, high = chain.maximum;
+        rng::Stream draws = stream;
+        for (std::size_t i = begin; i < end; ++i) {
+            const double t = stepSize * (2.0 * draws.uniform() - 1.0);
+            const double proposal = yy + t;
+            if (!(proposal < 0)) {
+                const double u2 = draws.uniform();
+                // Accepted unless u₂ > exp(−t/H), so every step down passes. The
+                // height is chosen without a branch: up or down is a coin toss.
+                const bool accept = !(u2 > std::exp(-t * inverseH));
+                yy = accept ? proposal : yy;
             }
-            stream = draws;
-            y = yy;
-            minimum = low;
-            maximum = high;
-        });
-    if (!complete) return run;
-    run.minimum = minimum;
-    run.maximum = maximum;
-    run.binWidth = (maximum - minimum) / (run.bins - 1);
-    for (double v : run.heights)
+            if (yy > high) high = yy;
+            if (yy < low) low = yy;
+            heights[i] = yy;
+        }
+        stream = draws;
+        y = yy;
+        chain.minimum = low;
+        chain.maximum = high;
+    });
+    return chain;
+}
+
+} // namespace
+
+std::vector<double> atmosphereHeights(const AtmosphereInput& in, rng::Stream& stream) {
+    return runHeightChain(in, stream, nullptr).heights;
+}
+
+AtmosphereRun sampleAtmosphere(const AtmosphereInput& in, rng::Stream& stream, parallel::Progress* progress) {
+    AtmosphereRun run;
+    run.mass = in.mass;
+    run.temperature = in.temperature;
+    run.iterations = std::max(in.iterations, 0);
+    run.bins = std::max(in.bins, 2);
+    run.counts.assign(static_cast<std::size_t>(run.bins) + 1, 0);
+    // The bin width follows from the chain's extremes, known only at its end:
+    // the heights are kept until then and go with this scope.
+    const HeightChain chain = runHeightChain(in, stream, progress);
+    if (!chain.complete) return run;
+    run.minimum = chain.minimum;
+    run.maximum = chain.maximum;
+    run.binWidth = (chain.maximum - chain.minimum) / (run.bins - 1);
+    for (double v : chain.heights)
         ++run.counts[static_cast<std::size_t>(
             binning::binIndex(v, 0.0, run.binWidth, run.bins + 1, binning::Overflow::Clamp))];
     return run;
@@ -206,18 +227,21 @@ double maxwellSpeedDensity(double v, double mass, double kT) {
     return 4 / std::sqrt(std::numbers::pi) * std::pow(a, 1.5) * v * v * std::exp(-a * v * v);
 }
 
-GasRun sampleGas(const GasInput& in, rng::Stream& stream, parallel::Progress* progress) {
-    cpu::clearUpperVectorState();
-    GasRun run;
-    run.mass = in.mass;
-    run.kT = in.kT;
-    run.step = finiteOrZero(in.step);
-    run.iterations = std::max(in.iterations, 0);
-    run.bins = std::max(in.bins, 2);
-    // The speeds grow batch by batch, as the heights do.
-    run.speeds.reserve(static_cast<std::size_t>(run.iterations));
-    run.counts.assign(static_cast<std::size_t>(run.bins) + 1, 0);
+namespace {
 
+/// A gas chain's speeds, one per step, and the largest of them.
+struct SpeedChain {
+    std::vector<double> speeds;
+    double largest = 0;
+    bool complete = false;
+};
+
+SpeedChain runSpeedChain(const GasInput& in, rng::Stream& stream, parallel::Progress* progress) {
+    cpu::clearUpperVectorState();
+    SpeedChain chain;
+    const auto steps = static_cast<std::size_t>(std::max(in.iterations, 0));
+    // The speeds grow batch by batch, as the heights do.
+    chain.speeds.reserve(steps);
     double vx = finiteOrZero(in.vx);
     double vy = finiteOrZero(in.vy);
     double vz = finiteOrZero(in.vz);
@@ -229,44 +253,62 @@ GasRun sampleGas(const GasInput& in, rng::Stream& stream, parallel::Progress* pr
     // chain waits for its previous step, where the exponential of ΔE had to
     // wait for the state. u₄ = 0 gives +∞ and accepts, as exp(…) ≥ 0 did.
     const double spread = 2 * in.kT / in.mass;
-    const double s = run.step;
+    const double s = finiteOrZero(in.step);
     struct State {
         double vx, vy, vz, squared, speed, largest;
     } state{vx, vy, vz, vx * vx + vy * vy + vz * vz, 0, 0};
     state.speed = std::sqrt(state.squared);
-    const bool complete =
-        inBatches(static_cast<std::size_t>(run.iterations), progress, [&](std::size_t begin, std::size_t end) {
-            run.speeds.resize(end);
-            double* speeds = run.speeds.data();
-            // The chain's state in locals, as in the atmosphere.
-            State c = state;
-            rng::Stream draws = stream;
-            for (std::size_t i = begin; i < end; ++i) {
-                const double px = c.vx + s * (2.0 * draws.uniform() - 1.0);
-                const double py = c.vy + s * (2.0 * draws.uniform() - 1.0);
-                const double pz = c.vz + s * (2.0 * draws.uniform() - 1.0);
-                const double limit = spread * -std::log(draws.uniform());
-                const double proposed = px * px + py * py + pz * pz;
-                // The state is chosen without a branch: the choice is close to a
-                // coin toss, and a mispredicted jump costs more than the selects.
-                const bool accept = proposed - c.squared <= limit;
-                const double proposedSpeed = std::sqrt(proposed);
-                c.vx = accept ? px : c.vx;
-                c.vy = accept ? py : c.vy;
-                c.vz = accept ? pz : c.vz;
-                c.squared = accept ? proposed : c.squared;
-                c.speed = accept ? proposedSpeed : c.speed;
-                if (c.speed > c.largest) c.largest = c.speed;
-                speeds[i] = c.speed;
-            }
-            stream = draws;
-            state = c;
-        });
-    const double largest = state.largest;
-    if (!complete) return run;
-    run.largest = largest;
-    run.binWidth = largest / (run.bins - 1);
-    for (double v : run.speeds)
+    chain.complete = inBatches(steps, progress, [&](std::size_t begin, std::size_t end) {
+        chain.speeds.resize(end);
+        double* speeds = chain.speeds.data();
+        // The chain's state in locals, as in the atmosphere.
+        State c = state;
+        rng::Stream draws = stream;
+        for (std::size_t i = begin; i < end; ++i) {
+            const double px = c.vx + s * (2.0 * draws.uniform() - 1.0);
+            const double py = c.vy + s * (2.0 * draws.uniform() - 1.0);
+            const double pz = c.vz + s * (2.0 * draws.uniform() - 1.0);
+            const double limit = spread * -std::log(draws.uniform());
+            const double proposed = px * px + py * py + pz * pz;
+            // The state is chosen without a branch: the choice is close to a
+            // coin toss, and a mispredicted jump costs more than the selects.
+            const bool accept = proposed - c.squared <= limit;
+            const double proposedSpeed = std::sqrt(proposed);
+            c.vx = accept ? px : c.vx;
+            c.vy = accept ? py : c.vy;
+            c.vz = accept ? pz : c.vz;
+            c.squared = accept ? proposed : c.squared;
+            c.speed = accept ? proposedSpeed : c.speed;
+            if (c.speed > c.largest) c.largest = c.speed;
+            speeds[i] = c.speed;
+        }
+        stream = draws;
+        state = c;
+    });
+    chain.largest = state.largest;
+    return chain;
+}
+
+} // namespace
+
+std::vector<double> gasSpeeds(const GasInput& in, rng::Stream& stream) {
+    return runSpeedChain(in, stream, nullptr).speeds;
+}
+
+GasRun sampleGas(const GasInput& in, rng::Stream& stream, parallel::Progress* progress) {
+    GasRun run;
+    run.mass = in.mass;
+    run.kT = in.kT;
+    run.step = finiteOrZero(in.step);
+    run.iterations = std::max(in.iterations, 0);
+    run.bins = std::max(in.bins, 2);
+    run.counts.assign(static_cast<std::size_t>(run.bins) + 1, 0);
+    // The speeds live until they are binned, as the heights do.
+    const SpeedChain chain = runSpeedChain(in, stream, progress);
+    if (!chain.complete) return run;
+    run.largest = chain.largest;
+    run.binWidth = chain.largest / (run.bins - 1);
+    for (double v : chain.speeds)
         ++run.counts[static_cast<std::size_t>(
             binning::binIndex(v, 0.0, run.binWidth, run.bins, binning::Overflow::Clamp))];
     return run;

@@ -67,13 +67,13 @@ struct AtmosphereInput {
     int bins = 0;             ///< n
 };
 
-/// One Metropolis run of a molecule's height (m) and its histogram.
+/// One Metropolis run of a molecule's height (m): its histogram, not the
+/// heights, which go once they are binned.
 struct AtmosphereRun {
-    double mass = 0;        ///< kg
-    double temperature = 0; ///< K
-    int iterations = 0;     ///< N, one recorded height each
-    int bins = 0;           ///< n
-    std::vector<double> heights;
+    double mass = 0;                 ///< kg
+    double temperature = 0;          ///< K
+    int iterations = 0;              ///< N, one recorded height each
+    int bins = 0;                    ///< n
     std::vector<int> counts;         ///< n + 1 entries; entry n collects heights beyond n bin widths
     double minimum = 0, maximum = 0; ///< running extremes of the recorded heights, m
     double binWidth = 0;             ///< w = (maximum − minimum)/(n − 1), m
@@ -92,6 +92,9 @@ double scaleHeight(double mass, double gravity, double temperature);
 /// it as it goes and stops early once it is cancelled (the run is then
 /// incomplete and meant to be dropped).
 AtmosphereRun sampleAtmosphere(const AtmosphereInput& in, rng::Stream& stream, parallel::Progress* progress = nullptr);
+
+/// The heights that sampleAtmosphere bins, one per step, from the same draws.
+std::vector<double> atmosphereHeights(const AtmosphereInput& in, rng::Stream& stream);
 
 /// exp(−m·g·y/(kB·T)) for the run's mass and temperature (1 at y = 0).
 double barometricDensity(const AtmosphereRun& run, double gravity, double y);
@@ -130,11 +133,11 @@ struct GasInput {
     int bins = 0;                  ///< n
 };
 
-/// One gas's Metropolis run over the velocity vector and its speed histogram.
+/// One gas's Metropolis run over the velocity vector: its speed histogram,
+/// not the speeds, which go once they are binned.
 struct GasRun {
     double mass = 0, kT = 0, step = 0;
     int iterations = 0, bins = 0;
-    std::vector<double> speeds;
     std::vector<int> counts; ///< n + 1 entries, 0 … n − 1 used
     double largest = 0;      ///< m/s
     double binWidth = 0;     ///< largest/(n − 1), m/s
@@ -146,6 +149,9 @@ struct GasRun {
 /// and so is a start velocity whose square overflows, so no run produces
 /// infinite speeds. Draws from `stream` alone; `progress` as for the atmosphere.
 GasRun sampleGas(const GasInput& in, rng::Stream& stream, parallel::Progress* progress = nullptr);
+
+/// The speeds that sampleGas bins, one per step, from the same draws.
+std::vector<double> gasSpeeds(const GasInput& in, rng::Stream& stream);
 
 /// Bars at w/2 + i·w, i = 0 … n − 1, and the theory curve of the form
 /// (frequency: 1001 points up to n·w; probability: one point per m/s up to
