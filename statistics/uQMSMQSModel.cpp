@@ -48,6 +48,72 @@ template <typename Body> bool inBatches(std::size_t count, parallel::Progress* p
     return true;
 }
 
+/// Which steps of a chain were accepted, one bit each. With the chain's
+/// start and a copy of its stream they give every sample back in 1/64 of
+/// the room the samples themselves would take.
+class AcceptedSteps {
+public:
+    explicit AcceptedSteps(std::size_t steps) : m_words((steps + 63) / 64, 0) {}
+    /// Records steps [begin, end) from `bit(i)`; begin is a multiple of 64.
+    template <typename Bit> void record(std::size_t begin, std::size_t end, Bit&& bit) {
+        for (std::size_t word = begin; word < end; word += 64) {
+            std::uint64_t bits = 0;
+            const std::size_t last = std::min(end, word + 64);
+            for (std::size_t i = word; i < last; ++i)
+                bits |= std::uint64_t{bit(i)} << (i - word);
+            m_words[word / 64] = bits;
+        }
+    }
+    bool operator[](std::size_t i) const { return (m_words[i / 64] >> (i % 64)) & 1U; }
+
+private:
+    std::vector<std::uint64_t> m_words;
+};
+
+/// Where a batch of a chain starts: the chain's state and its stream there.
+template <typename State> struct BatchStart {
+    State state;
+    rng::Stream stream;
+};
+
+/// The first pass of a chain: which steps it accepted, where each batch
+/// started, and whether it ran to its end.
+template <typename State> struct Walk {
+    explicit Walk(std::size_t steps) : accepted(steps) {}
+    AcceptedSteps accepted;
+    std::vector<BatchStart<State>> starts;
+    bool complete = false;
+};
+
+/// Bins the samples that replay(batch, use) hands to `use` in `entries`
+/// counts of `width` from 0, the batches spread over the cores (each its own
+/// counts, added up at the end, so the order does not matter). Returns
+/// false, leaving `counts` as it was, once `progress` is cancelled.
+template <typename Replay>
+bool binReplayed(int batches, double width, int entries, parallel::Progress* progress, std::vector<int>& counts,
+                 Replay&& replay) {
+    std::vector<std::vector<int>> partial(static_cast<std::size_t>(batches));
+    parallel::forChunks(batches, [&](int batch) {
+        if (progress && progress->cancelled()) return;
+        std::vector<int>& own = partial[static_cast<std::size_t>(batch)];
+        own.assign(static_cast<std::size_t>(entries), 0);
+        replay(batch, [&own, width, entries](double v) {
+            ++own[static_cast<std::size_t>(binning::binIndex(v, 0.0, width, entries, binning::Overflow::Clamp))];
+        });
+    });
+    if (progress && progress->cancelled()) return false;
+    for (const std::vector<int>& own : partial)
+        for (std::size_t i = 0; i < own.size(); ++i)
+            counts[i] += own[i];
+    return true;
+}
+
+/// Hands every sample of a replayed chain to `use`, batch after batch.
+template <typename Replay, typename Use> void replayInOrder(int batches, Replay&& replay, Use&& use) {
+    for (int batch = 0; batch < batches; ++batch)
+        replay(batch, use);
+}
+
 } // namespace
 
 bool boltzmannFactorCurves(double gap1J, double gap2J, double kB, double tMin, double tMax, int steps, Curve& first,
@@ -79,59 +145,80 @@ double scaleHeight(double mass, double gravity, double temperature) {
 
 namespace {
 
-/// An atmosphere chain's heights, one per step, and their running extremes.
-struct HeightChain {
-    std::vector<double> heights;
+/// The first pass of an atmosphere chain, with its extremes.
+struct HeightWalk : Walk<double> {
+    using Walk::Walk;
     double minimum = std::numeric_limits<double>::infinity();
     double maximum = 0.0;
-    bool complete = false;
 };
 
-HeightChain runHeightChain(const AtmosphereInput& in, rng::Stream& stream, parallel::Progress* progress) {
+HeightWalk walkHeights(const AtmosphereInput& in, rng::Stream& stream, parallel::Progress* progress) {
     cpu::clearUpperVectorState();
-    HeightChain chain;
     const auto steps = static_cast<std::size_t>(std::max(in.iterations, 0));
-    // The heights grow batch by batch within the reserved room: a run that is
-    // stopped early has not spent its time filling memory it never uses.
-    chain.heights.reserve(steps);
+    HeightWalk walk(steps);
     const double h = scaleHeight(in.mass, in.gravity, in.temperature);
     // exp(−t/H) is 1 for H = ∞ (no gravity): every proposal above ground passes.
     const double inverseH = std::isinf(h) ? 0.0 : 1.0 / h;
     const double stepSize = in.stepSize;
     double y = in.initialHeight;
-    chain.complete = inBatches(steps, progress, [&](std::size_t begin, std::size_t end) {
-        chain.heights.resize(end);
-        double* heights = chain.heights.data();
-        // The chain's state in locals: the compiler keeps them in registers
-        // only where no store to the heights could change them.
-        double yy = y, low = chain.minimum, high = chain.maximum;
+    walk.complete = inBatches(steps, progress, [&](std::size_t begin, std::size_t end) {
+        walk.starts.push_back({y, stream});
+        // The chain's state in locals, kept in registers.
+        double yy = y, low = walk.minimum, high = walk.maximum;
         rng::Stream draws = stream;
-        for (std::size_t i = begin; i < end; ++i) {
+        walk.accepted.record(begin, end, [&](std::size_t) {
             const double t = stepSize * (2.0 * draws.uniform() - 1.0);
             const double proposal = yy + t;
+            bool accept = false;
             if (!(proposal < 0)) {
                 const double u2 = draws.uniform();
                 // Accepted unless u₂ > exp(−t/H), so every step down passes. The
                 // height is chosen without a branch: up or down is a coin toss.
-                const bool accept = !(u2 > std::exp(-t * inverseH));
+                accept = !(u2 > std::exp(-t * inverseH));
                 yy = accept ? proposal : yy;
             }
             if (yy > high) high = yy;
             if (yy < low) low = yy;
-            heights[i] = yy;
-        }
+            return accept;
+        });
         stream = draws;
         y = yy;
-        chain.minimum = low;
-        chain.maximum = high;
+        walk.minimum = low;
+        walk.maximum = high;
     });
-    return chain;
+    return walk;
+}
+
+/// Replays one batch of an atmosphere chain from where it started, handing
+/// each height to `use` in order: the same draws and the accepted steps give
+/// the same heights without the exponential.
+template <typename Use> void replayHeights(const AtmosphereInput& in, const HeightWalk& walk, int batch, Use&& use) {
+    const std::size_t begin = static_cast<std::size_t>(batch) * kBatch;
+    const std::size_t end = std::min(static_cast<std::size_t>(std::max(in.iterations, 0)), begin + kBatch);
+    const double stepSize = in.stepSize;
+    double y = walk.starts[static_cast<std::size_t>(batch)].state;
+    rng::Stream draws = walk.starts[static_cast<std::size_t>(batch)].stream;
+    for (std::size_t i = begin; i < end; ++i) {
+        const double t = stepSize * (2.0 * draws.uniform() - 1.0);
+        const double proposal = y + t;
+        if (!(proposal < 0)) {
+            draws.uniform();
+            y = walk.accepted[i] ? proposal : y;
+        }
+        use(y);
+    }
 }
 
 } // namespace
 
 std::vector<double> atmosphereHeights(const AtmosphereInput& in, rng::Stream& stream) {
-    return runHeightChain(in, stream, nullptr).heights;
+    const HeightWalk walk = walkHeights(in, stream, nullptr);
+    std::vector<double> heights;
+    heights.reserve(static_cast<std::size_t>(std::max(in.iterations, 0)));
+    replayInOrder(
+        static_cast<int>(walk.starts.size()), [&](int batch, auto&& use) { replayHeights(in, walk, batch, use); },
+        [&heights](double y) { heights.push_back(y); });
+    return heights;
 }
 
 AtmosphereRun sampleAtmosphere(const AtmosphereInput& in, rng::Stream& stream, parallel::Progress* progress) {
@@ -142,15 +229,16 @@ AtmosphereRun sampleAtmosphere(const AtmosphereInput& in, rng::Stream& stream, p
     run.bins = std::max(in.bins, 2);
     run.counts.assign(static_cast<std::size_t>(run.bins) + 1, 0);
     // The bin width follows from the chain's extremes, known only at its end:
-    // the heights are kept until then and go with this scope.
-    const HeightChain chain = runHeightChain(in, stream, progress);
-    if (!chain.complete) return run;
-    run.minimum = chain.minimum;
-    run.maximum = chain.maximum;
-    run.binWidth = (chain.maximum - chain.minimum) / (run.bins - 1);
-    for (double v : chain.heights)
-        ++run.counts[static_cast<std::size_t>(
-            binning::binIndex(v, 0.0, run.binWidth, run.bins + 1, binning::Overflow::Clamp))];
+    // the chain runs once for them and is replayed, exactly, into the bins.
+    const HeightWalk walk = walkHeights(in, stream, progress);
+    if (!walk.complete) return run;
+    const double w = (walk.maximum - walk.minimum) / (run.bins - 1);
+    if (!binReplayed(static_cast<int>(walk.starts.size()), w, run.bins + 1, progress, run.counts,
+                     [&](int batch, auto&& use) { replayHeights(in, walk, batch, use); }))
+        return run;
+    run.minimum = walk.minimum;
+    run.maximum = walk.maximum;
+    run.binWidth = w;
     return run;
 }
 
@@ -229,42 +317,48 @@ double maxwellSpeedDensity(double v, double mass, double kT) {
 
 namespace {
 
-/// A gas chain's speeds, one per step, and the largest of them.
-struct SpeedChain {
-    std::vector<double> speeds;
-    double largest = 0;
-    bool complete = false;
+/// A gas chain's velocity and speed.
+struct Velocity {
+    double vx, vy, vz, squared, speed;
 };
 
-SpeedChain runSpeedChain(const GasInput& in, rng::Stream& stream, parallel::Progress* progress) {
-    cpu::clearUpperVectorState();
-    SpeedChain chain;
-    const auto steps = static_cast<std::size_t>(std::max(in.iterations, 0));
-    // The speeds grow batch by batch, as the heights do.
-    chain.speeds.reserve(steps);
+/// The start of a gas chain. Non-finite components are taken as 0, and so
+/// are finite ones whose squares overflow (|v| above about 1.3e154 m/s):
+/// they would record nothing but infinite speeds.
+Velocity startVelocity(const GasInput& in) {
     double vx = finiteOrZero(in.vx);
     double vy = finiteOrZero(in.vy);
     double vz = finiteOrZero(in.vz);
-    // Finite components whose squares overflow (|v| above about 1.3e154 m/s)
-    // would record nothing but infinite speeds, as infinite ones would.
     if (!std::isfinite(vx * vx + vy * vy + vz * vz)) vx = vy = vz = 0;
+    const double squared = vx * vx + vy * vy + vz * vz;
+    return {vx, vy, vz, squared, std::sqrt(squared)};
+}
+
+/// The first pass of a gas chain, with its largest speed.
+struct SpeedWalk : Walk<Velocity> {
+    using Walk::Walk;
+    double largest = 0;
+};
+
+SpeedWalk walkSpeeds(const GasInput& in, rng::Stream& stream, parallel::Progress* progress) {
+    cpu::clearUpperVectorState();
+    const auto steps = static_cast<std::size_t>(std::max(in.iterations, 0));
+    SpeedWalk walk(steps);
     // exp(−ΔE/kT) ≥ u₄ with ΔE = m/2·(v'² − v²) is v'² − v² ≤ (2kT/m)·(−ln u₄):
     // the logarithm depends on the draw alone, so it is worked out while the
     // chain waits for its previous step, where the exponential of ΔE had to
     // wait for the state. u₄ = 0 gives +∞ and accepts, as exp(…) ≥ 0 did.
     const double spread = 2 * in.kT / in.mass;
     const double s = finiteOrZero(in.step);
-    struct State {
-        double vx, vy, vz, squared, speed, largest;
-    } state{vx, vy, vz, vx * vx + vy * vy + vz * vz, 0, 0};
-    state.speed = std::sqrt(state.squared);
-    chain.complete = inBatches(steps, progress, [&](std::size_t begin, std::size_t end) {
-        chain.speeds.resize(end);
-        double* speeds = chain.speeds.data();
+    Velocity state = startVelocity(in);
+    double largest = 0;
+    walk.complete = inBatches(steps, progress, [&](std::size_t begin, std::size_t end) {
+        walk.starts.push_back({state, stream});
         // The chain's state in locals, as in the atmosphere.
-        State c = state;
+        Velocity c = state;
+        double top = largest;
         rng::Stream draws = stream;
-        for (std::size_t i = begin; i < end; ++i) {
+        walk.accepted.record(begin, end, [&](std::size_t) {
             const double px = c.vx + s * (2.0 * draws.uniform() - 1.0);
             const double py = c.vy + s * (2.0 * draws.uniform() - 1.0);
             const double pz = c.vz + s * (2.0 * draws.uniform() - 1.0);
@@ -279,20 +373,50 @@ SpeedChain runSpeedChain(const GasInput& in, rng::Stream& stream, parallel::Prog
             c.vz = accept ? pz : c.vz;
             c.squared = accept ? proposed : c.squared;
             c.speed = accept ? proposedSpeed : c.speed;
-            if (c.speed > c.largest) c.largest = c.speed;
-            speeds[i] = c.speed;
-        }
+            if (c.speed > top) top = c.speed;
+            return accept;
+        });
         stream = draws;
         state = c;
+        largest = top;
     });
-    chain.largest = state.largest;
-    return chain;
+    walk.largest = largest;
+    return walk;
+}
+
+/// Replays one batch of a gas chain, as for the atmosphere; the acceptance
+/// test's logarithm is not needed the second time.
+template <typename Use> void replaySpeeds(const GasInput& in, const SpeedWalk& walk, int batch, Use&& use) {
+    const std::size_t begin = static_cast<std::size_t>(batch) * kBatch;
+    const std::size_t end = std::min(static_cast<std::size_t>(std::max(in.iterations, 0)), begin + kBatch);
+    const double s = finiteOrZero(in.step);
+    Velocity c = walk.starts[static_cast<std::size_t>(batch)].state;
+    rng::Stream draws = walk.starts[static_cast<std::size_t>(batch)].stream;
+    for (std::size_t i = begin; i < end; ++i) {
+        const double px = c.vx + s * (2.0 * draws.uniform() - 1.0);
+        const double py = c.vy + s * (2.0 * draws.uniform() - 1.0);
+        const double pz = c.vz + s * (2.0 * draws.uniform() - 1.0);
+        draws.uniform();
+        const double proposedSpeed = std::sqrt(px * px + py * py + pz * pz);
+        const bool accept = walk.accepted[i];
+        c.vx = accept ? px : c.vx;
+        c.vy = accept ? py : c.vy;
+        c.vz = accept ? pz : c.vz;
+        c.speed = accept ? proposedSpeed : c.speed;
+        use(c.speed);
+    }
 }
 
 } // namespace
 
 std::vector<double> gasSpeeds(const GasInput& in, rng::Stream& stream) {
-    return runSpeedChain(in, stream, nullptr).speeds;
+    const SpeedWalk walk = walkSpeeds(in, stream, nullptr);
+    std::vector<double> speeds;
+    speeds.reserve(static_cast<std::size_t>(std::max(in.iterations, 0)));
+    replayInOrder(
+        static_cast<int>(walk.starts.size()), [&](int batch, auto&& use) { replaySpeeds(in, walk, batch, use); },
+        [&speeds](double v) { speeds.push_back(v); });
+    return speeds;
 }
 
 GasRun sampleGas(const GasInput& in, rng::Stream& stream, parallel::Progress* progress) {
@@ -303,14 +427,15 @@ GasRun sampleGas(const GasInput& in, rng::Stream& stream, parallel::Progress* pr
     run.iterations = std::max(in.iterations, 0);
     run.bins = std::max(in.bins, 2);
     run.counts.assign(static_cast<std::size_t>(run.bins) + 1, 0);
-    // The speeds live until they are binned, as the heights do.
-    const SpeedChain chain = runSpeedChain(in, stream, progress);
-    if (!chain.complete) return run;
-    run.largest = chain.largest;
-    run.binWidth = chain.largest / (run.bins - 1);
-    for (double v : chain.speeds)
-        ++run.counts[static_cast<std::size_t>(
-            binning::binIndex(v, 0.0, run.binWidth, run.bins, binning::Overflow::Clamp))];
+    // Run once for the largest speed, replayed into the bins, as the heights are.
+    const SpeedWalk walk = walkSpeeds(in, stream, progress);
+    if (!walk.complete) return run;
+    const double w = walk.largest / (run.bins - 1);
+    if (!binReplayed(static_cast<int>(walk.starts.size()), w, run.bins, progress, run.counts,
+                     [&](int batch, auto&& use) { replaySpeeds(in, walk, batch, use); }))
+        return run;
+    run.largest = walk.largest;
+    run.binWidth = w;
     return run;
 }
 
