@@ -31,11 +31,6 @@ const QString kAdjustKB = QStringLiteral("Adjust Boltzmann Constant kB");
 const QString kAdjustG = QStringLiteral("Adjust Gravitational Acceleration g");
 const QString kDefaultHint = QStringLiteral("Default value");
 
-/// Chains up to this many steps (the defaults: 10⁶ heights, 10⁶ speeds per
-/// gas) run at once, the chains side by side: some 20 ms, within a click's
-/// budget. Longer ones run behind the screen.
-constexpr std::int64_t kForegroundChain = 1000000;
-
 /// The chart of a sub-tab stands right of its 400 wide settings column.
 constexpr int kChartX = 410;
 constexpr int kMargin = 4;
@@ -152,23 +147,17 @@ void TFrameSMQS::runSampling(BackgroundRun* run, ChainsInput chains, std::functi
         m_setUpRuns.push_back({run, std::move(chains), std::move(show)});
         return;
     }
-    run->cancel();
-    const std::uint64_t seed = rng::drawSeed();
-    if (chains.longestChain() <= kForegroundChain) {
-        parallel::Progress progress;
-        ChainsRun done = runChains(chains, seed, progress);
-        show(done);
-        return;
-    }
+    // Every chain runs behind the screen, which meanwhile does the rest of
+    // its click and draws. The bar shows from the first progress report on,
+    // so a run that is over within a frame or two does not flash it.
     auto result = std::make_shared<ChainsRun>();
-    run->start([chains = std::move(chains), seed,
+    run->start([chains = std::move(chains), seed = rng::drawSeed(),
                 result](parallel::Progress& progress) { *result = runChains(chains, seed, progress); },
                [this] { showRunProgress(); },
                [this, result, show = std::move(show)](bool cancelled) {
                    if (!cancelled && !result->cancelled) show(*result);
                    showRunProgress();
                });
-    showRunProgress();
 }
 
 void TFrameSMQS::runSetUpSampling() {

@@ -340,10 +340,9 @@ private:
     void validateStep(QLineEdit* edit, QLineEdit* mostProbable);
     void writeJoules(QLineEdit* electronVolt, QLineEdit* joules);
 
-    /// Samples `chains` and hands the finished run to `show`: at once when
-    /// the longest chain is short (the screen changes in the same event),
-    /// else on the worker `run`, with progress in the tool bar. A run still
-    /// going on `run` is dropped first; a dropped run shows nothing.
+    /// Samples `chains` on the worker `run` and hands the finished run to
+    /// `show`, with progress in the tool bar. A run still going on `run` is
+    /// dropped first; a dropped run shows nothing.
     void runSampling(BackgroundRun* run, smqs::ChainsInput chains, std::function<void(smqs::ChainsRun&)> show);
     /// Set-up gathers its sampling runs (a later one of a kind replacing an
     /// earlier one, whose result nobody would see) and runs their chains all
@@ -357,6 +356,10 @@ private:
     void showAtmosphereRun(smqs::AtmosphereRun run);
 
     int m_boseSystem = 1; ///< the system whose handler ran last
+    /// The last runs' histograms, redrawn in another distribution form
+    /// without sampling again; they go with the screen.
+    smqs::AtmosphereRun m_atmosphere;
+    smqs::GasRun m_gasA, m_gasB;
     BackgroundRun* m_atmosphereRun = nullptr;
     BackgroundRun* m_gasRun = nullptr;
     struct SetUpRun {

@@ -364,29 +364,29 @@ void TFrameSMQS::Button33Click() {
 }
 
 void TFrameSMQS::showAtmosphereRun(AtmosphereRun run) {
-    Atmosphere = std::move(run);
-    atmosphere.Edit228->setText(num::fixed(Atmosphere.maximum, 5, 2));
-    atmosphere.Edit224->setText(num::fixed(Atmosphere.minimum, 5, 2));
-    atmosphere.Edit229->setText(num::fixed(Atmosphere.binWidth, 5, 2));
+    m_atmosphere = std::move(run);
+    atmosphere.Edit228->setText(num::fixed(m_atmosphere.maximum, 5, 2));
+    atmosphere.Edit224->setText(num::fixed(m_atmosphere.minimum, 5, 2));
+    atmosphere.Edit229->setText(num::fixed(m_atmosphere.binWidth, 5, 2));
     PlotAtmosphere();
 }
 
 void TFrameSMQS::PlotAtmosphere() {
-    if (Atmosphere.counts.empty()) return;
+    if (m_atmosphere.counts.empty()) return;
     QString gas = QStringLiteral(" K Atmosphere - Hydrogen");
     if (atmosphere.RadioButton68->isChecked()) gas = QStringLiteral(" K Atmosphere - Helium");
     if (atmosphere.RadioButton69->isChecked()) gas = QStringLiteral(" K Atmosphere - Oxygen");
     if (atmosphere.RadioButton70->isChecked()) gas = QStringLiteral(" K Atmosphere - Nitrogen");
     atmosphere.Chart15->setTitleLine(0, QStringLiteral("The Boltzmann Distribution for an Isothermal ") +
-                                            num::pattern(QStringLiteral("0.##"), Atmosphere.temperature) + gas);
+                                            num::pattern(QStringLiteral("0.##"), m_atmosphere.temperature) + gas);
     atmosphere.Chart15->bottomAxis().setTitle(QStringLiteral("Molecule Height y (m)"));
 
     const DistributionType type =
         checkedType(atmosphere.RadioButton71, atmosphere.RadioButton72, atmosphere.RadioButton73);
-    const HistogramPlot plot = atmospherePlot(Atmosphere, Gravity, type);
+    const HistogramPlot plot = atmospherePlot(m_atmosphere, Gravity, type);
     fill(atmosphere.Series14, plot.bars);
     fill(atmosphere.Series15, plot.curve);
-    atmosphere.Series14->setBarWidth(Atmosphere.binWidth > 0 ? 0.2 * Atmosphere.binWidth : 1.0);
+    atmosphere.Series14->setBarWidth(m_atmosphere.binWidth > 0 ? 0.2 * m_atmosphere.binWidth : 1.0);
 
     static const struct {
         const char* title;
@@ -712,7 +712,7 @@ void TFrameSMQS::Button21Click() {
         const Readouts outs[2] = {
             {speeds.Edit194, speeds.Edit193, speeds.Edit195, speeds.Edit196, speeds.Edit191, speeds.Edit192},
             {speeds.Edit203, speeds.Edit204, speeds.Edit205, speeds.Edit210, speeds.Edit214, speeds.Edit213}};
-        GasRun* runs[2] = {&GasA, &GasB};
+        GasRun* runs[2] = {&m_gasA, &m_gasB};
         for (int g = 0; g < 2; ++g) {
             *runs[g] = std::move(done.gases[static_cast<std::size_t>(g)]);
             outs[g].mostProbable->setText(shown[g].mostProbable);
@@ -727,7 +727,7 @@ void TFrameSMQS::Button21Click() {
 }
 
 void TFrameSMQS::PlotSpeedDistributions() {
-    if (GasA.counts.empty() || GasB.counts.empty()) return;
+    if (m_gasA.counts.empty() || m_gasB.counts.empty()) return;
     ChartAxis& left = speeds.Chart13->leftAxis();
     left.setAutomatic(true);
     left.setMinimum(0);
@@ -735,7 +735,7 @@ void TFrameSMQS::PlotSpeedDistributions() {
     speeds.Chart13->bottomAxis().setTitle(QStringLiteral("Particle Speed (m/s)"));
     const DistributionType type = checkedType(speeds.RadioButton57, speeds.RadioButton58, speeds.RadioButton59);
     const std::tuple<const GasRun*, ChartSeries*, ChartSeries*> gases[] = {
-        {&GasA, speeds.BarSeries8, speeds.FastLineSeries1}, {&GasB, speeds.BarSeries14, speeds.Series13}};
+        {&m_gasA, speeds.BarSeries8, speeds.FastLineSeries1}, {&m_gasB, speeds.BarSeries14, speeds.Series13}};
     for (const auto& [run, bars, curve] : gases) {
         const HistogramPlot plot = speedPlot(*run, type);
         fill(bars, plot.bars);

@@ -15,10 +15,6 @@ inline double BoltzmannConstantEV = kBoltzmannDefault * kJouleToEV;
 /// Gravitational acceleration of the atmosphere, m/s².
 inline double Gravity = 9.8;
 
-/// The last runs, redrawn in another distribution form without sampling again.
-inline AtmosphereRun Atmosphere;
-inline GasRun GasA, GasB;
-
 /// Fermi-Dirac: "Metaal" or "Gas", E_F (eV), T_F (K) and the chemical potentials (eV).
 inline QString MaterialKind;
 inline double FermiEnergy = 0, FermiTemperature = 0, FermiMu1 = 0, FermiMu2 = 0, FermiMuCustom = 0;
