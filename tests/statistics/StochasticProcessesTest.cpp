@@ -542,6 +542,36 @@ TEST_F(StochasticProcessesTest, ClicksDuringABackgroundRunTakeEffectAfterIt) {
     EXPECT_FALSE(frame->ProgressBar1->isVisible());
 }
 
+// Clicking the step rules while a large ensemble runs: each click's run
+// replaces the one going, so one run follows the last click, with its rule,
+// and the screen ends with that run's results alone.
+TEST_F(StochasticProcessesTest, RuleClicksDuringARunLeaveOneRunWithTheLastClicksRule) {
+    clickTab(0);
+    replaceText(frame->Edit40, QStringLiteral("20000"));
+    replaceText(frame->Edit43, QStringLiteral("10000"));
+    const BackgroundRun& run = frame->backgroundRun();
+    const int started = run.started(), shown = run.shown();
+    clickRadio(frame->RadioButton28); // normal steps, μ = 0: 2·10⁸ steps behind the screen
+    ASSERT_TRUE(run.isRunning());
+    for (TRadioButton* rule : {frame->RadioButton26, frame->RadioButton28, frame->RadioButton27}) {
+        clickRadio(rule);
+        EXPECT_TRUE(run.isRunning());
+    }
+    EXPECT_EQ(run.started() - started, 4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !run.isRunning(); }, 120000)); // a bound against hangs
+    QApplication::processEvents();
+    EXPECT_FALSE(run.isRunning());
+    EXPECT_EQ(run.started() - started, 4);
+    EXPECT_EQ(run.shown() - shown, 1);
+    EXPECT_EQ(run.progress().done.load(), 200000000);
+    // The custom rule, P = 0.8, N = 10⁴: mean 6000 ± 5·√(10⁴·0.64)/√(2·10⁴)
+    // = ± 2.8; the superseded rules' means are near 0.
+    EXPECT_NEAR(t("Edit45").toDouble(), 6000.0, 2.8);
+    EXPECT_EQ(t("Edit53"), "6000.00"); // N·(P − (1 − P))
+    EXPECT_FALSE(frame->ProgressBar1->isVisible());
+    EXPECT_TRUE(messages->messages.isEmpty());
+}
+
 // Back and closing the main window during the largest ensemble free the
 // frame and stop its run at once; the program goes on (or quits) cleanly.
 TEST_F(StochasticProcessesTest, BackAndQuittingDuringTheLargestEnsembleFreeTheFrame) {
