@@ -71,7 +71,7 @@ static void BM_SMQSSetUpChains(benchmark::State& state) {
     in.gases.push_back({5.31e-26, 1.380649e-23 * 293, 195, 0, 0, 0, 1000000, 30});
     runAgainstOneCore(state, 3, [&in] {
         parallel::Progress progress;
-        benchmark::DoNotOptimize(smqs::runChains(in, 1, progress).gases.data());
+        benchmark::DoNotOptimize(smqs::runChains(in, {1, &progress}).gases.data());
     });
 }
 BENCHMARK(BM_SMQSSetUpChains)->Unit(benchmark::kMillisecond)->UseRealTime();

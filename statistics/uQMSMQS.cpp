@@ -67,19 +67,11 @@ TFrameSMQS::TFrameSMQS(QWidget* owner) : SimulationFrame(owner, kExplanation) {
     buildFermiDiracTab();
     buildBoseEinsteinTab();
     buildComparisonTab();
-    m_atmosphereRun = new BackgroundRun(this);
-    m_atmosphereRun->setObjectName(QStringLiteral("AtmosphereRun"));
-    m_gasRun = new BackgroundRun(this);
-    m_gasRun->setObjectName(QStringLiteral("GasRun"));
+    m_atmosphereRun.setObjectName(QStringLiteral("AtmosphereRun"));
+    m_gasRun.setObjectName(QStringLiteral("GasRun"));
     for (QWidget* page : {TabItem19, TabItem18, TabItem22, TabItem17, TabItem16, TabItem21})
         page->installEventFilter(this);
     InitializeFrame();
-}
-
-TFrameSMQS::~TFrameSMQS() {
-    // Stops and waits for the runs before any widget they report to goes.
-    delete m_gasRun;
-    delete m_atmosphereRun;
 }
 
 void TFrameSMQS::buildTabs() {
@@ -141,54 +133,31 @@ void TFrameSMQS::buildTabs() {
 
 // ---------------------------------------------------------------- sampling runs
 
-void TFrameSMQS::runSampling(BackgroundRun* run, ChainsInput chains, std::function<void(ChainsRun&)> show) {
-    if (m_settingUp) {
-        std::erase_if(m_setUpRuns, [run](const SetUpRun& r) { return r.run == run; });
-        m_setUpRuns.push_back({run, std::move(chains), std::move(show)});
-        return;
-    }
-    // Every chain runs behind the screen, which meanwhile does the rest of
-    // its click and draws. The bar shows from the first progress report on,
-    // so a run that is over within a frame or two does not flash it.
+void TFrameSMQS::runSampling(BackgroundRun& run, ChainsInput chains, std::function<void(ChainsRun&)> show) {
+    // Outside the set-up every chain runs behind the screen, which meanwhile
+    // does the rest of its click and draws. The bar shows from the run's
+    // first progress report on, so a run that is over within a frame or two
+    // does not flash it.
+    const std::int64_t steps = chains.longestChain();
     auto result = std::make_shared<ChainsRun>();
-    run->start([chains = std::move(chains), seed = rng::drawSeed(),
-                result](parallel::Progress& progress) { *result = runChains(chains, seed, progress); },
-               [this] { showRunProgress(); },
-               [this, result, show = std::move(show)](bool cancelled) {
-                   if (!cancelled && !result->cancelled) show(*result);
-                   showRunProgress();
-               });
-}
-
-void TFrameSMQS::runSetUpSampling() {
-    ChainsInput all;
-    for (const SetUpRun& r : m_setUpRuns) {
-        if (r.chains.atmosphere) all.atmosphere = r.chains.atmosphere;
-        all.gases.insert(all.gases.end(), r.chains.gases.begin(), r.chains.gases.end());
-    }
-    parallel::Progress progress;
-    ChainsRun done = runChains(all, rng::drawSeed(), progress);
-    // Each run gets its own chains back, and shows them in the order asked.
-    auto gas = done.gases.begin();
-    for (SetUpRun& r : m_setUpRuns) {
-        ChainsRun own;
-        if (r.chains.atmosphere) own.atmosphere = std::move(done.atmosphere);
-        for (std::size_t g = 0; g < r.chains.gases.size(); ++g)
-            own.gases.push_back(std::move(*gas++));
-        r.show(own);
-    }
-    m_setUpRuns.clear();
+    run.start(steps, {[chains = std::move(chains), seed = rng::drawSeed(), result](parallel::Progress& progress) {
+                          *result = runChains(chains, {seed, &progress});
+                      },
+                      [result, show = std::move(show)] { show(*result); }, [this](int) { showRunProgress(); },
+                      [this](bool running) {
+                          if (!running) showRunProgress();
+                      }});
 }
 
 void TFrameSMQS::showRunProgress() {
     // One bar for both kinds of run: their steps together.
     std::int64_t done = 0, total = 0;
-    for (BackgroundRun* run : {m_atmosphereRun, m_gasRun}) {
+    for (const BackgroundRun* run : {&m_atmosphereRun, &m_gasRun}) {
         if (!run->isRunning()) continue;
         done += run->progress().done.load();
         total += run->progress().total.load();
     }
-    RunProgress->setVisible(total > 0 || m_atmosphereRun->isRunning() || m_gasRun->isRunning());
+    RunProgress->setVisible(m_atmosphereRun.isRunning() || m_gasRun.isRunning());
     RunProgress->setValue(total > 0 ? static_cast<int>(1000 * done / total) : 0);
 }
 
@@ -548,7 +517,9 @@ void TFrameSMQS::Edit231Exit() {
 // ---------------------------------------------------------------- set-up and layout
 
 void TFrameSMQS::InitializeFrame() {
-    m_settingUp = true;
+    // The set-up's runs go at once: the screen shows their histograms when
+    // it first appears.
+    const BackgroundRun::SetUp atmosphereAtOnce(m_atmosphereRun), gasesAtOnce(m_gasRun);
     restoreDefaultConstant();
     Gravity = 9.8;
     setUpBoltzmannFactor();
@@ -556,8 +527,10 @@ void TFrameSMQS::InitializeFrame() {
     setUpToolBar();
     setUpAtmosphere();
     Button33Click();
+    // The gases are sampled once, by the quantum tab's click below (through
+    // the kB panel's default): a run here would be replaced before the
+    // screen first shows, and only cost its opening time.
     setUpSpeeds();
-    Button21Click();
     setUpFermiDirac();
     RadioButton9Change();
     setUpBoseEinstein();
@@ -565,11 +538,10 @@ void TFrameSMQS::InitializeFrame() {
     setUpComparison();
     PlotQuantumVersusClassical();
     // The quantum tab's click restores the default constant in every panel
-    // and recomputes the four kB charts once more.
+    // and computes the four kB charts: the Boltzmann factor, the speeds,
+    // Fermi-Dirac and Bose-Einstein.
     TabItem1Click();
     TabControl2->select(TabItem17);
-    m_settingUp = false;
-    runSetUpSampling();
 }
 
 void TFrameSMQS::setUpBoltzmannFactor() {

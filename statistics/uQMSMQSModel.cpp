@@ -36,14 +36,14 @@ double finiteOrZero(double v) { return std::isfinite(v) ? v : 0.0; }
 constexpr std::size_t kBatch = 1 << 15;
 
 /// Runs steps [0, count) of a chain as body(begin, end) in batches, adding
-/// each batch to `progress` and stopping before the next one once the run
-/// is cancelled. Returns whether every step ran.
-template <typename Body> bool inBatches(std::size_t count, parallel::Progress* progress, Body&& body) {
+/// each batch to the run's progress and stopping before the next one once
+/// the run is cancelled. Returns whether every step ran.
+template <typename Body> bool inBatches(std::size_t count, const parallel::RunControl& run, Body&& body) {
     for (std::size_t begin = 0; begin < count; begin += kBatch) {
-        if (progress && progress->cancelled()) return false;
+        if (run.cancelled()) return false;
         const std::size_t end = std::min(count, begin + kBatch);
         body(begin, end);
-        if (progress) progress->advance(static_cast<std::int64_t>(end - begin));
+        run.advance(static_cast<std::int64_t>(end - begin));
     }
     return true;
 }
@@ -86,22 +86,21 @@ template <typename State> struct Walk {
 };
 
 /// Bins the samples that replay(batch, use) hands to `use` in `entries`
-/// counts of `width` from 0, the batches spread over the cores (each its own
-/// counts, added up at the end, so the order does not matter). Returns
-/// false, leaving `counts` as it was, once `progress` is cancelled.
+/// counts of `width` from 0, the batches spread over the cores as `run`
+/// asks (each its own counts, added up at the end, so the order does not
+/// matter). Returns false, leaving `counts` as it was, once `run` is cancelled.
 template <typename Replay>
-bool binReplayed(int batches, double width, int entries, parallel::Progress* progress, std::vector<int>& counts,
+bool binReplayed(int batches, double width, int entries, const parallel::RunControl& run, std::vector<int>& counts,
                  Replay&& replay) {
     std::vector<std::vector<int>> partial(static_cast<std::size_t>(batches));
-    parallel::forChunks(batches, [&](int batch) {
-        if (progress && progress->cancelled()) return;
+    parallel::forChunks(run, batches, [&](int batch) {
         std::vector<int>& own = partial[static_cast<std::size_t>(batch)];
         own.assign(static_cast<std::size_t>(entries), 0);
         replay(batch, [&own, width, entries](double v) {
             ++own[static_cast<std::size_t>(binning::binIndex(v, 0.0, width, entries, binning::Overflow::Clamp))];
         });
     });
-    if (progress && progress->cancelled()) return false;
+    if (run.cancelled()) return false;
     for (const std::vector<int>& own : partial)
         for (std::size_t i = 0; i < own.size(); ++i)
             counts[i] += own[i];
@@ -152,7 +151,7 @@ struct HeightWalk : Walk<double> {
     double maximum = 0.0;
 };
 
-HeightWalk walkHeights(const AtmosphereInput& in, rng::Stream& stream, parallel::Progress* progress) {
+HeightWalk walkHeights(const AtmosphereInput& in, rng::Stream& stream, const parallel::RunControl& run) {
     cpu::clearUpperVectorState();
     const auto steps = static_cast<std::size_t>(std::max(in.iterations, 0));
     HeightWalk walk(steps);
@@ -161,7 +160,7 @@ HeightWalk walkHeights(const AtmosphereInput& in, rng::Stream& stream, parallel:
     const double inverseH = std::isinf(h) ? 0.0 : 1.0 / h;
     const double stepSize = in.stepSize;
     double y = in.initialHeight;
-    walk.complete = inBatches(steps, progress, [&](std::size_t begin, std::size_t end) {
+    walk.complete = inBatches(steps, run, [&](std::size_t begin, std::size_t end) {
         walk.starts.push_back({y, stream});
         // The chain's state in locals, kept in registers.
         double yy = y, low = walk.minimum, high = walk.maximum;
@@ -212,7 +211,7 @@ template <typename Use> void replayHeights(const AtmosphereInput& in, const Heig
 } // namespace
 
 std::vector<double> atmosphereHeights(const AtmosphereInput& in, rng::Stream& stream) {
-    const HeightWalk walk = walkHeights(in, stream, nullptr);
+    const HeightWalk walk = walkHeights(in, stream, {});
     std::vector<double> heights;
     heights.reserve(static_cast<std::size_t>(std::max(in.iterations, 0)));
     replayInOrder(
@@ -221,7 +220,7 @@ std::vector<double> atmosphereHeights(const AtmosphereInput& in, rng::Stream& st
     return heights;
 }
 
-AtmosphereRun sampleAtmosphere(const AtmosphereInput& in, rng::Stream& stream, parallel::Progress* progress) {
+AtmosphereRun sampleAtmosphere(const AtmosphereInput& in, rng::Stream& stream, const parallel::RunControl& control) {
     AtmosphereRun run;
     run.mass = in.mass;
     run.temperature = in.temperature;
@@ -230,10 +229,10 @@ AtmosphereRun sampleAtmosphere(const AtmosphereInput& in, rng::Stream& stream, p
     run.counts.assign(static_cast<std::size_t>(run.bins) + 1, 0);
     // The bin width follows from the chain's extremes, known only at its end:
     // the chain runs once for them and is replayed, exactly, into the bins.
-    const HeightWalk walk = walkHeights(in, stream, progress);
+    const HeightWalk walk = walkHeights(in, stream, control);
     if (!walk.complete) return run;
     const double w = (walk.maximum - walk.minimum) / (run.bins - 1);
-    if (!binReplayed(static_cast<int>(walk.starts.size()), w, run.bins + 1, progress, run.counts,
+    if (!binReplayed(static_cast<int>(walk.starts.size()), w, run.bins + 1, control, run.counts,
                      [&](int batch, auto&& use) { replayHeights(in, walk, batch, use); }))
         return run;
     run.minimum = walk.minimum;
@@ -340,7 +339,7 @@ struct SpeedWalk : Walk<Velocity> {
     double largest = 0;
 };
 
-SpeedWalk walkSpeeds(const GasInput& in, rng::Stream& stream, parallel::Progress* progress) {
+SpeedWalk walkSpeeds(const GasInput& in, rng::Stream& stream, const parallel::RunControl& run) {
     cpu::clearUpperVectorState();
     const auto steps = static_cast<std::size_t>(std::max(in.iterations, 0));
     SpeedWalk walk(steps);
@@ -352,7 +351,7 @@ SpeedWalk walkSpeeds(const GasInput& in, rng::Stream& stream, parallel::Progress
     const double s = finiteOrZero(in.step);
     Velocity state = startVelocity(in);
     double largest = 0;
-    walk.complete = inBatches(steps, progress, [&](std::size_t begin, std::size_t end) {
+    walk.complete = inBatches(steps, run, [&](std::size_t begin, std::size_t end) {
         walk.starts.push_back({state, stream});
         // The chain's state in locals, as in the atmosphere.
         Velocity c = state;
@@ -410,7 +409,7 @@ template <typename Use> void replaySpeeds(const GasInput& in, const SpeedWalk& w
 } // namespace
 
 std::vector<double> gasSpeeds(const GasInput& in, rng::Stream& stream) {
-    const SpeedWalk walk = walkSpeeds(in, stream, nullptr);
+    const SpeedWalk walk = walkSpeeds(in, stream, {});
     std::vector<double> speeds;
     speeds.reserve(static_cast<std::size_t>(std::max(in.iterations, 0)));
     replayInOrder(
@@ -419,7 +418,7 @@ std::vector<double> gasSpeeds(const GasInput& in, rng::Stream& stream) {
     return speeds;
 }
 
-GasRun sampleGas(const GasInput& in, rng::Stream& stream, parallel::Progress* progress) {
+GasRun sampleGas(const GasInput& in, rng::Stream& stream, const parallel::RunControl& control) {
     GasRun run;
     run.mass = in.mass;
     run.kT = in.kT;
@@ -428,10 +427,10 @@ GasRun sampleGas(const GasInput& in, rng::Stream& stream, parallel::Progress* pr
     run.bins = std::max(in.bins, 2);
     run.counts.assign(static_cast<std::size_t>(run.bins) + 1, 0);
     // Run once for the largest speed, replayed into the bins, as the heights are.
-    const SpeedWalk walk = walkSpeeds(in, stream, progress);
+    const SpeedWalk walk = walkSpeeds(in, stream, control);
     if (!walk.complete) return run;
     const double w = walk.largest / (run.bins - 1);
-    if (!binReplayed(static_cast<int>(walk.starts.size()), w, run.bins, progress, run.counts,
+    if (!binReplayed(static_cast<int>(walk.starts.size()), w, run.bins, control, run.counts,
                      [&](int batch, auto&& use) { replaySpeeds(in, walk, batch, use); }))
         return run;
     run.largest = walk.largest;
@@ -483,31 +482,31 @@ std::int64_t ChainsInput::longestChain() const {
     return longest;
 }
 
-ChainsRun runChains(const ChainsInput& in, std::uint64_t seed, parallel::Progress& progress, ChunkRunner runner) {
+ChainsRun runChains(const ChainsInput& in, const parallel::RunControl& control) {
     const int offset = in.atmosphere ? 1 : 0;
     const int chains = offset + static_cast<int>(in.gases.size());
     std::int64_t total = 0;
     if (in.atmosphere) total += std::max(in.atmosphere->iterations, 0);
     for (const GasInput& gas : in.gases)
         total += std::max(gas.iterations, 0);
-    progress.total = total;
+    control.setTotal(total);
 
-    std::vector<rng::Stream> streams = rng::streams(seed, chains);
+    std::vector<rng::Stream> streams = rng::streams(control.seed, chains);
     ChainsRun run;
     if (in.atmosphere) run.atmosphere.emplace();
     run.gases.resize(in.gases.size());
     // Each chain writes only its own result.
-    runner(chains, [&](int chain) {
+    parallel::forChunks(control, chains, [&](int chain) {
         // A copy of its own: neighbouring streams share a cache line, and
         // chains writing one line from several cores slow each other down.
         rng::Stream stream = streams[static_cast<std::size_t>(chain)];
         if (chain < offset)
-            *run.atmosphere = sampleAtmosphere(*in.atmosphere, stream, &progress);
+            *run.atmosphere = sampleAtmosphere(*in.atmosphere, stream, control);
         else
             run.gases[static_cast<std::size_t>(chain - offset)] =
-                sampleGas(in.gases[static_cast<std::size_t>(chain - offset)], stream, &progress);
+                sampleGas(in.gases[static_cast<std::size_t>(chain - offset)], stream, control);
     });
-    run.cancelled = progress.cancelled();
+    run.cancelled = control.cancelled();
     return run;
 }
 

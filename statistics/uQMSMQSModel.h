@@ -13,7 +13,6 @@
 #include "common/Random.h"
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -88,10 +87,12 @@ double scaleHeight(double mass, double gravity, double temperature);
 /// maximum at 0; the heights are then binned from 0 by binning::binIndex with w
 /// as above, clamped into the n + 1 entries.
 /// Needs N ≥ 1 and n ≥ 2 (the screen's validators keep 2 … 10⁷ and 2 … 200).
-/// Draws from `stream` alone. With a `progress`, the chain adds its steps to
-/// it as it goes and stops early once it is cancelled (the run is then
-/// incomplete and meant to be dropped).
-AtmosphereRun sampleAtmosphere(const AtmosphereInput& in, rng::Stream& stream, parallel::Progress* progress = nullptr);
+/// Draws from `stream` alone (the control's seed plays no part). The chain
+/// adds its steps to the control's progress as it goes and stops early once
+/// the run is cancelled (the run is then incomplete and meant to be
+/// dropped); the binning follows the control's `sequential`.
+AtmosphereRun sampleAtmosphere(const AtmosphereInput& in, rng::Stream& stream,
+                               const parallel::RunControl& control = {});
 
 /// The heights that sampleAtmosphere bins, one per step, from the same draws.
 std::vector<double> atmosphereHeights(const AtmosphereInput& in, rng::Stream& stream);
@@ -147,8 +148,8 @@ struct GasRun {
 /// component and u₄ for the test exp(−ΔE/kT) ≥ u₄, taken in the equivalent
 /// form ΔE ≤ −kT·ln u₄. Non-finite start velocities or steps are taken as 0,
 /// and so is a start velocity whose square overflows, so no run produces
-/// infinite speeds. Draws from `stream` alone; `progress` as for the atmosphere.
-GasRun sampleGas(const GasInput& in, rng::Stream& stream, parallel::Progress* progress = nullptr);
+/// infinite speeds. Draws from `stream` alone; `control` as for the atmosphere.
+GasRun sampleGas(const GasInput& in, rng::Stream& stream, const parallel::RunControl& control = {});
 
 /// The speeds that sampleGas bins, one per step, from the same draws.
 std::vector<double> gasSpeeds(const GasInput& in, rng::Stream& stream);
@@ -177,16 +178,12 @@ struct ChainsRun {
     bool cancelled = false; ///< stopped early: the runs are incomplete
 };
 
-/// Calls body(chunk) for every chunk in [0, chunks); parallel::forChunks
-/// spreads them over the cores, and any other order gives the same results.
-using ChunkRunner = void (*)(int chunks, const std::function<void(int chunk)>& body);
-
 /// Runs every chain of `in` at once, chain c drawing from stream c of
-/// rng::streams(seed, …) (the atmosphere first, then the gases in order).
-/// progress.total becomes the number of steps of all chains, progress.done
-/// reaches it when the run completes.
-ChainsRun runChains(const ChainsInput& in, std::uint64_t seed, parallel::Progress& progress,
-                    ChunkRunner runner = parallel::forChunks);
+/// rng::streams(control.seed, …) (the atmosphere first, then the gases in
+/// order); a sequential control runs them one after another, with the same
+/// results. The progress's total becomes the number of steps of all chains,
+/// its done count reaches it when the run completes.
+ChainsRun runChains(const ChainsInput& in, const parallel::RunControl& control);
 
 // ---------------------------------------------------------------- Fermi-Dirac
 

@@ -11,7 +11,6 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
-#include <functional>
 #include <numeric>
 #include <thread>
 
@@ -292,13 +291,6 @@ TEST(SMQSModel, QuantumVersusClassicalPoints) {
 
 namespace {
 
-/// The chunks one after another, last first: a run must not depend on the
-/// order in which its chains run.
-void backwards(int chunks, const std::function<void(int)>& body) {
-    for (int c = chunks - 1; c >= 0; --c)
-        body(c);
-}
-
 ChainsInput setUpChains() {
     // The screen's set-up: nitrogen's heights, hydrogen and oxygen at 293 K.
     ChainsInput in;
@@ -313,8 +305,8 @@ ChainsInput setUpChains() {
 TEST(SMQSModel, ParallelChainsEqualTheChainsRunOneAfterAnother) {
     const ChainsInput in = setUpChains();
     parallel::Progress parallelProgress, sequentialProgress;
-    const ChainsRun spread = runChains(in, 77, parallelProgress);
-    const ChainsRun sequential = runChains(in, 77, sequentialProgress, backwards);
+    const ChainsRun spread = runChains(in, {77, &parallelProgress});
+    const ChainsRun sequential = runChains(in, {77, &sequentialProgress, true});
     ASSERT_TRUE(spread.atmosphere && sequential.atmosphere);
     ASSERT_EQ(spread.gases.size(), 2u);
     EXPECT_FALSE(spread.cancelled);
@@ -338,7 +330,7 @@ TEST(SMQSModel, ParallelChainsEqualTheChainsRunOneAfterAnother) {
     EXPECT_EQ(sequentialProgress.done.load(), 750000);
     // Another seed, another run.
     parallel::Progress other;
-    EXPECT_NE(runChains(in, 78, other).gases[0].largest, spread.gases[0].largest);
+    EXPECT_NE(runChains(in, {78, &other}).gases[0].largest, spread.gases[0].largest);
 }
 
 TEST(SMQSModel, ACancelledRunStopsEarly) {
@@ -352,7 +344,7 @@ TEST(SMQSModel, ACancelledRunStopsEarly) {
     std::atomic<bool> ended{false};
     std::chrono::steady_clock::time_point end;
     std::thread worker([&] {
-        run = runChains(in, 5, progress);
+        run = runChains(in, {5, &progress});
         end = std::chrono::steady_clock::now();
         ended = true;
     });

@@ -396,9 +396,11 @@ TEST_F(SMQSTest, AShortRunReplacesALongOneStillGoing) {
     click(frame->speeds.Button21);
     auto* run = frame->findChild<BackgroundRun*>("GasRun");
     ASSERT_TRUE(run->isRunning());
+    const int shown = run->shown();
     typeIterations("1000");
     click(frame->speeds.Button21);
     ASSERT_TRUE(runsEnded());
+    EXPECT_EQ(run->shown(), shown + 1); // the short run's, and only it
     EXPECT_DOUBLE_EQ(sumOfY(frame->speeds.BarSeries8), 1000);
     QTest::qWait(50);
     EXPECT_DOUBLE_EQ(sumOfY(frame->speeds.BarSeries8), 1000);
