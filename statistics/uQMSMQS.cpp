@@ -5,7 +5,6 @@
 #include "common/BackgroundRun.h"
 #include "common/Chart.h"
 #include "common/Controls.h"
-#include "common/HourglassCursor.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
 #include "common/TabControl.h"
