@@ -1,7 +1,7 @@
 #pragma once
 // Working values of the statistical-mechanics screen. They outlive a frame
-// and are set again by its InitializeFrame; the screen's three source files
-// (shell and panels, classical tab, quantum tab) share them.
+// and are set again by its InitializeFrame; the screen's source files
+// share them.
 
 #include "statistics/uQMSMQSModel.h"
 
