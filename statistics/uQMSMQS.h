@@ -162,7 +162,8 @@ public:
         QLabel* Image13 = nullptr;
     } comparison;
 
-public slots:
+    // The widgets' handlers, connected by member pointer; each keeps the name
+    // of the widget and the event it answers.
     void SpeedButton9Click();
     void TabItem15Click();
     void TabItem1Click();
@@ -194,7 +195,7 @@ public slots:
     void Button1Click();
     void Button6Click();
 
-    // Validators of the classical tab.
+    // Validators of the classical tab, run as their edit loses the focus.
     void Edit185Exit();
     void Edit201Exit();
     void Edit187Exit();

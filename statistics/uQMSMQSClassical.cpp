@@ -165,49 +165,42 @@ void TFrameSMQS::buildAtmosphereTab() {
                                                QStringLiteral("Nitrogen - 4.65E-26 kg"), QRect(196, 44, 180, 22));
     atmosphere.RadioButton70->setChecked(true);
 
+    // Each row is an input or a read-out: one of its two edit fields is set.
     struct Row {
         QLabel** label;
         const char* labelName;
         QString text;
-        QLineEdit** edit;
         const char* editName;
-        bool input;
+        TEdit** input = nullptr;
+        QLineEdit** readOut = nullptr;
     };
-    TEdit *e225 = nullptr, *e230 = nullptr, *e231 = nullptr, *e226 = nullptr, *e227 = nullptr;
-    QLineEdit *p225 = nullptr, *p230 = nullptr, *p231 = nullptr, *p226 = nullptr, *p227 = nullptr;
     const Row rows[] = {
-        {&atmosphere.Label257, "Label257", QStringLiteral("Absolute temperatuur (Kelvin) :"), &p225, "Edit225", true},
-        {&atmosphere.Label262, "Label262", QStringLiteral("Step Size (m - maximum displacement) :"), &p230, "Edit230",
-         true},
-        {&atmosphere.Label263, "Label263", QStringLiteral("Initial height (m) :"), &p231, "Edit231", true},
-        {&atmosphere.Label258, "Label258", QStringLiteral("Number of iterations (= numb. of molecules) : "), &p226,
-         "Edit226", true},
-        {&atmosphere.Label259, "Label259", QStringLiteral("Number of bins :"), &p227, "Edit227", true},
-        {&atmosphere.Label261, "Label261", QStringLiteral("Bin width (m):"), &atmosphere.Edit229, "Edit229", false},
-        {&atmosphere.Label260, "Label260", QStringLiteral("Maximum height reached (m) :"), &atmosphere.Edit228,
-         "Edit228", false},
-        {&atmosphere.Label256, "Label256", QStringLiteral("Minimum height reached (m) :"), &atmosphere.Edit224,
-         "Edit224", false},
+        {&atmosphere.Label257, "Label257", QStringLiteral("Absolute temperatuur (Kelvin) :"), "Edit225",
+         &atmosphere.Edit225},
+        {&atmosphere.Label262, "Label262", QStringLiteral("Step Size (m - maximum displacement) :"), "Edit230",
+         &atmosphere.Edit230},
+        {&atmosphere.Label263, "Label263", QStringLiteral("Initial height (m) :"), "Edit231", &atmosphere.Edit231},
+        {&atmosphere.Label258, "Label258", QStringLiteral("Number of iterations (= numb. of molecules) : "), "Edit226",
+         &atmosphere.Edit226},
+        {&atmosphere.Label259, "Label259", QStringLiteral("Number of bins :"), "Edit227", &atmosphere.Edit227},
+        {&atmosphere.Label261, "Label261", QStringLiteral("Bin width (m):"), "Edit229", nullptr, &atmosphere.Edit229},
+        {&atmosphere.Label260, "Label260", QStringLiteral("Maximum height reached (m) :"), "Edit228", nullptr,
+         &atmosphere.Edit228},
+        {&atmosphere.Label256, "Label256", QStringLiteral("Minimum height reached (m) :"), "Edit224", nullptr,
+         &atmosphere.Edit224},
     };
     int y = 96;
     for (const Row& r : rows) {
         // The labels are as wide as "Number of iterations (= numb. of
         // molecules) : ", blanks included.
         *r.label = ui::label(atmosphere.GroupBox46, r.labelName, r.text, QRect(8, y, 266, 22));
-        *r.edit = r.input ? ui::inputEdit(atmosphere.GroupBox46, r.editName, QRect(276, y, 84, 22))
-                          : ui::readOut(atmosphere.GroupBox46, r.editName, QRect(276, y, 84, 22));
+        const QRect field(276, y, 84, 22);
+        if (r.input)
+            *r.input = ui::inputEdit(atmosphere.GroupBox46, r.editName, field);
+        else
+            *r.readOut = ui::readOut(atmosphere.GroupBox46, r.editName, field);
         y += 26;
     }
-    e225 = static_cast<TEdit*>(p225);
-    e230 = static_cast<TEdit*>(p230);
-    e231 = static_cast<TEdit*>(p231);
-    e226 = static_cast<TEdit*>(p226);
-    e227 = static_cast<TEdit*>(p227);
-    atmosphere.Edit225 = e225;
-    atmosphere.Edit230 = e230;
-    atmosphere.Edit231 = e231;
-    atmosphere.Edit226 = e226;
-    atmosphere.Edit227 = e227;
     atmosphere.Button2 = ui::button(atmosphere.GroupBox46, "Button2", QStringLiteral("D"), QRect(362, 96, 25, 22));
     atmosphere.Button2->setToolTip(QStringLiteral("Default value"));
 

@@ -53,53 +53,80 @@ void TFrameSMQS::buildMaxwellBoltzmannTab() {
         *bButtons[i] = ui::radioButton(speeds.GroupBox51, bNames[i], gases[i], QRect(6, 4 + 20 * i, 180, 20));
     }
 
+    // Each row holds gas A's and gas B's input edits or their read-outs.
+    struct Edits {
+        TEdit** a;
+        TEdit** b;
+    };
+    struct ReadOuts {
+        QLineEdit** a;
+        QLineEdit** b;
+    };
     struct Row {
         const char* labelName;
         QString text;
         const char* aName;
         const char* bName;
-        bool input;
-        QLineEdit** a;
-        QLineEdit** b;
+        Edits input = {};
+        ReadOuts readOut = {};
     };
-    QLineEdit *m185 = nullptr, *m201 = nullptr, *t187 = nullptr, *t202 = nullptr, *n189 = nullptr, *n211 = nullptr,
-              *b190 = nullptr, *b212 = nullptr;
     const Row rows[] = {
-        {"LabelMass", QStringLiteral("Particle Mass (kg) :"), "Edit185", "Edit201", true, &m185, &m201},
-        {"LabelTemperature", QStringLiteral("Absolute temperatuur (K) :"), "Edit187", "Edit202", true, &t187, &t202},
-        {"LabelMostProbable", QStringLiteral("Most Probable Speed  Vp (m/s):"), "Edit194", "Edit203", false,
-         &speeds.Edit194, &speeds.Edit203},
-        {"LabelMean", QStringLiteral("Mean Speed Vav (m/s) :"), "Edit195", "Edit205", false, &speeds.Edit195,
-         &speeds.Edit205},
-        {"LabelRms", QStringLiteral("RMS Speed Vrms (m/s) : "), "Edit193", "Edit204", false, &speeds.Edit193,
-         &speeds.Edit204},
-        {"LabelIterations", QStringLiteral("Number of iterations : "), "Edit189", "Edit211", true, &n189, &n211},
-        {"LabelBins", QStringLiteral("Number of bins :"), "Edit190", "Edit212", true, &b190, &b212},
-        {"LabelBinWidth", QStringLiteral("Bin width (m):"), "Edit192", "Edit213", false, &speeds.Edit192,
-         &speeds.Edit213},
-        {"LabelMaximumSpeed", QStringLiteral("Maximum speed reached (m) :"), "Edit191", "Edit214", false,
-         &speeds.Edit191, &speeds.Edit214},
+        {"LabelMass", QStringLiteral("Particle Mass (kg) :"), "Edit185", "Edit201", {&speeds.Edit185, &speeds.Edit201}},
+        {"LabelTemperature",
+         QStringLiteral("Absolute temperatuur (K) :"),
+         "Edit187",
+         "Edit202",
+         {&speeds.Edit187, &speeds.Edit202}},
+        {"LabelMostProbable",
+         QStringLiteral("Most Probable Speed  Vp (m/s):"),
+         "Edit194",
+         "Edit203",
+         {},
+         {&speeds.Edit194, &speeds.Edit203}},
+        {"LabelMean",
+         QStringLiteral("Mean Speed Vav (m/s) :"),
+         "Edit195",
+         "Edit205",
+         {},
+         {&speeds.Edit195, &speeds.Edit205}},
+        {"LabelRms",
+         QStringLiteral("RMS Speed Vrms (m/s) : "),
+         "Edit193",
+         "Edit204",
+         {},
+         {&speeds.Edit193, &speeds.Edit204}},
+        {"LabelIterations",
+         QStringLiteral("Number of iterations : "),
+         "Edit189",
+         "Edit211",
+         {&speeds.Edit189, &speeds.Edit211}},
+        {"LabelBins", QStringLiteral("Number of bins :"), "Edit190", "Edit212", {&speeds.Edit190, &speeds.Edit212}},
+        {"LabelBinWidth",
+         QStringLiteral("Bin width (m):"),
+         "Edit192",
+         "Edit213",
+         {},
+         {&speeds.Edit192, &speeds.Edit213}},
+        {"LabelMaximumSpeed",
+         QStringLiteral("Maximum speed reached (m) :"),
+         "Edit191",
+         "Edit214",
+         {},
+         {&speeds.Edit191, &speeds.Edit214}},
     };
     int y = 126;
     for (const Row& r : rows) {
         ui::label(speeds.GroupBox3, r.labelName, r.text, QRect(6, y, kColumnA - 8, 20));
-        if (r.input) {
-            *r.a = ui::inputEdit(speeds.GroupBox3, r.aName, QRect(kColumnA, y, kGasField, 20));
-            *r.b = ui::inputEdit(speeds.GroupBox3, r.bName, QRect(kColumnB, y, kGasField, 20), kBlue);
+        const QRect a(kColumnA, y, kGasField, 20), b(kColumnB, y, kGasField, 20);
+        if (r.input.a) {
+            *r.input.a = ui::inputEdit(speeds.GroupBox3, r.aName, a);
+            *r.input.b = ui::inputEdit(speeds.GroupBox3, r.bName, b, kBlue);
         } else {
-            *r.a = ui::readOut(speeds.GroupBox3, r.aName, QRect(kColumnA, y, kGasField, 20));
-            *r.b = ui::readOut(speeds.GroupBox3, r.bName, QRect(kColumnB, y, kGasField, 20));
+            *r.readOut.a = ui::readOut(speeds.GroupBox3, r.aName, a);
+            *r.readOut.b = ui::readOut(speeds.GroupBox3, r.bName, b);
         }
         y += kGasRow;
     }
-    speeds.Edit185 = static_cast<TEdit*>(m185);
-    speeds.Edit201 = static_cast<TEdit*>(m201);
-    speeds.Edit187 = static_cast<TEdit*>(t187);
-    speeds.Edit202 = static_cast<TEdit*>(t202);
-    speeds.Edit189 = static_cast<TEdit*>(n189);
-    speeds.Edit211 = static_cast<TEdit*>(n211);
-    speeds.Edit190 = static_cast<TEdit*>(b190);
-    speeds.Edit212 = static_cast<TEdit*>(b212);
 
     buildSpeedsVelocitiesAndSteps(y);
     buildSpeedsChart(page);
