@@ -267,12 +267,13 @@ private:
     /// `compute` touches no widget (it may run on a worker) and returns what
     /// shows its result.
     void runEnsemble(std::int64_t steps, std::function<ShowResult(parallel::Progress&)> compute);
-    /// While an ensemble runs in the background the screen stays responsive;
-    /// a click that would start a walk (or, from a validator, anything
-    /// depending on the edited value) is put off until the run ends, when
-    /// the put-off handlers run in click order. Clicks that start an ensemble
-    /// are not put off: the new run replaces the running one. Returns true
-    /// when `handler` was put off.
+    /// While an ensemble runs in the background the screen stays responsive.
+    /// The handlers that call this (walk buttons, validators, the 3-D rules)
+    /// are put off until an ensemble's result is shown, then all run in click order; an
+    /// ensemble one of them starts replaces the one started before it. The
+    /// ensemble buttons and the 1-D and 2-D rules are not put off: their run
+    /// replaces the running one. So one run follows the last click. Returns
+    /// true when `handler` was put off.
     bool deferWhileRunning(std::function<void()> handler);
     void runDeferred();
     void showRunning(bool running);

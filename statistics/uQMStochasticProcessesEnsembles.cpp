@@ -114,7 +114,8 @@ bool TFrameStochasticProcesses::deferWhileRunning(std::function<void()> handler)
 }
 
 void TFrameStochasticProcesses::runDeferred() {
-    if (m_run.isRunning()) return;
+    // Not again from the result of a run one of the put-off handlers starts.
+    if (m_runningDeferred || m_run.isRunning()) return;
     // All of them, in click order: an ensemble one of them starts replaces
     // the one started before it, so only the last one's run goes on.
     const std::vector<std::function<void()>> handlers = std::exchange(m_deferred, {});

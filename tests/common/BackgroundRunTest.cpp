@@ -26,71 +26,6 @@ void untilStopped(parallel::Progress& p) {
     }
 }
 
-TEST(BackgroundRun, ResultsAndTheEndArriveOnTheScreensThread) {
-    const Qt::HANDLE screenThread = QThread::currentThreadId();
-    BackgroundRun run;
-    auto result = std::make_shared<long long>(0);
-    bool finished = false;
-    bool cancelledFlag = true;
-    Qt::HANDLE endThread = nullptr;
-    run.start(
-        [result](parallel::Progress& p) {
-            p.total = 1000;
-            for (int i = 1; i <= 1000; ++i) {
-                *result += i;
-                p.advance(1);
-            }
-        },
-        nullptr,
-        [&](bool cancelled) {
-            finished = true;
-            cancelledFlag = cancelled;
-            endThread = QThread::currentThreadId();
-        });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 5000));
-    EXPECT_FALSE(cancelledFlag);
-    EXPECT_EQ(*result, 500500);
-    EXPECT_EQ(endThread, screenThread);
-    EXPECT_EQ(run.progress().done.load(), 1000);
-    EXPECT_FALSE(run.isRunning());
-}
-
-TEST(BackgroundRun, ProgressIsReportedWhileItRunsAndAStopIsPrompt) {
-    BackgroundRun run;
-    int reports = 0;
-    int ends = 0;
-    bool cancelledFlag = false;
-    run.start(
-        untilStopped, [&] { ++reports; },
-        [&](bool cancelled) {
-            ++ends;
-            cancelledFlag = cancelled;
-        });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return reports >= 2; }, 5000));
-    QElapsedTimer timer;
-    timer.start();
-    run.cancel();
-    EXPECT_LT(timer.elapsed(), 1000); // milliseconds when idle; a bound against hangs
-    EXPECT_EQ(ends, 1);
-    EXPECT_TRUE(cancelledFlag);
-    QTest::qWait(150); // a stale end queued by the stopped worker is ignored
-    EXPECT_EQ(ends, 1);
-}
-
-TEST(BackgroundRun, AnOwnerThatGoesStopsItsRunWithoutCallingBack) {
-    int ends = 0;
-    QElapsedTimer timer;
-    {
-        BackgroundRun run;
-        run.start(untilStopped, nullptr, [&](bool) { ++ends; });
-        QTest::qWait(20);
-        timer.start();
-    }
-    EXPECT_LT(timer.elapsed(), 1000); // milliseconds when idle; a bound against hangs
-    QTest::qWait(50);
-    EXPECT_EQ(ends, 0);
-}
-
 /// What a run's callbacks did, in order, and on which thread.
 struct Record {
     std::vector<std::string> events;
@@ -125,6 +60,53 @@ BackgroundRun::Work counted(int total) {
             p.advance(1);
         }
     };
+}
+
+TEST(BackgroundRun, ResultsAndTheEndArriveOnTheScreensThread) {
+    BackgroundRun run;
+    Record r;
+    auto result = std::make_shared<long long>(0);
+    run.start(1, r.steps("sum", [result](parallel::Progress& p) {
+        p.total = 1000;
+        for (int i = 1; i <= 1000; ++i) {
+            *result += i;
+            p.advance(1);
+        }
+    }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return r.events.size() == 3; }, 5000));
+    EXPECT_EQ(r.events, (std::vector<std::string>{"sum busy", "sum idle", "sum shown"}));
+    EXPECT_EQ(*result, 500500);
+    EXPECT_FALSE(r.offTheScreensThread);
+    EXPECT_EQ(run.progress().done.load(), 1000);
+    EXPECT_FALSE(run.isRunning());
+}
+
+TEST(BackgroundRun, ProgressIsReportedWhileItRunsAndAStopIsPrompt) {
+    BackgroundRun run;
+    Record r;
+    run.start(1, r.steps("long", untilStopped));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return r.perMille.size() >= 2; }, 5000));
+    QElapsedTimer timer;
+    timer.start();
+    run.cancel();
+    EXPECT_LT(timer.elapsed(), 1000); // milliseconds when idle; a bound against hangs
+    EXPECT_EQ(r.events, (std::vector<std::string>{"long busy", "long idle"}));
+    QTest::qWait(150); // a stale end queued by the stopped worker is ignored
+    EXPECT_EQ(r.events, (std::vector<std::string>{"long busy", "long idle"}));
+}
+
+TEST(BackgroundRun, AnOwnerThatGoesStopsItsRunWithoutCallingBack) {
+    Record r;
+    QElapsedTimer timer;
+    {
+        BackgroundRun run;
+        run.start(1, r.steps("gone", untilStopped));
+        QTest::qWait(20);
+        timer.start();
+    }
+    EXPECT_LT(timer.elapsed(), 1000); // milliseconds when idle; a bound against hangs
+    QTest::qWait(50);
+    EXPECT_EQ(r.events, (std::vector<std::string>{"gone busy"}));
 }
 
 TEST(BackgroundRunPolicy, RunsUpToTheThresholdAndSetUpRunsGoAtOnce) {
