@@ -1,9 +1,10 @@
 // The statistical-mechanics screen: nanoseconds per Metropolis step of the
 // atmosphere and of the gas speeds (the screen samples the atmosphere and
-// both gases when it opens, 3·10⁶ steps in three chains, and both gases on a
-// sub-tab click, 2·10⁶ steps in two), opening the frame and a sub-tab click,
-// each against the same work with the parallel loops held to one core; the
-// resident memory the largest runs leave; a sub-tab click to its last paint.
+// both gases when it opens, 3·10⁶ steps in three chains, and both gases
+// behind the screen on a sub-tab click, 2·10⁶ steps in two), opening the
+// frame and the set-up's chains, each against the same work with the
+// parallel loops held to one core; the resident memory the largest runs
+// leave; a real sub-tab click to the last paint its run causes.
 #include "common/Controls.h"
 #include "common/Random.h"
 #include "common/TabControl.h"
@@ -52,15 +53,6 @@ static void BM_SMQSOpenFrame(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_SMQSOpenFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-static void BM_SMQSSubTabClick(benchmark::State& state) {
-    auto frame = shownFrame<TFrameSMQS>();
-    runAgainstOneCore(state, 5, [&frame] {
-        frame->TabItem22Click();
-        QApplication::processEvents();
-    });
-}
-BENCHMARK(BM_SMQSSubTabClick)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The three chains of the set-up alone, from the model.
 static void BM_SMQSSetUpChains(benchmark::State& state) {
