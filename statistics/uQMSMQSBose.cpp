@@ -89,10 +89,10 @@ void TFrameSMQS::buildBoseEinsteinTab() {
 
     bose.GroupBox18 = ui::groupBox(bose.GroupBox14, "GroupBox18", QString(), QRect(6, 176, 388, 184));
     const TemperatureRow rows[4] = {
-        {&bose.Edit23, "Edit23", &bose.Edit24, "Edit24", &bose.Rectangle5, "Rectangle5", kBlue},
-        {&bose.Edit26, "Edit26", &bose.Edit25, "Edit25", &bose.Rectangle6, "Rectangle6", kBlueViolet},
-        {&bose.Edit28, "Edit28", &bose.Edit27, "Edit27", &bose.Rectangle7, "Rectangle7", kMaroon},
-        {&bose.Edit30, "Edit30", &bose.Edit29, "Edit29", &bose.Rectangle8, "Rectangle8", crimson},
+        {&bose.Edit23, "Edit23", &bose.Edit24, "Edit24", &bose.Rectangle5, "Rectangle5"},
+        {&bose.Edit26, "Edit26", &bose.Edit25, "Edit25", &bose.Rectangle6, "Rectangle6"},
+        {&bose.Edit28, "Edit28", &bose.Edit27, "Edit27", &bose.Rectangle7, "Rectangle7"},
+        {&bose.Edit30, "Edit30", &bose.Edit29, "Edit29", &bose.Rectangle8, "Rectangle8"},
     };
     const int y = buildTemperatureRows(bose.GroupBox18, rows, bose.Label15, "Label15");
     ui::setTextColor(bose.Edit30, crimson);
@@ -111,15 +111,8 @@ void TFrameSMQS::buildBoseEinsteinTab() {
 void TFrameSMQS::buildBoseEinsteinChart(QWidget* page) {
     bose.Chart18 = makeChart(page, "Chart18", QRect(kChartX, 4, 800, 580));
     bose.Chart18->setLegendPosition(LegendPosition::Bottom);
-    const std::tuple<ChartSeries**, QColor, bool> curves[] = {{&bose.FastLineSeries12, kBlue, true},
-                                                              {&bose.FastLineSeries13, kBlueViolet, false},
-                                                              {&bose.FastLineSeries14, kMaroon, false},
-                                                              {&bose.FastLineSeries15, crimson, false}};
-    for (const auto& [member, color, stairs] : curves) {
-        *member = bose.Chart18->addSeries(SeriesKind::FastLine);
-        (*member)->setColor(color);
-        (*member)->setStairs(stairs);
-    }
+    addTemperatureCurves(
+        bose.Chart18, {&bose.FastLineSeries12, &bose.FastLineSeries13, &bose.FastLineSeries14, &bose.FastLineSeries15});
     bose.Panel4.panel->move(kChartX + 800 - bose.Panel4.panel->width() - 8, 4 + 580 - bose.Panel4.panel->height() - 40);
     bose.Panel4.panel->raise();
 }

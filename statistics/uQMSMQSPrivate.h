@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QString>
 
+#include <array>
+
 namespace smqs::page {
 
 constexpr QColor kBlue{0x00, 0x00, 0xFF};
@@ -30,6 +32,18 @@ inline QString joulesText(double v) { return num::exponent(v, 7, 2); }
 inline void fill(ChartSeries* series, const Curve& c) {
     series->clear();
     series->addPoints(c.x, c.y);
+}
+
+/// The colours of a quantum sub-tab's four temperatures: their rows' swatches and their curves.
+inline const std::array<QColor, 4> kTemperatureColours = {kBlue, kBlueViolet, kMaroon, ui::colors::crimson};
+
+/// The four curves of a quantum sub-tab, the first drawn as stairs.
+inline void addTemperatureCurves(Chart* chart, const std::array<ChartSeries**, 4>& members) {
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        *members[i] = chart->addSeries(SeriesKind::FastLine);
+        (*members[i])->setColor(kTemperatureColours[i]);
+        (*members[i])->setStairs(i == 0);
+    }
 }
 
 /// The checked one of four distribution-type radio buttons.
@@ -50,7 +64,6 @@ struct TemperatureRow {
     const char* muName;
     QWidget** swatchMember;
     const char* swatchName;
-    QColor color;
 };
 
 /// The four rows of a quantum tab, the last under its "Custom" label.
@@ -66,7 +79,8 @@ inline int buildTemperatureRows(QGroupBox* group, const TemperatureRow (&rows)[4
         }
         *r.temperature = ui::readOut(group, r.temperatureName, QRect(8, y, 120, 22));
         *r.mu = ui::readOut(group, r.muName, QRect(134, y, 218, 22));
-        *r.swatchMember = ui::panel(group, r.swatchName, QRect(358, y + 3, 20, 16), r.color);
+        *r.swatchMember =
+            ui::panel(group, r.swatchName, QRect(358, y + 3, 20, 16), kTemperatureColours[static_cast<std::size_t>(i)]);
         y += 26;
     }
     return y;

@@ -94,10 +94,10 @@ void TFrameSMQS::buildFermiDiracTab() {
 
     fermi.GroupBox11 = ui::groupBox(fermi.GroupBox52, "GroupBox11", QString(), QRect(6, 398, 388, 184));
     const TemperatureRow rows[4] = {
-        {&fermi.Edit9, "Edit9", &fermi.Edit10, "Edit10", &fermi.Rectangle1, "Rectangle1", kBlue},
-        {&fermi.Edit12, "Edit12", &fermi.Edit11, "Edit11", &fermi.Rectangle2, "Rectangle2", kBlueViolet},
-        {&fermi.Edit14, "Edit14", &fermi.Edit13, "Edit13", &fermi.Rectangle3, "Rectangle3", kMaroon},
-        {&fermi.Edit16, "Edit16", &fermi.Edit15, "Edit15", &fermi.Rectangle4, "Rectangle4", crimson},
+        {&fermi.Edit9, "Edit9", &fermi.Edit10, "Edit10", &fermi.Rectangle1, "Rectangle1"},
+        {&fermi.Edit12, "Edit12", &fermi.Edit11, "Edit11", &fermi.Rectangle2, "Rectangle2"},
+        {&fermi.Edit14, "Edit14", &fermi.Edit13, "Edit13", &fermi.Rectangle3, "Rectangle3"},
+        {&fermi.Edit16, "Edit16", &fermi.Edit15, "Edit15", &fermi.Rectangle4, "Rectangle4"},
     };
     const int y = buildTemperatureRows(fermi.GroupBox11, rows, fermi.Label9, "Label9");
     for (QLineEdit* mu : {fermi.Edit10, fermi.Edit11, fermi.Edit13, fermi.Edit15})
@@ -120,15 +120,8 @@ void TFrameSMQS::buildFermiDiracTab() {
 void TFrameSMQS::buildFermiDiracChart(QWidget* page) {
     fermi.Chart16 = makeChart(page, "Chart16", QRect(kChartX, 4, 800, 580));
     fermi.Chart16->setLegendPosition(LegendPosition::Bottom);
-    const std::tuple<ChartSeries**, QColor, bool> curves[] = {{&fermi.FastLineSeries5, kBlue, true},
-                                                              {&fermi.FastLineSeries6, kBlueViolet, false},
-                                                              {&fermi.FastLineSeries7, kMaroon, false},
-                                                              {&fermi.FastLineSeries8, crimson, false}};
-    for (const auto& [member, color, stairs] : curves) {
-        *member = fermi.Chart16->addSeries(SeriesKind::FastLine);
-        (*member)->setColor(color);
-        (*member)->setStairs(stairs);
-    }
+    addTemperatureCurves(fermi.Chart16, {&fermi.FastLineSeries5, &fermi.FastLineSeries6, &fermi.FastLineSeries7,
+                                         &fermi.FastLineSeries8});
     const std::pair<ChartSeries**, QColor> markers[] = {
         {&fermi.SeriesMu2, kBlueViolet}, {&fermi.SeriesMu3, kMaroon}, {&fermi.SeriesMu4, crimson}};
     for (const auto& [member, color] : markers) {
