@@ -5,6 +5,7 @@
 
 #include "common/Widgets.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
@@ -292,6 +293,21 @@ QRect Chart::legendRect() const {
     d->ensureLaidOut();
     const QCPLegend* legend = d->plot->legend;
     return legend->visible() && legend->layout() ? legend->outerRect().translated(d->plot->pos()) : QRect();
+}
+
+QRect Chart::titleTextRect(int line, int from, int length) const {
+    d->ensureLaidOut();
+    if (!d->title->visible() || line < 0 || line >= d->titleLines.size()) return {};
+    const QString& text = d->titleLines[line];
+    if (from < 0 || length <= 0 || from + length > text.size()) return {};
+    // The title element centres its block of lines, and each line, in its
+    // rectangle.
+    const QFontMetrics metrics(d->title->font());
+    const QRect box = d->title->rect().translated(d->plot->pos());
+    const int blockTop = box.top() + (box.height() - int(d->titleLines.size()) * metrics.lineSpacing()) / 2;
+    const int lineLeft = box.left() + (box.width() - metrics.horizontalAdvance(text)) / 2;
+    return QRect(lineLeft + metrics.horizontalAdvance(text.left(from)), blockTop + line * metrics.lineSpacing(),
+                 metrics.horizontalAdvance(text.mid(from, length)), metrics.height());
 }
 
 void Chart::setMargins(const QMargins& margins) {

@@ -262,6 +262,10 @@ public:
     QRect plotRect() const;
     /// The legend's rectangle in widget coordinates (empty when hidden).
     QRect legendRect() const;
+    /// Where `length` characters from `from` of title line `line` are drawn,
+    /// in widget coordinates (empty when the title does not show them): a
+    /// control can stand in a run of blanks the title keeps for it.
+    QRect titleTextRect(int line, int from, int length) const;
 
     /// The marks the chart draws for its current state, in the order they
     /// were placed (see the top of this header); none overlaps another.
