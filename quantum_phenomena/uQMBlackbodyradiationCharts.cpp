@@ -243,8 +243,7 @@ void TFrameBlackbodyradiation::buildCharts() {
         connect(trackBar, &TTrackBar::tracking, this, rc.trackingHandler);
 
         QPushButton* reset = ui::button(c, rc.resetButtonName, QStringLiteral("D"), QRect(2, 0, 16, 16));
-        reset->setStyleSheet(
-            QStringLiteral("QPushButton { color: %1; padding: 0px; font-size: 9px; }").arg(ui::colors::crimson.name()));
+        reset->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; font-size: 9px; }"));
         this->*rc.resetButton = reset;
         connect(reset, &QPushButton::clicked, this, rc.resetHandler);
 
