@@ -139,6 +139,23 @@ void ElectronAnimation::clearTrail() {
     m_steps = 0;
 }
 
+void ElectronAnimation::remap(const PlotMapping& mapping) {
+    const PlotMapping old = m_mapping;
+    m_mapping = mapping;
+    // (x, y) is the electron's place at the true radius; the drawing puts it
+    // on the drawing radius in the same direction.
+    const double k = m_radius > 0 ? m_drawRadius / m_radius : 0;
+    m_electron = mapping.map(k * m_x, k * m_y);
+    if (!(old.halfWidth > 0 && old.modelScale > 0)) {
+        m_trail.clear();
+        return;
+    }
+    const double f = (mapping.halfWidth / mapping.modelScale) / (old.halfWidth / old.modelScale);
+    for (TrailPoint& p : m_trail)
+        p = {static_cast<float>(mapping.centreX + (p.x - old.centreX) * f),
+             static_cast<float>(mapping.centreY + (p.y - old.centreY) * f)};
+}
+
 void ElectronAnimation::advance(int steps, std::vector<TrailPoint>& drawn) {
     cpu::clearUpperVectorState();
     for (int i = 0; i < steps; ++i) {

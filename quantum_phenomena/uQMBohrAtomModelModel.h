@@ -131,6 +131,11 @@ public:
     void reset(double radius, double period, double drawRadius, const PlotMapping& mapping);
     /// Empties the trail and the step count (the electron stays where it is).
     void clearTrail();
+    /// Draws to `mapping` from now on, and moves the electron and the trail
+    /// there: the drawing changed size, the electron keeps its orbit, its
+    /// place on it, its time and its steps. A trail drawn with no width
+    /// cannot be placed and is dropped.
+    void remap(const PlotMapping& mapping);
     /// Takes `steps` steps and appends each step's drawn point to `drawn`.
     void advance(int steps, std::vector<TrailPoint>& drawn);
 

@@ -205,6 +205,42 @@ TEST(BohrAtomModelModel, UserOrbitIsDrawnOnItsOwnCircle) {
     EXPECT_FLOAT_EQ(drawn[0].x, 775.0f);
 }
 
+TEST(BohrAtomModelModel, ARemappedDrawingKeepsTheElectronsPlaceAndTrail) {
+    // Orbit 1 drawn 400 px to 100 a₀ about (400, 300), then 200 px about
+    // (200, 300): every drawn point moves half as far from the new centre.
+    const Constants k = derivedConstants();
+    const auto q = ComputeOrbitQuantities(1, k);
+    ASSERT_TRUE(q);
+    ElectronAnimation a;
+    a.reset(q->radius, q->period, q->radius, PlotMapping{400, 300, 400, k.modelScale});
+    std::vector<TrailPoint> drawn;
+    a.advance(39, drawn); // step 39 is a hair past the top: (400, 296)
+    const std::vector<TrailPoint> before = a.trail();
+    const double time = a.elapsedTime(), angle = a.angle();
+    a.remap(PlotMapping{200, 300, 200, k.modelScale});
+    EXPECT_EQ(a.stepCount(), 39);
+    EXPECT_EQ(a.elapsedTime(), time);
+    EXPECT_EQ(a.angle(), angle);
+    ASSERT_EQ(a.trail().size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_FLOAT_EQ(a.trail()[i].x, 200 + (before[i].x - 400) / 2) << i;
+        EXPECT_FLOAT_EQ(a.trail()[i].y, 300 + (before[i].y - 300) / 2) << i;
+    }
+    // The electron stays at step 39's angle, 90.0101°, on the 2 px circle.
+    const double rad = 3.141592653589793 / 180;
+    EXPECT_NEAR(a.electronPoint().x, 200 + 2 * std::cos(90.0101 * rad), 0.001);
+    EXPECT_NEAR(a.electronPoint().y, 300 - 2 * std::sin(90.0101 * rad), 0.001);
+    // Step 40 goes on at the new scale, 2.3687° further.
+    drawn.clear();
+    a.advance(1, drawn);
+    EXPECT_NEAR(drawn[0].x, 200 + 2 * std::cos(92.3788 * rad), 0.001);
+    EXPECT_NEAR(drawn[0].y, 300 - 2 * std::sin(92.3788 * rad), 0.001);
+    // A drawing that had no width leaves no trail to place.
+    a.remap(PlotMapping{0, 0, 0, k.modelScale});
+    a.remap(PlotMapping{200, 300, 200, k.modelScale});
+    EXPECT_TRUE(a.trail().empty());
+}
+
 TEST(BohrAtomModelModel, TrailKeepsAtMostItsCapacity) {
     const Constants k = derivedConstants();
     ElectronAnimation a;
