@@ -381,7 +381,7 @@ void TFrameBohrAtomModel::rescaleDrawing() {
     placeAxisLabels();
     m_animation.remap(plotMapping());
     PlotGrid1->clear();
-    drawDots(m_animation.trail());
+    drawDots(bohr::distinctPixels(m_animation.trail(), PlotGrid1->width(), PlotGrid1->height()));
 }
 
 void TFrameBohrAtomModel::FrameResized() {

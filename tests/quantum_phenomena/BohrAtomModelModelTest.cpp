@@ -9,6 +9,9 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
+#include <utility>
+#include <vector>
 
 using namespace bohr;
 
@@ -235,10 +238,47 @@ TEST(BohrAtomModelModel, ARemappedDrawingKeepsTheElectronsPlaceAndTrail) {
     a.advance(1, drawn);
     EXPECT_NEAR(drawn[0].x, 200 + 2 * std::cos(92.3788 * rad), 0.001);
     EXPECT_NEAR(drawn[0].y, 300 - 2 * std::sin(92.3788 * rad), 0.001);
+    // After many turns the trail keeps its first: orbit 1 takes 151.98
+    // steps a turn (T₁ = 1.5198e-16 s), so the start point and 152 steps.
+    a.advance(1000, drawn);
+    ASSERT_EQ(a.trail().size(), 1041u);
+    const TrailPoint first152 = a.trail()[152];
+    a.remap(PlotMapping{400, 300, 400, k.modelScale});
+    EXPECT_EQ(a.stepCount(), 1040);
+    ASSERT_EQ(a.trail().size(), 153u);
+    EXPECT_FLOAT_EQ(a.trail()[152].x, 400 + (first152.x - 200) * 2);
     // A drawing that had no width leaves no trail to place.
     a.remap(PlotMapping{0, 0, 0, k.modelScale});
     a.remap(PlotMapping{200, 300, 200, k.modelScale});
     EXPECT_TRUE(a.trail().empty());
+}
+
+TEST(BohrAtomModelModel, DistinctPixelsTakeEachPixelOnceInTheOrderFirstReached) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<TrailPoint> points = {
+        {2.2f, 1.9f}, {2.8f, 1.1f},                               // one pixel, (2, 1)
+        {0.0f, 0.0f}, {3.99f, 2.99f},                             // the corners of a 4 × 3 drawing
+        {4.0f, 1.0f}, {1.0f, 3.0f},   {-0.1f, 1.0f}, {nan, 1.0f}, // outside
+        {2.5f, 1.5f}, {0.5f, 0.5f},                               // again
+    };
+    const std::vector<TrailPoint> pixels = distinctPixels(points, 4, 3);
+    const std::vector<std::pair<float, float>> expected = {{2, 1}, {0, 0}, {3, 2}};
+    ASSERT_EQ(pixels.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(pixels[i].x, expected[i].first) << i;
+        EXPECT_EQ(pixels[i].y, expected[i].second) << i;
+    }
+    EXPECT_TRUE(distinctPixels(points, 0, 3).empty());
+    // A million steps round orbit 1 (152 a turn) cover its circle's pixels:
+    // a radius of 4 px has fewer than 2π · 4 + 8 of them.
+    const Constants k = derivedConstants();
+    ElectronAnimation a;
+    a.reset(k.bohrRadius, 1.5198298460691225e-16, k.bohrRadius, PlotMapping{100, 100, 400, k.modelScale});
+    std::vector<TrailPoint> drawn;
+    a.advance(1'000'000, drawn);
+    const std::size_t circle = distinctPixels(a.trail(), 200, 200).size();
+    EXPECT_GT(circle, 16u);
+    EXPECT_LT(circle, 34u);
 }
 
 TEST(BohrAtomModelModel, TrailKeepsAtMostItsCapacity) {
