@@ -7,16 +7,8 @@
 #include "support/ChartMarkCheck.h"
 
 #include <QTabBar>
-#include <cmath>
 
 namespace {
-
-/// Distance in pixels between two rectangles (0 when they touch).
-double gap(const QRectF& a, const QRectF& b) {
-    const double dx = std::max({0.0, b.left() - a.right(), a.left() - b.right()});
-    const double dy = std::max({0.0, b.top() - a.bottom(), a.top() - b.bottom()});
-    return std::hypot(dx, dy);
-}
 
 /// A part of a chart to zoom into, in axis values.
 struct Region {
@@ -31,28 +23,14 @@ protected:
     }
 
     /// Every mark of `chart` free, beside its own point and nearer to it
-    /// than to any other; returns how many marks it drew.
+    /// than to any other (the chart keeps 4 px between them); returns how
+    /// many marks it drew.
     static int checkMarks(const Chart* chart) {
         const markcheck::ChartScene scene = markcheck::sceneOf(*chart);
         for (const markcheck::MarkFault& f : markcheck::markFaults(scene))
             ADD_FAILURE() << f.what.toStdString();
-        for (const ChartMark& m : scene.marks) {
-            const auto own = std::find_if(scene.points.begin(), scene.points.end(), [&](const ChartPoint& p) {
-                return p.series == m.series && p.index == m.index;
-            });
-            if (own == scene.points.end()) {
-                ADD_FAILURE() << m.text.toStdString() << ": a mark without its point";
-                continue;
-            }
-            // The gap the chart keeps between a point and its mark is 4 px.
-            const double ownGap = gap(m.frame, own->rect);
-            EXPECT_LE(ownGap, 4.5) << m.text.toStdString();
-            for (const ChartPoint& p : scene.points) {
-                if (&p == &*own) continue;
-                EXPECT_GT(gap(m.frame, p.rect), ownGap) << m.text.toStdString() << " is as near to point " << p.index
-                                                        << " of " << p.series->title().toStdString();
-            }
-        }
+        for (const markcheck::MarkFault& f : markcheck::straysFromTheirPoints(scene, 4.0))
+            ADD_FAILURE() << f.what.toStdString();
         return int(scene.marks.size());
     }
 };

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace markcheck {
@@ -65,6 +66,38 @@ inline std::vector<MarkFault> markFaults(const ChartScene& scene) {
                         .arg(p.series ? p.series->title() : QString(), rectText(p.rect)));
         for (std::size_t j = i + 1; j < scene.marks.size(); ++j)
             if (overlap(m.frame, scene.marks[j].frame)) add(QStringLiteral("overlaps ") + where(scene.marks[j]));
+    }
+    return faults;
+}
+
+/// Distance in pixels between two rectangles (0 when they touch).
+inline double gap(const QRectF& a, const QRectF& b) {
+    const double dx = std::max({0.0, b.left() - a.right(), a.left() - b.right()});
+    const double dy = std::max({0.0, b.top() - a.bottom(), a.top() - b.bottom()});
+    return std::hypot(dx, dy);
+}
+
+/// The marks of points in `scene` that do not stand beside their own
+/// point (the chart keeps `ownGap` pixels between them) or are as near to
+/// another point as to their own, so that which point they name is a guess.
+inline std::vector<MarkFault> straysFromTheirPoints(const ChartScene& scene, double ownGap) {
+    std::vector<MarkFault> faults;
+    for (const ChartMark& m : scene.marks) {
+        const auto own = std::find_if(scene.points.begin(), scene.points.end(),
+                                      [&](const ChartPoint& p) { return p.series == m.series && p.index == m.index; });
+        if (own == scene.points.end()) {
+            faults.push_back({m.text, where(m) + QStringLiteral(" has no point")});
+            continue;
+        }
+        const double d = gap(m.frame, own->rect);
+        if (d > ownGap + 0.5)
+            faults.push_back({m.text, where(m) + QStringLiteral(" stands %1 px from its point").arg(d)});
+        for (const ChartPoint& p : scene.points)
+            if (&p != &*own && gap(m.frame, p.rect) <= d)
+                faults.push_back(
+                    {m.text, where(m) + QStringLiteral(" is as near to point %1 of %2 at %3")
+                                            .arg(p.index)
+                                            .arg(p.series ? p.series->title() : QString(), rectText(p.rect))});
     }
     return faults;
 }
