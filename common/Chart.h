@@ -274,7 +274,8 @@ public:
     QRect legendRect() const;
 
     /// The marks the chart draws for its current state, in the order they
-    /// were placed (see the top of this header); none overlaps another.
+    /// were placed (see the top of this header): none overlaps another,
+    /// covers a data point but its own, or touches an axis line.
     std::vector<ChartMark> drawnMarks() const;
     /// The data points the chart draws inside its plot area.
     std::vector<ChartPoint> drawnPoints() const;

@@ -1,9 +1,14 @@
 // Marks: the text above each point or bar (below a negative bar) of the
 // series that show them. They are placed for the whole chart at once and
-// drawn above every series: a mark that would cover one placed before it is
-// left out (a zoom or a larger chart brings it back), and a mark that would
-// sit on another series' line moves clear of it (up, or sideways while it
-// still spans its point) when a short move does.
+// drawn above every series, each whole inside the plot area and off its
+// axis lines and ticks, over no other mark and no data point but its own. A
+// point's mark stands just above or below its point, slid sideways at most
+// as far as it still spans it, and keeps every other point farther away
+// than its own, so that which point it names is never a guess; a bar's count
+// stands above its bar and moves clear of another series' line (up, or
+// sideways while it still spans the bar) when a short move does. A mark
+// that finds no such place is left out: a zoom or a larger chart brings it
+// back.
 #include "common/ChartPrivate.h"
 
 #include <QFontMetricsF>
@@ -225,6 +230,25 @@ std::vector<ChartPoint> pointsIn(const std::vector<ShownSeries>& shown, const QR
     return points;
 }
 
+/// Where a mark's frame may lie: whole inside the plot area `area` (its
+/// outline takes the pixel right of and below the frame), a pixel clear of
+/// the axis lines and their ticks, `bands`.
+QRectF markBounds(const QRect& area, const std::vector<QRectF>& bands) {
+    QRectF bounds = QRectF(area).adjusted(0.0, 0.0, -1.0, -1.0);
+    for (const QRectF& band : bands) {
+        const bool upright = band.width() < band.height();
+        if (upright && band.left() <= area.left())
+            bounds.setLeft(band.right() + 1.0);
+        else if (upright)
+            bounds.setRight(band.left() - 2.0);
+        else if (band.top() <= area.top())
+            bounds.setTop(band.bottom() + 1.0);
+        else
+            bounds.setBottom(band.top() - 2.0);
+    }
+    return bounds;
+}
+
 /// What one mark must keep clear of while it is placed.
 struct Surroundings {
     QRect area;
@@ -368,16 +392,13 @@ std::vector<PlacedMark> Chart::Impl::placeMarks() const {
     auto showsMarks = [](const ShownSeries& v) { return v.data->marksVisible && !v.data->xs.empty(); };
     if (std::none_of(shown.begin(), shown.end(), showsMarks)) return placed;
 
-    // A frame's outline takes the pixel right of and below its rectangle.
-    QRectF bounds = QRectF(area).adjusted(0.0, 0.0, -1.0, -1.0);
-    for (const QRectF& band : axisLineBands()) {
-        if (band.width() < band.height())
-            (band.left() <= area.left() ? bounds.setLeft(band.right() + 1.0) : bounds.setRight(band.left() - 2.0));
-        else
-            (band.top() <= area.top() ? bounds.setTop(band.bottom() + 1.0) : bounds.setBottom(band.top() - 2.0));
-    }
-    Surroundings around{
-        area, bounds, coverLines(shown, area), pointsIn(shown, area), RectIndex(area), RectIndex(area), plot->font()};
+    Surroundings around{area,
+                        markBounds(area, axisLineBands()),
+                        coverLines(shown, area),
+                        pointsIn(shown, area),
+                        RectIndex(area),
+                        RectIndex(area),
+                        plot->font()};
     std::sort(around.points.begin(), around.points.end(), Surroundings::pointOrder);
     for (const ChartPoint& p : around.points)
         around.pointIndex.add(p.rect);

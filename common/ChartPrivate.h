@@ -9,8 +9,9 @@
 //   ChartAxis.cpp    ChartAxis and the tick chooser
 //   ChartDraw.cpp    painting a series (lines reduced per pixel column,
 //                    pointers, bars) and its legend icon
-//   ChartMarks.cpp   placing the marks of all series so that none covers
-//                    another, and drawing them above every series
+//   ChartMarks.cpp   placing the marks of all series beside their points,
+//                    clear of one another, the data points and the axes,
+//                    and drawing them above every series
 //   ChartLayout.cpp  automatic ranges, legend entries and the layout of
 //                    title, legend, plot and foot lines
 
