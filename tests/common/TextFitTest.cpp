@@ -628,7 +628,7 @@ protected:
             const QRect tab = bar->tabRect(i);
             // A click on the tab as the user makes it (the screens build
             // some pages when their tab is first clicked).
-            if (bar->isVisible() && bar->rect().contains(tab))
+            if (bar->isVisible() && bar->rect().contains(tab.center()))
                 QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, tab.center());
             if (outer->currentIndex() != i) outer->setCurrentIndex(i);
             settle(window);
