@@ -477,6 +477,17 @@ void settle(QWidget* window) {
         1000);
 }
 
+/// Expects what was reported of `name` in `found` to contain `what`, or
+/// nothing to be reported of it when `what` is empty.
+void expectReported(std::map<QString, QString>& found, const char* name, const char* what) {
+    SCOPED_TRACE(name);
+    const QString reported = found[QLatin1String(name)];
+    if (*what)
+        EXPECT_TRUE(reported.contains(QLatin1String(what))) << reported.toStdString();
+    else
+        EXPECT_TRUE(reported.isEmpty()) << reported.toStdString();
+}
+
 /// The checker itself on a small window with one planted fault of each kind
 /// and the same texts placed where they fit.
 TEST(TextFitCheck, FindsEachKindOfMisfitAndPassesFittingTexts) {
@@ -537,14 +548,8 @@ TEST(TextFitCheck, FindsEachKindOfMisfitAndPassesFittingTexts) {
         {"grid", "header of column 1"},
         {"edit", " px in "},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.widget);
-        const QString what = found[QLatin1String(c.widget)];
-        if (*c.what)
-            EXPECT_TRUE(what.contains(QLatin1String(c.what))) << what.toStdString();
-        else
-            EXPECT_TRUE(what.isEmpty()) << what.toStdString();
-    }
+    for (const auto& c : cases)
+        expectReported(found, c.widget, c.what);
     EXPECT_TRUE(found[QStringLiteral("grid")].contains(QStringLiteral("cell (column 0, row 1)")))
         << found[QStringLiteral("grid")].toStdString();
 }
@@ -579,14 +584,8 @@ TEST(TextFitCheck, FindsEachKindOfMarkFaultAndPassesAFreeMark) {
                  {"onTicks", "lies on the axis line"},
                  {"cut", "cut by the plot area"},
                  {"overlapping", "overlaps mark 'overlapped'"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        const QString what = found[QLatin1String(c.text)];
-        if (*c.what)
-            EXPECT_TRUE(what.contains(QLatin1String(c.what))) << what.toStdString();
-        else
-            EXPECT_TRUE(what.isEmpty()) << what.toStdString();
-    }
+    for (const auto& c : cases)
+        expectReported(found, c.text, c.what);
 }
 
 struct Screen {
