@@ -22,9 +22,8 @@
 // there is left out until a zoom or a larger chart gives it room; a chart
 // that zooms then says so in a line under its plot. A mark that would sit on
 // another series' line moves off it when a short move does, and marks are
-// drawn above every series. A point
-// whose fill would not show on the background gets a darker outline (so does
-// its legend swatch).
+// drawn above every series. A point whose fill would not show on the
+// background gets a darker outline (so does its legend swatch).
 
 #include <QColor>
 #include <QFont>
