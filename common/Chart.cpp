@@ -59,6 +59,10 @@ Chart::Chart(QWidget* parent) : QWidget(parent) {
     // A foot right under the plot sits as close to the bottom axis' labels
     // as an axis title would (see rebuildLayout).
     d->foot->setMargins(QMargins(2, 0, 2, 2));
+    d->hint = new QCPTextElement(plot);
+    d->hint->setFont(font());
+    d->hint->setTextColor(ui::colors::darkOliveGreen);
+    d->hint->setMargins(QMargins(2, 0, 2, 2));
     d->bottomAxisPadding = plot->xAxis->padding();
     d->middle = new QCPLayoutGrid;
     plot->plotLayout()->addElement(1, 0, d->middle);
@@ -362,6 +366,7 @@ QRect Chart::plotRect() const {
 
 void Chart::setZoomEnabled(bool on) {
     d->zoomEnabled = on;
+    scheduleReplot(); // the zoom hint comes or goes
     if (!on && d->dragging) {
         d->dragging = false;
         d->plot->update();
