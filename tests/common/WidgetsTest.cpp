@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
+#include <QProxyStyle>
 #include <QStyleFactory>
 #include <QTest>
 
@@ -26,6 +27,13 @@ int countNear(const QImage& image, const QRect& area, const QColor& c) {
                 ++n;
         }
     return n;
+}
+
+/// A new object of the style the program's own style is built on.
+std::unique_ptr<QStyle> plainStyle() {
+    const auto* program = qobject_cast<const QProxyStyle*>(QApplication::style());
+    const QStyle* base = program ? program->baseStyle() : QApplication::style();
+    return std::unique_ptr<QStyle>(QStyleFactory::create(base->name()));
 }
 
 /// The largest channel difference between `widget` as the program's style
@@ -217,7 +225,8 @@ TEST_F(WidgetsTest, GroupBoxFramesLookAsTheStyleDrawsThemAtEverySize) {
     // The same boxes drawn by the program's style and by the plain one it
     // is built on; one box is resized between the drawings, so a frame kept
     // for its old size must not come back.
-    std::unique_ptr<QStyle> plain(QStyleFactory::create(QApplication::style()->name()));
+    const std::unique_ptr<QStyle> plain = plainStyle();
+    ASSERT_NE(plain, nullptr);
     const struct {
         QString title;
         QSize first, second;
@@ -240,7 +249,8 @@ TEST_F(WidgetsTest, GroupBoxFramesLookAsTheStyleDrawsThemAtEverySize) {
 }
 
 TEST_F(WidgetsTest, EditsLookAsTheStyleDrawsThemInEveryColourSizeAndState) {
-    std::unique_ptr<QStyle> plain(QStyleFactory::create(QApplication::style()->name()));
+    const std::unique_ptr<QStyle> plain = plainStyle();
+    ASSERT_NE(plain, nullptr);
     QWidget window;
     window.resize(400, 300);
     TEdit* crimson = ui::inputEdit(&window, "Edit1", QRect(10, 10, 100, 22));
