@@ -38,7 +38,9 @@ public:
             for (int role = 0; role < QPalette::NColorRoles; ++role) {
                 const QBrush& brush = palette.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role));
                 if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush) return nullptr;
-                const quint64 rgba = brush.style() == Qt::NoBrush ? 0 : brush.color().rgba64();
+                // Both sides 64 bits: beside an int 0 the colour was cut to
+                // its red and green, and black and blue text shared a palette.
+                const quint64 rgba = brush.style() == Qt::NoBrush ? quint64(0) : quint64(brush.color().rgba64());
                 key.append(reinterpret_cast<const char*>(&rgba), sizeof rgba);
             }
         auto it = m_palettes.constFind(key);

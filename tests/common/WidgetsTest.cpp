@@ -248,6 +248,23 @@ TEST_F(WidgetsTest, GroupBoxFramesLookAsTheStyleDrawsThemAtEverySize) {
     }
 }
 
+TEST_F(WidgetsTest, CaptionsDifferingOnlyInTheirBlueDrawInTheirOwnColour) {
+    // Black, dark blue and blue differ in the blue channel alone: each
+    // caption must be drawn in its own colour whichever was drawn first.
+    const std::unique_ptr<QStyle> plain = plainStyle();
+    ASSERT_NE(plain, nullptr);
+    QWidget window;
+    window.resize(300, 120);
+    QList<QWidget*> captions;
+    for (const QColor& colour : {QColor(), QColor(0x00, 0x00, 0xFF), QColor(0x00, 0x00, 0x8B)}) {
+        const QRect place(10, 10 + 30 * int(captions.size()), 240, 24);
+        captions << ui::radioButton(&window, "RadioButton1", QStringLiteral("MMMMMMMM"), place, colour);
+    }
+    window.show();
+    for (QWidget* caption : captions)
+        EXPECT_LE(differenceFromPlainStyle(caption, plain.get()), 3) << caption->y();
+}
+
 TEST_F(WidgetsTest, EditsLookAsTheStyleDrawsThemInEveryColourSizeAndState) {
     const std::unique_ptr<QStyle> plain = plainStyle();
     ASSERT_NE(plain, nullptr);
