@@ -209,8 +209,8 @@ void TFrameParticleInABox::buildPanels() {
     ui::label(Panel3, "", QStringLiteral("Frequency"), QRect(8 + cw + 4, 34, cw, 20));
     Label21 = ui::label(Panel3, "Label21", QString(), QRect(8 + 2 * (cw + 4), 34, cw, 20));
     ui::label(Panel3, "", QStringLiteral("Visible ?"), QRect(8 + 3 * (cw + 4), 34, 60, 20));
-    const auto rowOf = [this, cw](int y, QLineEdit*& energy, const char* en, QLineEdit*& freq, const char* fn,
-                                  QLineEdit*& wave, const char* wn, QLineEdit*& visible, const char* vn) {
+    const auto rowOf = [this](int y, QLineEdit*& energy, const char* en, QLineEdit*& freq, const char* fn,
+                              QLineEdit*& wave, const char* wn, QLineEdit*& visible, const char* vn) {
         energy = centredReadOut(Panel3, en, QRect(8, y, cw, 24), ui::colors::darkViolet);
         freq = centredReadOut(Panel3, fn, QRect(8 + cw + 4, y, cw, 24), ui::colors::darkViolet);
         wave = centredReadOut(Panel3, wn, QRect(8 + 2 * (cw + 4), y, cw, 24), ui::colors::darkViolet);
@@ -382,8 +382,8 @@ void TFrameParticleInABox::UpdateEnergyLevels() {
 
     if (g_energy > 0) calculator.Edit27->setText(e5(quantumNumberForEnergy(g_energy, g_mass, g_length)));
 
-    const auto showJump = [this](int upper, QLineEdit* energy, QLineEdit* visible, QLineEdit* frequency,
-                                 QLineEdit* wavelength) {
+    const auto showJump = [](int upper, QLineEdit* energy, QLineEdit* visible, QLineEdit* frequency,
+                             QLineEdit* wavelength) {
         const PhotonJump j = photonJump(g_mass, g_length, upper);
         energy->setText(e3(j.energyEV) + QStringLiteral(" eV"));
         visible->setText(j.visible ? QStringLiteral("Yes") : QStringLiteral("No"));

@@ -223,7 +223,7 @@ void TFrameQuantumTunneling::buildReadouts() {
                         {"F = (", "Label11", "Edit31", "Edit34", &Edit31, &Edit34},
                         {"A + B = (", "Label14", "Edit21", "Edit19", &Edit21, &Edit19},
                         {"C + D = (", "Label15", "Edit13", "Edit8", &Edit13, &Edit8}};
-    auto rowFrame = [this](const char* caption, const char* labelName, int y, QString suffix) {
+    auto rowFrame = [this](const char* caption, const char* labelName, int y, const QString& suffix) {
         auto* l = ui::label(GroupBox6, labelName, QString::fromLatin1(caption), QRect(6, y + 2, 64, 20));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         ui::label(GroupBox6, (QByteArray(labelName) + "Comma").constData(), QStringLiteral(","),

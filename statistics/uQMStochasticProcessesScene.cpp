@@ -204,7 +204,7 @@ bool TFrameStochasticProcesses::runWalk3D() {
     buildWalkScene();
     const walks::Path& path = g.path3D;
     const bool lattice = params->law == walks::Law3D::Lattice;
-    walks_frame::fillListing(Memo7, static_cast<int>(path.x.size()), [&path, lattice](int i) {
+    walks_frame::fillListing(Memo7, static_cast<int>(path.x.size()), [&](int i) {
         if (lattice)
             return QStringLiteral("[") + wholeNumber(path.x[i]) + QStringLiteral(",") + wholeNumber(path.y[i]) +
                    QStringLiteral(",") + wholeNumber(path.z[i]) + QStringLiteral("]");

@@ -36,7 +36,7 @@ TEST(Random, IntegerDrawsCoverTheirRangeEvenly) {
     }
     // Binomial(n, 1/6): sd = sqrt(n p (1-p)) ≈ 91.3.
     for (int c : counts)
-        EXPECT_NEAR(c, n / k, 5 * 91.3);
+        EXPECT_NEAR(c, double(n) / k, 5 * 91.3);
     EXPECT_EQ(rng::below(0), 0);
     EXPECT_EQ(rng::below(-3), 0);
 }
