@@ -116,7 +116,7 @@ void TFrameNuclearPhysics::buildElementsTab() {
         n->setFixedHeight(25);
     row->addWidget(Layout1);
     // The isotope grid, the tab's main grid, takes the room a wider window
-    // gives; 886 is its designed width.
+    // gives; 886 is the grid's own width.
     row->addWidget(Layout2, 1);
 
     FDQuery1 = new DataSet(this);
@@ -147,13 +147,13 @@ void TFrameNuclearPhysics::buildCalculationGroup() {
     GroupBox2->setFixedHeight(250);
     GroupBox2->setFont(ui::designFont(14, true));
     const QFont plain = ui::designFont(12);
-    struct Spec {
+    struct ActionButton {
         QPushButton** button;
         const char* name;
         const char* caption;
         int y;
         void (TFrameNuclearPhysics::*handler)();
-    } const specs[] = {
+    } const actions[] = {
         {&Button4, "Button4", "Calculate Atomic Mass", 32, &TFrameNuclearPhysics::Button4Click},
         {&Button5, "Button5", "Calculate Mass Excess", 62, &TFrameNuclearPhysics::Button5Click},
         {&Button2, "Button2", "Calculate Binding Energy (BE)", 92, &TFrameNuclearPhysics::Button2Click},
@@ -162,17 +162,17 @@ void TFrameNuclearPhysics::buildCalculationGroup() {
         {&Button1, "Button1", "Calculate Core's Radius and Density", 184, &TFrameNuclearPhysics::Button1Click},
         {&Button7, "Button7", "Calculate the decay constant lambda  ", 214, &TFrameNuclearPhysics::Button7Click},
     };
-    for (const Spec& s : specs) {
+    for (const ActionButton& s : actions) {
         *s.button = ui::button(GroupBox2, s.name, QString::fromUtf8(s.caption), QRect(16, s.y, 200, 22));
         (*s.button)->setFont(plain);
         connect(*s.button, &QPushButton::clicked, this, s.handler);
     }
-    // 200 wide by design, all as wide as the widest caption needs in this
+    // At least 200 wide, all as wide as the widest caption needs in this
     // font (the constants panel starts at 262).
     int width = 200;
-    for (const Spec& s : specs)
+    for (const ActionButton& s : actions)
         width = std::max(width, (*s.button)->sizeHint().width());
-    for (const Spec& s : specs)
+    for (const ActionButton& s : actions)
         (*s.button)->resize(std::min(width, 240), 22);
     Button2->setToolTip(QStringLiteral("Calculation: "));
     Button3->setToolTip(QStringLiteral("Calculation:  BE/Mass No"));
@@ -328,7 +328,7 @@ void TFrameNuclearPhysics::openElementGrids() {
     StringGrid1->setColumn(2, 80, QStringLiteral(" Name"));
     StringGrid1->setColumn(3, 90, QStringLiteral("    Mass (\u03BC)"));
     StringGrid1->setColumn(4, -1, QString());
-    // The element block is as wide as its columns need (300 by design).
+    // The element block is as wide as its columns need, and at least 300.
     Layout1->setFixedWidth(std::max(300, StringGrid1->fittedWidth()));
     elementdb::selectIsotopesOf(FDQuery2, 1);
     FDQuery2->open();

@@ -12,10 +12,10 @@
 
 namespace qmpanels {
 
-int radioRows(QWidget* parent, std::initializer_list<RadioSpec> specs, int top, int width, int columns) {
+int radioRows(QWidget* parent, std::initializer_list<RadioRow> rows, int top, int width, int columns) {
     const int row = 22, columnWidth = width / columns;
     int i = 0;
-    for (const RadioSpec& r : specs) {
+    for (const RadioRow& r : rows) {
         *r.button = ui::textWideRadioButton(
             parent, r.name, QString::fromUtf8(r.caption),
             QRect(8 + (i % columns) * columnWidth, top + (i / columns) * row, columnWidth, row));

@@ -31,12 +31,12 @@ inline const QColor kDarkMagenta(0x8B, 0x00, 0x8B);
 /// Radio buttons named and captioned as listed, in `columns` columns from
 /// (8, top) within `width`, one row every 22 units. Returns the y under the
 /// last row.
-struct RadioSpec {
+struct RadioRow {
     TRadioButton** button;
     const char* name;
     const char* caption; ///< UTF-8
 };
-int radioRows(QWidget* parent, std::initializer_list<RadioSpec> specs, int top, int width, int columns = 1);
+int radioRows(QWidget* parent, std::initializer_list<RadioRow> rows, int top, int width, int columns = 1);
 
 /// The particle group `GroupBox3` both screens share: the presets
 /// electron, proton (checked), neutron and alpha particle, "Custom (kg)"

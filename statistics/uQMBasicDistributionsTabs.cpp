@@ -37,7 +37,7 @@ constexpr int kFieldX = 290;
 constexpr int kFieldWidth = 96;
 constexpr int kFieldHeight = 22;
 
-/// The label of a settings row; undocumented labels are named after their field.
+/// The label of a settings row; labels without a name of their own are named after their field.
 QLabel* rowLabel(QWidget* parent, const char* name, const char* field, const QString& text, int y) {
     const QByteArray fallback = QByteArray("Label") + field;
     return ui::label(parent, name ? name : fallback.constData(), text, QRect(kLabelX, y, kFieldX - kLabelX - 4, 22));

@@ -39,7 +39,7 @@ constexpr std::int64_t kForegroundChain = 1000000;
 /// The chart of a sub-tab stands right of its 400 wide settings column.
 constexpr int kChartX = 410;
 constexpr int kMargin = 4;
-/// The designed height of a settings column.
+/// The height of a settings column.
 constexpr int kColumnHeight = 588;
 
 /// Moves `button` to the foot of `column`, below everything else in it.

@@ -75,7 +75,7 @@ TEST_F(FactoryDatabaseTest, ExtractedCopyIsTheResourceByteForByte) {
     EXPECT_EQ(a.readAll(), bytes);
 }
 
-TEST_F(FactoryDatabaseTest, TablesAreDeclaredAsDocumented) {
+TEST_F(FactoryDatabaseTest, TablesHaveTheirColumnsAndKeys) {
     const QStringList expected = {
         ("CREATE TABLE Isotopen (Volgnummer INTEGER NOT NULL PRIMARY KEY ASC AUTOINCREMENT, Mnemonic CHAR (2) NOT "
          "NULL, AantalProtonen INTEGER, AantalNeutronen INTEGER, Massagetal INTEGER, MassaAtoom DOUBLE, Massaoverschot "
