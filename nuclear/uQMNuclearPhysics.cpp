@@ -2,6 +2,7 @@
 
 #include "common/DataGrid.h"
 #include "common/DataSet.h"
+#include "common/FloatingPanels.h"
 #include "common/HourglassCursor.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
@@ -19,8 +20,6 @@ double MeVPerAtomicMassUnit = 0;
 namespace {
 
 const QString kExplanation = QStringLiteral("/wp-content/uploads/2026/05/QMNuclearPhysics.pdf");
-const QColor kDarkMagenta{0x8B, 0x00, 0x8B};
-constexpr int kToolBarHeight = 48;
 
 } // namespace
 
@@ -43,7 +42,7 @@ TFrameNuclearPhysics::TFrameNuclearPhysics(QWidget* owner) : SimulationFrame(own
                                       {TabItem7, 126}})
         TabControl1->setItemWidth(item, width);
 
-    ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 100, kToolBarHeight));
+    ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 100, ui::kToolBarHeight));
     SpeedButton4 = ui::toolButton(ToolBar4, "SpeedButton4", QStringLiteral("Constants"),
                                   QStringLiteral("Toggle for show/hide used constants"), ui::colors::darkOliveGreen);
     SpeedButton3 = ui::toolButton(ToolBar4, "SpeedButton3", QStringLiteral("Data Management"), QString(),
@@ -211,7 +210,7 @@ void TFrameNuclearPhysics::buildConstantsPanel() {
     GroupBox1->setFont(ui::designFont(14, true));
     const QFont plain = ui::designFont(12);
     Label11 = ui::label(GroupBox1, "Label11", QStringLiteral("Atomic mass unit (u) :"), QRect(8, 26, 126, 22));
-    Edit6 = ui::readOut(GroupBox1, "Edit6", QRect(132, 26, 206, 22), kDarkMagenta);
+    Edit6 = ui::readOut(GroupBox1, "Edit6", QRect(132, 26, 206, 22), ui::colors::darkMagenta);
     struct Row {
         QLabel** label;
         const char* labelName;
@@ -230,9 +229,9 @@ void TFrameNuclearPhysics::buildConstantsPanel() {
     };
     for (const Row& r : rows) {
         *r.label = ui::label(GroupBox1, r.labelName, QString::fromUtf8(r.text), QRect(8, r.y, 100, 22));
-        *r.kg = ui::readOut(GroupBox1, r.kgName, QRect(104, r.y, 110, 22), kDarkMagenta);
+        *r.kg = ui::readOut(GroupBox1, r.kgName, QRect(104, r.y, 110, 22), ui::colors::darkMagenta);
         *r.equals = ui::label(GroupBox1, r.equalsName, QStringLiteral("="), QRect(216, r.y, 12, 22));
-        *r.u = ui::readOut(GroupBox1, r.uName, QRect(230, r.y, 108, 22), kDarkMagenta);
+        *r.u = ui::readOut(GroupBox1, r.uName, QRect(230, r.y, 108, 22), ui::colors::darkMagenta);
     }
     for (QLabel* l : {Label11, Label7, Label6, Label5, Label15, Label16, Label17})
         l->setFont(plain);
@@ -243,11 +242,11 @@ void TFrameNuclearPhysics::buildConstantsPanel() {
 }
 
 void TFrameNuclearPhysics::FrameResized() {
-    const int toolBarY = height() - kToolBarHeight;
+    const int toolBarY = height() - ui::kToolBarHeight;
     TabControl1->setGeometry(0, 0, width(), toolBarY);
-    ToolBar4->setGeometry(0, toolBarY, width(), kToolBarHeight);
-    SpeedButton3->setGeometry(width() - 130, 0, 130, kToolBarHeight);
-    SpeedButton4->setGeometry(width() - 230, 0, 100, kToolBarHeight);
+    ToolBar4->setGeometry(0, toolBarY, width(), ui::kToolBarHeight);
+    SpeedButton3->setGeometry(width() - 130, 0, 130, ui::kToolBarHeight);
+    SpeedButton4->setGeometry(width() - 230, 0, 100, ui::kToolBarHeight);
 }
 
 bool TFrameNuclearPhysics::provisionAndConnect() {

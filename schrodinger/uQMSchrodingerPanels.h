@@ -26,8 +26,6 @@ class TRadioButton;
 
 namespace qmpanels {
 
-inline const QColor kDarkMagenta(0x8B, 0x00, 0x8B);
-
 /// Radio buttons named and captioned as listed, in `columns` columns from
 /// (8, top) within `width`, one row every 22 units. Returns the y under the
 /// last row.
@@ -74,10 +72,6 @@ Chart* chartPanel(QWidget* parent, const char* panelName, const char* chartName,
 /// settings column `column` standing on it at the left.
 void placeToolBarAndColumn(QWidget* toolBar, QWidget* column, const QSize& size);
 
-/// An input edit with centred crimson text.
-TEdit* centredInput(QWidget* parent, const char* name, const QRect& geometry);
-/// A read-out with centred text (dark magenta unless told otherwise).
-QLineEdit* centredReadOut(QWidget* parent, const char* name, const QRect& geometry, const QColor& color = kDarkMagenta);
 /// A small "Ok" button with a crimson caption.
 QPushButton* okButton(QWidget* parent, const char* name, const QRect& geometry);
 

@@ -3,6 +3,7 @@
 #include "statistics/uQMBasicDistributions.h"
 
 #include "common/Chart.h"
+#include "common/FloatingPanels.h"
 #include "common/Widgets.h"
 
 #include <QEvent>
@@ -24,7 +25,6 @@ const QColor kSumTheoryBlue(0x44, 0x66, 0xA3);
 const QString kMu = QStringLiteral("\u03BC");
 const QString kSigma = QStringLiteral("\u03C3");
 
-constexpr int kToolBarHeight = 48;
 constexpr int kColumnX = 10;
 constexpr int kColumnWidth = 400;
 constexpr int kChartX = 430;
@@ -79,7 +79,7 @@ void fitBlanks(QLabel* label) {
 } // namespace
 
 void TFrameBasisDistributions::buildComponents() {
-    ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 1261, kToolBarHeight));
+    ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 1261, ui::kToolBarHeight));
     RunProgress = new QProgressBar(ToolBar4);
     RunProgress->setObjectName(QStringLiteral("RunProgress"));
     RunProgress->setGeometry(kColumnX, 13, kColumnWidth, 22);
@@ -424,6 +424,6 @@ void TFrameBasisDistributions::buildCentralLimitTab() {
 
 void TFrameBasisDistributions::FrameResized() {
     const int w = width(), h = height();
-    ToolBar4->setGeometry(0, h - kToolBarHeight, w, kToolBarHeight);
-    TabControl1->setGeometry(0, 0, w, std::max(0, h - kToolBarHeight));
+    ToolBar4->setGeometry(0, h - ui::kToolBarHeight, w, ui::kToolBarHeight);
+    TabControl1->setGeometry(0, 0, w, std::max(0, h - ui::kToolBarHeight));
 }

@@ -12,9 +12,6 @@
 
 namespace walks_frame {
 
-/// Height of the bottom tool bar.
-constexpr int kToolBarHeight = 48;
-
 struct State {
     int walkSteps1D = 100, walkSteps2D = 100, walkSteps3D = 100;
     int plotScale1D = 10, plotScale2D = 10, sceneScale3D = 10;
