@@ -7,10 +7,15 @@
 #include <QPlainTextEdit>
 #include <QPointF>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 namespace walks_frame {
+
+/// Ensembles up to this many steps (the defaults' 10⁶) take a few
+/// milliseconds over the cores and run at once; larger ones in the background.
+constexpr std::int64_t kInlineSteps = 1000000;
 
 struct State {
     int walkSteps1D = 100, walkSteps2D = 100, walkSteps3D = 100;
