@@ -26,7 +26,7 @@ void BackgroundRun::start(std::int64_t size, Steps steps) {
     ++m_started;
     m_progress = std::make_shared<parallel::Progress>();
     if (m_setUps > 0 || size <= m_atOnceUpTo) {
-        runAtOnce(std::move(steps));
+        runAtOnce(steps);
         return;
     }
     m_steps = std::move(steps);
@@ -47,7 +47,7 @@ void BackgroundRun::start(std::int64_t size, Steps steps) {
     if (m_steps.busy) m_steps.busy(true);
 }
 
-void BackgroundRun::runAtOnce(Steps steps) {
+void BackgroundRun::runAtOnce(const Steps& steps) {
     {
         // The hourglass over a shown screen; a set-up run ends before it shows.
         std::optional<HourglassCursor> hourglass;
@@ -77,7 +77,8 @@ void BackgroundRun::finish() {
     if (steps.show) steps.show();
 }
 
-void BackgroundRun::start(Work work, std::function<void()> onProgress, std::function<void(bool cancelled)> onFinished) {
+void BackgroundRun::start(Work work, std::function<void()> onProgress,
+                          const std::function<void(bool cancelled)>& onFinished) {
     Steps steps{std::move(work), [onFinished] { onFinished(false); }, nullptr,
                 [this, onFinished](bool running) {
                     if (!running && m_progress->cancelled()) onFinished(true);

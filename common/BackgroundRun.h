@@ -50,7 +50,7 @@ public:
 
     /// A run on the worker whatever its size (outside a set-up):
     /// `onProgress` at most every 100 ms, then `onFinished(cancelled)`.
-    void start(Work work, std::function<void()> onProgress, std::function<void(bool cancelled)> onFinished);
+    void start(Work work, std::function<void()> onProgress, const std::function<void(bool cancelled)>& onFinished);
 
     /// While one lives, every run of its BackgroundRun goes at once: a
     /// screen's set-up, which ends before the screen is first shown.
@@ -81,7 +81,7 @@ public:
     int shown() const { return m_shown; }
 
 private:
-    void runAtOnce(Steps steps);
+    void runAtOnce(const Steps& steps);
     void finish();
 
     std::int64_t m_atOnceUpTo;
