@@ -170,4 +170,99 @@ double raySphereHit(const Ray& ray, Vec3 centre, double radius) {
     return t1 >= 0.0 ? t1 : -1.0;
 }
 
+ViewPoint projectToView(const Camera& camera, double width, double height, Vec3 p) {
+    const Vec3 forward = normalized(camera.target - camera.position);
+    const Vec3 right = normalized(cross(forward, camera.up));
+    const Vec3 up = cross(right, forward);
+    const double h = height > 0 ? height : 1.0;
+    const double w = width > 0 ? width : 1.0;
+    const double tanHalf = std::tan(radians(camera.fieldOfViewDegrees) / 2.0);
+    const Vec3 v = p - camera.position;
+    const double depth = dot(v, forward);
+    if (!(depth > 1e-9)) return {0.0, 0.0, false};
+    const double nx = dot(v, right) / (depth * tanHalf * (w / h));
+    const double ny = dot(v, up) / (depth * tanHalf);
+    return {(nx + 1.0) * w / 2.0, (1.0 - ny) * h / 2.0, true};
+}
+
+ViewQuad projectRectangle(const Camera& camera, double width, double height, const Mat4& toScene, double w, double h) {
+    const double x = w / 2.0, y = h / 2.0;
+    const Vec3 corners[4] = {{-x, -y, 0}, {x, -y, 0}, {x, y, 0}, {-x, y, 0}};
+    ViewQuad q;
+    for (int i = 0; i < 4; ++i)
+        q[i] = projectToView(camera, width, height, toScene.apply(corners[i]));
+    return q;
+}
+
+namespace {
+
+bool allInFront(const ViewPoint* points, int count) {
+    for (int i = 0; i < count; ++i)
+        if (!points[i].inFront) return false;
+    return true;
+}
+
+/// Separating axes: two convex point sets are apart when, along the normal
+/// of some edge of either, one can be pushed off the other by at most
+/// `tolerance`.
+bool convexSetsOverlap(const ViewPoint* a, int na, const ViewPoint* b, int nb, double tolerance) {
+    auto apartAlongEdgesOf = [&](const ViewPoint* p, int n) {
+        for (int i = 0; i < n; ++i) {
+            const ViewPoint& s = p[i];
+            const ViewPoint& e = p[(i + 1) % n];
+            const double nx = e.y - s.y, ny = s.x - e.x, len = std::hypot(nx, ny);
+            if (len < 1e-9) continue;
+            auto range = [&](const ViewPoint* q, int m, double& lo, double& hi) {
+                lo = 1e300;
+                hi = -1e300;
+                for (int k = 0; k < m; ++k) {
+                    const double d = (q[k].x * nx + q[k].y * ny) / len;
+                    lo = std::min(lo, d);
+                    hi = std::max(hi, d);
+                }
+            };
+            double loA, hiA, loB, hiB;
+            range(a, na, loA, hiA);
+            range(b, nb, loB, hiB);
+            if (std::min(hiA - loB, hiB - loA) <= tolerance) return true;
+        }
+        return false;
+    };
+    return !apartAlongEdgesOf(a, na) && !apartAlongEdgesOf(b, nb);
+}
+
+} // namespace
+
+bool outlinesOverlap(const ViewQuad& a, const ViewQuad& b, double tolerance) {
+    if (!allInFront(a.data(), 4) || !allInFront(b.data(), 4)) return false;
+    return convexSetsOverlap(a.data(), 4, b.data(), 4, tolerance);
+}
+
+bool segmentCrossesOutline(const ViewSegment& s, const ViewQuad& q, double tolerance) {
+    const ViewPoint ends[2] = {s.a, s.b};
+    if (!allInFront(ends, 2) || !allInFront(q.data(), 4)) return false;
+    return convexSetsOverlap(ends, 2, q.data(), 4, tolerance);
+}
+
+bool outlineInView(const ViewQuad& q, double width, double height) {
+    for (const ViewPoint& p : q)
+        if (!p.inFront || !(0.0 <= p.x && p.x <= width && 0.0 <= p.y && p.y <= height)) return false;
+    return true;
+}
+
+std::vector<LabelFault> labelFaults(const LabelLayout& layout, double tolerance) {
+    std::vector<LabelFault> faults;
+    const int n = static_cast<int>(layout.labels.size());
+    for (int i = 0; i < n; ++i) {
+        const ViewQuad& q = layout.labels[i];
+        if (!outlineInView(q, layout.width, layout.height)) faults.push_back({LabelFault::Kind::OutOfView, i, -1});
+        for (int j = i + 1; j < n; ++j)
+            if (outlinesOverlap(q, layout.labels[j], tolerance)) faults.push_back({LabelFault::Kind::Overlap, i, j});
+        for (int k = 0; k < static_cast<int>(layout.lines.size()); ++k)
+            if (segmentCrossesOutline(layout.lines[k], q, tolerance))
+                faults.push_back({LabelFault::Kind::OnLine, i, k});
+    }
+    return faults;
+}
+
 } // namespace scene3d

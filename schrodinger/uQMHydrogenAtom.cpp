@@ -176,6 +176,7 @@ void TFrameHydrogenAtom::buildScene() {
     ColorMaterialSource1->setObjectName(QStringLiteral("ColorMaterialSource1"));
     ColorMaterialSource2 = MaterialSource::color(kChartreuse, this);
     ColorMaterialSource2->setObjectName(QStringLiteral("ColorMaterialSource2"));
+    TickPlateMaterial = MaterialSource::color(Qt::black, this);
 
     Layout3D1 = new Layout3D(Viewport3D1->scene());
     Layout3D1->setObjectName(QStringLiteral("Layout3D1"));

@@ -253,6 +253,11 @@ private:
     /// final position), the scene of spheres and step boxes with its zoom.
     void showEnd3D();
     void buildWalkScene();
+    /// The axis-end texts beside the ends of the grids' axes.
+    void placeAxisTexts();
+    /// The camera far enough back that the whole scene (grids, texts and
+    /// walk at the layout's scale) fits the view whichever way it is turned.
+    void placeCamera3D();
     void placeWalker1D();
     void placeWalker2D();
     void selectTab(QWidget* tab);
@@ -280,5 +285,6 @@ private:
     std::vector<std::function<void()>> m_deferred;
     std::vector<std::future<ShowResult>> m_setupRuns;
     bool m_building = true;
+    double m_walkReach = 0.0; ///< the walk's farthest point from the origin [layout units]
     std::vector<Validator> m_validators;
 };
