@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 namespace distributions {
@@ -15,9 +16,18 @@ using binning::Overflow;
 
 const double kInvSqrtTwoPi = 1.0 / std::sqrt(kTwoPi);
 
+/// A bound of a million or more as the screens' messages write it: digits in
+/// groups of three, separated by commas ("10,000,000").
+std::string grouped(long long n) {
+    std::string digits = std::to_string(n);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), 1, ',');
+    return digits;
+}
+
 std::string samplesCheck(int samples, int minimum) {
     if (samples < minimum) return minimum == 1 ? "The minimum is 1 sample." : "The minimum is 2 samples.";
-    if (samples > kMaxSamples) return "The maximum is " + std::to_string(kMaxSamples) + " samples.";
+    if (samples > kMaxSamples) return "The maximum is " + grouped(kMaxSamples) + " samples.";
     return {};
 }
 
@@ -348,11 +358,11 @@ PlotPoints plotNormal(const NormalRun& run, PlotType type) {
 
 std::string checkCentralLimit(const CentralLimitInput& in) {
     if (in.experiments < 2) return "The minimum is 2 experiments.";
-    if (in.experiments > kMaxExperiments) return "The maximum is " + std::to_string(kMaxExperiments) + " experiments.";
+    if (in.experiments > kMaxExperiments) return "The maximum is " + grouped(kMaxExperiments) + " experiments.";
     if (in.samples < 1) return "The minimum is 1 sample per experiment.";
     const long long total = static_cast<long long>(in.experiments) * in.samples;
     if (total > kMaxSampleTotal)
-        return "The maximum is " + std::to_string(kMaxSampleTotal) + " samples in all (X \xC3\x97 N).";
+        return "The maximum is " + grouped(kMaxSampleTotal) + " samples in all (X \xC3\x97 N).";
     switch (in.kind) {
     case Underlying::ContinuousUniform:
         if (!finite(in.a) || !finite(in.b) || !(in.b > in.a))
@@ -365,7 +375,8 @@ std::string checkCentralLimit(const CentralLimitInput& in) {
         if (!(0 <= in.lambda && in.lambda <= kMaxPoissonRate))
             return "The expected number of events per interval (\xCE\xBB) must lie between 0 and 100.";
         if (static_cast<double>(total) * (in.lambda + 1) > kMaxPoissonDraws)
-            return "The maximum is 100000000 random draws in all (X \xC3\x97 N \xC3\x97 (\xCE\xBB + 1)).";
+            return "The maximum is " + grouped(static_cast<long long>(kMaxPoissonDraws)) +
+                   " random draws in all (X \xC3\x97 N \xC3\x97 (\xCE\xBB + 1)).";
         return {};
     case Underlying::Exponential:
         if (!(0 < in.lambda && finite(in.lambda)))

@@ -243,7 +243,7 @@ TEST(BasicDistributionsModel, InputsThatWouldRunAwayAreRefusedNamingTheLimit) {
         const char* mustContain;
     } cases[] = {
         {checkUniform({1, 10, 0, true, 0}), "minimum is 1 sample"},
-        {checkUniform({1, 10, 1000000000, true, 0}), "1000000 samples"},
+        {checkUniform({1, 10, 1000000000, true, 0}), "1,000,000 samples"},
         {checkUniform({10, 1, 1000, true, 0}), "must not be smaller"},
         {checkUniform({1, 1e9, 1000, true, 0}), "1000 bins"},
         {checkUniform({kNaN, 10, 1000, true, 0}), "finite"},
@@ -254,7 +254,7 @@ TEST(BasicDistributionsModel, InputsThatWouldRunAwayAreRefusedNamingTheLimit) {
         {checkPoisson(1e9, 1000), "between 0 and 100"},
         {checkPoisson(-1, 1000), "between 0 and 100"},
         {checkPoisson(kNaN, 1000), "between 0 and 100"},
-        {checkPoisson(2.5, 1000000000), "1000000 samples"},
+        {checkPoisson(2.5, 1000000000), "1,000,000 samples"},
         {checkExponentialRate(201), "at most 200"},
         {checkExponentialRate(0), "at most 200"},
         {checkExponentialRate(kInf), "at most 200"},
@@ -287,16 +287,16 @@ TEST(BasicDistributionsModel, InputsThatWouldRunAwayAreRefusedNamingTheLimit) {
         const char* mustContain;
     } clCases[] = {
         {Underlying::ContinuousUniform, 1, 10, 50, 1, 0, "minimum is 2 experiments"},
-        {Underlying::ContinuousUniform, 1000000000, 10, 50, 1, 0, "1000000 experiments"},
+        {Underlying::ContinuousUniform, 1000000000, 10, 50, 1, 0, "1,000,000 experiments"},
         {Underlying::ContinuousUniform, 10000, 0, 50, 1, 0, "minimum is 1 sample"},
-        {Underlying::ContinuousUniform, 1000000, 1000, 50, 1, 0, "10000000 samples in all"},
+        {Underlying::ContinuousUniform, 1000000, 1000, 50, 1, 0, "10,000,000 samples in all"},
         {Underlying::ContinuousUniform, 10000, 10, 0, 1, 0, "minimum is 1 bin"},
         {Underlying::ContinuousUniform, 10000, 10, 50, 0, 0, "larger than"},
         {Underlying::ContinuousUniform, 10000, 10, 50, kInf, 0, "finite"},
         {Underlying::ContinuousUniform, 10000, 10, 50, 1e308, 0, "too wide"}, // 10 × 1e308 overflows
         {Underlying::Poisson, 10000, 10, 50, 1, -1, "between 0 and 100"},
         {Underlying::Poisson, 10000, 10, 50, 1, 1e9, "between 0 and 100"},
-        {Underlying::Poisson, 1000000, 10, 50, 1, 100, "100000000 random draws"},
+        {Underlying::Poisson, 1000000, 10, 50, 1, 100, "100,000,000 random draws"},
         {Underlying::Exponential, 10000, 10, 50, 1, 0, "larger than 0"},
         {Underlying::Exponential, 10000, 10, 50, 1, 1e-320, "too small"}, // 1/1e-320 overflows
         {Underlying::Exponential, 10000, 10, 1, 1, 3, "minimum is 2 bins"},
