@@ -29,10 +29,12 @@ constexpr int kToolBarHeight = 48;
 constexpr int kColumnWidth = 240; // Panel4, Panel3 and Panel7
 const scene3d::Vec3 kDefaultRotation{0, 45, 0};
 constexpr double kGridFrequency = 20.0; // scene units between grid lines
-// The camera: 32 units in front of the scene's centre and 10 above it when
+// The camera: 32 units in front of the scene's centre and 11 above it when
 // the view is at least kCameraAspect wide for its height; farther in a
-// narrower view, so that the turned layout keeps its width in view.
-constexpr double kCameraDistance = 32.0, kCameraHeight = 10.0, kCameraAspect = 1.1;
+// narrower view, so that the turned layout keeps its width in view. From
+// that height the floor grid's near corner shows between two tick labels of
+// the Y axis, not on one.
+constexpr double kCameraDistance = 32.0, kCameraHeight = 11.0, kCameraAspect = 1.1;
 
 const QColor kDarkMagenta(0x8B, 0x00, 0x8B);
 const QColor kChartreuse(0x7F, 0xFF, 0x00);

@@ -154,7 +154,7 @@ private:
     void placeSceneTexts(bool cloud);
     /// Where a text stands against the point it names: the corner of the
     /// text nearest the point, a small gap away from it.
-    enum class Corner { RightBelow, RightAbove, LeftAbove, Above };
+    enum class Corner { RightBelow, RightAbove, Above };
     static void placeBeside(Text3D* t, double x, double y, double z, Corner corner);
     /// A tick label under Ellipse3D1, on its dark plate.
     Text3D* addTick(const QString& text, double size);

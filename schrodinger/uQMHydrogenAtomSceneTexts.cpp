@@ -18,17 +18,15 @@ constexpr double kTickFontSize = 0.45;
 constexpr double kLargeTickFontSize = 0.6;
 constexpr double kTitleFontSize = 0.9, kSurfaceTitleFontSize = 0.55;
 // The gap between a text and the point it stands beside [scene units].
-constexpr double kGap = 0.12, kDensityLift = 0.55;
+constexpr double kGap = 0.12;
 // The dark plate behind a tick label: its margin round the text, its
 // distance behind it and how much of what lies behind it shows through.
 constexpr double kPlateMargin = 0.06, kPlateOffset = 0.01, kPlateOpacity = 0.25;
-// The titles stand above the grids' top edge, by this much in the cloud and,
-// over the surface, clear of the highest density label.
-constexpr double kCloudTitleRaise = 0.4, kSurfaceTitleRaise = 1.5;
-constexpr double kTitleLeft = 0.3;
+// The title stands above the grids' top edge at their left.
+constexpr double kTitleRaise = 0.4, kTitleLeft = 0.3;
 
 // Digits and capitals of the scene's font stand about 0.73 em high: the
-// height of a row of tick labels, with a little to spare.
+// height of the row of tick labels along X, with a little to spare.
 constexpr double kLabelHeightPerEm = 0.75;
 
 /// The step between tick labels along X, Y and Z [scene units].
@@ -45,9 +43,6 @@ void TFrameHydrogenAtom::placeBeside(Text3D* t, double x, double y, double z, Co
     case Corner::RightAbove:
         t->setPosition(x + kGap + w / 2, y - kGap - h / 2, z);
         break;
-    case Corner::LeftAbove:
-        t->setPosition(x - kGap - w / 2, y - kGap - h / 2, z);
-        break;
     case Corner::Above:
         t->setPosition(x, y - kGap - h / 2, z);
         break;
@@ -62,14 +57,12 @@ void TFrameHydrogenAtom::placeSceneTexts(bool cloud) {
     Text3D2->setText(cloud ? QStringLiteral("X (in a\u2080)") : QStringLiteral("r (in a\u2080)"));
     Text3D3->setText(QStringLiteral("Y"));
     Text3D4->setText(cloud ? QStringLiteral("Z") : QStringLiteral("\u03B8"));
-    // Above the grids at the left, clear of the labels at the top of Y.
-    placeBeside(Text3D1, kTitleLeft, cloud ? -kCloudTitleRaise : -kSurfaceTitleRaise, 0, Corner::RightAbove);
+    // Above the grids at the left.
+    placeBeside(Text3D1, kTitleLeft, -kTitleRaise, 0, Corner::RightAbove);
     // Past the end of X (or r), under its last tick label.
     placeBeside(Text3D2, 18, 9 + kGap + kTickFontSize * kLabelHeightPerEm, 0, Corner::RightBelow);
-    // Over the top of Y; over the surface the highest density label stands
-    // there first.
-    placeBeside(Text3D3, 9, cloud ? 0 : -(kGap + kDensityLift + kLargeTickFontSize * kLabelHeightPerEm), 0,
-                Corner::Above);
+    // Over the top of Y.
+    placeBeside(Text3D3, 9, 0, 0, Corner::Above);
     // At the far end of Z (or θ), above the grid's far edge.
     placeBeside(Text3D4, 9, 9, 9, Corner::RightAbove);
 }
@@ -107,9 +100,7 @@ void TFrameHydrogenAtom::addSurfaceTicks(double rhoMax) {
     for (int k = 1; k <= 4; ++k)
         placeBeside(addTick(QString::fromUtf8(angles[k - 1]), kLargeTickFontSize), 9, 9, 9.0 * k / 4.0,
                     Corner::RightBelow);
-    // The density labels stand a little higher than the others: the floor
-    // grid's far corner shows just under the lowest of them.
     for (int k = 1; k <= 4; ++k)
-        placeBeside(addTick(num::exponent(rhoMax * k / 4.0, 3, 2), kLargeTickFontSize), 9,
-                    9 - 9.0 * k / 4.0 - kDensityLift, 0, Corner::LeftAbove);
+        placeBeside(addTick(num::exponent(rhoMax * k / 4.0, 3, 2), kLargeTickFontSize), 9, 9 - 9.0 * k / 4.0, 0,
+                    Corner::RightBelow);
 }

@@ -76,11 +76,21 @@ protected:
         QApplication::processEvents();
     }
 
-    /// Fails with every collision of the view's texts, naming the state.
-    void expectWhole(const Viewport3D* view, const std::string& state) {
+    /// Fails with every collision of the view's texts, naming the state,
+    /// and when fewer than `texts` texts show.
+    void expectWhole(const Viewport3D* view, const std::string& state, std::size_t texts = 1) {
         const std::string where =
             state + " at " + std::to_string(GetParam().width()) + "x" + std::to_string(GetParam().height());
-        EXPECT_FALSE(view->labelLayout().labels.empty()) << where << ": no scene text";
+        // The 3-D engine's window takes the viewport's size at the next
+        // layout pass; the scene is judged as drawn then.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const scene3d::LabelLayout l = view->labelLayout();
+                return l.width == view->width() && l.height == view->height();
+            },
+            5000))
+            << where;
+        EXPECT_GE(view->labelLayout().labels.size(), texts) << where;
         for (const std::string& fault : sceneTextFaults(view))
             ADD_FAILURE() << where << ": " << fault;
     }
@@ -92,7 +102,6 @@ protected:
 TEST_P(SceneTextFit, HydrogenTextsStayApartAtEveryStateAndProjection) {
     auto* frame = open<TFrameHydrogenAtom>("ListBoxItem29");
     ASSERT_NE(frame, nullptr);
-    expectWhole(frame->Viewport3D1, "the opening cloud");
     // The texts do not depend on the number of points: few points keep
     // the runs short.
     replaceText(frame->Edit13, QStringLiteral("200"));
@@ -106,20 +115,29 @@ TEST_P(SceneTextFit, HydrogenTextsStayApartAtEveryStateAndProjection) {
     };
     QAbstractButton* projections[] = {frame->RadioButton9, frame->RadioButton10, frame->RadioButton11,
                                       frame->RadioButton12};
+    // The four titles with 31 tick labels over the cloud (the origin named
+    // once), 14 over the surface.
+    const std::size_t cloudTexts = 4 + 31, surfaceTexts = 4 + 14;
+    expectWhole(frame->Viewport3D1, "the opening cloud", cloudTexts);
     for (QAbstractButton* kind :
          {static_cast<QAbstractButton*>(frame->RadioButton13), static_cast<QAbstractButton*>(frame->RadioButton16)}) {
         clickRadio(kind);
+        ASSERT_TRUE(kind->isChecked());
+        const std::size_t texts = kind == frame->RadioButton13 ? cloudTexts : surfaceTexts;
         for (int n = 1; n <= 10; ++n)
             for (int l : {0, n - 1}) {
                 plot(n, l, -l);
-                expectWhole(frame->Viewport3D1, kind->text().toStdString() + " n=" + std::to_string(n) +
-                                                    " l=" + std::to_string(l) + " m=" + std::to_string(-l));
+                expectWhole(frame->Viewport3D1,
+                            kind->text().toStdString() + " n=" + std::to_string(n) + " l=" + std::to_string(l) +
+                                " m=" + std::to_string(-l),
+                            texts);
             }
         for (QAbstractButton* projection : projections) {
             clickRadio(projection);
+            ASSERT_TRUE(projection->isChecked());
             plot(10, 9, 3);
             expectWhole(frame->Viewport3D1,
-                        kind->text().toStdString() + " n=10 in projection " + projection->text().toStdString());
+                        kind->text().toStdString() + " n=10 in projection " + projection->text().toStdString(), texts);
         }
     }
 }
