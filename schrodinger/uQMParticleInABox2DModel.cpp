@@ -104,10 +104,14 @@ SceneArrangement sceneArrangement(SurfaceKind kind) {
     // end of the Z axis, above the far edge of the floor grid and right of
     // the far edge of the upright one.
     constexpr double kGap = 0.12;
-    const scene3d::Vec3 c = kind == SurfaceKind::WaveFunction ? scene3d::Vec3{9, 8, 0} : scene3d::Vec3{9, 12, 0};
+    const bool wave = kind == SurfaceKind::WaveFunction;
+    const scene3d::Vec3 c = wave ? scene3d::Vec3{9, 8, 0} : scene3d::Vec3{9, 12, 0};
+    // The density's peaks rise half a unit over the grids' top edge, and
+    // more as the near ones show: its name stands a unit higher.
+    const double nameBottom = c.y - 9 - (wave ? 0.0 : 1.0);
     return {c,
             {{c.x + 8 - kGap, c.y + kGap, 0}, -1, 1},
-            {{c.x - kGap, c.y - 9 - kGap, 0}, -1, -1},
+            {{c.x - kGap, nameBottom - kGap, 0}, -1, -1},
             {{c.x + kGap, c.y - kGap, 9}, 1, -1}};
 }
 

@@ -23,6 +23,9 @@ const scene3d::Vec3 kOrigin{9, 6, 0};
 // fits, with a little room at the view's edges.
 const scene3d::Vec3 kViewDirection{0, -6, -30};
 constexpr double kFieldOfView = 45.0, kFitMargin = 1.04, kNearestCamera = 1.0;
+// The axis texts' size [scene units per em]: with the whole scene in view
+// the camera stands back, and smaller texts would shrink below reading.
+constexpr double kTextSize = 0.75;
 constexpr double kBaseSize = 0.01; // u: the position spheres are 10·u
 // The step boxes' thickness in the zoomed scene: about three pixels at the
 // view's usual size, so that the trail stands out among the grid lines.
@@ -80,7 +83,7 @@ void TFrameStochasticProcesses::buildScene() {
     auto text = [this](const char* name, const QString& caption) {
         auto* t = new Text3D(Layout3D1);
         t->setObjectName(QString::fromLatin1(name));
-        t->setFontSize(0.6);
+        t->setFontSize(kTextSize);
         t->setSize(0, 0, 0.001);
         t->setText(caption);
         t->setMaterialSource(GridMaterial);
@@ -110,7 +113,10 @@ void TFrameStochasticProcesses::placeAxisTexts() {
     auto place = [](Text3D* t, scene3d::Vec3 at, Corner corner) {
         const double w = t->textWidth() / 2 + kGap, h = t->textHeight() / 2 + kGap;
         const double dy = corner == RightBelow ? h : corner == Right ? 0.0 : -h;
-        t->setPosition(at + scene3d::Vec3{corner == LeftAbove ? -w : w, dy, 0});
+        // Level beside an edge that leans up to 45° either way, the text
+        // keeps half its height further off.
+        const double dx = corner == LeftAbove ? -w : corner == Right ? w + t->textHeight() / 2 : w;
+        t->setPosition(at + scene3d::Vec3{dx, dy, 0});
     };
     const double o = kOrigin.x, y0 = kOrigin.y;
     place(Text3D1, {o + 4.5, y0, 0}, RightBelow);
