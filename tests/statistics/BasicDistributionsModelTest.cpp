@@ -190,7 +190,7 @@ TEST(BasicDistributionsModel, NormalExtremesLandInTheOuterBins) {
 }
 
 TEST(BasicDistributionsModel, CentralLimitUniformDefaults) {
-    const CentralLimitRun run = runCentralLimit({}, 1506);
+    const CentralLimitRun run = runCentralLimit({}, {1506});
     EXPECT_DOUBLE_EQ(run.mu, 0.5);
     EXPECT_NEAR(run.sigma, 0.28867513459481287, 1e-15); // 1/sqrt(12)
     EXPECT_DOUBLE_EQ(run.width, 0.2);
@@ -212,7 +212,7 @@ TEST(BasicDistributionsModel, CentralLimitPoissonAndExponential) {
     CentralLimitInput in;
     in.kind = Underlying::Poisson;
     in.lambda = 2.5;
-    const CentralLimitRun poisson = runCentralLimit(in, 1507);
+    const CentralLimitRun poisson = runCentralLimit(in, {1507});
     EXPECT_NEAR(poisson.sigma, 1.5811388300841898, 1e-15);
     EXPECT_EQ(poisson.bins, static_cast<int>(poisson.largest - poisson.smallest) + 1);
     EXPECT_EQ(poisson.width, 1);
@@ -224,13 +224,13 @@ TEST(BasicDistributionsModel, CentralLimitPoissonAndExponential) {
 
     // λ = 0: all sums 0, one bin of width 1.
     in.lambda = 0;
-    const CentralLimitRun none = runCentralLimit(in, 1508);
+    const CentralLimitRun none = runCentralLimit(in, {1508});
     EXPECT_EQ(none.bins, 1);
     EXPECT_EQ(none.counts, std::vector<int>{10000});
 
     in.kind = Underlying::Exponential;
     in.lambda = 3;
-    const CentralLimitRun expo = runCentralLimit(in, 1509);
+    const CentralLimitRun expo = runCentralLimit(in, {1509});
     EXPECT_DOUBLE_EQ(expo.mu, 1.0 / 3); // exactly 1/λ, not 0.33
     EXPECT_EQ(sum(expo.counts), 10000);
     EXPECT_GT(expo.counts.back(), 0);
@@ -315,17 +315,6 @@ TEST(BasicDistributionsModel, InputsThatWouldRunAwayAreRefusedNamingTheLimit) {
     }
 }
 
-namespace {
-
-/// The chunks one after another, last first: a run must not depend on the
-/// order in which its chunks run.
-void backwards(int chunks, const std::function<void(int)>& body) {
-    for (int c = chunks - 1; c >= 0; --c)
-        body(c);
-}
-
-} // namespace
-
 TEST(BasicDistributionsModel, ParallelCentralLimitRunEqualsTheChunksOneAfterAnother) {
     struct Case {
         Underlying kind;
@@ -345,8 +334,8 @@ TEST(BasicDistributionsModel, ParallelCentralLimitRunEqualsTheChunksOneAfterAnot
         in.samples = c.samples;
         in.lambda = c.lambda;
         parallel::Progress spreadProgress, sequentialProgress;
-        const CentralLimitRun spread = runCentralLimit(in, 4242, &spreadProgress);
-        const CentralLimitRun sequential = runCentralLimit(in, 4242, &sequentialProgress, backwards);
+        const CentralLimitRun spread = runCentralLimit(in, {4242, &spreadProgress});
+        const CentralLimitRun sequential = runCentralLimit(in, {4242, &sequentialProgress, true});
         SCOPED_TRACE(static_cast<int>(c.kind));
         EXPECT_EQ(spread.counts, sequential.counts);
         EXPECT_EQ(spread.sumMean, sequential.sumMean);
@@ -358,7 +347,7 @@ TEST(BasicDistributionsModel, ParallelCentralLimitRunEqualsTheChunksOneAfterAnot
         EXPECT_EQ(spreadProgress.total.load(), static_cast<std::int64_t>(c.experiments) * c.samples);
         EXPECT_EQ(spreadProgress.done.load(), spreadProgress.total.load());
         EXPECT_EQ(sequentialProgress.done.load(), spreadProgress.total.load());
-        EXPECT_NE(runCentralLimit(in, 4243).sumMean, spread.sumMean);
+        EXPECT_NE(runCentralLimit(in, {4243}).sumMean, spread.sumMean);
     }
 }
 
@@ -373,7 +362,7 @@ TEST(BasicDistributionsModel, ACancelledCentralLimitRunStopsEarly) {
     CentralLimitRun run;
     std::chrono::steady_clock::time_point end;
     std::thread worker([&] {
-        run = runCentralLimit(in, 5, &progress);
+        run = runCentralLimit(in, {5, &progress});
         end = std::chrono::steady_clock::now();
     });
     while (progress.done.load() == 0)
