@@ -144,17 +144,33 @@ double wheelScale(double scale, double wheelDelta, double lo, double hi) {
     return std::clamp(s, lo, hi);
 }
 
+namespace {
+
+/// The camera's axes and the view's half extents at unit distance.
+struct ViewFrame {
+    Vec3 forward, right, up; ///< right and up as the camera sees them
+    double w, h, halfWidth, halfHeight;
+};
+
+ViewFrame viewFrame(const Camera& camera, double width, double height) {
+    ViewFrame f;
+    f.forward = normalized(camera.target - camera.position);
+    f.right = normalized(cross(f.forward, camera.up));
+    f.up = cross(f.right, f.forward);
+    f.h = height > 0 ? height : 1.0;
+    f.w = width > 0 ? width : 1.0;
+    f.halfHeight = std::tan(radians(camera.fieldOfViewDegrees) / 2.0);
+    f.halfWidth = f.halfHeight * (f.w / f.h);
+    return f;
+}
+
+} // namespace
+
 Ray pickRay(const Camera& camera, double width, double height, double px, double py) {
-    const Vec3 forward = normalized(camera.target - camera.position);
-    // Screen right and screen up as seen by the camera.
-    const Vec3 right = normalized(cross(forward, camera.up));
-    const Vec3 up = cross(right, forward);
-    const double h = height > 0 ? height : 1.0;
-    const double w = width > 0 ? width : 1.0;
-    const double tanHalf = std::tan(radians(camera.fieldOfViewDegrees) / 2.0);
-    const double nx = (2.0 * px / w - 1.0) * tanHalf * (w / h);
-    const double ny = (1.0 - 2.0 * py / h) * tanHalf;
-    return {camera.position, normalized(forward + right * nx + up * ny)};
+    const ViewFrame f = viewFrame(camera, width, height);
+    const double nx = (2.0 * px / f.w - 1.0) * f.halfWidth;
+    const double ny = (1.0 - 2.0 * py / f.h) * f.halfHeight;
+    return {camera.position, normalized(f.forward + f.right * nx + f.up * ny)};
 }
 
 double raySphereHit(const Ray& ray, Vec3 centre, double radius) {
@@ -171,18 +187,13 @@ double raySphereHit(const Ray& ray, Vec3 centre, double radius) {
 }
 
 ViewPoint projectToView(const Camera& camera, double width, double height, Vec3 p) {
-    const Vec3 forward = normalized(camera.target - camera.position);
-    const Vec3 right = normalized(cross(forward, camera.up));
-    const Vec3 up = cross(right, forward);
-    const double h = height > 0 ? height : 1.0;
-    const double w = width > 0 ? width : 1.0;
-    const double tanHalf = std::tan(radians(camera.fieldOfViewDegrees) / 2.0);
+    const ViewFrame f = viewFrame(camera, width, height);
     const Vec3 v = p - camera.position;
-    const double depth = dot(v, forward);
+    const double depth = dot(v, f.forward);
     if (!(depth > 1e-9)) return {0.0, 0.0, false};
-    const double nx = dot(v, right) / (depth * tanHalf * (w / h));
-    const double ny = dot(v, up) / (depth * tanHalf);
-    return {(nx + 1.0) * w / 2.0, (1.0 - ny) * h / 2.0, true};
+    const double nx = dot(v, f.right) / (depth * f.halfWidth);
+    const double ny = dot(v, f.up) / (depth * f.halfHeight);
+    return {(nx + 1.0) * f.w / 2.0, (1.0 - ny) * f.h / 2.0, true};
 }
 
 ViewQuad projectRectangle(const Camera& camera, double width, double height, const Mat4& toScene, double w, double h) {
