@@ -1,5 +1,7 @@
 #include "common/Widgets.h"
 
+#include "common/FloatingPanels.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHash>
@@ -364,7 +366,7 @@ QToolButton* iconToolButton(QWidget* parent, const char* name, QStyle::StandardP
     QToolButton* b = toolButton(parent, name, QString(), hint);
     b->setIcon(QApplication::style()->standardIcon(icon));
     b->setIconSize(QSize(28, 28));
-    b->setFixedSize(48, 48);
+    b->setFixedSize(kToolBarHeight, kToolBarHeight);
     return b;
 }
 

@@ -30,7 +30,6 @@ constexpr double kBaseSize = 0.01; // u: the position spheres are 10·u
 // The step boxes' thickness in the zoomed scene: about three pixels at the
 // view's usual size, so that the trail stands out among the grid lines.
 constexpr double kTrailThickness = 0.07;
-const QColor kChartreuse(0x7F, 0xFF, 0x00);
 const QColor kSkyBlue(0x87, 0xCE, 0xEB);
 const QColor kTrailOrange(0xFF, 0x8C, 0x00);
 
@@ -55,7 +54,7 @@ void TFrameStochasticProcesses::buildScene() {
     ColorMaterialSource1->setObjectName(QStringLiteral("ColorMaterialSource1"));
     ColorMaterialSource2 = MaterialSource::color(Qt::white, this);
     ColorMaterialSource2->setObjectName(QStringLiteral("ColorMaterialSource2"));
-    GridMaterial = MaterialSource::color(kChartreuse, this);
+    GridMaterial = MaterialSource::color(ui::colors::chartreuse, this);
     TrailMaterial = MaterialSource::color(kTrailOrange, this);
     TrailMaterial->setObjectName(QStringLiteral("TrailMaterial"));
 
@@ -263,7 +262,7 @@ bool TFrameStochasticProcesses::runWalk3D() {
     buildWalkScene();
     const walks::Path& path = g.path3D;
     const bool lattice = params->law == walks::Law3D::Lattice;
-    walks_frame::fillListing(Memo7, static_cast<int>(path.x.size()), [&path, lattice](int i) {
+    walks_frame::fillListing(Memo7, static_cast<int>(path.x.size()), [&](int i) {
         if (lattice)
             return QStringLiteral("[") + wholeNumber(path.x[i]) + QStringLiteral(",") + wholeNumber(path.y[i]) +
                    QStringLiteral(",") + wholeNumber(path.z[i]) + QStringLiteral("]");
