@@ -26,7 +26,7 @@ using scene3d::LabelFault;
 constexpr double kTolerance = 1.0; // pixels: touching edges are no collision
 
 std::string describe(const LabelFault& f, const QStringList& texts) {
-    const std::string label = "\"" + texts.value(f.label).toStdString() + "\"";
+    std::string label = "\"" + texts.value(f.label).toStdString() + "\"";
     switch (f.kind) {
     case LabelFault::Kind::Overlap:
         return label + " overlaps \"" + texts.value(f.other).toStdString() + "\"";
