@@ -399,7 +399,7 @@ bool TFrameStochasticProcesses::writeTheory3D() {
 }
 
 void TFrameStochasticProcesses::runRule3D() {
-    if (deferWhileRunning([this] { runRule3D(); }) || !writeTheory3D()) return;
+    if (!writeTheory3D()) return;
     CheckBox14->setChecked(false);
     if (runWalk3D()) Button16Click();
 }
