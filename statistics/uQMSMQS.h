@@ -281,6 +281,11 @@ private:
     void buildGravityPanel(int y);
     void connectAtmosphereTab();
     void buildSpeedsChart(QWidget* page);
+    /// The two gases' radio groups of the speeds' sub-tab.
+    void buildSpeedsGasChoice();
+    /// The speeds' rows of inputs and read-outs for gases A and B; returns
+    /// the height under the last row.
+    int buildSpeedsGasRows();
     /// The speeds' initial velocities, step control, distribution type and
     /// run button, from height y of the gas columns.
     void buildSpeedsVelocitiesAndSteps(int y);
