@@ -276,6 +276,13 @@ private:
     void buildBoltzmannFactorChart(QWidget* page);
     void connectBoltzmannFactorTab();
     void buildAtmosphereChart(QWidget* page);
+    /// The atmosphere's gas selection, at the top of its parameter group.
+    void buildAtmosphereGasChoice();
+    /// The atmosphere's rows of inputs and read-outs; returns the height
+    /// under the last row.
+    int buildAtmosphereRows();
+    /// The distribution type and the regenerate button, from height y.
+    void buildAtmosphereDistributionType(int y);
     /// The gravity panel with its presets, under the distribution type
     /// (which ends at height y + 100 of the parameter group).
     void buildGravityPanel(int y);
