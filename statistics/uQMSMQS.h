@@ -297,6 +297,10 @@ private:
     /// run button, from height y of the gas columns.
     void buildSpeedsVelocitiesAndSteps(int y);
     void connectSpeedsTab();
+    /// The Fermi-Dirac materials: metals, ultracold gases and the two custom ones.
+    void buildFermiMaterials();
+    /// The Fermi temperature and velocity, and the four temperature rows.
+    void buildFermiTemperatures();
     void buildFermiDiracChart(QWidget* page);
     void connectFermiDiracTab();
     void buildBoseEinsteinChart(QWidget* page);
