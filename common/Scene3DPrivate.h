@@ -118,13 +118,23 @@ public:
 
     /// Makes the window (the first time) and shows it in `host`.
     void attach(QWidget* host);
+    /// Hangs a viewport's scene into the engine's scene. Until then the
+    /// engine knows nothing of it: a scene built while its viewport is
+    /// hidden costs the engine nothing, and leaves nothing in its queues.
+    void adopt(Qt3DCore::QEntity* scene);
+    /// Whether `scene` hangs in the engine's scene.
+    bool holds(const Qt3DCore::QEntity* scene) const { return scene && scene->parentNode() == m_root; }
+    /// Steps once now when nodes came into or left the scene since the last
+    /// step, so that none wait in Qt 3D's queues for the next viewport.
+    void takeInQueuedNodes();
+    /// Whether any engine made has nodes waiting in its queues.
+    static bool anyQueuedNodes();
     /// Takes the window out of its viewport.
     void detach();
     bool hasWindow() const { return m_window != nullptr; }
     SceneWindow* window() const { return m_window; }
     QWidget* container() const { return m_container; }
 
-    Qt3DCore::QEntity* sceneParent() const { return m_root; }
     Qt3DRender::QEffect* opaqueEffect = nullptr;
     Qt3DRender::QEffect* transparentEffect = nullptr;
     Qt3DRender::QEffect* instancedEffect = nullptr;
@@ -164,6 +174,9 @@ struct Access {
     static void touch(const Viewport3D* v);
     /// Nodes were made under the viewport's scene.
     static void nodesMade(const Viewport3D* v);
+    /// Whether the viewport's scene is in its engine's scene, where every
+    /// node made or removed waits in the engine's queues until its next step.
+    static bool inEngine(const Viewport3D* v);
     /// Before nodes of the viewport's scene go: the engine takes in the
     /// nodes made since its last frame first (it cannot take in nodes that
     /// went before it saw them).
@@ -192,7 +205,7 @@ public:
     void requestFrame();
     /// Steps the engine soon, paced by the frame interval.
     void scheduleFrame();
-    void setFrameInterval(int ms);
+    void setMaxFrameRate(int framesPerSecond);
     bool isShown() const { return m_shown; }
     quint64 steps() const { return m_steps; }
     /// Whether a step is due.
@@ -201,6 +214,12 @@ public:
     void processFrame();
     /// Nodes were made since the last step.
     void noteNodesMade() { m_nodesMade = true; }
+    /// Nodes went since the last step.
+    void noteNodesGone() { m_nodesGone = true; }
+    /// Whether nodes came into or left the scene since the last step: once
+    /// the engine has started, Qt 3D queues them until a step takes them in
+    /// (and every node that goes is looked up in that queue).
+    bool hasQueuedNodes() const { return m_started && (m_nodesMade || m_nodesGone); }
     /// Steps once now when nodes were made since the last step.
     void takeInNewNodes();
     /// Runs before every step.
@@ -212,17 +231,22 @@ protected:
     bool event(QEvent* e) override;
 
 private:
+    /// Milliseconds until the next step is due, counted from the start of
+    /// the last one.
+    int untilNextFrame() const;
+
     Qt3DCore::QAspectEngine* m_engine = nullptr;
     Qt3DCore::QEntity* m_root = nullptr;
     Qt3DRender::QParameter* m_stamp = nullptr;
-    QTimer m_tick; ///< single shot: the next step
-    QElapsedTimer m_sinceFrame;
-    int m_interval = 16;
+    QTimer m_tick;              ///< single shot: the next step
+    QElapsedTimer m_sinceFrame; ///< since the start of the last step
+    qint64 m_intervalNs = 1000000000 / 60;
     int m_settleSteps = 0;
     std::function<void()> m_beforeFrame;
     bool m_started = false;
     bool m_shown = false;
     bool m_nodesMade = false;
+    bool m_nodesGone = false;
     quint64 m_steps = 0;
     float m_frame = 0.0f;
 };

@@ -38,6 +38,12 @@ std::vector<SceneEngine*>& pool() {
     return engines;
 }
 
+/// Every engine alive, lent or given back.
+std::vector<SceneEngine*>& madeEngines() {
+    static std::vector<SceneEngine*> engines;
+    return engines;
+}
+
 /// Where the windows of engines given back wait, never shown.
 QWidget*& holderWidget() {
     static QWidget* holder = nullptr;
@@ -84,7 +90,14 @@ void SceneEngine::destroyAll() {
     holderWidget() = nullptr;
 }
 
+bool SceneEngine::anyQueuedNodes() {
+    const std::vector<SceneEngine*>& engines = madeEngines();
+    return std::any_of(engines.begin(), engines.end(),
+                       [](const SceneEngine* e) { return e->m_window && e->m_window->hasQueuedNodes(); });
+}
+
 SceneEngine::SceneEngine() {
+    madeEngines().push_back(this);
     using namespace Qt3DRender;
     // The scene and its frame graph exist from the start; the native window
     // that shows them comes with the first show (see attach).
@@ -132,6 +145,7 @@ SceneEngine::SceneEngine() {
 }
 
 SceneEngine::~SceneEngine() {
+    std::erase(madeEngines(), this);
     if (m_container) {
         // The container owns the window, which owns the aspect engine and
         // with it the scene.
@@ -147,8 +161,20 @@ Qt3DRender::QAbstractTexture* SceneEngine::texture(const QImage& image) {
     QByteArray key(reinterpret_cast<const char*>(rgba.constBits()), rgba.sizeInBytes());
     key.append(QByteArray::number(rgba.width()) + 'x' + QByteArray::number(rgba.height()));
     Qt3DRender::QAbstractTexture*& texture = m_textures[key];
-    if (!texture) texture = scene3d_detail::makeImageTexture(rgba, rgba.cacheKey(), m_root);
+    if (!texture) {
+        texture = scene3d_detail::makeImageTexture(rgba, rgba.cacheKey(), m_root);
+        if (m_window) m_window->noteNodesMade();
+    }
     return texture;
+}
+
+void SceneEngine::adopt(Qt3DCore::QEntity* scene) {
+    scene->setParent(m_root);
+    m_window->noteNodesMade();
+}
+
+void SceneEngine::takeInQueuedNodes() {
+    if (m_window && m_window->hasQueuedNodes()) m_window->processFrame();
 }
 
 void SceneEngine::attach(QWidget* host) {
@@ -219,7 +245,7 @@ SceneWindow::SceneWindow(Qt3DCore::QEntity* root) : m_root(root) {
         // it was given them: a few steps more after the last change.
         if (m_settleSteps > 0) {
             --m_settleSteps;
-            m_tick.start(m_interval);
+            m_tick.start(untilNextFrame());
         }
     });
 }
@@ -231,15 +257,18 @@ SceneWindow::~SceneWindow() {
     delete m_engine;
 }
 
-void SceneWindow::setFrameInterval(int ms) { m_interval = std::max(1, ms); }
+void SceneWindow::setMaxFrameRate(int framesPerSecond) { m_intervalNs = 1000000000 / std::max(1, framesPerSecond); }
 
 void SceneWindow::processFrame() {
     if (!m_started) return;
     m_nodesMade = false;
+    m_nodesGone = false;
+    // Frames are paced from the start of one to the start of the next: a
+    // frame of 10 ms then leaves 6 ms to the next, not another 16.
+    m_sinceFrame.start();
     if (m_beforeFrame) m_beforeFrame();
     m_engine->processFrame();
     ++m_steps;
-    m_sinceFrame.start();
 }
 
 void SceneWindow::takeInNewNodes() {
@@ -250,8 +279,17 @@ void SceneWindow::scheduleFrame() {
     constexpr int kSettleSteps = 3;
     m_settleSteps = kSettleSteps;
     if (!m_shown || m_tick.isActive()) return;
-    const qint64 since = m_sinceFrame.isValid() ? m_sinceFrame.elapsed() : m_interval;
-    m_tick.start(static_cast<int>(std::clamp<qint64>(m_interval - since, 0, m_interval)));
+    m_tick.start(untilNextFrame());
+}
+
+int SceneWindow::untilNextFrame() const {
+    if (!m_sinceFrame.isValid()) return 0;
+    // The timer counts whole milliseconds and fires a little late: rounded
+    // down, the wait makes up for that, and a drag keeps its 60 frames a
+    // second rather than 58.8 or fewer.
+    constexpr qint64 kNsPerMs = 1000000;
+    const qint64 left = m_intervalNs - m_sinceFrame.nsecsElapsed();
+    return static_cast<int>(std::clamp<qint64>(left / kNsPerMs, 0, m_intervalNs / kNsPerMs));
 }
 
 void SceneWindow::showEvent(QShowEvent* e) {
@@ -302,14 +340,15 @@ Viewport3D::~Viewport3D() {
     if (m_attached) {
         m_engine->window()->removeEventFilter(this);
         m_engine->window()->setBeforeFrame({});
+        m_engine->window()->takeInNewNodes();
     }
     // The scene leaves the engine; the frames' pointers into it die with it.
-    if (m_attached) m_engine->window()->takeInNewNodes();
     delete m_scene;
     m_scene = nullptr;
     // The engine must take the scene's removal now, shown or not: taken at
-    // its next start instead, Qt 3D keeps part of what the scene held.
-    if (m_attached) m_engine->window()->processFrame();
+    // its next start instead, Qt 3D keeps part of what the scene held, and
+    // every node that goes later is looked up among the removals waiting.
+    m_engine->takeInQueuedNodes();
     SceneEngine::release(m_engine);
 }
 
@@ -317,8 +356,9 @@ void Viewport3D::ensureWindow() {
     if (m_attached) return;
     m_engine->attach(this);
     m_attached = true;
+    m_engine->adopt(scene3d_detail::Access::entity(m_scene));
     m_engine->window()->installEventFilter(this);
-    m_engine->window()->setFrameInterval(1000 / m_maxFrameRate);
+    m_engine->window()->setMaxFrameRate(m_maxFrameRate);
     m_engine->window()->setBeforeFrame([this] { prepareFrame(); });
     m_firstStep = m_engine->window()->steps();
     applyCamera();
@@ -342,7 +382,7 @@ void Viewport3D::setStartDeferred(bool deferred) {
 
 void Viewport3D::setMaxFrameRate(int framesPerSecond) {
     m_maxFrameRate = std::clamp(framesPerSecond, 1, 240);
-    if (m_attached) m_engine->window()->setFrameInterval(1000 / m_maxFrameRate);
+    if (m_attached) m_engine->window()->setMaxFrameRate(m_maxFrameRate);
 }
 
 bool Viewport3D::isRendering() const { return m_attached && m_engine->window()->isShown(); }
@@ -357,16 +397,23 @@ void scene3d_detail::Access::touch(const Viewport3D* v) {
     if (v && v->m_attached) v->m_engine->window()->scheduleFrame();
 }
 
+bool scene3d_detail::Access::inEngine(const Viewport3D* v) {
+    return v && v->m_scene && v->m_engine->hasWindow() && v->m_engine->holds(entity(v->m_scene));
+}
+
 void scene3d_detail::Access::nodesMade(const Viewport3D* v) {
-    if (v && v->m_attached) {
-        v->m_engine->window()->noteNodesMade();
-        v->m_engine->window()->scheduleFrame();
-    }
+    if (!inEngine(v)) return;
+    v->m_engine->window()->noteNodesMade();
+    v->m_engine->window()->scheduleFrame();
 }
 
 void scene3d_detail::Access::beforeNodesGo(const Viewport3D* v) {
-    if (v && v->m_attached) v->m_engine->window()->takeInNewNodes();
+    if (!inEngine(v)) return;
+    v->m_engine->window()->takeInNewNodes();
+    v->m_engine->window()->noteNodesGone();
 }
+
+bool Viewport3D::sceneChangesQueued() { return SceneEngine::anyQueuedNodes(); }
 
 void Viewport3D::prepareFrame() {
     for (Mesh3D* mesh : m_scene->findChildren<Mesh3D*>())
