@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <malloc.h>
+#include <vector>
 
 #include "bench/ShownFrame.h"
 
@@ -98,6 +99,41 @@ void memoryPerCycle(benchmark::State& state, const char* component) {
     }
 }
 
+// Back from a screen at each of 21 visits, once the hydrogen screen has
+// shown its 3-D view (from then on every scene's nodes meet a started 3-D
+// engine). Back includes the deferred deletes. Visits 5 and 20 are each the
+// median of the visit and its two neighbours, so one slow visit on a shared
+// machine does not decide the ratio; `worst_ms` is the slowest visit, whose
+// goal is 10 ms.
+void backByVisit(benchmark::State& state, const char* component) {
+    TForm1& form = mainWindow();
+    const QByteArray click = QByteArray(component) + "Click";
+    QMetaObject::invokeMethod(&form, "ListBoxItem29Click", Qt::DirectConnection);
+    runEventsFor(300);
+    back(form);
+    constexpr int kVisits = 21;
+    for (auto _ : state) {
+        std::vector<double> ms;
+        for (int visit = 1; visit <= kVisits; ++visit) {
+            QMetaObject::invokeMethod(&form, click.constData(), Qt::DirectConnection);
+            QApplication::processEvents();
+            QElapsedTimer t;
+            t.start();
+            back(form);
+            ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+        }
+        auto medianAround = [&](int visit) {
+            std::vector<double> three(ms.begin() + visit - 2, ms.begin() + visit + 1);
+            std::sort(three.begin(), three.end());
+            return three[1];
+        };
+        state.counters["visit5_ms"] = medianAround(5);
+        state.counters["visit20_ms"] = medianAround(20);
+        state.counters["visit20_over_visit5"] = medianAround(20) / medianAround(5);
+        state.counters["worst_ms"] = *std::max_element(ms.begin(), ms.end());
+    }
+}
+
 const bool registered = [] {
     for (const TForm1::MenuEntry& e : TForm1::menuEntries()) {
         if (!e.create) continue;
@@ -105,6 +141,9 @@ const bool registered = [] {
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((std::string("BM_MemoryPerOpenClose/") + e.component).c_str(), memoryPerCycle,
                                      e.component)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+        benchmark::RegisterBenchmark((std::string("BM_BackByVisit/") + e.component).c_str(), backByVisit, e.component)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
     }
