@@ -124,8 +124,9 @@ public:
     void adopt(Qt3DCore::QEntity* scene);
     /// Whether `scene` hangs in the engine's scene.
     bool holds(const Qt3DCore::QEntity* scene) const { return scene && scene->parentNode() == m_root; }
-    /// Steps once now when nodes came into or left the scene since the last
-    /// step, so that none wait in Qt 3D's queues for the next viewport.
+    /// Steps once now, drawing nothing, when nodes came into or left the
+    /// scene since the last step, so that none wait in Qt 3D's queues for
+    /// the next viewport.
     void takeInQueuedNodes();
     /// Whether any engine made has nodes waiting in its queues.
     static bool anyQueuedNodes();
@@ -144,6 +145,12 @@ public:
     Qt3DRender::QCamera* camera = nullptr;
     Qt3DRender::QClearBuffers* clear = nullptr;
     Qt3DRender::QParameter* lightParameter = nullptr;
+    /// The meshes of a sphere of diameter 1 and of a unit cube, shared by
+    /// every sphere and cube: Qt 3D's OpenGL renderer keeps about 50 bytes
+    /// of every geometry it drew, so a mesh per shape and opening would add
+    /// that each time.
+    Qt3DRender::QGeometryRenderer* sphereMesh = nullptr;
+    Qt3DRender::QGeometryRenderer* cubeMesh = nullptr;
     /// What a material samples until it gets a picture of its own.
     Qt3DRender::QAbstractTexture* placeholderTexture = nullptr;
     /// The texture of a picture, made once per picture content and kept

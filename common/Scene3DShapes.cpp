@@ -10,11 +10,9 @@
 #include <Qt3DCore/QBuffer>
 #include <Qt3DCore/QGeometry>
 #include <Qt3DCore/QTransform>
-#include <Qt3DExtras/QCuboidMesh>
 #include <Qt3DExtras/QExtrudedTextGeometry>
 #include <Qt3DExtras/QExtrudedTextMesh>
 #include <Qt3DExtras/QSphereGeometry>
-#include <Qt3DExtras/QSphereMesh>
 #include <Qt3DRender/QGeometryRenderer>
 #include <algorithm>
 #include <cmath>
@@ -98,17 +96,14 @@ void Shape3D::updateBody() {
 // ---------------------------------------------------------------------------
 // Sphere3D, Cube3D
 
+// Every sphere and every cube shows the engine's one mesh of its kind, sized
+// by its own transform.
 Sphere3D::Sphere3D(Object3D* parent) : Shape3D(parent) {
-    auto* mesh = new Qt3DExtras::QSphereMesh(m_shape->body);
-    mesh->setRadius(0.5f);
-    mesh->setRings(24);
-    mesh->setSlices(32);
-    m_shape->body->addComponent(mesh);
+    m_shape->body->addComponent(scene3d_detail::Access::engine(viewport())->sphereMesh);
 }
 
 Cube3D::Cube3D(Object3D* parent) : Shape3D(parent) {
-    auto* mesh = new Qt3DExtras::QCuboidMesh(m_shape->body);
-    m_shape->body->addComponent(mesh);
+    m_shape->body->addComponent(scene3d_detail::Access::engine(viewport())->cubeMesh);
 }
 
 // ---------------------------------------------------------------------------

@@ -12,6 +12,8 @@
 #include <QWheelEvent>
 #include <Qt3DCore/QAspectEngine>
 #include <Qt3DCore/QCoreAspect>
+#include <Qt3DExtras/QCuboidMesh>
+#include <Qt3DExtras/QSphereMesh>
 #include <Qt3DRender/QCamera>
 #include <Qt3DRender/QCameraLens>
 #include <Qt3DRender/QCameraSelector>
@@ -110,6 +112,12 @@ SceneEngine::SceneEngine() {
     spriteEffect = scene3d_detail::makeSpriteEffect(m_root);
     overlayEffect = scene3d_detail::makeSurfaceEffect(false, false, m_root, QStringLiteral("overlay"));
     camera = new QCamera(m_root);
+    auto* sphere = new Qt3DExtras::QSphereMesh(m_root);
+    sphere->setRadius(0.5f);
+    sphere->setRings(24);
+    sphere->setSlices(32);
+    sphereMesh = sphere;
+    cubeMesh = new Qt3DExtras::QCuboidMesh(m_root);
     QImage white(1, 1, QImage::Format_ARGB32);
     white.fill(Qt::white);
     placeholderTexture = scene3d_detail::makeImageTexture(white, -2, m_root);
@@ -174,7 +182,14 @@ void SceneEngine::adopt(Qt3DCore::QEntity* scene) {
 }
 
 void SceneEngine::takeInQueuedNodes() {
-    if (m_window && m_window->hasQueuedNodes()) m_window->processFrame();
+    if (!m_window || !m_window->hasQueuedNodes()) return;
+    // A step that draws nothing: the picture is of a view that goes, and
+    // drawing it took most of the step (10 of the 12 ms of the hydrogen
+    // cloud's Back). The buffers of what went are freed at the next drawn
+    // frame.
+    m_surface->setEnabled(false);
+    m_window->processFrame();
+    m_surface->setEnabled(true);
 }
 
 void SceneEngine::attach(QWidget* host) {
