@@ -76,8 +76,9 @@ double heapInUse() {
 }
 
 // What one opening and closing leaves behind on the heap once the screen
-// has been opened a few times: it should be nothing (a few hundred bytes of
-// allocator noise).
+// has been opened a few times, over 150 cycles, and over their last 75 (a
+// growth that slows shows there): both should be nothing (a few hundred
+// bytes of allocator noise).
 void memoryPerCycle(benchmark::State& state, const char* component) {
     TForm1& form = mainWindow();
     const QByteArray click = QByteArray(component) + "Click";
@@ -86,16 +87,24 @@ void memoryPerCycle(benchmark::State& state, const char* component) {
         QApplication::processEvents();
         back(form);
     };
-    constexpr int warmUp = 4, cycles = 12;
+    constexpr int warmUp = 4, cycles = 150;
     for (auto _ : state) {
         for (int i = 0; i < warmUp; ++i)
             cycle();
         malloc_trim(0);
         const double before = heapInUse();
-        for (int i = 0; i < cycles; ++i)
+        double half = 0;
+        for (int i = 0; i < cycles; ++i) {
             cycle();
+            if (i + 1 == cycles / 2) {
+                malloc_trim(0);
+                half = heapInUse();
+            }
+        }
         malloc_trim(0);
-        state.counters["kb_per_cycle"] = (heapInUse() - before) / 1024.0 / cycles;
+        const double after = heapInUse();
+        state.counters["kb_per_cycle"] = (after - before) / 1024.0 / cycles;
+        state.counters["kb_per_cycle_last_half"] = (after - half) / 1024.0 / (cycles - cycles / 2);
     }
 }
 
