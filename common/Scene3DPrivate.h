@@ -6,6 +6,7 @@
 #include "common/Scene3D.h"
 
 #include <QElapsedTimer>
+#include <QFont>
 #include <QHash>
 #include <QMatrix4x4>
 #include <QPointer>
@@ -53,6 +54,12 @@ Qt3DRender::QEffect* makeSpriteEffect(Qt3DCore::QNode* parent);
 
 /// A texture of one picture held in memory.
 Qt3DRender::QAbstractTexture* makeImageTexture(const QImage& image, qint64 key, Qt3DCore::QNode* parent);
+
+/// Qt's extruded text is built at this point size and comes out in units of
+/// the font's pixel size divided by it; a larger size only smooths curves.
+constexpr int kTextPointSize = 24;
+/// The font every 3-D text is built in.
+QFont extrudedTextFont();
 
 QMatrix4x4 toQt(const scene3d::Mat4& m);
 QVector3D toQt(scene3d::Vec3 v);
@@ -151,6 +158,25 @@ public:
     /// that each time.
     Qt3DRender::QGeometryRenderer* sphereMesh = nullptr;
     Qt3DRender::QGeometryRenderer* cubeMesh = nullptr;
+    /// A text's extruded mesh: a spare one of that text, or a new one. The
+    /// meshes stay with the engine and go to the next texts, for the reason
+    /// above: each opening would otherwise add a geometry per label.
+    Qt3DExtras::QExtrudedTextMesh* takeTextMesh(const QString& text);
+    /// Keeps a text's mesh for the next text (no longer shown).
+    void giveBackTextMesh(Qt3DExtras::QExtrudedTextMesh* mesh);
+    /// Geometries filled from code, by the shapes that fill them.
+    enum class GeometryKind { Grid, Mesh };
+    /// A geometry of that kind given back by a shape that went (its data
+    /// the old one until filled again), or none: the caller then makes one
+    /// under geometryParent() and tells nodesMade().
+    Qt3DRender::QGeometryRenderer* takeGeometry(GeometryKind kind);
+    /// Keeps a shape's geometry for the next shape of its kind.
+    void giveBackGeometry(GeometryKind kind, Qt3DRender::QGeometryRenderer* renderer);
+    /// Where the shared and kept nodes live: in the engine's scene, outside
+    /// every viewport's scene.
+    Qt3DCore::QNode* geometryParent() const { return m_root; }
+    /// Nodes were made under geometryParent().
+    void nodesMade();
     /// What a material samples until it gets a picture of its own.
     Qt3DRender::QAbstractTexture* placeholderTexture = nullptr;
     /// The texture of a picture, made once per picture content and kept
@@ -168,7 +194,9 @@ private:
     Qt3DRender::QRenderSettings* m_settings = nullptr;
     Qt3DRender::QRenderSurfaceSelector* m_surface = nullptr;
     Qt3DRender::QParameter* m_frameStamp = nullptr;
-    QHash<QByteArray, Qt3DRender::QAbstractTexture*> m_textures; ///< by picture content
+    QHash<QByteArray, Qt3DRender::QAbstractTexture*> m_textures;           ///< by picture content
+    QMultiHash<QString, Qt3DExtras::QExtrudedTextMesh*> m_spareTextMeshes; ///< by text
+    QMultiHash<GeometryKind, Qt3DRender::QGeometryRenderer*> m_spareGeometries;
     SceneWindow* m_window = nullptr;
     QWidget* m_container = nullptr;
 };

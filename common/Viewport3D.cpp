@@ -13,6 +13,7 @@
 #include <Qt3DCore/QAspectEngine>
 #include <Qt3DCore/QCoreAspect>
 #include <Qt3DExtras/QCuboidMesh>
+#include <Qt3DExtras/QExtrudedTextMesh>
 #include <Qt3DExtras/QSphereMesh>
 #include <Qt3DRender/QCamera>
 #include <Qt3DRender/QCameraLens>
@@ -174,6 +175,56 @@ Qt3DRender::QAbstractTexture* SceneEngine::texture(const QImage& image) {
         if (m_window) m_window->noteNodesMade();
     }
     return texture;
+}
+
+namespace {
+/// Enough spare meshes and geometries for the texts and shapes of every
+/// screen; beyond, those of many different runs would pile up.
+constexpr qsizetype kMaxSpares = 512;
+} // namespace
+
+void SceneEngine::nodesMade() {
+    if (m_window) m_window->noteNodesMade();
+}
+
+Qt3DRender::QGeometryRenderer* SceneEngine::takeGeometry(GeometryKind kind) {
+    const auto spare = m_spareGeometries.find(kind);
+    if (spare == m_spareGeometries.end()) return nullptr;
+    Qt3DRender::QGeometryRenderer* renderer = spare.value();
+    m_spareGeometries.erase(spare);
+    return renderer;
+}
+
+void SceneEngine::giveBackGeometry(GeometryKind kind, Qt3DRender::QGeometryRenderer* renderer) {
+    if (m_spareGeometries.size() < kMaxSpares) {
+        m_spareGeometries.insert(kind, renderer);
+        return;
+    }
+    delete renderer;
+    if (m_window) m_window->noteNodesGone();
+}
+
+Qt3DExtras::QExtrudedTextMesh* SceneEngine::takeTextMesh(const QString& text) {
+    if (const auto spare = m_spareTextMeshes.find(text); spare != m_spareTextMeshes.end()) {
+        Qt3DExtras::QExtrudedTextMesh* mesh = spare.value();
+        m_spareTextMeshes.erase(spare);
+        return mesh;
+    }
+    auto* mesh = new Qt3DExtras::QExtrudedTextMesh(m_root);
+    mesh->setFont(scene3d_detail::extrudedTextFont());
+    mesh->setDepth(1.0f);
+    mesh->setText(text);
+    nodesMade();
+    return mesh;
+}
+
+void SceneEngine::giveBackTextMesh(Qt3DExtras::QExtrudedTextMesh* mesh) {
+    if (m_spareTextMeshes.size() < kMaxSpares) {
+        m_spareTextMeshes.insert(mesh->text(), mesh);
+        return;
+    }
+    delete mesh;
+    if (m_window) m_window->noteNodesGone();
 }
 
 void SceneEngine::adopt(Qt3DCore::QEntity* scene) {

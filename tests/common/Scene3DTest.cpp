@@ -513,7 +513,13 @@ TEST_F(Scene3DTest, BackFromAnyScreenLeavesNothingQueuedInTheEngines) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->frameCount() > 0; }, 20000));
     back();
     EXPECT_FALSE(Viewport3D::sceneChangesQueued());
-    open("ListBoxItem6"); // the random walk builds its 3-D walk on a hidden tab
+    // The random walk builds its 3-D walk on a hidden tab. The engine makes
+    // the meshes of its label texts once and keeps them for the next visits;
+    // from then on the hidden scene adds nothing to the engine.
+    open("ListBoxItem6");
+    back();
+    EXPECT_FALSE(Viewport3D::sceneChangesQueued());
+    open("ListBoxItem6");
     EXPECT_FALSE(Viewport3D::sceneChangesQueued());
     back();
     for (const TForm1::MenuEntry& e : TForm1::menuEntries()) {
