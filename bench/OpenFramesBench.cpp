@@ -78,7 +78,12 @@ double heapInUse() {
 // What one opening and closing leaves behind on the heap once the screen
 // has been opened a few times, over 150 cycles, and over their last 75 (a
 // growth that slows shows there): both should be nothing (a few hundred
-// bytes of allocator noise).
+// bytes of allocator noise). glibc's per-thread caches count the blocks
+// they keep as in use, and with the 3-D engine's 40-odd threads they fill
+// over hundreds of cycles (about 1.8 KB a cycle over the first 150 for the
+// 2-D box, 0.35 over cycles 300-600); run with
+// GLIBC_TUNABLES=glibc.malloc.tcache_count=0 to see the program's own
+// growth (`thread_caches` says which was measured).
 void memoryPerCycle(benchmark::State& state, const char* component) {
     TForm1& form = mainWindow();
     const QByteArray click = QByteArray(component) + "Click";
@@ -105,6 +110,7 @@ void memoryPerCycle(benchmark::State& state, const char* component) {
         const double after = heapInUse();
         state.counters["kb_per_cycle"] = (after - before) / 1024.0 / cycles;
         state.counters["kb_per_cycle_last_half"] = (after - half) / 1024.0 / (cycles - cycles / 2);
+        state.counters["thread_caches"] = qEnvironmentVariable("GLIBC_TUNABLES").contains("tcache_count=0") ? 0 : 1;
     }
 }
 
