@@ -80,7 +80,7 @@ static void BM_DistributionsCentralLimitModel(benchmark::State& state) {
     in.kind = static_cast<distributions::Underlying>(state.range(0));
     in.lambda = in.kind == distributions::Underlying::Poisson ? 2.5 : 3;
     runAgainstOneCore(state, 20,
-                      [&in] { benchmark::DoNotOptimize(distributions::runCentralLimit(in, 1).counts.data()); });
+                      [&in] { benchmark::DoNotOptimize(distributions::runCentralLimit(in, {1}).counts.data()); });
 }
 BENCHMARK(BM_DistributionsCentralLimitModel)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -111,7 +111,7 @@ static void BM_DistributionsLargestCentralLimit(benchmark::State& state) {
     // λ + 1 = 10 draws per Poisson sample: 10⁸ draws in all.
     in.lambda = in.kind == distributions::Underlying::Poisson ? 9 : 3;
     runAgainstOneCore(state, 1,
-                      [&in] { benchmark::DoNotOptimize(distributions::runCentralLimit(in, 1).counts.data()); });
+                      [&in] { benchmark::DoNotOptimize(distributions::runCentralLimit(in, {1}).counts.data()); });
 }
 BENCHMARK(BM_DistributionsLargestCentralLimit)
     ->DenseRange(0, 2)

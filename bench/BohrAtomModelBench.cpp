@@ -5,6 +5,7 @@
 #include "quantum_phenomena/uQMBohrAtomModelModel.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 
@@ -82,3 +83,28 @@ static void BM_BohrTransitionClick(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BohrTransitionClick)->Unit(benchmark::kMillisecond);
+
+// Showing or hiding the used constants at 1280 x 800 narrows or widens the
+// drawing, which moves the trail to the new scale and redraws it: here the
+// worst one, two million dots on the user orbit, whose turn is longer than
+// any trail (the orbits 1 to 6 keep a turn, at most 19,000 dots). A click is
+// to repaint within a frame (16.7 ms).
+static void BM_BohrPanelToggleRedrawsFullTrail(benchmark::State& state) {
+    TFrameBohrAtomModel frame(nullptr);
+    frame.resize(1280, 752);
+    frame.show();
+    runEventsFor(100);
+    frame.SelectUserOrbit();
+    frame.advanceElectronBy(static_cast<int>(bohr::ElectronAnimation::kTrailCapacity));
+    runEventsFor(50);
+    QElapsedTimer timer;
+    timer.start();
+    for (auto _ : state) {
+        frame.SpeedButton2Click();
+        QApplication::processEvents();
+    }
+    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6 / static_cast<double>(state.iterations());
+    state.counters["trail"] = static_cast<double>(frame.animation().trail().size());
+    state.counters["ratio_to_frame"] = ms / (1000.0 / 60);
+}
+BENCHMARK(BM_BohrPanelToggleRedrawsFullTrail)->Unit(benchmark::kMillisecond);

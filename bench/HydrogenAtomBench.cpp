@@ -10,6 +10,7 @@
 
 #include "common/Controls.h"
 #include "common/Random.h"
+#include "common/VectorState.h"
 #include "schrodinger/uQMHydrogenAtom.h"
 #include "schrodinger/uQMHydrogenAtomModel.h"
 
@@ -23,7 +24,6 @@
 #include "bench/DragRate.h"
 #include "bench/ShownFrame.h"
 #include <chrono>
-#include <climits>
 
 namespace {
 
@@ -37,12 +37,15 @@ void BM_HydrogenSamplerTry(benchmark::State& state) {
     const double a0 = hydrogen::bohrRadius();
     const double R = hydrogen::plotRange(n) * a0;
     const double rhoMax = hydrogen::maximumDensity(n, l, m, a0, R, 0.2 * a0);
-    hydrogen::CloudSampler sampler(n, l, m, a0, R, rhoMax);
-    std::vector<hydrogen::CloudPoint> points;
-    rng::seed(1);
+    const hydrogen::CloudSampler sampler(n, l, m, a0, R, rhoMax);
+    rng::Stream stream(1);
+    hydrogen::CloudPoint p{};
     for (auto _ : state) {
-        points.clear();
-        benchmark::DoNotOptimize(sampler.run(INT_MAX, kTriesPerIteration, points));
+        cpu::clearUpperVectorState();
+        long long accepted = 0;
+        for (long long k = 0; k < kTriesPerIteration; ++k)
+            accepted += sampler.tryPoint(stream, p) ? 1 : 0;
+        benchmark::DoNotOptimize(accepted);
     }
     // Reported as seconds per try.
     state.counters["per_try"] =

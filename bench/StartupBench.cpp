@@ -160,13 +160,20 @@ static void BM_IdleMainScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleMainScreen)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The two-dimensional box open and still; the logo behind it hidden.
-static void BM_IdleWithBoxOpen(benchmark::State& state) {
+// A screen open and still, after its opening runs; the logo behind it hidden.
+static void BM_IdleWithScreenOpen(benchmark::State& state, const char* entryClick) {
     TForm1 form;
     form.show();
     runEventsFor(1000);
-    QMetaObject::invokeMethod(&form, "ListBoxItem1Click", Qt::DirectConnection);
+    QMetaObject::invokeMethod(&form, entryClick, Qt::DirectConnection);
     runEventsFor(1000);
     idle(state, form);
 }
-BENCHMARK(BM_IdleWithBoxOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
+// The two-dimensional box; the screens with long runs (hydrogen atom, basic
+// distributions, random walk), whose runs' timers must stop with the runs.
+BENCHMARK_CAPTURE(BM_IdleWithScreenOpen, Box2D, "ListBoxItem1Click")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_IdleWithScreenOpen, Hydrogen, "ListBoxItem29Click")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_IdleWithScreenOpen, Distributions, "ListBoxItem2Click")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_IdleWithScreenOpen, RandomWalk, "ListBoxItem6Click")->Unit(benchmark::kMillisecond)->Iterations(1);

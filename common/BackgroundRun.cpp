@@ -1,30 +1,37 @@
 #include "common/BackgroundRun.h"
 
-BackgroundRun::BackgroundRun(QObject* parent) : QObject(parent), m_progress(std::make_shared<parallel::Progress>()) {
+#include "common/HourglassCursor.h"
+
+#include <limits>
+#include <optional>
+
+BackgroundRun::BackgroundRun(QObject* parent, std::int64_t atOnceUpTo)
+    : QObject(parent), m_atOnceUpTo(atOnceUpTo), m_progress(std::make_shared<parallel::Progress>()) {
     m_ticker.setInterval(100);
     connect(&m_ticker, &QTimer::timeout, this, [this] {
-        if (m_onProgress) m_onProgress();
+        if (m_steps.progress) m_steps.progress(m_progress->perMille());
     });
 }
 
 BackgroundRun::~BackgroundRun() {
-    m_onFinished = nullptr;
-    m_onProgress = nullptr;
+    m_steps = {};
     if (m_worker.joinable()) {
         m_progress->cancel = true;
         m_worker.join();
     }
 }
 
-void BackgroundRun::start(std::function<void(parallel::Progress&)> work, std::function<void()> onProgress,
-                          std::function<void(bool cancelled)> onFinished) {
-    if (isRunning()) cancel();
+void BackgroundRun::start(std::int64_t size, Steps steps) {
+    cancel();
+    ++m_started;
     m_progress = std::make_shared<parallel::Progress>();
-    m_onProgress = std::move(onProgress);
-    m_onFinished = std::move(onFinished);
+    if (m_setUps > 0 || size <= m_atOnceUpTo) {
+        runAtOnce(std::move(steps));
+        return;
+    }
+    m_steps = std::move(steps);
     const quint64 generation = ++m_generation;
-    auto progress = m_progress;
-    m_worker = std::thread([this, progress, generation, work = std::move(work)] {
+    m_worker = std::thread([this, progress = m_progress, generation, work = m_steps.work] {
         // A run behind the screen leaves the screen's thread a core of its own.
         parallel::runBesideTheScreen([&] { work(*progress); });
         // Queued to this object's thread; it is dropped with the object if the
@@ -37,6 +44,18 @@ void BackgroundRun::start(std::function<void(parallel::Progress&)> work, std::fu
             Qt::QueuedConnection);
     });
     m_ticker.start();
+    if (m_steps.busy) m_steps.busy(true);
+}
+
+void BackgroundRun::runAtOnce(Steps steps) {
+    {
+        // The hourglass over a shown screen; a set-up run ends before it shows.
+        std::optional<HourglassCursor> hourglass;
+        if (m_setUps == 0) hourglass.emplace();
+        steps.work(*m_progress);
+    }
+    ++m_shown;
+    if (steps.show) steps.show();
 }
 
 void BackgroundRun::cancel() {
@@ -48,9 +67,21 @@ void BackgroundRun::cancel() {
 void BackgroundRun::finish() {
     m_worker.join();
     m_ticker.stop();
+    const Steps steps = std::exchange(m_steps, {});
     const bool cancelled = m_progress->cancelled();
-    auto onFinished = std::move(m_onFinished);
-    m_onFinished = nullptr;
-    m_onProgress = nullptr;
-    if (onFinished) onFinished(cancelled);
+    // The screen is made idle first, so that a `show` that starts the next
+    // run leaves that one's busy state in place.
+    if (steps.busy) steps.busy(false);
+    if (cancelled) return;
+    ++m_shown;
+    if (steps.show) steps.show();
+}
+
+void BackgroundRun::start(Work work, std::function<void()> onProgress, std::function<void(bool cancelled)> onFinished) {
+    Steps steps{std::move(work), [onFinished] { onFinished(false); }, nullptr,
+                [this, onFinished](bool running) {
+                    if (!running && m_progress->cancelled()) onFinished(true);
+                }};
+    if (onProgress) steps.progress = [onProgress = std::move(onProgress)](int) { onProgress(); };
+    start(std::numeric_limits<std::int64_t>::max(), std::move(steps));
 }

@@ -1,13 +1,21 @@
 #pragma once
-// A long computation on a worker thread, watched from the screen's thread:
-// progress at most every 100 ms, the end reported through the event loop,
-// and a prompt stop on request or when the owner goes (Back, quitting).
+// How a screen runs long work, written once. A run that is small (its size
+// at most the screen's threshold) or asked for during the screen's set-up
+// runs at once, on the screen's thread, its parallel loops on every core.
+// Any other run goes to a worker thread: progress reaches the screen in per
+// mille at most every 100 ms, and the result is shown on the screen's
+// thread when the work ends, never after a cancel. A run started while one
+// goes replaces it (the old one is stopped and waited for first), so at most
+// one run follows the last click. A frame holds its run as a plain member:
+// the member's destructor stops and joins the worker before any child
+// widget of the frame goes, and no callback runs after that.
 
 #include "common/Parallel.h"
 
 #include <QObject>
 #include <QTimer>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -15,35 +23,75 @@
 class BackgroundRun : public QObject {
     Q_OBJECT
 public:
-    explicit BackgroundRun(QObject* parent = nullptr);
+    /// The computation: touches no widget (it may run on a worker), hands
+    /// its result over through state it captures, advances and checks the
+    /// Progress it is given.
+    using Work = std::function<void(parallel::Progress&)>;
+
+    /// One run: `work`, then `show` on this object's thread unless the run
+    /// was cancelled. For a run on the worker only: `progress(perMille)`
+    /// while it goes, and `busy(true)` as it starts, `busy(false)` as it
+    /// ends in any way (before `show`; also when it is replaced or cancelled).
+    struct Steps {
+        Work work;
+        std::function<void()> show;
+        std::function<void(int perMille)> progress;
+        std::function<void(bool running)> busy;
+    };
+
+    /// Runs whose size is at most `atOnceUpTo` run at once.
+    explicit BackgroundRun(QObject* parent = nullptr, std::int64_t atOnceUpTo = 0);
     /// Stops a running run and waits for its worker; no callback follows.
     ~BackgroundRun() override;
 
-    /// Runs `work` on a worker thread. While it runs, `onProgress` is called
-    /// on this object's thread at most every 100 ms; when it ends,
-    /// `onFinished(cancelled)` is called there. `work` must not touch
-    /// widgets: it hands its results over through state it captures. A run
-    /// already going is stopped first (its onFinished(true) runs before).
-    void start(std::function<void(parallel::Progress&)> work, std::function<void()> onProgress,
-               std::function<void(bool cancelled)> onFinished);
+    /// Starts a run of `size` (in the screen's own unit of work) after
+    /// stopping the one going, if any.
+    void start(std::int64_t size, Steps steps);
+
+    /// A run on the worker whatever its size (outside a set-up):
+    /// `onProgress` at most every 100 ms, then `onFinished(cancelled)`.
+    void start(Work work, std::function<void()> onProgress, std::function<void(bool cancelled)> onFinished);
+
+    /// While one lives, every run of its BackgroundRun goes at once: a
+    /// screen's set-up, which ends before the screen is first shown.
+    class SetUp {
+    public:
+        explicit SetUp(BackgroundRun& run) : m_run(run) { ++m_run.m_setUps; }
+        ~SetUp() { --m_run.m_setUps; }
+        SetUp(const SetUp&) = delete;
+        SetUp& operator=(const SetUp&) = delete;
+
+    private:
+        BackgroundRun& m_run;
+    };
 
     bool isRunning() const { return m_worker.joinable(); }
 
-    /// Asks the run to stop and waits for the worker (the model loops check
-    /// the flag often, so this is prompt); onFinished(true) then runs at once.
+    /// Asks the running run to stop and waits for the worker (the model
+    /// loops check the flag often, so this is prompt); its `busy(false)`
+    /// then runs at once, its `show` never.
     void cancel();
 
     /// The running (or last) run's progress.
-    parallel::Progress& progress() { return *m_progress; }
+    const parallel::Progress& progress() const { return *m_progress; }
+
+    /// Runs begun, and runs whose result was shown, since this object was
+    /// made: how a test counts what its clicks started.
+    int started() const { return m_started; }
+    int shown() const { return m_shown; }
 
 private:
+    void runAtOnce(Steps steps);
     void finish();
 
+    std::int64_t m_atOnceUpTo;
+    int m_setUps = 0;
+    int m_started = 0;
+    int m_shown = 0;
     std::shared_ptr<parallel::Progress> m_progress;
     std::thread m_worker;
     QTimer m_ticker;
-    std::function<void()> m_onProgress;
-    std::function<void(bool)> m_onFinished;
+    Steps m_steps;
     /// Counts runs, so that a finished signal queued by a run that was
     /// stopped meanwhile is recognised as stale.
     quint64 m_generation = 0;

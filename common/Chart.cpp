@@ -5,6 +5,7 @@
 
 #include "common/Widgets.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
@@ -58,6 +59,10 @@ Chart::Chart(QWidget* parent) : QWidget(parent) {
     // A foot right under the plot sits as close to the bottom axis' labels
     // as an axis title would (see rebuildLayout).
     d->foot->setMargins(QMargins(2, 0, 2, 2));
+    d->hint = new QCPTextElement(plot);
+    d->hint->setFont(font());
+    d->hint->setTextColor(ui::colors::darkOliveGreen);
+    d->hint->setMargins(QMargins(2, 0, 2, 2));
     d->bottomAxisPadding = plot->xAxis->padding();
     d->middle = new QCPLayoutGrid;
     plot->plotLayout()->addElement(1, 0, d->middle);
@@ -294,6 +299,21 @@ QRect Chart::legendRect() const {
     return legend->visible() && legend->layout() ? legend->outerRect().translated(d->plot->pos()) : QRect();
 }
 
+QRect Chart::titleTextRect(int line, int from, int length) const {
+    d->ensureLaidOut();
+    if (!d->title->visible() || line < 0 || line >= d->titleLines.size()) return {};
+    const QString& text = d->titleLines[line];
+    if (from < 0 || length <= 0 || from + length > text.size()) return {};
+    // The title element centres its block of lines, and each line, in its
+    // rectangle.
+    const QFontMetrics metrics(d->title->font());
+    const QRect box = d->title->rect().translated(d->plot->pos());
+    const int blockTop = box.top() + (box.height() - int(d->titleLines.size()) * metrics.lineSpacing()) / 2;
+    const int lineLeft = box.left() + (box.width() - metrics.horizontalAdvance(text)) / 2;
+    return QRect(lineLeft + metrics.horizontalAdvance(text.left(from)), blockTop + line * metrics.lineSpacing(),
+                 metrics.horizontalAdvance(text.mid(from, length)), metrics.height());
+}
+
 void Chart::setMargins(const QMargins& margins) {
     m_margins = margins;
     d->plot->setGeometry(rect().marginsRemoved(m_margins));
@@ -346,6 +366,7 @@ QRect Chart::plotRect() const {
 
 void Chart::setZoomEnabled(bool on) {
     d->zoomEnabled = on;
+    scheduleReplot(); // the zoom hint comes or goes
     if (!on && d->dragging) {
         d->dragging = false;
         d->plot->update();

@@ -16,13 +16,14 @@
 // after the current event, a hidden chart is drawn when it is first shown,
 // and a resize redraws only a shown chart.
 //
-// Marks never cover one another: they are placed for the whole chart, series
-// by series (a bar series' highest bars first), and a mark that would
-// overlap one already placed is left out until a zoom or a larger chart
-// gives it room. A mark that would sit on another series' line moves off it
-// when a short move does, and marks are drawn above every series. A point
-// whose fill would not show on the background gets a darker outline (so does
-// its legend swatch).
+// Marks never cover one another, a data point or an axis: they are placed
+// for the whole chart, series by series (a bar series' highest bars first),
+// each next to its own point or bar, and a mark that finds no free place
+// there is left out until a zoom or a larger chart gives it room; a chart
+// that zooms then says so in a line under its plot. A mark that would sit on
+// another series' line moves off it when a short move does, and marks are
+// drawn above every series. A point whose fill would not show on the
+// background gets a darker outline (so does its legend swatch).
 
 #include <QColor>
 #include <QFont>
@@ -164,6 +165,14 @@ struct ChartMark {
     QRectF frame; ///< in chart widget coordinates
 };
 
+/// A data point as the chart draws it: the square its pointer fills, or
+/// the pixel at the value end of a bar.
+struct ChartPoint {
+    const ChartSeries* series = nullptr;
+    int index = -1;
+    QRectF rect; ///< in chart widget coordinates
+};
+
 /// A font and a colour for one kind of a chart's texts; either left unset
 /// keeps what the chart has.
 struct ChartText {
@@ -262,10 +271,20 @@ public:
     QRect plotRect() const;
     /// The legend's rectangle in widget coordinates (empty when hidden).
     QRect legendRect() const;
+    /// Where `length` characters from `from` of title line `line` are drawn,
+    /// in widget coordinates (empty when the title does not show them): a
+    /// control can stand in a run of blanks the title keeps for it.
+    QRect titleTextRect(int line, int from, int length) const;
 
     /// The marks the chart draws for its current state, in the order they
-    /// were placed (see the top of this header); none overlaps another.
+    /// were placed (see the top of this header): none overlaps another,
+    /// covers a data point but its own, or touches an axis line.
     std::vector<ChartMark> drawnMarks() const;
+    /// The data points the chart draws inside its plot area.
+    std::vector<ChartPoint> drawnPoints() const;
+    /// What the shown axes draw into the plot area: each one's line with
+    /// the ticks that point inwards.
+    std::vector<QRectF> axisLines() const;
 
     /// Redraws since the chart was made (a hidden chart is not drawn).
     int redrawCount() const;

@@ -190,21 +190,55 @@ void takeOut(QCPLayoutElement* e) {
 }
 } // namespace
 
-void Chart::Impl::rebuildLayout() {
-    layoutDirty = false;
-    QCPLayoutGrid* main = plot->plotLayout();
-    QCPAxisRect* rect = plot->axisRect();
+bool Chart::Impl::zoomHintWanted() const {
+    return zoomEnabled && std::any_of(series.begin(), series.end(), [](ChartSeries* s) {
+               const SeriesData& sd = data(s);
+               return sd.active && sd.marksVisible;
+           });
+}
+
+void Chart::Impl::clearLayout(QCPAxisRect* rect) {
     takeOut(title);
     takeOut(foot);
+    takeOut(hint);
     takeOut(rect);
     takeOut(plot->legend);
     takeOut(middle);
     takeOut(legendHolder);
     delete legendHolder; // also deletes its spacers
     legendHolder = nullptr;
-    main->simplify();
+    plot->plotLayout()->simplify();
     middle->simplify();
+}
 
+namespace {
+/// Shows `lines` in `text` (hides it when there are none); true when shown.
+bool showLines(QCPTextElement* text, const QStringList& lines) {
+    text->setVisible(!lines.isEmpty());
+    const QString joined = lines.join(QLatin1Char('\n'));
+    if (!lines.isEmpty()) text->setText(joined.isEmpty() ? QStringLiteral(" ") : joined);
+    return !lines.isEmpty();
+}
+} // namespace
+
+void Chart::Impl::arrangeMiddle(QCPAxisRect* rect, bool legendBeside) {
+    const bool left = legendBeside && legendPosition == LegendPosition::Left;
+    const bool right = legendBeside && legendPosition == LegendPosition::Right;
+    if (!left && !right) {
+        middle->addElement(0, 0, rect);
+        return;
+    }
+    middle->addElement(0, left ? 1 : 0, rect);
+    middle->addElement(0, left ? 0 : 1, legendHolder);
+    middle->setColumnStretchFactor(left ? 1 : 0, 1.0);
+    middle->setColumnStretchFactor(left ? 0 : 1, 0.001);
+}
+
+void Chart::Impl::rebuildLayout() {
+    layoutDirty = false;
+    QCPAxisRect* rect = plot->axisRect(); // found through the layout: taken before it is cleared
+    clearLayout(rect);
+    QCPLayoutGrid* main = plot->plotLayout();
     const bool legendShown = legendVisible && plot->legend->itemCount() > 0;
     plot->legend->setVisible(legendShown);
     const bool legendInPlot = legendShown && legendInside;
@@ -215,65 +249,49 @@ void Chart::Impl::rebuildLayout() {
         legendHolder->setMargins(QMargins(4, 4, 4, 4));
     }
 
-    title->setVisible(false);
-    foot->setVisible(false);
     int row = 0;
-    const QString titleText = titleLines.join(QLatin1Char('\n'));
-    if (titleVisible && !titleLines.isEmpty()) {
-        title->setText(titleText.isEmpty() ? QStringLiteral(" ") : titleText);
-        title->setVisible(true);
-        main->addElement(row++, 0, title);
-    }
+    if (showLines(title, titleVisible ? titleLines : QStringList())) main->addElement(row++, 0, title);
     if (legendBeside && legendPosition == LegendPosition::Top) main->addElement(row++, 0, legendHolder);
-    if (legendBeside && legendPosition == LegendPosition::Left) {
-        middle->addElement(0, 0, legendHolder);
-        middle->addElement(0, 1, rect);
-        middle->setColumnStretchFactor(0, 0.001);
-        middle->setColumnStretchFactor(1, 1.0);
-    } else if (legendBeside && legendPosition == LegendPosition::Right) {
-        middle->addElement(0, 0, rect);
-        middle->addElement(0, 1, legendHolder);
-        middle->setColumnStretchFactor(0, 1.0);
-        middle->setColumnStretchFactor(1, 0.001);
-    } else {
-        middle->addElement(0, 0, rect);
-    }
+    arrangeMiddle(rect, legendBeside);
     main->addElement(row++, 0, middle);
-    if (legendBeside && legendPosition == LegendPosition::Bottom) main->addElement(row++, 0, legendHolder);
-    // The rows' spacing alone between the bottom axis' labels and a foot
+    hintShown = zoomHintWanted();
+    if (showLines(hint, hintShown ? QStringList{QStringLiteral(
+                                        "Crowded labels are hidden \u2022 Drag down and right to zoom in")}
+                                  : QStringList()))
+        main->addElement(row++, 0, hint);
+    const bool legendBelow = legendBeside && legendPosition == LegendPosition::Bottom;
+    if (legendBelow) main->addElement(row++, 0, legendHolder);
+    // The rows' spacing alone between the bottom axis' labels and a line
     // that follows them, as between labels and an axis title.
-    const bool footUnderAxis = !footLines.isEmpty() && !(legendBeside && legendPosition == LegendPosition::Bottom);
-    plot->xAxis->setPadding(footUnderAxis ? 0 : bottomAxisPadding);
-    if (!footLines.isEmpty()) {
-        const QString footText = footLines.join(QLatin1Char('\n'));
-        foot->setText(footText.isEmpty() ? QStringLiteral(" ") : footText);
-        foot->setVisible(true);
-        main->addElement(row++, 0, foot);
-    }
+    const bool lineUnderAxis = hintShown || (!footLines.isEmpty() && !legendBelow);
+    plot->xAxis->setPadding(lineUnderAxis ? 0 : bottomAxisPadding);
+    if (showLines(foot, footLines)) main->addElement(row++, 0, foot);
     for (int r = 0; r < main->rowCount(); ++r)
         main->setRowStretchFactor(r, main->element(r, 0) == middle ? 1.0 : 0.001);
+    fillLegend(legendInPlot, legendBeside);
+}
 
+void Chart::Impl::fillLegend(bool legendInPlot, bool legendBeside) {
     if (legendInPlot) {
         plot->legend->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);
         legendWrap = -1;
     }
     // Filled once it belongs to the plot, so that its elements know the plot.
-    if (legendBeside) {
-        const bool vertical = legendPosition == LegendPosition::Left || legendPosition == LegendPosition::Right;
-        plot->legend->setFillOrder(vertical ? QCPLayoutGrid::foRowsFirst : QCPLayoutGrid::foColumnsFirst, true);
-        // Plain elements as spacers: an empty grid could not grow at all.
-        if (vertical) {
-            legendHolder->addElement(0, 0, plot->legend);
-            legendHolder->addElement(1, 0, new QCPLayoutElement(plot));
-            legendHolder->setRowStretchFactor(0, 0.001);
-        } else {
-            legendHolder->addElement(0, 0, new QCPLayoutElement(plot));
-            legendHolder->addElement(0, 1, plot->legend);
-            legendHolder->addElement(0, 2, new QCPLayoutElement(plot));
-            legendHolder->setColumnStretchFactor(1, 0.001);
-        }
-        legendWrap = -1;
+    if (!legendBeside) return;
+    const bool vertical = legendPosition == LegendPosition::Left || legendPosition == LegendPosition::Right;
+    plot->legend->setFillOrder(vertical ? QCPLayoutGrid::foRowsFirst : QCPLayoutGrid::foColumnsFirst, true);
+    // Plain elements as spacers: an empty grid could not grow at all.
+    if (vertical) {
+        legendHolder->addElement(0, 0, plot->legend);
+        legendHolder->addElement(1, 0, new QCPLayoutElement(plot));
+        legendHolder->setRowStretchFactor(0, 0.001);
+    } else {
+        legendHolder->addElement(0, 0, new QCPLayoutElement(plot));
+        legendHolder->addElement(0, 1, plot->legend);
+        legendHolder->addElement(0, 2, new QCPLayoutElement(plot));
+        legendHolder->setColumnStretchFactor(1, 0.001);
     }
+    legendWrap = -1;
 }
 
 void Chart::Impl::wrapLegend() {
@@ -301,7 +319,7 @@ void Chart::Impl::prepare() {
     dirty = false;
     inReplot = true;
     if (legendDirty) rebuildLegend();
-    if (layoutDirty) rebuildLayout();
+    if (layoutDirty || hintShown != zoomHintWanted()) rebuildLayout();
     wrapLegend();
     for (int i = 0; i < kAxisCount; ++i) {
         const ChartAxisId id = ChartAxisId(i);

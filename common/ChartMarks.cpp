@@ -1,13 +1,19 @@
 // Marks: the text above each point or bar (below a negative bar) of the
 // series that show them. They are placed for the whole chart at once and
-// drawn above every series: a mark that would cover one placed before it is
-// left out (a zoom or a larger chart brings it back), and a mark that would
-// sit on another series' line moves clear of it (up, or sideways while it
-// still spans its point) when a short move does.
+// drawn above every series, each whole inside the plot area and off its
+// axis lines and ticks, over no other mark and no data point but its own. A
+// point's mark stands just above or below its point, slid sideways at most
+// as far as it still spans it, and keeps every other point farther away
+// than its own, so that which point it names is never a guess; a bar's count
+// stands above its bar and moves clear of another series' line (up, or
+// sideways while it still spans the bar) when a short move does. A mark
+// that finds no such place is left out: a zoom or a larger chart brings it
+// back.
 #include "common/ChartPrivate.h"
 
 #include <QFontMetricsF>
 #include <algorithm>
+#include <optional>
 
 using namespace chart_internal;
 
@@ -84,27 +90,30 @@ private:
     std::vector<float> m_top, m_bottom;
 };
 
-/// The frames of the placed marks, indexed by the grid cells they cover.
-class PlacedFrames {
+/// Rectangles indexed by the grid cells they cover.
+class RectIndex {
 public:
-    explicit PlacedFrames(const QRect& area)
+    explicit RectIndex(const QRect& area)
         : m_origin(area.topLeft()), m_columns(std::max(1, int(std::ceil(area.width() / kCellSide)) + 2)),
           m_rows(std::max(1, int(std::ceil(area.height() / kCellSide)) + 2)),
           m_cells(size_t(m_columns) * size_t(m_rows)) {}
 
-    /// True when `frame` comes closer than a pixel to a placed frame.
-    bool overlaps(const QRectF& frame) const {
-        const QRectF grown = frame.adjusted(-0.5, -0.5, 0.5, 0.5);
+    /// True when a stored rectangle other than the `skip`-th intersects
+    /// `r` grown by `grow` pixels on every side.
+    bool hits(const QRectF& r, double grow, int skip = -1) const {
+        const QRectF grown = r.adjusted(-grow, -grow, grow, grow);
         bool hit = false;
-        forCells(grown, [&](std::vector<QRectF>& cell) {
-            for (const QRectF& other : cell)
-                hit = hit || grown.intersects(other.adjusted(-0.5, -0.5, 0.5, 0.5));
+        forCells(grown, [&](const std::vector<int>& cell) {
+            for (int k : cell)
+                hit = hit || (k != skip && grown.intersects(m_rects[size_t(k)]));
         });
         return hit;
     }
 
-    void add(const QRectF& frame) {
-        forCells(frame, [&](std::vector<QRectF>& cell) { cell.push_back(frame); });
+    void add(const QRectF& r) {
+        const int k = int(m_rects.size());
+        m_rects.push_back(r);
+        forCells(r, [&](std::vector<int>& cell) { cell.push_back(k); });
     }
 
 private:
@@ -121,7 +130,8 @@ private:
 
     QPointF m_origin;
     int m_columns, m_rows;
-    mutable std::vector<std::vector<QRectF>> m_cells;
+    std::vector<QRectF> m_rects;
+    mutable std::vector<std::vector<int>> m_cells;
 };
 
 /// `frame` moved clear of the lines of other series than `own` when a short
@@ -167,23 +177,19 @@ QRectF clearOfLines(const QRectF& frame, double anchor, bool below, const std::v
     return best;
 }
 
-} // namespace
+bool drawsPointers(const SeriesData& sd) {
+    return sd.pointer != PointerStyle::None &&
+           (sd.kind == SeriesKind::Point || (sd.pointerShown && sd.kind != SeriesKind::Bar));
+}
 
-std::vector<PlacedMark> Chart::Impl::placeMarks() const {
-    std::vector<PlacedMark> placed;
-    const QRect area = plot->axisRect()->rect();
-    if (area.width() <= 0 || area.height() <= 0) return placed;
-    auto showsMarks = [](const SeriesData& sd) { return sd.active && sd.marksVisible && !sd.xs.empty(); };
-    if (std::none_of(series.begin(), series.end(), [&](ChartSeries* s) { return showsMarks(data(s)); })) return placed;
-
+std::vector<LineCover> coverLines(const std::vector<ShownSeries>& shown, const QRect& area) {
     std::vector<LineCover> lines;
-    for (ChartSeries* s : series) {
-        const SeriesData& sd = data(s);
-        if (!sd.active || (sd.kind != SeriesKind::Line && sd.kind != SeriesKind::FastLine)) continue;
-        const QCPAbstractPlottable* p = plottableOf(s);
-        LineCover cover(s, area.left(), area.width());
+    for (const ShownSeries& v : shown) {
+        const SeriesData& sd = *v.data;
+        if (sd.kind != SeriesKind::Line && sd.kind != SeriesKind::FastLine) continue;
+        LineCover cover(v.series, area.left(), area.width());
         const double halfWidth = sd.lineWidth / 2.0 + 0.5;
-        const std::vector<QPointF> path = linePixels(sd, p->keyAxis(), p->valueAxis(), area.width());
+        const std::vector<QPointF> path = linePixels(sd, v.keyAxis, v.valueAxis, area.width());
         for (size_t k = 1; k < path.size(); ++k) {
             const QPointF &a = path[k - 1], &b = path[k];
             if (!drawablePixel(a) || !drawablePixel(b)) continue;
@@ -196,57 +202,208 @@ std::vector<PlacedMark> Chart::Impl::placeMarks() const {
         }
         lines.push_back(std::move(cover));
     }
+    return lines;
+}
 
-    // Marks stay whole inside the plot area, which clips at its edges.
-    const QRectF bounds = QRectF(area).adjusted(0.0, 0.0, -1.0, -1.0);
-    const QRectF inside = QRectF(area).adjusted(-1.0, -1.0, 1.0, 1.0);
-    PlacedFrames frames(area);
-    for (ChartSeries* s : series) {
-        const SeriesData& sd = data(s);
-        if (!showsMarks(sd)) continue;
-        const QCPAbstractPlottable* p = plottableOf(s);
-        const QCPAxis* keyAxis = p->keyAxis();
-        const QCPAxis* valueAxis = p->valueAxis();
-        std::vector<int> order;
-        std::vector<QPointF> pixels(sd.xs.size());
-        for (size_t i = 0; i < sd.xs.size(); ++i) {
-            if (!finitePoint(sd.xs[i], sd.ys[i])) continue;
-            pixels[i] = QPointF(keyAxis->coordToPixel(sd.xs[i]), valueAxis->coordToPixel(sd.ys[i]));
-            if (drawablePixel(pixels[i]) && inside.contains(pixels[i])) order.push_back(int(i));
+/// The point `i` of a series in plot pixels, if it is drawn inside `area`.
+std::optional<QPointF> pixelOf(const ShownSeries& v, size_t i, const QRect& area) {
+    const SeriesData& sd = *v.data;
+    if (!finitePoint(sd.xs[i], sd.ys[i])) return std::nullopt;
+    const QPointF p(v.keyAxis->coordToPixel(sd.xs[i]), v.valueAxis->coordToPixel(sd.ys[i]));
+    if (!drawablePixel(p) || !QRectF(area).adjusted(-1.0, -1.0, 1.0, 1.0).contains(p)) return std::nullopt;
+    return p;
+}
+
+/// Every data point drawn inside `area`: a pointer's square, or the pixel
+/// at the value end of a bar.
+std::vector<ChartPoint> pointsIn(const std::vector<ShownSeries>& shown, const QRect& area) {
+    std::vector<ChartPoint> points;
+    for (const ShownSeries& v : shown) {
+        const SeriesData& sd = *v.data;
+        const bool pointers = drawsPointers(sd);
+        if (!pointers && sd.kind != SeriesKind::Bar) continue;
+        const double side = pointers ? sd.pointerSize + 1.0 : 1.0;
+        for (size_t i = 0; i < sd.xs.size(); ++i)
+            if (const std::optional<QPointF> p = pixelOf(v, i, area))
+                points.push_back({v.series, int(i), QRectF(p->x() - side / 2.0, p->y() - side / 2.0, side, side)});
+    }
+    return points;
+}
+
+/// Where a mark's frame may lie: whole inside the plot area `area` (its
+/// outline takes the pixel right of and below the frame), a pixel clear of
+/// the axis lines and their ticks, `bands`.
+QRectF markBounds(const QRect& area, const std::vector<QRectF>& bands) {
+    QRectF bounds = QRectF(area).adjusted(0.0, 0.0, -1.0, -1.0);
+    for (const QRectF& band : bands) {
+        const bool upright = band.width() < band.height();
+        if (upright && band.left() <= area.left())
+            bounds.setLeft(band.right() + 1.0);
+        else if (upright)
+            bounds.setRight(band.left() - 2.0);
+        else if (band.top() <= area.top())
+            bounds.setTop(band.bottom() + 1.0);
+        else
+            bounds.setBottom(band.top() - 2.0);
+    }
+    return bounds;
+}
+
+/// What one mark must keep clear of while it is placed.
+struct Surroundings {
+    QRect area;
+    QRectF bounds; ///< inside the plot area, off its axis lines and ticks
+    std::vector<LineCover> lines;
+    std::vector<ChartPoint> points;
+    RectIndex pointIndex;
+    RectIndex placed;
+    QFont plotFont;
+
+    /// The index of the point of `series` at `index` in `points`, or -1.
+    int pointAt(const ChartSeries* series, int index) const {
+        const auto it = std::lower_bound(points.begin(), points.end(), ChartPoint{series, index, {}}, pointOrder);
+        return it != points.end() && it->series == series && it->index == index ? int(it - points.begin()) : -1;
+    }
+    static bool pointOrder(const ChartPoint& a, const ChartPoint& b) {
+        return std::less<const ChartSeries*>()(a.series, b.series) || (a.series == b.series && a.index < b.index);
+    }
+
+    /// True when `frame` may be drawn: whole inside the bounds, over no
+    /// other point (a point's mark also keeps the others farther away than
+    /// its own) and clear of every mark placed before it.
+    bool free(const QRectF& frame, int ownPoint, double pointGap) const {
+        // The frame's outline takes the pixel right of and below it.
+        const QRectF drawn = frame.adjusted(0.0, 0.0, 1.0, 1.0);
+        return bounds.contains(frame) && !pointIndex.hits(drawn, pointGap, ownPoint) && !placed.hits(frame, 0.5);
+    }
+};
+
+/// A bar's count: above the bar (below a negative one), moved inside the
+/// bounds and off other series' lines.
+std::optional<QRectF> barMarkFrame(const ShownSeries& v, size_t i, const QPointF& at, const QSizeF& size,
+                                   const Surroundings& around) {
+    const bool below = v.data->ys[i] < 0.0 && !v.valueAxis->rangeReversed();
+    const double top = below ? at.y() + kMarkArrow : at.y() - kMarkArrow - size.height();
+    QRectF frame(at.x() - size.width() / 2.0, top, size.width(), size.height());
+    // A bar beside an edge keeps its count whole rather than losing its
+    // first or last digits.
+    const QRectF& b = around.bounds;
+    frame.moveLeft(std::max(b.left(), std::min(frame.left(), b.right() - frame.width())));
+    frame.moveTop(std::max(b.top(), std::min(frame.top(), b.bottom() - frame.height())));
+    frame = clearOfLines(frame, at.x(), below, around.lines, v.series, b);
+    if (!around.free(frame, around.pointAt(v.series, int(i)), 0.0)) return std::nullopt;
+    return frame;
+}
+
+/// A point's mark: just above the point, or just below it, slid sideways as
+/// far as it still spans the point, wherever it is first free and off other
+/// series' lines.
+std::optional<QRectF> pointMarkFrame(const ShownSeries& v, size_t i, const QPointF& at, const QSizeF& size,
+                                     const Surroundings& around) {
+    const SeriesData& sd = *v.data;
+    const double offset = kMarkArrow + (drawsPointers(sd) ? sd.pointerSize / 2.0 : 0.0);
+    const int own = around.pointAt(v.series, int(i));
+    auto onLine = [&](const QRectF& r) {
+        for (const LineCover& line : around.lines)
+            if (line.series() != v.series && line.hits(r)) return true;
+        return false;
+    };
+    const double reach = size.width() / 2.0 - 2.0;
+    for (const double top : {at.y() - offset - size.height(), at.y() + offset}) {
+        const QRectF usual(at.x() - size.width() / 2.0, top, size.width(), size.height());
+        for (double dx = 0.0; dx <= reach; dx += 1.0)
+            for (const double sign : {1.0, -1.0}) {
+                const QRectF frame = usual.translated(sign * dx, 0.0);
+                if (around.free(frame, own, kMarkArrow) && !onLine(frame)) return frame;
+            }
+    }
+    return std::nullopt;
+}
+
+void placeSeriesMarks(const ShownSeries& v, Surroundings& around, std::vector<PlacedMark>& placed) {
+    const SeriesData& sd = *v.data;
+    std::vector<int> order;
+    std::vector<QPointF> pixels(sd.xs.size());
+    for (size_t i = 0; i < sd.xs.size(); ++i)
+        if (const std::optional<QPointF> p = pixelOf(v, i, around.area)) {
+            pixels[i] = *p;
+            order.push_back(int(i));
         }
-        // The highest bars' counts matter most; points keep their order.
-        if (sd.kind == SeriesKind::Bar)
-            std::stable_sort(order.begin(), order.end(),
-                             [&](int a, int b) { return std::abs(sd.ys[size_t(a)]) > std::abs(sd.ys[size_t(b)]); });
+    // The highest bars' counts matter most; points keep their order.
+    if (sd.kind == SeriesKind::Bar)
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return std::abs(sd.ys[size_t(a)]) > std::abs(sd.ys[size_t(b)]); });
+    const QFont font = sd.marksFont(around.plotFont);
+    const QFontMetricsF metrics(font);
+    for (int i : order) {
+        const QString text = v.series->markText(i);
+        if (text.isEmpty()) continue;
+        const QSizeF size = metrics.size(0, text) + QSizeF(6.0, 2.0);
+        const std::optional<QRectF> frame = sd.kind == SeriesKind::Bar
+                                                ? barMarkFrame(v, size_t(i), pixels[size_t(i)], size, around)
+                                                : pointMarkFrame(v, size_t(i), pixels[size_t(i)], size, around);
+        if (!frame) continue;
+        around.placed.add(*frame);
+        placed.push_back({v.series, i, text, *frame, font, sd.markColor, sd.markRadius});
+    }
+}
 
-        const QFont font = sd.marksFont(plot->font());
-        const QFontMetricsF metrics(font);
-        double offset = kMarkArrow;
-        if (sd.kind == SeriesKind::Point || (sd.pointerShown && sd.kind != SeriesKind::Bar))
-            offset += sd.pointerSize / 2.0;
-        for (int i : order) {
-            const QString text = s->markText(i);
-            if (text.isEmpty()) continue;
-            const QPointF at = pixels[size_t(i)];
-            const QSizeF size = metrics.size(0, text) + QSizeF(6.0, 2.0);
-            bool below = sd.kind == SeriesKind::Bar && sd.ys[size_t(i)] < 0.0 && !valueAxis->rangeReversed();
-            // A point too near the top for its mark gets it underneath
-            // instead of under the mark; a bar's count stays above the bar.
-            if (!below && sd.kind != SeriesKind::Bar && at.y() - offset - size.height() < bounds.top() &&
-                at.y() + offset + size.height() <= bounds.bottom())
-                below = true;
-            const double top = below ? at.y() + offset : at.y() - offset - size.height();
-            QRectF frame(at.x() - size.width() / 2.0, top, size.width(), size.height());
-            // A mark beside an edge moves inside rather than losing its
-            // first or last digits.
-            frame.moveLeft(std::max(bounds.left(), std::min(frame.left(), bounds.right() - frame.width())));
-            frame.moveTop(std::max(bounds.top(), std::min(frame.top(), bounds.bottom() - frame.height())));
-            frame = clearOfLines(frame, at.x(), below, lines, s, bounds);
-            if (frames.overlaps(frame)) continue;
-            frames.add(frame);
-            placed.push_back({s, i, text, frame, font, sd.markColor, sd.markRadius});
+} // namespace
+
+std::vector<QRectF> Chart::Impl::axisLineBands() const {
+    std::vector<QRectF> bands;
+    const QRectF r = plot->axisRect()->rect();
+    for (int i = 0; i < kAxisCount; ++i) {
+        const ChartAxisId id = ChartAxisId(i);
+        const QCPAxis* ax = axis(id);
+        if (!shownAxis(id)) continue;
+        // The line and the ticks drawn into the plot area from it.
+        const double depth = 1.0 + (ax->ticks() ? ax->tickLengthIn() : 0);
+        switch (id) {
+        case ChartAxisId::Left:
+            bands.emplace_back(r.left(), r.top(), depth, r.height());
+            break;
+        case ChartAxisId::Right:
+            bands.emplace_back(r.left() + r.width() - depth, r.top(), depth, r.height());
+            break;
+        case ChartAxisId::Top:
+            bands.emplace_back(r.left(), r.top(), r.width(), depth);
+            break;
+        case ChartAxisId::Bottom:
+            bands.emplace_back(r.left(), r.top() + r.height() - depth, r.width(), depth);
+            break;
         }
     }
+    return bands;
+}
+
+std::vector<ShownSeries> Chart::Impl::shownSeries() const {
+    std::vector<ShownSeries> shown;
+    for (ChartSeries* s : series)
+        if (data(s).active) shown.push_back({s, &data(s), plottableOf(s)->keyAxis(), plottableOf(s)->valueAxis()});
+    return shown;
+}
+
+std::vector<PlacedMark> Chart::Impl::placeMarks() const {
+    std::vector<PlacedMark> placed;
+    const QRect area = plot->axisRect()->rect();
+    if (area.width() <= 0 || area.height() <= 0) return placed;
+    const std::vector<ShownSeries> shown = shownSeries();
+    auto showsMarks = [](const ShownSeries& v) { return v.data->marksVisible && !v.data->xs.empty(); };
+    if (std::none_of(shown.begin(), shown.end(), showsMarks)) return placed;
+
+    Surroundings around{area,
+                        markBounds(area, axisLineBands()),
+                        coverLines(shown, area),
+                        pointsIn(shown, area),
+                        RectIndex(area),
+                        RectIndex(area),
+                        plot->font()};
+    std::sort(around.points.begin(), around.points.end(), Surroundings::pointOrder);
+    for (const ChartPoint& p : around.points)
+        around.pointIndex.add(p.rect);
+    for (const ShownSeries& v : shown)
+        if (showsMarks(v)) placeSeriesMarks(v, around, placed);
     return placed;
 }
 
@@ -278,6 +435,22 @@ void MarksLayerable::draw(QCPPainter* painter) {
 }
 
 } // namespace chart_internal
+
+std::vector<ChartPoint> Chart::drawnPoints() const {
+    d->ensureLaidOut();
+    std::vector<ChartPoint> points = pointsIn(d->shownSeries(), d->plot->axisRect()->rect());
+    for (ChartPoint& p : points)
+        p.rect.translate(d->plot->pos());
+    return points;
+}
+
+std::vector<QRectF> Chart::axisLines() const {
+    d->ensureLaidOut();
+    std::vector<QRectF> bands = d->axisLineBands();
+    for (QRectF& b : bands)
+        b.translate(d->plot->pos());
+    return bands;
+}
 
 std::vector<ChartMark> Chart::drawnMarks() const {
     d->ensureLaidOut();

@@ -9,8 +9,9 @@
 //   ChartAxis.cpp    ChartAxis and the tick chooser
 //   ChartDraw.cpp    painting a series (lines reduced per pixel column,
 //                    pointers, bars) and its legend icon
-//   ChartMarks.cpp   placing the marks of all series so that none covers
-//                    another, and drawing them above every series
+//   ChartMarks.cpp   placing the marks of all series beside their points,
+//                    clear of one another, the data points and the axes,
+//                    and drawing them above every series
 //   ChartLayout.cpp  automatic ranges, legend entries and the layout of
 //                    title, legend, plot and foot lines
 
@@ -213,6 +214,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+/// A shown series as its marks and points see it.
+struct ShownSeries {
+    ChartSeries* series;
+    const SeriesData* data;
+    const QCPAxis* keyAxis;
+    const QCPAxis* valueAxis;
+};
+
 /// A mark as placed for drawing, in plot widget coordinates.
 struct PlacedMark {
     ChartSeries* series = nullptr;
@@ -262,6 +271,10 @@ struct Chart::Impl {
     QStringList titleLines;
     bool titleVisible = true;
     QCPTextElement* foot = nullptr;
+    /// The line under the plot of a zooming chart with marks: that crowded
+    /// marks are left out and how to zoom in for them.
+    QCPTextElement* hint = nullptr;
+    bool hintShown = false;
     QStringList footLines;
     int bottomAxisPadding = 0; ///< the plot's own, below the bottom axis' labels
     QCPLayoutGrid* middle = nullptr;
@@ -309,11 +322,20 @@ struct Chart::Impl {
     void updateRange(ChartAxisId id);
     /// The marks to draw, in the order they were placed: of each series with
     /// visible marks, in series order, the points inside the plot area (a bar
-    /// series' highest bars first, a point series' points in order); a mark
-    /// that would overlap one placed before it is left out. A mark that
-    /// would sit on another series' line moves off it (up, down for a mark
-    /// below its point, or sideways) when a short move clears it.
+    /// series' highest bars first, a point series' points in order). Every
+    /// mark lies whole inside the plot area, off its axis lines and ticks,
+    /// and covers no other mark and no data point. A point's mark stands
+    /// just above or below it, slid sideways no farther than it still spans
+    /// the point, off other series' lines, and no other point is nearer to
+    /// it than its own; a bar's count stands above the bar and moves off a
+    /// line (up, or sideways) when a short move clears it. A mark that finds
+    /// no such place is left out.
     std::vector<chart_internal::PlacedMark> placeMarks() const;
+    /// The active series, in series order.
+    std::vector<chart_internal::ShownSeries> shownSeries() const;
+    /// What each shown axis draws into the plot area: its line and the
+    /// ticks that point inwards, in plot coordinates.
+    std::vector<QRectF> axisLineBands() const;
 
     /// Extra room at the top of an automatic vertical axis so that the marks
     /// of its highest points stay inside the plot area (judged by the plot
@@ -321,9 +343,17 @@ struct Chart::Impl {
     double markRoom(ChartAxisId id, double span) const;
 
     void rebuildLegend();
-    /// Title, legend (top), plot area with the legend left or right, legend
-    /// (bottom), foot lines; an element without content takes no row.
+    /// Title, legend (top), plot area with the legend left or right, the
+    /// zoom hint, legend (bottom), foot lines; an element without content
+    /// takes no row.
     void rebuildLayout();
+    /// Takes every element out of the layout rows.
+    void clearLayout(QCPAxisRect* rect);
+    /// The plot area's row: the plot area, with the legend left or right.
+    void arrangeMiddle(QCPAxisRect* rect, bool legendBeside);
+    /// Puts the legend's entries into the legend where the layout put it.
+    void fillLegend(bool legendInPlot, bool legendBeside);
+    bool zoomHintWanted() const;
     /// A legend above or below the plot fills rows of as many entries as fit
     /// the chart's width.
     void wrapLegend();

@@ -61,30 +61,47 @@ bool execShowingWait(QSqlQuery& q) {
     return q.exec();
 }
 
-bool isControl(QChar c) { return c.category() == QChar::Other_Control; }
+bool isControl(uint c) { return QChar::category(c) == QChar::Other_Control; }
+// Invisible format characters (a right-to-left override, a zero-width space)
+// reverse or hide what a cell shows, so a cell takes them no more than
+// control characters.
+bool isFormat(uint c) { return QChar::category(c) == QChar::Other_Format; }
+bool holds(const QString& text, bool (*kind)(uint)) {
+    const QList<uint> codePoints = text.toUcs4();
+    return std::any_of(codePoints.cbegin(), codePoints.cend(), kind);
+}
 
 // A typed text as a message quotes it: control characters as their visible
-// pictures (a NUL as U+2400), so the message shows all of it and cuts
-// nothing off.
-QString visible(const QString& text) {
-    QString shown = text;
-    for (QChar& c : shown)
-        if (isControl(c))
-            c = c.unicode() < 0x20 ? QChar(0x2400 + c.unicode()) : c.unicode() == 0x7F ? QChar(0x2421) : QChar(0xFFFD);
-    return shown;
+// pictures (a NUL as U+2400), other unseen characters as U+FFFD, so the
+// message shows all of it and nothing in it turns the message around; and
+// at most its first 40 characters, as the conversion messages do.
+QString quoted(const QString& text) {
+    QString shown;
+    for (uint c : text.toUcs4()) {
+        if (isControl(c) || isFormat(c)) c = c < 0x20 ? 0x2400 + c : c == 0x7F ? 0x2421 : 0xFFFD;
+        shown += QStringView(QChar::fromUcs4(c));
+    }
+    return QString::fromStdString(numfmt::echoed(shown.toStdString()));
+}
+
+// A number too small for a double reads as 0 although its digits are not
+// all 0: storing it would lose the typed value.
+bool underflows(const QString& text, double value) {
+    if (value != 0) return false;
+    const qsizetype exponent = text.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
+    const QStringView mantissa = QStringView(text).left(exponent < 0 ? text.size() : exponent);
+    return std::any_of(mantissa.cbegin(), mantissa.cend(),
+                       [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); });
 }
 } // namespace
 
 bool DataSet::inRange(const QString& text, double value, const DataField* f) const {
-    if (!f) return true;
-    const bool aboveMinimum = f->minimumExcluded ? value > f->minimum : value >= f->minimum;
-    if (aboveMinimum && value <= f->maximum) return true;
+    if (!f || (value >= f->minimum && value <= f->maximum)) return true;
     const QString range = std::isinf(f->maximum)
-                              ? (f->minimumExcluded ? QStringLiteral("greater than %1") : QStringLiteral("at least %1"))
-                                    .arg(num::shortest(f->minimum))
+                              ? QStringLiteral("at least %1").arg(num::shortest(f->minimum))
                               : QStringLiteral("%1 to %2").arg(num::shortest(f->minimum), num::shortest(f->maximum));
-    Messages::showMessage(
-        QStringLiteral("The value '%1' is out of range for field '%2' (%3).").arg(text.trimmed(), f->name, range));
+    Messages::showMessage(QStringLiteral("The value '%1' is out of range for field '%2' (%3).")
+                              .arg(quoted(text.trimmed()), f->name, range));
     return false;
 }
 
@@ -256,42 +273,48 @@ Qt::ItemFlags DataSet::flags(const QModelIndex& idx) const {
 std::optional<QVariant> DataSet::convert(const QString& text, const DataField* f) const {
     const QString trimmed = text.trimmed();
     const DataField::Type type = f ? f->type : DataField::Text;
-    const bool control = std::any_of(text.cbegin(), text.cend(), isControl);
+    const bool control = holds(text, isControl);
+    const bool format = holds(text, isFormat);
     if (type != DataField::Text && trimmed.isEmpty()) return QVariant();
     switch (type) {
     case DataField::Integer: {
-        const std::optional<int> v = control ? std::nullopt : num::toInt(text);
+        const std::optional<int> v = control || format ? std::nullopt : num::toInt(text);
         if (!v) {
-            Messages::intConversionError(visible(text));
-            return std::nullopt;
-        }
-        return QVariant(*v);
-    }
-    case DataField::Float: {
-        // SQLite keeps no NaN (it stores NULL, erasing the value) and the
-        // tables hold measured quantities: only finite numbers are stored.
-        const std::optional<double> v = control ? std::nullopt : num::toFloat(text);
-        if (!v || !std::isfinite(*v)) {
-            Messages::conversionError(visible(text));
+            Messages::intConversionError(quoted(text));
             return std::nullopt;
         }
         if (!inRange(text, *v, f)) return std::nullopt;
         return QVariant(*v);
     }
-    case DataField::Text:
-        if (control) {
-            Messages::showMessage(QStringLiteral("The text '%1' holds a control character, which field '%2' does "
-                                                 "not take.")
-                                      .arg(visible(text), f ? f->name : QString()));
+    case DataField::Float: {
+        // SQLite keeps no NaN (it stores NULL, erasing the value) and the
+        // tables hold measured quantities: only finite numbers are stored.
+        const std::optional<double> v = control || format ? std::nullopt : num::toFloat(text);
+        if (!v || !std::isfinite(*v) || underflows(text, *v)) {
+            Messages::conversionError(quoted(text));
+            return std::nullopt;
+        }
+        if (!inRange(text, *v, f)) return std::nullopt;
+        return QVariant(*v);
+    }
+    case DataField::Text: {
+        const QString fieldName = f ? f->name : QString();
+        if (control || format) {
+            Messages::showMessage(
+                (control ? QStringLiteral("The text '%1' holds a control character, which field '%2' does not take.")
+                         : QStringLiteral("The text '%1' holds an invisible format character, which field '%2' "
+                                          "does not take."))
+                    .arg(quoted(text), fieldName));
             return std::nullopt;
         }
         if (f && f->size > 0 && text.size() > f->size) {
             Messages::showMessage(QStringLiteral("The text '%1' is too long for field '%2' (at most %3 characters).")
-                                      .arg(text, f->name)
+                                      .arg(quoted(text), fieldName)
                                       .arg(f->size));
             return std::nullopt;
         }
         return text.isEmpty() ? QVariant() : QVariant(text);
+    }
     }
     return std::nullopt;
 }

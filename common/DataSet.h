@@ -9,8 +9,10 @@
 // Fields carry what a grid needs: type, text size, required and read-only
 // flags, a display format (common/NumberFormat.h patterns) and the range of
 // a number. Typed values are checked against them: a text that is no finite
-// number or lies outside its range, an over-long text, a control character
-// or an empty required field shows one message and changes nothing.
+// number (or one too small for a double, which would read as 0) or lies
+// outside its range, an over-long text, a control or invisible format
+// character or an empty required field shows one message and changes
+// nothing.
 
 #include <QList>
 #include <QMap>
@@ -30,11 +32,9 @@ struct DataField {
     bool required = false;
     bool readOnly = false;
     QString displayFormat; ///< pattern for floats; empty: shortest form
-    /// The range of a number: minimum to maximum, the minimum itself
-    /// excluded when `minimumExcluded` (masses are above 0).
+    /// The range of a number, both ends included.
     double minimum = -std::numeric_limits<double>::infinity();
     double maximum = std::numeric_limits<double>::infinity();
-    bool minimumExcluded = false;
 };
 
 class DataSet : public QSqlQueryModel {

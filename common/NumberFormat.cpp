@@ -420,11 +420,6 @@ std::optional<int> parseInt(std::string_view text) { return parseInteger<int>(te
 
 std::optional<long long> parseInt64(std::string_view text) { return parseInteger<long long>(text); }
 
-namespace {
-
-/// The text as a message quotes it: a text longer than kMaxEchoedCharacters
-/// keeps its start and ends in an ellipsis, so that a pasted page still
-/// gives a box of readable size. Never cuts a UTF-8 sequence.
 std::string echoed(std::string_view text) {
     constexpr size_t kMaxEchoedCharacters = 40;
     size_t characters = 0;
@@ -434,8 +429,6 @@ std::string echoed(std::string_view text) {
     }
     return std::string(text);
 }
-
-} // namespace
 
 std::string floatConversionMessage(std::string_view text) {
     return "'" + echoed(text) + "' is not a valid floating point value";

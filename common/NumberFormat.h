@@ -69,4 +69,9 @@ std::optional<long long> parseInt64(std::string_view text);
 std::string floatConversionMessage(std::string_view text);
 std::string intConversionMessage(std::string_view text);
 
+/// A typed text as a message quotes it: a text of more than 40 characters
+/// by its first 40 and an ellipsis, so that a pasted page still gives a box
+/// of readable size. Never cuts a UTF-8 sequence.
+std::string echoed(std::string_view text);
+
 } // namespace numfmt

@@ -40,6 +40,26 @@ void forChunks(int chunks, const std::function<void(int chunk)>& body) {
 #endif
 }
 
+void forChunks(const RunControl& run, int chunks, const std::function<void(int chunk)>& body) {
+    const auto unlessCancelled = [&](int chunk) {
+        if (!run.cancelled()) body(chunk);
+    };
+    if (!run.sequential) {
+        forChunks(chunks, unlessCancelled);
+        return;
+    }
+    for (int c = 0; c < chunks; ++c)
+        unlessCancelled(c);
+}
+
+int Progress::perMille() const {
+    const std::int64_t all = total.load(std::memory_order_relaxed);
+    if (all <= 0) return 0;
+    const std::int64_t now = std::clamp<std::int64_t>(done.load(std::memory_order_relaxed), 0, all);
+    // In double: done × 1000 may overflow for counts of draws.
+    return static_cast<int>(1000.0 * static_cast<double>(now) / static_cast<double>(all));
+}
+
 void runBesideTheScreen(const std::function<void()>& fn) {
 #ifdef VELTRANO_PLAIN_THREADS
     fn();

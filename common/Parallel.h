@@ -3,7 +3,8 @@
 // each drawing from its own rng::Stream, and the chunks are spread over the
 // cores; since the cut does not depend on the machine, a seed gives the same
 // result on one core or on sixty-four. A run can be watched and stopped from
-// another thread through its Progress.
+// another thread through its Progress. Every model takes a run the same way:
+// one RunControl, handed on to forChunks.
 
 #include <atomic>
 #include <cstdint>
@@ -19,12 +20,37 @@ struct Progress {
 
     bool cancelled() const { return cancel.load(std::memory_order_relaxed); }
     void advance(std::int64_t n) { done.fetch_add(n, std::memory_order_relaxed); }
+    /// done / total in thousandths, 0 before a total is set, at most 1000.
+    int perMille() const;
+};
+
+/// How a model's run is driven: the seed of its chunk streams, the progress
+/// it advances and whose cancel flag it checks (none: nobody watches or
+/// stops it), and `sequential`, which runs the chunks in order on the
+/// calling thread (tests compare such a one-core run with a parallel one).
+struct RunControl {
+    std::uint64_t seed = 0;
+    Progress* progress = nullptr;
+    bool sequential = false;
+
+    bool cancelled() const { return progress && progress->cancelled(); }
+    void advance(std::int64_t n) const {
+        if (progress) progress->advance(n);
+    }
+    void setTotal(std::int64_t n) const {
+        if (progress) progress->total = n;
+    }
 };
 
 /// Calls body(chunk) once for each chunk in [0, chunks), spread over the
 /// cores; returns when all have run. Bodies must not share mutable state
 /// other than through atomics or their own slots of a result table.
 void forChunks(int chunks, const std::function<void(int chunk)>& body);
+
+/// forChunks as `run` asks: on the calling thread in chunk order when it is
+/// sequential, else over the cores. A chunk that would begin after the run
+/// was cancelled is skipped.
+void forChunks(const RunControl& run, int chunks, const std::function<void(int chunk)>& body);
 
 /// Runs `fn`, whose parallel loops then use one core fewer than the
 /// machine has (at least one), so that the screen's thread keeps a core of

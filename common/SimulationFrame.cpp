@@ -41,24 +41,7 @@ SimulationFrame::~SimulationFrame() {
 
 void SimulationFrame::SpeedButton1Click() { Links::open(m_explanationPath); }
 
-void SimulationFrame::dispose() {
-    m_closing = true;
-    if (m_busy > 0) {
-        hide();
-        if (SpeedButton1) SpeedButton1->hide();
-        return;
-    }
-    delete this;
-}
-
-SimulationFrame::BusyScope::BusyScope(SimulationFrame* frame) : m_frame(frame) {
-    if (m_frame) ++m_frame->m_busy;
-}
-
-SimulationFrame::BusyScope::~BusyScope() {
-    if (!m_frame) return;
-    if (--m_frame->m_busy == 0 && m_frame->m_closing) m_frame->deleteLater();
-}
+void SimulationFrame::dispose() { delete this; }
 
 void SimulationFrame::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

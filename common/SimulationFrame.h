@@ -4,10 +4,8 @@
 // fill it. It carries its own information button (SpeedButton1), which the
 // shell shows at the right end of its tool bar while the frame is on screen.
 //
-// Long runs go to a worker (BackgroundRun), so no handler lets Qt process
-// pending events. A handler that still has to (a nested event loop) holds a
-// BusyScope: a back-button click that arrives meanwhile asks the frame to
-// close, and the frame is only freed after the last such handler returned.
+// Long runs go to a BackgroundRun the frame holds as a member, so no handler
+// lets Qt process pending events, and a frame can always be freed at once.
 
 #include <QPointer>
 #include <QToolButton>
@@ -36,22 +34,8 @@ public:
     /// does nothing, when there is no shell.
     static bool setShellTitle(const QString& text);
 
-    /// Frees the frame now, or once the last running BusyScope of it ends.
-    /// The frame is hidden at once and its handlers see isClosing().
+    /// Frees the frame (its run, if any, stops with it).
     void dispose();
-    bool isClosing() const { return m_closing; }
-    bool isBusy() const { return m_busy > 0; }
-
-    class BusyScope {
-    public:
-        explicit BusyScope(SimulationFrame* frame);
-        ~BusyScope();
-        BusyScope(const BusyScope&) = delete;
-        BusyScope& operator=(const BusyScope&) = delete;
-
-    private:
-        QPointer<SimulationFrame> m_frame;
-    };
 
 public slots:
     /// Opens the frame's explanation document.
@@ -66,6 +50,4 @@ private:
     void placeInfoButton();
 
     QString m_explanationPath;
-    int m_busy = 0;
-    bool m_closing = false;
 };

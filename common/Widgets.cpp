@@ -202,13 +202,37 @@ QFont designFont(double size, bool bold) {
     return f;
 }
 
+namespace {
+
+/// Gives a button's disabled text (and check mark) the platform's grey, so
+/// that a button that cannot be clicked looks it, also where its box's
+/// caption colour would otherwise pass down to it.
+void greyWhenDisabled(QAbstractButton* button, QPalette& pal) {
+    const QPalette platform = QApplication::palette(button);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        pal.setColor(QPalette::Disabled, role, platform.color(QPalette::Disabled, role));
+}
+
+void greyWhenDisabled(QAbstractButton* button) {
+    QPalette pal = button->palette();
+    greyWhenDisabled(button, pal);
+    button->setPalette(pal);
+}
+
+} // namespace
+
 void setTextColor(QWidget* widget, const QColor& color) {
     QPalette pal = widget->palette();
-    pal.setColor(QPalette::WindowText, color);
-    pal.setColor(QPalette::Text, color);
-    pal.setColor(QPalette::ButtonText, color);
-    pal.setColor(QPalette::Disabled, QPalette::Text, color);
-    pal.setColor(QPalette::Disabled, QPalette::WindowText, color);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            pal.setColor(group, role, color);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        greyWhenDisabled(button, pal);
+    } else {
+        // Read-outs are disabled edits: they, and labels, keep their colour.
+        pal.setColor(QPalette::Disabled, QPalette::Text, color);
+        pal.setColor(QPalette::Disabled, QPalette::WindowText, color);
+    }
     widget->setPalette(pal);
 }
 
@@ -250,7 +274,10 @@ QLineEdit* centredReadOut(QWidget* parent, const char* name, const QRect& geomet
 TRadioButton* radioButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
                           const QColor& color) {
     auto* b = placed<TRadioButton>(parent, name, geometry, text);
-    if (color.isValid()) setTextColor(b, color);
+    if (color.isValid())
+        setTextColor(b, color);
+    else
+        greyWhenDisabled(b);
     return b;
 }
 
@@ -265,7 +292,10 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const QString& text, cons
                     const QColor& color) {
     auto* c = placed<QCheckBox>(parent, name, geometry, text);
     c->setChecked(checked);
-    if (color.isValid()) setTextColor(c, color);
+    if (color.isValid())
+        setTextColor(c, color);
+    else
+        greyWhenDisabled(c);
     return c;
 }
 

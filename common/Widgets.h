@@ -112,7 +112,9 @@ QFont largestFittingFont(const QFont& base, const QStringList& lines, int width,
 /// list row whose component is `name`); returns whether it did.
 bool invokeClickHandler(QObject* target, const QString& name);
 
-/// Sets the text colour of a label, edit, button or group-box caption.
+/// Sets the text colour of a label, edit, button or group-box caption. A
+/// disabled button greys its text as the platform does; a disabled edit (a
+/// read-out) or label keeps the colour.
 void setTextColor(QWidget* widget, const QColor& color);
 
 /// Makes the application's style (call once, before any widget exists)

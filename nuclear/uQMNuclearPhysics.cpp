@@ -11,6 +11,7 @@
 
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -63,6 +64,7 @@ TFrameNuclearPhysics::TFrameNuclearPhysics(QWidget* owner) : SimulationFrame(own
     for (DataSet* ds : {FDQuery1, FDQuery2, FDQuery7, FDQuery9})
         ds->describeWriteError = &elementdb::describeWriteError;
     resize(1800, 875);
+    elementdb::removeLeftoverCopies();
     InitializeFrame();
 }
 
@@ -405,7 +407,8 @@ void TFrameNuclearPhysics::Button8Click() {
     // A damaged working copy would replace a good backup: both lost.
     copyCheckedDatabase(working, elementdb::backupPath(),
                         QStringLiteral("The working database Element.db is damaged, so no backup was made and the "
-                                       "old backup is kept: "),
+                                       "old backup is kept: %1. ") +
+                            elementdb::damageAdvice(),
                         QStringLiteral("Personal BackUp successfully saved: Element_BackUp.db "));
 }
 
@@ -421,9 +424,10 @@ void TFrameNuclearPhysics::Button10Click() {
         Messages::showMessage(QStringLiteral("You haven\u00B4t made a personal backup yet!"));
         return;
     }
+    if (refuseReadOnlyWorkingCopy()) return;
     copyCheckedDatabase(backup, elementdb::workingPath(),
                         QStringLiteral("The personal backup Element_BackUp.db is damaged, so it was not restored and "
-                                       "Element.db is unchanged: "),
+                                       "Element.db is unchanged: %1."),
                         QStringLiteral("Your personal backup has now overwritten the working database: Element.db"));
 }
 
@@ -439,12 +443,24 @@ void TFrameNuclearPhysics::copyCheckedDatabase(const QString& from, const QStrin
         }
     }
     if (!damage.isEmpty()) {
-        Messages::showMessage(damaged + damage);
+        Messages::showMessage(damaged.arg(damage));
         return;
     }
     if (error.isEmpty()) Messages::showMessage(saved);
-    InitializeFrame();
+    setUpAgainOverAFile();
     if (!error.isEmpty()) Messages::showMessage(error);
+}
+
+bool TFrameNuclearPhysics::refuseReadOnlyWorkingCopy() {
+    const QString refusal = elementdb::readOnlyRefusal(elementdb::workingPath());
+    if (!refusal.isEmpty()) Messages::showMessage(refusal);
+    return !refusal.isEmpty();
+}
+
+void TFrameNuclearPhysics::setUpAgainOverAFile() {
+    // A folder in the working copy's place cannot be opened: the message
+    // about the failed write is the one to show, not a second one.
+    if (QFileInfo(elementdb::workingPath()).isFile()) InitializeFrame();
 }
 
 void TFrameNuclearPhysics::Button11Click() {
@@ -454,7 +470,7 @@ void TFrameNuclearPhysics::Button11Click() {
         QStringLiteral("Are you sure you want to reset the database to factory settings? All your "
                        "personal changes will be lost."),
         [&yes](bool answer) { yes = answer; }, Messages::QuestionIcon::Warning);
-    if (!yes) return;
+    if (!yes || refuseReadOnlyWorkingCopy()) return;
     QString error;
     {
         const HourglassCursor wait;
@@ -468,7 +484,7 @@ void TFrameNuclearPhysics::Button11Click() {
     if (!error.isEmpty()) {
         Messages::showMessage(QStringLiteral("Error during factory reset: ") + error);
         // The working copy the reset could not replace is still the user's.
-        if (QFile::exists(working)) InitializeFrame();
+        setUpAgainOverAFile();
         return;
     }
     InitializeFrame();

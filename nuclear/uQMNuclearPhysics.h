@@ -156,8 +156,14 @@ private:
     void openElementGrids();
     /// Copies a database file over another once SQLite's integrity check
     /// passes on it, says `saved` and sets the screen up again; a damaged
-    /// file replaces nothing and `damaged` + the problem is said.
+    /// file replaces nothing and `damaged` with the problem for %1 is said.
     void copyCheckedDatabase(const QString& from, const QString& to, const QString& damaged, const QString& saved);
+    /// Says so and gives true when Element.db is read-only, so restore and
+    /// reset leave it as it is.
+    bool refuseReadOnlyWorkingCopy();
+    /// Runs InitializeFrame again after a backup, restore or reset, unless
+    /// something other than a file stands where the working copy belongs.
+    void setUpAgainOverAFile();
     /// Closes the grids' data sets, then the connection.
     void closeDatabase();
     /// Shows the isotopes, title and abundance total of element row `row`.

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -18,6 +19,7 @@
 
 #if defined(Q_OS_UNIX)
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -95,11 +97,49 @@ void syncFolder(const QString& folder) {
 #endif
 }
 
+// A temporary copy is locked while the program writes it; one that nobody
+// holds locked is what a crash left behind.
+void lockWhileOpen(QFile& file) {
+#if defined(Q_OS_UNIX)
+    ::flock(file.handle(), LOCK_EX);
+#else
+    (void)file;
+#endif
+}
+
+void removeIfUnused(const QString& path) {
+#if defined(Q_OS_UNIX)
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(name.constData());
+    ::close(fd);
+#else
+    QFile::remove(path); // refused while another program has it open
+#endif
+}
+
+const QString kCannotWrite = QStringLiteral("The element database cannot be written: ");
+
+/// No write permission bit set: the user made the file read-only. Root may
+/// write it anyway, so the bits are read instead of asking for access (as
+/// WriteUser does).
+bool modeIsReadOnly(const QString& path) {
+    constexpr QFile::Permissions kWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    return !(QFile::permissions(path) & kWrite);
+}
+
+bool isReadOnly(const QString& path) {
+    const QFileInfo file(path);
+    return file.exists() && (!file.isWritable() || modeIsReadOnly(path));
+}
+
 QString copyDevice(QIODevice& in, const QString& to) {
     const QFileInfo target(to);
     QTemporaryFile out(target.absolutePath() + QLatin1Char('/') + target.fileName() + QStringLiteral(".XXXXXX"));
     if (!out.open()) return QStringLiteral("Cannot create file \"%1\". %2").arg(native(to), out.errorString());
     const QString temporary = out.fileName();
+    lockWhileOpen(out);
     // The new copy keeps the permissions of the file it replaces.
     out.setPermissions(target.exists() ? QFile::permissions(to)
                                        : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
@@ -111,7 +151,8 @@ QString copyDevice(QIODevice& in, const QString& to) {
             return QStringLiteral("Cannot write file \"%1\". %2").arg(native(to), out.errorString());
     }
     if (!syncFile(out)) return QStringLiteral("Cannot write file \"%1\". %2").arg(native(to), out.errorString());
-    out.close();
+    // Still open, and so still locked, until it is renamed: a screen opening
+    // meanwhile sees a copy in use, not a leftover.
     if (beforeRenameHook() && !beforeRenameHook()(temporary)) {
         out.setAutoRemove(false);
         return QStringLiteral("Stopped before \"%1\" was replaced.").arg(native(to));
@@ -153,26 +194,43 @@ private:
     QString m_error;
 };
 
-/// The tables the screen needs are there and readable; the problem if not.
-QString probeTables(const QSqlDatabase& db) {
+/// Why a file cannot be used: `damaged` when the file itself is at fault
+/// (not a database of elements and isotopes, or failing the integrity
+/// check), told in the program's words; otherwise the engine's text of a
+/// passing obstacle (a lock held by another program, a read error).
+struct Problem {
+    QString text;
+    bool damaged = false;
+    bool isEmpty() const { return text.isEmpty(); }
+};
+
+Problem failedStatement(const QSqlQuery& query, const QString& damage) {
+    // SQLite's primary result codes: an error in the statement (no such
+    // table), a damaged file, a file that is no database.
+    constexpr int kError = 1, kCorrupt = 11, kNotADatabase = 26;
+    const int code = query.lastError().nativeErrorCode().toInt() & 0xFF;
+    if (code == kError || code == kCorrupt || code == kNotADatabase) return {damage, true};
+    return {query.lastError().text(), false};
+}
+
+const QString kNotElementDatabase = QStringLiteral("it is not a database of elements and isotopes");
+const QString kFailsIntegrityCheck = QStringLiteral("its contents fail the integrity check");
+
+/// The tables the screen needs are there and readable.
+Problem probeTables(const QSqlDatabase& db) {
     QSqlQuery probe(db);
     if (!probe.exec(QStringLiteral("SELECT (SELECT count(*) FROM ElementenTabel) + (SELECT count(*) FROM Isotopen)")))
-        return QStringLiteral("it is not a readable database of elements and isotopes (%1)")
-            .arg(probe.lastError().text());
+        return failedStatement(probe, kNotElementDatabase);
     return {};
 }
 
-/// Runs SQLite's integrity or quick check; the first lines of its report
-/// when it finds damage, empty when it answers "ok".
-QString damageReport(const QSqlDatabase& db, bool quick) {
+/// Runs SQLite's integrity or quick check.
+Problem damageReport(const QSqlDatabase& db, bool quick) {
     QSqlQuery check(db);
-    if (!check.exec(quick ? QStringLiteral("PRAGMA quick_check(3)") : QStringLiteral("PRAGMA integrity_check(3)")))
-        return check.lastError().text();
-    QStringList lines;
-    while (check.next())
-        lines << check.value(0).toString();
-    if (lines == QStringList{QStringLiteral("ok")}) return {};
-    return QStringLiteral("the file is damaged (SQLite's integrity check: %1)").arg(lines.join(QStringLiteral("; ")));
+    if (!check.exec(quick ? QStringLiteral("PRAGMA quick_check(1)") : QStringLiteral("PRAGMA integrity_check(1)")))
+        return failedStatement(check, kFailsIntegrityCheck);
+    if (check.next() && check.value(0).toString() == QStringLiteral("ok")) return {};
+    return {kFailsIntegrityCheck, true};
 }
 
 } // namespace
@@ -203,13 +261,28 @@ QString copyFile(const QString& from, const QString& to) {
     return copyDevice(in, to);
 }
 
+void removeLeftoverCopies() {
+    // The names the temporary copies of both files get: the file's name, a
+    // dot and six letters or digits.
+    static const QRegularExpression leftover(QStringLiteral("^Element(_BackUp)?\\.db\\.[A-Za-z0-9]{6}$"));
+    const QDir folder(dataFolder());
+    const QStringList names =
+        folder.entryList({QStringLiteral("Element*.db.*")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString& name : names)
+        if (leftover.match(name).hasMatch()) removeIfUnused(folder.filePath(name));
+}
+
 QString checkFile(const QString& path) {
     if (!QFileInfo::exists(path)) return QStringLiteral("the file does not exist");
     ReadOnlyConnection connection(path);
     if (!connection.opened()) return connection.error();
-    QString problem = probeTables(connection.database());
+    Problem problem = probeTables(connection.database());
     if (problem.isEmpty()) problem = damageReport(connection.database(), false);
-    return problem;
+    return problem.text;
+}
+
+QString damageAdvice() {
+    return QStringLiteral("To replace it, restore your personal backup or reset the database to factory settings.");
 }
 
 QString connectionName() { return QStringLiteral("ElementDatabase"); }
@@ -219,17 +292,20 @@ QString open(const QString& path) {
     QSqlDatabase db = QSqlDatabase::contains(connectionName())
                           ? QSqlDatabase::database(connectionName(), false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName());
-    // mode=rw: a missing file is an error, never a new empty database.
+    // mode=rw: a missing file is an error, never a new empty database. A
+    // file the user made read-only is opened read-only, also for root.
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
-    db.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw"));
+    db.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) +
+                       (modeIsReadOnly(path) ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw")));
     if (!db.open()) return db.lastError().text();
     // SQLite reads the file only on the first statement: a file that is not
     // a database, lacks the tables or has damaged pages shows here.
-    QString problem = probeTables(db);
+    Problem problem = probeTables(db);
     if (problem.isEmpty()) problem = damageReport(db, true);
     if (!problem.isEmpty()) {
         db.close();
-        return problem;
+        if (!problem.damaged) return problem.text;
+        return QStringLiteral("%1 is damaged (%2). ").arg(QFileInfo(path).fileName(), problem.text) + damageAdvice();
     }
     opened() = {path, 0, 0};
     identity(path, opened().device, opened().inode);
@@ -255,23 +331,31 @@ QString writeProblem() {
         return QStringLiteral("%1 was replaced since this screen opened it (a restore or factory reset in another "
                               "window of the program). Go back and open the screen again to work on the new copy.")
             .arg(file.fileName());
-    if (!file.isWritable()) return QStringLiteral("%1 is read-only.").arg(native(path));
+    if (isReadOnly(path)) return QStringLiteral("%1 is read-only.").arg(native(path));
     if (!QFileInfo(file.absolutePath()).isWritable())
         return QStringLiteral("its folder %1 is read-only (SQLite writes a journal file beside the database).")
             .arg(native(file.absolutePath()));
     return {};
 }
 
+QString readOnlyRefusal(const QString& path) {
+    if (!isReadOnly(path)) return {};
+    return kCannotWrite + QStringLiteral("%1 is read-only.").arg(native(path));
+}
+
 QString describeWriteError(const QString& engineText) {
     const QString problem = writeProblem();
     if (problem.isEmpty()) return engineText;
-    return QStringLiteral("The element database cannot be written: ") + problem;
+    return kCannotWrite + problem;
 }
 
-// The grids' queries. Numbers a column can only hold positive values in
-// are refused outside their range, so no typo stores a negative mass.
+// The grids' queries. Numbers a column can only hold in a range are refused
+// outside it, so no typo stores a negative mass or a mass number of 0 (which
+// the calculations divide by).
 namespace {
 constexpr double kAny = std::numeric_limits<double>::infinity();
+// Six decimals show a mass: a smaller one would read "0.000000".
+constexpr double kSmallestShownMass = 0.000001;
 } // namespace
 
 void setUpElementQuery(DataSet* elements) {
@@ -279,11 +363,12 @@ void setUpElementQuery(DataSet* elements) {
     elements->setTable(QStringLiteral("ElementenTabel"), field::protons);
     elements->setSql(QStringLiteral(" Select * From ElementenTabel Order By AantalProtonen ASC"));
     elements->setFields({
-        {field::protons, DataField::Integer, 0, true, true, {}, -kAny, kAny, false},
-        {field::symbol, DataField::Text, 2, true, true, {}, -kAny, kAny, false},
-        {field::name, DataField::Text, 30, false, false, {}, -kAny, kAny, false},
-        {field::relativeAtomicMass, DataField::Float, 0, false, false, QStringLiteral("#,##0.000000"), 0, kAny, true},
-        {QStringLiteral("ElektronConfiguratie"), DataField::Text, 200, false, false, {}, -kAny, kAny, false},
+        {field::protons, DataField::Integer, 0, true, true, {}, -kAny, kAny},
+        {field::symbol, DataField::Text, 2, true, true, {}, -kAny, kAny},
+        {field::name, DataField::Text, 30, false, false, {}, -kAny, kAny},
+        {field::relativeAtomicMass, DataField::Float, 0, false, false, QStringLiteral("#,##0.000000"),
+         kSmallestShownMass, kAny},
+        {QStringLiteral("ElektronConfiguratie"), DataField::Text, 200, false, false, {}, -kAny, kAny},
     });
 }
 
@@ -291,20 +376,20 @@ void setUpIsotopeQuery(DataSet* isotopes) {
     isotopes->setConnectionName(connectionName());
     isotopes->setTable(QStringLiteral("Isotopen"), QStringLiteral("Volgnummer"));
     isotopes->setFields({
-        {QStringLiteral("Volgnummer"), DataField::Integer, 0, false, true, {}, -kAny, kAny, false},
-        {field::symbol, DataField::Text, 2, true, true, {}, -kAny, kAny, false},
-        {field::protons, DataField::Integer, 0, false, true, {}, -kAny, kAny, false},
-        {field::neutrons, DataField::Integer, 0, false, false, {}, -kAny, kAny, false},
-        {field::massNumber, DataField::Integer, 0, false, false, {}, -kAny, kAny, false},
-        {field::atomicMass, DataField::Float, 0, false, false, QStringLiteral("#,##0.000000"), 0, kAny, true},
-        {field::massExcess, DataField::Float, 0, false, false, QStringLiteral("#,##0.000"), -kAny, kAny, false},
-        {field::bindingEnergy, DataField::Float, 0, false, false, QStringLiteral("#,##0.000"), -kAny, kAny, false},
-        {field::bindingEnergyPerNucleon, DataField::Float, 0, false, false, QStringLiteral("#,##0.0000"), -kAny, kAny,
-         false},
-        {field::abundance, DataField::Float, 0, false, false, {}, 0, 100, false},
-        {QStringLiteral("Halfwaardetijd"), DataField::Text, 15, false, false, {}, -kAny, kAny, false},
-        {field::halfLifeSeconds, DataField::Float, 0, false, false, QStringLiteral("0.00E+00"), 0, kAny, true},
-        {field::decayMode, DataField::Text, nuclear::kDecayModeFieldLength, false, false, {}, -kAny, kAny, false},
+        {QStringLiteral("Volgnummer"), DataField::Integer, 0, false, true, {}, -kAny, kAny},
+        {field::symbol, DataField::Text, 2, true, true, {}, -kAny, kAny},
+        {field::protons, DataField::Integer, 0, false, true, {}, -kAny, kAny},
+        {field::neutrons, DataField::Integer, 0, false, false, {}, 0, kAny},
+        {field::massNumber, DataField::Integer, 0, false, false, {}, 1, kAny},
+        {field::atomicMass, DataField::Float, 0, false, false, QStringLiteral("#,##0.000000"), kSmallestShownMass,
+         kAny},
+        {field::massExcess, DataField::Float, 0, false, false, QStringLiteral("#,##0.000"), -kAny, kAny},
+        {field::bindingEnergy, DataField::Float, 0, false, false, QStringLiteral("#,##0.000"), -kAny, kAny},
+        {field::bindingEnergyPerNucleon, DataField::Float, 0, false, false, QStringLiteral("#,##0.0000"), -kAny, kAny},
+        {field::abundance, DataField::Float, 0, false, false, {}, 0, 100},
+        {QStringLiteral("Halfwaardetijd"), DataField::Text, 15, false, false, {}, -kAny, kAny},
+        {field::halfLifeSeconds, DataField::Float, 0, false, false, QStringLiteral("0.00E+00"), 0, kAny},
+        {field::decayMode, DataField::Text, nuclear::kDecayModeFieldLength, false, false, {}, -kAny, kAny},
     });
 }
 
@@ -317,12 +402,12 @@ void setUpBrowserQuery(DataSet* browser) {
     browser->setConnectionName(connectionName());
     browser->setSql(QStringLiteral("Select * from isotopen order by AantalProtonen"));
     browser->setFields({
-        {field::atomicMass, DataField::Float, 0, false, true, QStringLiteral("#,##0.###"), -kAny, kAny, false},
-        {field::massExcess, DataField::Float, 0, false, true, QStringLiteral("0.000"), -kAny, kAny, false},
-        {field::bindingEnergy, DataField::Float, 0, false, true, QStringLiteral("0.000"), -kAny, kAny, false},
-        {field::bindingEnergyPerNucleon, DataField::Float, 0, false, true, QStringLiteral("0.000"), -kAny, kAny, false},
-        {field::abundance, DataField::Float, 0, false, true, {}, -kAny, kAny, false},
-        {field::halfLifeSeconds, DataField::Float, 0, false, true, QStringLiteral("0.00E+00"), -kAny, kAny, false},
+        {field::atomicMass, DataField::Float, 0, false, true, QStringLiteral("#,##0.###"), -kAny, kAny},
+        {field::massExcess, DataField::Float, 0, false, true, QStringLiteral("0.000"), -kAny, kAny},
+        {field::bindingEnergy, DataField::Float, 0, false, true, QStringLiteral("0.000"), -kAny, kAny},
+        {field::bindingEnergyPerNucleon, DataField::Float, 0, false, true, QStringLiteral("0.000"), -kAny, kAny},
+        {field::abundance, DataField::Float, 0, false, true, {}, -kAny, kAny},
+        {field::halfLifeSeconds, DataField::Float, 0, false, true, QStringLiteral("0.00E+00"), -kAny, kAny},
     });
 }
 
@@ -331,11 +416,11 @@ void setUpConfigurationQuery(DataSet* configurations) {
     configurations->setTable(QStringLiteral("ElementenTabel"), field::protons);
     configurations->setSql(QStringLiteral(" Select * From ElementenTabel Order By AantalProtonen ASC"));
     configurations->setFields({
-        {field::protons, DataField::Integer, 0, true, true, {}, -kAny, kAny, false},
-        {field::symbol, DataField::Text, 2, true, true, {}, -kAny, kAny, false},
-        {field::name, DataField::Text, 30, false, true, {}, -kAny, kAny, false},
-        {field::relativeAtomicMass, DataField::Float, 0, false, true, {}, -kAny, kAny, false},
-        {QStringLiteral("ElektronConfiguratie"), DataField::Text, 200, false, false, {}, -kAny, kAny, false},
+        {field::protons, DataField::Integer, 0, true, true, {}, -kAny, kAny},
+        {field::symbol, DataField::Text, 2, true, true, {}, -kAny, kAny},
+        {field::name, DataField::Text, 30, false, true, {}, -kAny, kAny},
+        {field::relativeAtomicMass, DataField::Float, 0, false, true, {}, -kAny, kAny},
+        {QStringLiteral("ElektronConfiguratie"), DataField::Text, 200, false, false, {}, -kAny, kAny},
     });
 }
 

@@ -41,16 +41,24 @@ QString copyFile(const QString& from, const QString& to);
 /// a test stand in for a crash; nullptr: none.
 void setBeforeRenameHook(std::function<bool(const QString& temporaryPath)> hook);
 
+/// Removes the temporary copies of Element.db and Element_BackUp.db that a
+/// crash between a copy's flush and its rename left in the data folder; a
+/// copy another window is writing right now (it holds it locked) stays.
+void removeLeftoverCopies();
+
 /// Checks a database file without changing it: it opens, it holds the
 /// element and isotope tables, and SQLite's integrity check passes. Empty
 /// when sound, else the problem in words.
 QString checkFile(const QString& path);
+/// What a user can do about a damaged working copy.
+QString damageAdvice();
 
 /// The name of the connection (QSqlDatabase::database(connectionName())).
 QString connectionName();
-/// Opens `path` read-write (never creating an empty file), checks that it
-/// holds the element and isotope tables and passes SQLite's quick check;
-/// closes it again when not.
+/// Opens `path` read-write (never creating an empty file; read-only when
+/// it has no write permission), checks that it holds the element and
+/// isotope tables and passes SQLite's quick check; closes it again when
+/// not. A damaged file is told in the program's words with what to do.
 QString open(const QString& path);
 void close();
 bool isOpen();
@@ -58,6 +66,10 @@ bool isOpen();
 /// the file replaced by another copy of the program since it was opened);
 /// empty when nothing stands in the way.
 QString writeProblem();
+/// The message that refuses to replace `path` because it is read-only (it
+/// cannot be written, or has no write permission bit: root may write any
+/// file, yet the user's choice holds); empty when nothing stands in the way.
+QString readOnlyRefusal(const QString& path);
 /// The text to show for a failed write on the connection: the program's
 /// words when the database cannot be written at all, else the engine's.
 QString describeWriteError(const QString& engineText);

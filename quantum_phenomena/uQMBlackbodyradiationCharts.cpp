@@ -49,6 +49,7 @@ constexpr int kTrackBarWidth = 19;
 constexpr int kTrackBarHeight = 240;
 constexpr double kTrackBarLimit = 10000;
 constexpr int kLegendRightMargin = 8;
+constexpr int kChartTextSize = 12; // axis titles and legend
 
 std::array<RangeChart, 6> makeRangeCharts() {
     const QString infrared = QStringLiteral("Infrared");
@@ -243,8 +244,7 @@ void TFrameBlackbodyradiation::buildCharts() {
         connect(trackBar, &TTrackBar::tracking, this, rc.trackingHandler);
 
         QPushButton* reset = ui::button(c, rc.resetButtonName, QStringLiteral("D"), QRect(2, 0, 16, 16));
-        reset->setStyleSheet(
-            QStringLiteral("QPushButton { color: %1; padding: 0px; font-size: 9px; }").arg(ui::colors::crimson.name()));
+        reset->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; font-size: 9px; }"));
         this->*rc.resetButton = reset;
         connect(reset, &QPushButton::clicked, this, rc.resetHandler);
 
@@ -268,7 +268,9 @@ void TFrameBlackbodyradiation::setUpChart(int chart) {
     c->setTitleFont(ui::designFont(20));
     c->setTitleColor(ui::colors::crimson);
     c->setLegendVisible(true);
-    c->setLegendFont(ui::designFont(18));
+    // In the size of the axis titles: at 18 the legend took a sixth of the
+    // chart's width at 1280 × 800.
+    c->setLegendFont(ui::designFont(kChartTextSize));
     c->setBackgroundColor(Qt::white);
     c->topAxis().setVisible(false);
     // Blank foot lines keep the wavelength axis above the band strip, which
@@ -278,7 +280,7 @@ void TFrameBlackbodyradiation::setUpChart(int chart) {
 
     ChartAxis& bottom = c->bottomAxis();
     bottom.setTitle(QStringLiteral("Wavelength radiation (meter)"));
-    bottom.setTitleFont(ui::designFont(12));
+    bottom.setTitleFont(ui::designFont(kChartTextSize));
     bottom.setTitleColor(ui::colors::crimson);
     bottom.setLabelFont(ui::designFont(11));
     bottom.setLabelColor(ui::colors::darkOliveGreen);
@@ -290,7 +292,7 @@ void TFrameBlackbodyradiation::setUpChart(int chart) {
     // On the right, the legend keeps clear of the window's edge.
     c->setMargins(QMargins(kTrackBarWidth + 2, 0, kLegendRightMargin, 0));
     left.setTitle(QStringLiteral("Spectral radial emittance (W/m\u00B3)"));
-    left.setTitleFont(ui::designFont(12));
+    left.setTitleFont(ui::designFont(kChartTextSize));
     left.setTitleColor(ui::colors::crimson);
     left.setValueFormat(QStringLiteral("0.00E-0"));
     left.setRange(0, r.emittanceMax);

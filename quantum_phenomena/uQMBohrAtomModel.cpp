@@ -223,8 +223,7 @@ void TFrameBohrAtomModel::resetAnimation() {
     PlotHalfHeight = PlotGrid1->height() / 2.0;
     const double drawRadius =
         OrbitSlot == bohr::kOrbitSlots ? bohr::kUserOrbitDrawRadius * Constants.bohrRadius : Orbit.radius;
-    m_animation.reset(Orbit.radius, Orbit.period, drawRadius,
-                      bohr::PlotMapping{PlotHalfWidth, PlotHalfHeight, PlotHalfWidth, ModelScale});
+    m_animation.reset(Orbit.radius, Orbit.period, drawRadius, plotMapping());
     Edit42->setText(num::exponent(m_animation.x(), 5, 2));
     Edit33->setText(num::exponent(m_animation.y(), 5, 2));
     Edit34->setText(num::exponent(0, 5, 2));
@@ -233,6 +232,10 @@ void TFrameBohrAtomModel::resetAnimation() {
     const bohr::TrailPoint start = m_animation.electronPoint();
     CircleS1->centreOn(QPointF(start.x, start.y));
     layoutScene();
+}
+
+bohr::PlotMapping TFrameBohrAtomModel::plotMapping() const {
+    return bohr::PlotMapping{PlotHalfWidth, PlotHalfHeight, PlotHalfWidth, ModelScale};
 }
 
 void TFrameBohrAtomModel::layoutScene() {
@@ -267,16 +270,20 @@ void TFrameBohrAtomModel::advanceElectronBy(int steps) {
     if (steps <= 0) return;
     m_drawn.clear();
     m_animation.advance(steps, m_drawn);
-    m_dotPixels.resize(m_drawn.size());
-    for (std::size_t i = 0; i < m_drawn.size(); ++i)
-        m_dotPixels[i] = QPointF(m_drawn[i].x, m_drawn[i].y);
-    PlotGrid1->drawPoints(m_dotPixels.data(), static_cast<int>(m_dotPixels.size()), kTrailColor);
-    const bohr::TrailPoint e = m_animation.electronPoint();
-    CircleS1->centreOn(QPointF(e.x, e.y));
+    drawDots(m_drawn);
     Edit34->setText(num::fixed(m_animation.angle(), 5, 2));
     Edit42->setText(num::exponent(m_animation.x(), 5, 2));
     Edit33->setText(num::exponent(m_animation.y(), 5, 2));
     Edit15->setText(num::exponent(m_animation.elapsedTime(), 5, 2));
+}
+
+void TFrameBohrAtomModel::drawDots(const std::vector<bohr::TrailPoint>& dots) {
+    m_dotPixels.resize(dots.size());
+    for (std::size_t i = 0; i < dots.size(); ++i)
+        m_dotPixels[i] = QPointF(dots[i].x, dots[i].y);
+    PlotGrid1->drawPoints(m_dotPixels.data(), static_cast<int>(m_dotPixels.size()), kTrailColor);
+    const bohr::TrailPoint e = m_animation.electronPoint();
+    CircleS1->centreOn(QPointF(e.x, e.y));
 }
 
 void TFrameBohrAtomModel::Timer1Timer() { AdvanceElectron(); }
@@ -362,9 +369,19 @@ void TFrameBohrAtomModel::togglePanel(QWidget* panel) {
     const QSize before = PlotGrid1->size();
     panel->setVisible(panel->isHidden());
     placePanels();
-    // A panel that takes or gives back the drawing's room rescales it, as a
-    // resize does.
-    if (PlotGrid1->size() != before && m_initialized) relayoutDrawing();
+    // A panel that takes or gives back the drawing's room rescales it; the
+    // electron goes on from its place on its orbit, its trail redrawn.
+    if (PlotGrid1->size() != before && m_initialized) rescaleDrawing();
+}
+
+void TFrameBohrAtomModel::rescaleDrawing() {
+    PlotHalfWidth = PlotGrid1->width() / 2.0;
+    PlotHalfHeight = PlotGrid1->height() / 2.0;
+    layoutScene();
+    placeAxisLabels();
+    m_animation.remap(plotMapping());
+    PlotGrid1->clear();
+    drawDots(bohr::distinctPixels(m_animation.trail(), PlotGrid1->width(), PlotGrid1->height()));
 }
 
 void TFrameBohrAtomModel::FrameResized() {

@@ -144,6 +144,11 @@ private:
     void placePanels();
     /// Scales the scene to the plot's size and restarts the electron.
     void relayoutDrawing();
+    /// Scales the scene to the plot's size; the electron goes on where it is.
+    void rescaleDrawing();
+    bohr::PlotMapping plotMapping() const;
+    /// Draws trail dots and puts the electron on its place.
+    void drawDots(const std::vector<bohr::TrailPoint>& dots);
     void togglePanel(QWidget* panel);
     void transition(int row);
     void setUserOrbit(int n);

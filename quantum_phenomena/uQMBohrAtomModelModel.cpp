@@ -1,8 +1,11 @@
 #include "quantum_phenomena/uQMBohrAtomModelModel.h"
 
+#include "common/Parallel.h"
 #include "common/VectorState.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numbers>
 
 namespace bohr {
@@ -137,6 +140,79 @@ void ElectronAnimation::reset(double radius, double period, double drawRadius, c
 void ElectronAnimation::clearTrail() {
     m_trail.clear();
     m_steps = 0;
+}
+
+void ElectronAnimation::remap(const PlotMapping& mapping) {
+    const PlotMapping old = m_mapping;
+    m_mapping = mapping;
+    // (x, y) is the electron's place at the true radius; the drawing puts it
+    // on the drawing radius in the same direction.
+    const double k = m_radius > 0 ? m_drawRadius / m_radius : 0;
+    m_electron = mapping.map(k * m_x, k * m_y);
+    if (!(old.halfWidth > 0 && old.modelScale > 0)) {
+        m_trail.clear();
+        return;
+    }
+    // Later turns go over the places of the first (a turn takes at least
+    // three steps per pixel of its circle): keep one turn, so that moving a
+    // long run's trail costs no more than moving a turn.
+    const double turn = std::ceil(m_period / kTimeStep) + 1;
+    if (turn < static_cast<double>(m_trail.size())) m_trail.resize(static_cast<std::size_t>(turn));
+    // new = centre′ + (old − centre)·f, as one multiply-add in float (a
+    // pixel position keeps 1/4000 px), which the compiler vectorises.
+    const double f = (mapping.halfWidth / mapping.modelScale) / (old.halfWidth / old.modelScale);
+    const auto scale = static_cast<float>(f);
+    const auto addX = static_cast<float>(mapping.centreX - old.centreX * f);
+    const auto addY = static_cast<float>(mapping.centreY - old.centreY * f);
+    for (TrailPoint& p : m_trail)
+        p = {p.x * scale + addX, p.y * scale + addY};
+}
+
+namespace {
+
+/// Appends to `entered` the pixel (y · width + x) of each point in
+/// [begin, end) that lies inside width × height and not in the pixel of the
+/// point before it.
+void enteredPixels(const std::vector<TrailPoint>& points, std::int64_t begin, std::int64_t end, int width, int height,
+                   std::vector<std::size_t>& entered) {
+    cpu::clearUpperVectorState();
+    std::size_t last = std::numeric_limits<std::size_t>::max();
+    for (auto i = static_cast<std::size_t>(begin); i < static_cast<std::size_t>(end); ++i) {
+        const TrailPoint& p = points[i];
+        // Also NaN fails these: a point is only placed when it is inside.
+        if (!(0 <= p.x && p.x < float(width) && 0 <= p.y && p.y < float(height))) continue;
+        const std::size_t at =
+            static_cast<std::size_t>(p.y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(p.x);
+        if (at == last) continue;
+        last = at;
+        entered.push_back(at);
+    }
+}
+
+} // namespace
+
+std::vector<TrailPoint> distinctPixels(const std::vector<TrailPoint>& points, int width, int height) {
+    std::vector<TrailPoint> pixels;
+    if (width <= 0 || height <= 0) return pixels;
+    // Steps follow each other in small moves, so most repeat the pixel before:
+    // the chunks list the pixels their points enter, on every core, and the
+    // lists, read in order, give each pixel once.
+    const auto work = static_cast<std::int64_t>(points.size());
+    const int chunks = parallel::chunkCount(work);
+    std::vector<std::vector<std::size_t>> entered(static_cast<std::size_t>(chunks));
+    parallel::forChunks(chunks, [&](int c) {
+        enteredPixels(points, parallel::chunkBegin(work, chunks, c), parallel::chunkBegin(work, chunks, c + 1), width,
+                      height, entered[static_cast<std::size_t>(c)]);
+    });
+    std::vector<unsigned char> seen(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    const auto w = static_cast<std::size_t>(width);
+    for (const std::vector<std::size_t>& list : entered)
+        for (const std::size_t at : list) {
+            if (seen[at]) continue;
+            seen[at] = 1;
+            pixels.push_back({static_cast<float>(at % w), static_cast<float>(at / w)});
+        }
+    return pixels;
 }
 
 void ElectronAnimation::advance(int steps, std::vector<TrailPoint>& drawn) {

@@ -131,6 +131,12 @@ public:
     void reset(double radius, double period, double drawRadius, const PlotMapping& mapping);
     /// Empties the trail and the step count (the electron stays where it is).
     void clearTrail();
+    /// Draws to `mapping` from now on, and moves the electron and the trail
+    /// there: the drawing changed size, the electron keeps its orbit, its
+    /// place on it, its time and its steps. The trail keeps at most its first
+    /// turn, whose places the later turns repeat; a trail drawn with no width
+    /// cannot be placed and is dropped.
+    void remap(const PlotMapping& mapping);
     /// Takes `steps` steps and appends each step's drawn point to `drawn`.
     void advance(int steps, std::vector<TrailPoint>& drawn);
 
@@ -152,5 +158,12 @@ private:
     TrailPoint m_electron;
     std::vector<TrailPoint> m_trail;
 };
+
+/// The pixels a drawing of width × height shows of `points`, each once, in
+/// the order first reached: a point stands for the pixel it lies in (its
+/// coordinates rounded down), points outside the drawing are left out. A long
+/// trail goes round the same circle many times; this is what redrawing it
+/// needs.
+std::vector<TrailPoint> distinctPixels(const std::vector<TrailPoint>& points, int width, int height);
 
 } // namespace bohr

@@ -191,8 +191,7 @@ void TFrameInterferenceAndDiffraction::buildChart() {
     connect(TrackBar1, &TTrackBar::tracking, this, &TFrameInterferenceAndDiffraction::TrackBar1Tracking);
     connect(TrackBar2, &TTrackBar::tracking, this, &TFrameInterferenceAndDiffraction::TrackBar2Tracking);
 
-    const QString resetStyle =
-        QStringLiteral("QPushButton { color: %1; padding: 0px; font-size: 9px; }").arg(crimson.name());
+    const QString resetStyle = QStringLiteral("QPushButton { padding: 0px; font-size: 9px; }");
     Button8 = ui::button(Chart1, "Button8", QStringLiteral("D"), QRect(0, 0, 16, 16));
     Button8->setStyleSheet(resetStyle);
     Button5 = ui::button(Chart1, "Button5", QStringLiteral("D"), QRect(2, 0, 16, 16));

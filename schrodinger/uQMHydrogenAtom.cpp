@@ -4,7 +4,6 @@
 // uQMHydrogenAtomCharts.cpp.
 #include "schrodinger/uQMHydrogenAtom.h"
 
-#include "common/BackgroundRun.h"
 #include "common/Chart.h"
 #include "common/Controls.h"
 #include "common/HourglassCursor.h"
@@ -55,7 +54,6 @@ QLineEdit* centredReadOut(QWidget* parent, const char* name, const QRect& r) {
 TFrameHydrogenAtom::TFrameHydrogenAtom(QWidget* owner)
     : SimulationFrame(owner, QStringLiteral("/wp-content/uploads/2026/04/QMHydrogenAtom.pdf")) {
     setObjectName(QStringLiteral("FrameHydrogenAtom"));
-    m_run = new BackgroundRun(this);
     buildToolBar();
     buildInputs();
     buildScene();
@@ -63,12 +61,10 @@ TFrameHydrogenAtom::TFrameHydrogenAtom(QWidget* owner)
     buildConstants();
     buildCharts();
     SpeedButton1->raise();
+    // The opening cloud is drawn before the screen first shows, on every core.
+    BackgroundRun::SetUp setUp(m_run);
     InitializeFrame();
-    m_building = false;
 }
-
-// The run's worker stops (within a millisecond) before the controls go.
-TFrameHydrogenAtom::~TFrameHydrogenAtom() { delete m_run; }
 
 void TFrameHydrogenAtom::buildToolBar() {
     ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 1232, kToolBarHeight));

@@ -6,6 +6,8 @@
 // function and radial probability charts, and the probability of finding
 // the electron between two radii.
 
+#include "common/BackgroundRun.h"
+#include "common/HourglassCursor.h"
 #include "common/Scene3D.h"
 #include "common/SimulationFrame.h"
 #include "schrodinger/uQMHydrogenAtomModel.h"
@@ -21,9 +23,7 @@
 #include <atomic>
 #include <memory>
 
-class BackgroundRun;
 class Chart;
-class HourglassCursor;
 class ChartSeries;
 class TEdit;
 class TRadioButton;
@@ -32,7 +32,6 @@ class TFrameHydrogenAtom : public SimulationFrame {
     Q_OBJECT
 public:
     explicit TFrameHydrogenAtom(QWidget* owner);
-    ~TFrameHydrogenAtom() override;
 
     // Bottom tool bar.
     QWidget* ToolBar4 = nullptr;
@@ -104,8 +103,8 @@ public:
 
     /// The run: checks n, l, m, writes the read-outs, draws the cloud or the
     /// surface, then the radial charts and the total probability. A cloud
-    /// is sampled on a worker (the opening one before the screen shows); the
-    /// rest of the run follows when it ends.
+    /// is sampled on m_run's worker (the opening one at once, before the
+    /// screen shows); the rest of the run follows when it ends.
     void PlotHydrogenAtom();
     /// Whether a cloud is being sampled.
     bool isRunning() const;
@@ -140,7 +139,7 @@ private:
     /// Steps of the run.
     void startCloud();
     void addCloudTicks();
-    void showCloudProgress();
+    void showCloudProgress(int perMille);
     void writeCloudProgress(int accepted);
     /// The points accepted so far into the scene.
     void handOverCloud();
@@ -162,11 +161,11 @@ private:
     void drawRadialProbabilityChart();
     void showTotalProbability();
 
-    bool m_building = true;
-    BackgroundRun* m_run = nullptr;
     std::shared_ptr<hydrogen::CloudRun> m_cloud;
     /// The projection radio as the sampling worker reads it.
     std::shared_ptr<std::atomic<int>> m_projection = std::make_shared<std::atomic<int>>(0);
     std::unique_ptr<HourglassCursor> m_hourglass;
     QElapsedTimer m_sinceHandOver;
+    /// Last member: stopped and joined before any control goes.
+    BackgroundRun m_run;
 };

@@ -284,24 +284,6 @@ bool CloudSampler::accepts(double x, double y, double z, double u) const {
     return density(x, y, z) >= threshold;
 }
 
-long long CloudSampler::run(int wanted, long long maxTries, std::vector<CloudPoint>& out) {
-    cpu::clearUpperVectorState();
-    long long tries = 0;
-    int accepted = 0;
-    while (accepted < wanted && tries < maxTries) {
-        const double x = m_R * (2.0 * rng::uniform() - 1.0);
-        const double y = m_R * (2.0 * rng::uniform() - 1.0);
-        const double z = m_R * (2.0 * rng::uniform() - 1.0);
-        const double u = rng::uniform();
-        ++tries;
-        if (accepts(x, y, z, u)) {
-            out.push_back({x, y, z, std::sqrt(x * x + y * y + z * z)});
-            ++accepted;
-        }
-    }
-    return tries;
-}
-
 bool CloudSampler::tryPoint(rng::Stream& stream, CloudPoint& p) const {
     const double x = m_R * (2.0 * stream.uniform() - 1.0);
     const double y = m_R * (2.0 * stream.uniform() - 1.0);
@@ -335,20 +317,20 @@ CloudRun::CloudRun(int wanted)
 
 CloudRun::~CloudRun() = default;
 
-void CloudRun::run(const CloudSampler& sampler, std::uint64_t seed, parallel::Progress& progress,
+void CloudRun::run(const CloudSampler& sampler, const parallel::RunControl& control,
                    const std::atomic<int>* projection) {
-    progress.total = m_wanted;
-    std::vector<rng::Stream> streams = rng::streams(seed, m_chunks);
-    parallel::forChunks(m_chunks, [&](int c) {
+    control.setTotal(m_wanted);
+    std::vector<rng::Stream> streams = rng::streams(control.seed, m_chunks);
+    parallel::forChunks(control, m_chunks, [&](int c) {
         // A copy of its own: neighbouring streams share a cache line, and
         // chunks writing one line from several cores slow each other down.
         rng::Stream stream = streams[static_cast<std::size_t>(c)];
-        runChunk(sampler, c, stream, progress, projection);
+        runChunk(sampler, c, stream, control, projection);
     });
 }
 
-void CloudRun::runChunk(const CloudSampler& sampler, int chunk, rng::Stream& stream, parallel::Progress& progress,
-                        const std::atomic<int>* projection) {
+void CloudRun::runChunk(const CloudSampler& sampler, int chunk, rng::Stream& stream,
+                        const parallel::RunControl& control, const std::atomic<int>* projection) {
     cpu::clearUpperVectorState();
     // Tries between two looks at the cancel flag: well under a millisecond
     // even for the dearest state (about 10 ns a try).
@@ -358,7 +340,7 @@ void CloudRun::runChunk(const CloudSampler& sampler, int chunk, rng::Stream& str
     int accepted = c.count.load(std::memory_order_relaxed);
     long long tries = c.tries.load(std::memory_order_relaxed);
     CloudPoint p{};
-    while (accepted < share && !progress.cancelled()) {
+    while (accepted < share && !control.cancelled()) {
         for (long long k = 0; k < kTriesPerLook && accepted < share; ++k) {
             ++tries;
             if (!sampler.tryPoint(stream, p)) continue;
@@ -366,7 +348,7 @@ void CloudRun::runChunk(const CloudSampler& sampler, int chunk, rng::Stream& str
             c.points[at] = p;
             c.projections[at] = static_cast<std::uint8_t>(projection ? projection->load(std::memory_order_relaxed) : 0);
             c.count.store(++accepted, std::memory_order_release);
-            progress.advance(1);
+            control.advance(1);
         }
         c.tries.store(tries, std::memory_order_relaxed);
     }

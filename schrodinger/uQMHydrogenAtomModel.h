@@ -146,10 +146,6 @@ public:
     CloudSampler(int n, int l, int m, double a0, double R, double rhoMax);
     /// |ψ|² at (x, y, z), as ProbabilityDensity(r, arccos(z/r)) gives it.
     double density(double x, double y, double z) const;
-    /// Tries with the shared generator until `wanted` points were accepted
-    /// or `maxTries` tries were made; appends the accepted points to `out`;
-    /// returns the tries made.
-    long long run(int wanted, long long maxTries, std::vector<CloudPoint>& out);
     /// One try with the draws x, y, z, U of `stream`; true (and the point in
     /// `p`) when accepted.
     bool tryPoint(rng::Stream& stream, CloudPoint& p) const;
@@ -180,7 +176,7 @@ ScenePoint cloudScenePosition(Projection projection, const CloudPoint& p, double
 
 /// One cloud of `wanted` points sampled on every core: the points are cut
 /// into parallel::chunkCount(wanted) chunks, chunk c accepting its share
-/// with the c-th of rng::streams(seed, chunks), so a seed gives the same
+/// with the c-th of rng::streams(control.seed, chunks), so a seed gives the same
 /// cloud on any number of cores. Each chunk fills its own table in order
 /// and publishes every point as it is accepted: another thread may collect
 /// what was accepted so far while the run goes on.
@@ -193,16 +189,13 @@ public:
 
     int wanted() const { return m_wanted; }
     int chunks() const { return m_chunks; }
-    /// Runs every chunk, spread over the cores; returns when all ended.
-    /// progress.total becomes `wanted`, progress.done counts accepted
-    /// points; a cancel stops every chunk within about a millisecond. The
-    /// projection, when given, is read for each accepted point and stored
-    /// with it.
-    void run(const CloudSampler& sampler, std::uint64_t seed, parallel::Progress& progress,
+    /// Runs every chunk as `control` asks (spread over the cores, or one
+    /// after another); returns when all ended. With a progress, its total
+    /// becomes `wanted` and done counts accepted points; a cancel stops
+    /// every chunk within about a millisecond. The projection, when given,
+    /// is read for each accepted point and stored with it.
+    void run(const CloudSampler& sampler, const parallel::RunControl& control,
              const std::atomic<int>* projection = nullptr);
-    /// What run() does for chunk `chunk`.
-    void runChunk(const CloudSampler& sampler, int chunk, rng::Stream& stream, parallel::Progress& progress,
-                  const std::atomic<int>* projection = nullptr);
 
     /// The points accepted so far, chunk after chunk (and with each the
     /// projection it was accepted under).
@@ -213,6 +206,9 @@ public:
 
 private:
     struct Chunk;
+    void runChunk(const CloudSampler& sampler, int chunk, rng::Stream& stream, const parallel::RunControl& control,
+                  const std::atomic<int>* projection);
+
     int m_wanted;
     int m_chunks;
     std::unique_ptr<Chunk[]> m_chunk;

@@ -1,9 +1,7 @@
 // The run of the hydrogen-atom screen: checks, read-outs, and the 3-D scene
 // with the probability cloud or the density surface.
-#include "common/BackgroundRun.h"
 #include "common/Chart.h"
 #include "common/Controls.h"
-#include "common/HourglassCursor.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
 #include "common/Random.h"
@@ -40,7 +38,7 @@ QString fixed3(double v, const char* unit) { return num::fixed(v, 3, 2) + QStrin
 
 } // namespace
 
-bool TFrameHydrogenAtom::isRunning() const { return m_run->isRunning(); }
+bool TFrameHydrogenAtom::isRunning() const { return m_run.isRunning(); }
 
 void TFrameHydrogenAtom::showProgress(int maximum) {
     ProgressBar1->setRange(0, std::max(0, maximum));
@@ -200,7 +198,7 @@ void TFrameHydrogenAtom::startCloud() {
         return;
     }
     g.points = *count;
-    showProgress(g.points);
+    showProgress(1000);
 
     Ellipse3D1->beginUpdate();
     addCloudTicks();
@@ -214,33 +212,25 @@ void TFrameHydrogenAtom::startCloud() {
     m_cloud = std::make_shared<CloudRun>(g.points);
     m_projection->store(static_cast<int>(chosenProjection()));
     const std::uint64_t seed = rng::drawSeed();
-    if (m_building) {
-        // The opening cloud is drawn before the screen first shows, on
-        // every core.
-        parallel::Progress progress;
-        m_cloud->run(*sampler, seed, progress, m_projection.get());
-        finishCloud();
-        return;
-    }
     m_sinceHandOver.start();
-    m_run->start([cloud = m_cloud, sampler, seed, projection = m_projection](
-                     parallel::Progress& progress) { cloud->run(*sampler, seed, progress, projection.get()); },
-                 [this] { showCloudProgress(); },
-                 [this](bool cancelled) {
-                     if (!cancelled) finishCloud();
-                     endRun();
-                 });
+    m_run.start(g.points, {[cloud = m_cloud, sampler, seed, projection = m_projection](parallel::Progress& progress) {
+                               cloud->run(*sampler, {seed, &progress}, projection.get());
+                           },
+                           [this] { finishCloud(); }, [this](int perMille) { showCloudProgress(perMille); },
+                           [this](bool running) {
+                               if (!running) endRun();
+                           }});
 }
 
 void TFrameHydrogenAtom::writeCloudProgress(int accepted) {
-    ProgressBar1->setValue(accepted);
     // The text names the last hundredth point reached (0 at the first).
     if (accepted > 0)
         Label23->setText(
             QStringLiteral("Finding points to plot: %1 / %2").arg((accepted - 1) / 100 * 100).arg(g.points));
 }
 
-void TFrameHydrogenAtom::showCloudProgress() {
+void TFrameHydrogenAtom::showCloudProgress(int perMille) {
+    ProgressBar1->setValue(perMille);
     writeCloudProgress(m_cloud->accepted());
     if (m_sinceHandOver.elapsed() >= kHandOverMs) {
         handOverCloud();
@@ -277,7 +267,7 @@ void TFrameHydrogenAtom::finishCloud() {
     QLineEdit* counts[] = {Edit20, Edit21, Edit22, Edit24, Edit25};
     for (int i = 0; i < 5; ++i)
         counts[i]->setText(num::integer(bins[i]));
-    ProgressBar1->setValue(std::max(0, g.points));
+    ProgressBar1->setValue(1000);
     hideProgress();
     finishRun();
 }

@@ -35,8 +35,8 @@ const QString kSubscriptN = QStringLiteral("\u2099");
 
 constexpr int kToolBarHeight = 48;
 constexpr int kLeftWidth = 193;
-constexpr int kDiagramWidth = 220; // Panel8, and Panel9 with the factor field's room
-constexpr int kFactorRoom = 60;    // right of Chart4's plot, for the factor field and its button
+constexpr int kDiagramWidth = 220; // Panel8 and Panel9
+constexpr int kFactorSpacing = 4;  // px between the factor field and the title's texts
 constexpr int kDiagramLegendFontSize = 9;
 
 QString e5(double v) { return num::exponent(v, 5, 2); }
@@ -170,10 +170,8 @@ void TFrameParticleInABox::buildCharts() {
     for (auto& s : Chart4Levels)
         s = Chart4->addSeries(SeriesKind::Line);
 
-    // Room under Chart1's plot for the amplitude and wavelength line, and
-    // right of Chart4's for the factor field and its button.
+    // Room under Chart1's plot for the amplitude and wavelength line.
     Chart1->setMargins(QMargins(4, 4, 4, 30));
-    Chart4->setMargins(QMargins(4, 4, 4 + kFactorRoom, 4));
     Label13 = ui::label(Chart1, "Label13", QStringLiteral("Amplitude : "), QRect(0, 0, 80, 22));
     Edit17 = ui::readOut(Chart1, "Edit17", QRect(0, 0, 96, 22), kDarkMagenta);
     Label3 = ui::label(Chart1, "Label3", QStringLiteral("Wave length  :"), QRect(0, 0, 92, 22));
@@ -259,6 +257,8 @@ void TFrameParticleInABox::InitializeFrame() {
     styleChart(Chart3, QStringLiteral("E") + kSubscriptN + QStringLiteral("= n\u00B2 E\u2081    L = L"), 12);
     styleChart(Chart4, QStringLiteral("E") + kSubscriptN + QStringLiteral("= n\u00B2 E\u2081   L =              L"),
                12);
+    // The factor field stands in the title's run of blanks, its "Ok" after it.
+    Chart4->onAfterDraw = [this] { placeFactorField(); };
     for (Chart* c : {Chart3, Chart4}) {
         c->bottomAxis().setVisible(false);
         setAxisTitle(c->leftAxis(), QStringLiteral("E") + kSubscriptN + QStringLiteral("(in eV)"), 12);
@@ -505,21 +505,29 @@ void TFrameParticleInABox::Chart1AfterDraw() {
     Edit17->move(Label13->x() + Label13->width() + 8, y);
     Edit26->move(r1.right() - Edit26->width(), y);
     Label3->move(Edit26->x() - 8 - Label3->width(), y);
-    const QRect r4 = Chart4->plotRect();
-    Edit1->move(r4.right() - 20, r4.top() - 22);
-    Button10->move(Edit1->x() + 46, Edit1->y());
+}
+
+void TFrameParticleInABox::placeFactorField() {
+    const QString title = Chart4->titleLines().value(0);
+    const int gapFrom = int(title.indexOf(QStringLiteral("L ="))) + 3;
+    const int gapTo = int(title.lastIndexOf(QLatin1Char('L')));
+    const QRect gap = Chart4->titleTextRect(0, gapFrom, gapTo - gapFrom);
+    const QRect lastL = Chart4->titleTextRect(0, gapTo, 1);
+    const int y = std::max(0, gap.center().y() - Edit1->height() / 2); // whole, inside the chart
+    Edit1->setGeometry(gap.left() + kFactorSpacing, y, gap.width() - 2 * kFactorSpacing, Edit1->height());
+    Button10->move(lastL.right() + 2 * kFactorSpacing, y);
 }
 
 void TFrameParticleInABox::FrameResized() {
     const int w = width();
     qmpanels::placeToolBarAndColumn(ToolBar4, Panel4, size());
-    const int chartWidth = std::max(100, w - Panel4->width() - 10 - 2 * kDiagramWidth - kFactorRoom - 45);
+    const int chartWidth = std::max(100, w - Panel4->width() - 10 - 2 * kDiagramWidth - 45);
     const int chartHeight = static_cast<int>(Panel4->height() / 2.2);
     Panel5->setGeometry(Panel4->width() + 10, 10, chartWidth, chartHeight);
     Panel7->setGeometry(Panel4->width() + 10, Panel5->height() + 30, chartWidth, chartHeight);
     const int right5 = Panel5->x() + Panel5->width();
     Panel8->setGeometry(right5 + 15, 10, kDiagramWidth, chartHeight);
-    Panel9->setGeometry(Panel8->x() + Panel8->width() + 15, 10, kDiagramWidth + kFactorRoom, chartHeight);
+    Panel9->setGeometry(Panel8->x() + Panel8->width() + 15, 10, kDiagramWidth, chartHeight);
     Panel3->move(right5 + 15, 70);
     const int right7 = Panel7->x() + Panel7->width();
     Panel2->move(right7 + 50, Panel7->y() + 50);

@@ -96,6 +96,8 @@ private:
     void buildSettings();
     void buildCharts();
     void buildPanels();
+    /// Puts the length-factor field and its "Ok" on Chart4's title line.
+    void placeFactorField();
     void InitializeFrame();
     /// Captions with symbols and the used-constants table.
     void writeCaptions();

@@ -92,18 +92,13 @@ bool accepted(const std::string& message) {
 
 } // namespace
 
-TFrameBasisDistributions::TFrameBasisDistributions(QWidget* owner) : SimulationFrame(owner, kExplanation) {
+TFrameBasisDistributions::TFrameBasisDistributions(QWidget* owner)
+    : SimulationFrame(owner, kExplanation), m_centralLimitRun(this, kForegroundDraws) {
     setObjectName(QStringLiteral("FrameBasisDistributions"));
     buildComponents();
-    m_centralLimitRun = new BackgroundRun(this);
-    m_centralLimitRun->setObjectName(QStringLiteral("CentralLimitRun"));
+    m_centralLimitRun.setObjectName(QStringLiteral("CentralLimitRun"));
     FrameResized();
     InitializeFrame();
-}
-
-TFrameBasisDistributions::~TFrameBasisDistributions() {
-    // Stops and waits for a run before any widget it reports to goes.
-    delete m_centralLimitRun;
 }
 
 void TFrameBasisDistributions::InitializeFrame() {
@@ -303,30 +298,22 @@ void TFrameBasisDistributions::Button7Click() {
     }
     if (!accepted(checkCentralLimit(in))) return;
 
+    // Drawn at once up to kForegroundDraws, else behind the screen; a newer
+    // run replaces one still going.
     const std::uint64_t seed = rng::drawSeed();
-    m_centralLimitRun->cancel(); // a newer run replaces one still going
-    if (centralLimitDraws(in) <= kForegroundDraws) {
-        // The hourglass shows while the experiment runs, not over a refusal's message.
-        HourglassCursor hourglass;
-        CentralLimitData = runCentralLimit(in, seed);
-        showCentralLimitRun();
-        return;
-    }
     auto result = std::make_shared<CentralLimitRun>();
-    auto* run = m_centralLimitRun;
-    run->start([in, seed, result](parallel::Progress& progress) { *result = runCentralLimit(in, seed, &progress); },
-               [this, run] {
-                   const auto total = run->progress().total.load();
-                   RunProgress->setValue(total > 0 ? static_cast<int>(1000 * run->progress().done.load() / total) : 0);
-               },
-               [this, result](bool cancelled) {
-                   RunProgress->hide();
-                   if (cancelled || result->counts.empty()) return;
-                   CentralLimitData = std::move(*result);
-                   showCentralLimitRun();
-               });
-    RunProgress->setValue(0);
-    RunProgress->show();
+    m_centralLimitRun.start(centralLimitDraws(in), {[in, seed, result](parallel::Progress& progress) {
+                                                        *result = runCentralLimit(in, {seed, &progress});
+                                                    },
+                                                    [this, result] {
+                                                        CentralLimitData = std::move(*result);
+                                                        showCentralLimitRun();
+                                                    },
+                                                    [this](int perMille) { RunProgress->setValue(perMille); },
+                                                    [this](bool running) {
+                                                        RunProgress->setValue(0);
+                                                        RunProgress->setVisible(running);
+                                                    }});
 }
 
 void TFrameBasisDistributions::showCentralLimitRun() {

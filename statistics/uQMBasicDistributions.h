@@ -3,6 +3,7 @@
 // normal, central-limit experiment), each with a column of settings on the
 // left and a histogram of the generated data against theory on the right.
 
+#include "common/BackgroundRun.h"
 #include "common/SimulationFrame.h"
 
 #include <QCheckBox>
@@ -13,7 +14,6 @@
 #include <QTabWidget>
 #include <functional>
 
-class BackgroundRun;
 class QProgressBar;
 class Chart;
 class ChartSeries;
@@ -24,7 +24,6 @@ class TFrameBasisDistributions : public SimulationFrame {
     Q_OBJECT
 public:
     explicit TFrameBasisDistributions(QWidget* owner);
-    ~TFrameBasisDistributions() override;
 
     QWidget* ToolBar4 = nullptr;
     /// Progress of a central-limit run that goes on behind the screen;
@@ -152,5 +151,5 @@ private:
     /// window gives, the run button stands at the foot of the settings column.
     void layOutPage(QWidget* page);
 
-    BackgroundRun* m_centralLimitRun = nullptr;
+    BackgroundRun m_centralLimitRun;
 };

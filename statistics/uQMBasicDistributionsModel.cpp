@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 namespace distributions {
@@ -15,9 +16,18 @@ using binning::Overflow;
 
 const double kInvSqrtTwoPi = 1.0 / std::sqrt(kTwoPi);
 
+/// A bound of a million or more as the screens' messages write it: digits in
+/// groups of three, separated by commas ("10,000,000").
+std::string grouped(long long n) {
+    std::string digits = std::to_string(n);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), 1, ',');
+    return digits;
+}
+
 std::string samplesCheck(int samples, int minimum) {
     if (samples < minimum) return minimum == 1 ? "The minimum is 1 sample." : "The minimum is 2 samples.";
-    if (samples > kMaxSamples) return "The maximum is " + std::to_string(kMaxSamples) + " samples.";
+    if (samples > kMaxSamples) return "The maximum is " + grouped(kMaxSamples) + " samples.";
     return {};
 }
 
@@ -348,11 +358,11 @@ PlotPoints plotNormal(const NormalRun& run, PlotType type) {
 
 std::string checkCentralLimit(const CentralLimitInput& in) {
     if (in.experiments < 2) return "The minimum is 2 experiments.";
-    if (in.experiments > kMaxExperiments) return "The maximum is " + std::to_string(kMaxExperiments) + " experiments.";
+    if (in.experiments > kMaxExperiments) return "The maximum is " + grouped(kMaxExperiments) + " experiments.";
     if (in.samples < 1) return "The minimum is 1 sample per experiment.";
     const long long total = static_cast<long long>(in.experiments) * in.samples;
     if (total > kMaxSampleTotal)
-        return "The maximum is " + std::to_string(kMaxSampleTotal) + " samples in all (X \xC3\x97 N).";
+        return "The maximum is " + grouped(kMaxSampleTotal) + " samples in all (X \xC3\x97 N).";
     switch (in.kind) {
     case Underlying::ContinuousUniform:
         if (!finite(in.a) || !finite(in.b) || !(in.b > in.a))
@@ -365,7 +375,8 @@ std::string checkCentralLimit(const CentralLimitInput& in) {
         if (!(0 <= in.lambda && in.lambda <= kMaxPoissonRate))
             return "The expected number of events per interval (\xCE\xBB) must lie between 0 and 100.";
         if (static_cast<double>(total) * (in.lambda + 1) > kMaxPoissonDraws)
-            return "The maximum is 100000000 random draws in all (X \xC3\x97 N \xC3\x97 (\xCE\xBB + 1)).";
+            return "The maximum is " + grouped(static_cast<long long>(kMaxPoissonDraws)) +
+                   " random draws in all (X \xC3\x97 N \xC3\x97 (\xCE\xBB + 1)).";
         return {};
     case Underlying::Exponential:
         if (!(0 < in.lambda && finite(in.lambda)))
@@ -382,16 +393,10 @@ std::int64_t centralLimitDraws(const CentralLimitInput& in) {
     return static_cast<std::int64_t>(std::min(samples * perSample, 1e18));
 }
 
-CentralLimitRun runCentralLimit(const CentralLimitInput& in, std::uint64_t seed, parallel::Progress* progress,
-                                ChunkRunner runner) {
-    CentralLimitRun run;
-    run.input = in;
-    const int N = in.samples;
-    std::vector<double> sums(static_cast<std::size_t>(in.experiments), 0.0);
-    run.smallest = std::numeric_limits<double>::infinity();
-    run.largest = -run.smallest;
-    const double span = in.b - in.a;
-    const double limit = std::exp(-in.lambda);
+namespace {
+
+/// μ and σ of the underlying distribution.
+void theoryMoments(const CentralLimitInput& in, CentralLimitRun& run) {
     switch (in.kind) {
     case Underlying::ContinuousUniform:
         run.mu = (in.a + in.b) / 2;
@@ -406,24 +411,48 @@ CentralLimitRun runCentralLimit(const CentralLimitInput& in, std::uint64_t seed,
         run.sigma = run.mu;
         break;
     }
+}
 
-    // The experiments are independent: a fixed number of chunks of them, each
-    // drawing from its own stream, so the sums do not depend on the cores.
+/// The sum of samples [first, last) of one experiment, drawn from `draws`.
+double drawSamples(const CentralLimitInput& in, double mean, int first, int last, rng::Stream& draws) {
+    double s = 0;
+    switch (in.kind) {
+    case Underlying::ContinuousUniform:
+        for (int j = first; j < last; ++j)
+            s += in.a + (in.b - in.a) * draws.uniform();
+        break;
+    case Underlying::Poisson: {
+        const double limit = std::exp(-in.lambda);
+        auto uniform = [&draws] { return draws.uniform(); };
+        for (int j = first; j < last; ++j)
+            s += poissonEventsAbove(limit, uniform);
+        break;
+    }
+    case Underlying::Exponential:
+        for (int j = first; j < last; ++j)
+            s += exponentialDraw(mean, draws.uniform());
+        break;
+    }
+    return s;
+}
+
+/// The X sums of N samples each. The experiments are independent: a fixed
+/// number of chunks of them, each drawing from its own stream, so the sums
+/// do not depend on the cores. Returns false when the run was cancelled.
+bool drawSums(const CentralLimitInput& in, double mean, const parallel::RunControl& control,
+              std::vector<double>& sums) {
+    const int N = in.samples;
+    sums.assign(static_cast<std::size_t>(in.experiments), 0.0);
     const int chunks = parallel::chunkCount(in.experiments);
-    std::vector<rng::Stream> streams = rng::streams(seed, chunks);
-    parallel::Progress own;
-    parallel::Progress& watch = progress ? *progress : own;
-    watch.total = static_cast<std::int64_t>(in.experiments) * N;
+    const std::vector<rng::Stream> streams = rng::streams(control.seed, chunks);
+    control.setTotal(static_cast<std::int64_t>(in.experiments) * N);
     // A Poisson sample takes λ + 1 draws on average: batches hold about the
     // same number of draws whatever λ is.
     const std::int64_t batch = std::max<std::int64_t>(
         1, static_cast<std::int64_t>(kBatch / (in.kind == Underlying::Poisson ? std::max(in.lambda, 0.0) + 1 : 1.0)));
-    runner(chunks, [&](int chunk) {
-        // Chunks that start after a stop request do no work at all.
-        if (watch.cancelled()) return;
+    parallel::forChunks(control, chunks, [&](int chunk) {
         cpu::clearUpperVectorState();
         rng::Stream draws = streams[static_cast<std::size_t>(chunk)];
-        auto uniform = [&draws] { return draws.uniform(); };
         std::int64_t pending = 0;
         const std::int64_t end = parallel::chunkBegin(in.experiments, chunks, chunk + 1);
         for (std::int64_t e = parallel::chunkBegin(in.experiments, chunks, chunk); e < end; ++e) {
@@ -432,66 +461,75 @@ CentralLimitRun runCentralLimit(const CentralLimitInput& in, std::uint64_t seed,
             // stop request is seen within one batch.
             for (int first = 0; first < N;) {
                 const int last = static_cast<int>(std::min<std::int64_t>(N, first + batch));
-                switch (in.kind) {
-                case Underlying::ContinuousUniform:
-                    for (int j = first; j < last; ++j)
-                        s += in.a + span * draws.uniform();
-                    break;
-                case Underlying::Poisson:
-                    for (int j = first; j < last; ++j)
-                        s += poissonEventsAbove(limit, uniform);
-                    break;
-                case Underlying::Exponential:
-                    for (int j = first; j < last; ++j)
-                        s += exponentialDraw(run.mu, draws.uniform());
-                    break;
-                }
+                s += drawSamples(in, mean, first, last, draws);
                 pending += last - first;
                 first = last;
                 if (pending >= batch) {
-                    watch.advance(pending);
+                    control.advance(pending);
                     pending = 0;
-                    if (watch.cancelled()) return;
+                    if (control.cancelled()) return;
                 }
             }
             sums[static_cast<std::size_t>(e)] = s;
         }
-        watch.advance(pending);
+        control.advance(pending);
     });
-    if (watch.cancelled()) return run;
+    return !control.cancelled();
+}
 
-    if (in.kind == Underlying::ContinuousUniform) {
+/// The smallest and largest sum, the bins and the counts of the sums in them.
+void layOutBins(const CentralLimitInput& in, const std::vector<double>& sums, CentralLimitRun& run) {
+    const int N = in.samples;
+    const auto [smallest, largest] = std::minmax_element(sums.begin(), sums.end());
+    run.smallest = *smallest;
+    run.largest = *largest;
+    switch (in.kind) {
+    case Underlying::ContinuousUniform:
         run.bins = in.bins;
         run.origin = N * in.a;
         run.width = (N * in.b - N * in.a) / run.bins;
-    }
-    for (double s : sums) {
-        if (s < run.smallest) run.smallest = s;
-        if (s > run.largest) run.largest = s;
-    }
-    if (in.kind == Underlying::Poisson) {
+        break;
+    case Underlying::Poisson:
         // Integer sums, one bin each; the width (largest − smallest)/(n − 1)
         // is exactly 1, and 1 also when all sums are equal (0/0 otherwise).
         run.bins = static_cast<int>(run.largest - run.smallest) + 1;
         run.origin = run.smallest;
         run.width = 1;
-    } else if (in.kind == Underlying::Exponential) {
+        break;
+    case Underlying::Exponential:
         run.bins = in.bins;
         run.origin = run.smallest;
         run.width = (run.largest - run.smallest) / (run.bins - 1);
+        break;
     }
     run.counts.assign(static_cast<std::size_t>(run.bins), 0);
     binning::countInto(run.counts, sums, run.origin, run.width, Overflow::LastBin);
+}
 
+/// Mean and sample standard deviation (divisor X − 1) of the sums.
+void sampleMoments(const std::vector<double>& sums, CentralLimitRun& run) {
+    const double count = static_cast<double>(sums.size());
     double mean = 0;
     for (double s : sums)
         mean += s;
-    mean /= in.experiments;
+    mean /= count;
     double squares = 0;
     for (double s : sums)
         squares += (s - mean) * (s - mean);
     run.sumMean = mean;
-    run.sumSd = std::sqrt(squares / (in.experiments - 1));
+    run.sumSd = std::sqrt(squares / (count - 1));
+}
+
+} // namespace
+
+CentralLimitRun runCentralLimit(const CentralLimitInput& in, const parallel::RunControl& control) {
+    CentralLimitRun run;
+    run.input = in;
+    theoryMoments(in, run);
+    std::vector<double> sums;
+    if (!drawSums(in, run.mu, control, sums)) return run;
+    layOutBins(in, sums, run);
+    sampleMoments(sums, run);
     return run;
 }
 

@@ -14,7 +14,6 @@
 #include "common/Parallel.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -159,21 +158,16 @@ struct CentralLimitRun {
 
 std::string checkCentralLimit(const CentralLimitInput& in);
 
-/// Calls body(chunk) for every chunk in [0, chunks); parallel::forChunks
-/// spreads them over the cores, and any other order gives the same run.
-using ChunkRunner = void (*)(int chunks, const std::function<void(int chunk)>& body);
-
 /// Uniform draws one experiment run takes: X·N, and X·N·(λ + 1) on average
 /// for Poisson sums (a measure of its time).
 std::int64_t centralLimitDraws(const CentralLimitInput& in);
 
 /// The X experiments, cut into parallel::chunkCount(X) chunks of
 /// consecutive experiments, chunk c drawing from stream c of
-/// rng::streams(seed, …). With a `progress`, its total becomes X·N and
-/// done reaches it; once it is cancelled the run stops early and returns
-/// without counts (it is meant to be dropped).
-CentralLimitRun runCentralLimit(const CentralLimitInput& in, std::uint64_t seed, parallel::Progress* progress = nullptr,
-                                ChunkRunner runner = parallel::forChunks);
+/// rng::streams(control.seed, …). With a progress, its total becomes X·N
+/// and done reaches it; once it is cancelled the run stops early and
+/// returns without counts (it is meant to be dropped).
+CentralLimitRun runCentralLimit(const CentralLimitInput& in, const parallel::RunControl& control);
 /// (1/√(2π))·e^(−z²/2)/(σ√N) with z = (x_i − N·μ)/(σ√N), x_i = origin + w/2 + i·w.
 double SumDensity(const CentralLimitRun& run, int i);
 /// Bars of the counts and theory w·X·SumDensity(i), both at the bin centres.

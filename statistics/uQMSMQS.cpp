@@ -1,15 +1,15 @@
-// The statistical-mechanics screen's shell: tabs, tool bar, adjust panels,
-// the tab-click rules, the validators of the classical tab and the set-up.
+// The statistical-mechanics screen's shell: tabs, tool bar, sampling runs,
+// the tab-click rules, the set-up and the layout.
 #include "statistics/uQMSMQS.h"
 
 #include "common/BackgroundRun.h"
 #include "common/Chart.h"
 #include "common/Controls.h"
-#include "common/HourglassCursor.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
 #include "common/TabControl.h"
 #include "common/Widgets.h"
+#include "statistics/uQMSMQSPrivate.h"
 #include "statistics/uQMSMQSState.h"
 
 #include <QProgressBar>
@@ -18,6 +18,7 @@
 #include <memory>
 
 using namespace smqs;
+using namespace smqs::page;
 using namespace smqs::state;
 using ui::colors::crimson;
 using ui::colors::darkBlue;
@@ -29,15 +30,7 @@ const QString kExplanation =
     QStringLiteral("/wp-content/uploads/2026/07/QMStatistical-Mechanics-and-Quantum-Statistics.pdf");
 const QString kAdjustKB = QStringLiteral("Adjust Boltzmann Constant kB");
 const QString kAdjustG = QStringLiteral("Adjust Gravitational Acceleration g");
-const QString kDefaultHint = QStringLiteral("Default value");
 
-/// Chains up to this many steps (the defaults: 10⁶ heights, 10⁶ speeds per
-/// gas) run at once, the chains side by side: some 20 ms, within a click's
-/// budget. Longer ones run behind the screen.
-constexpr std::int64_t kForegroundChain = 1000000;
-
-/// The chart of a sub-tab stands right of its 400 wide settings column.
-constexpr int kChartX = 410;
 constexpr int kMargin = 4;
 /// The designed height of a settings column.
 constexpr int kColumnHeight = 588;
@@ -48,16 +41,6 @@ void placeAtFoot(QWidget* column, QWidget* button) {
     for (QWidget* child : column->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (child != button) contentBottom = std::max(contentBottom, child->geometry().bottom());
     button->move(button->x(), std::max(contentBottom + 8, column->height() - button->height() - 8));
-}
-
-QString joulesText(double v) { return num::exponent(v, 7, 2); }
-
-/// A validator reads a real; a text that is no number counts as `fallback`.
-double realOr(const QLineEdit* edit, double fallback) { return num::toFloat(edit->text()).value_or(fallback); }
-/// The same for an integer (a decimal text is no integer).
-long long integerOr(const QLineEdit* edit, long long fallback) {
-    const auto v = num::toInt(edit->text());
-    return v ? *v : fallback;
 }
 
 } // namespace
@@ -72,19 +55,11 @@ TFrameSMQS::TFrameSMQS(QWidget* owner) : SimulationFrame(owner, kExplanation) {
     buildFermiDiracTab();
     buildBoseEinsteinTab();
     buildComparisonTab();
-    m_atmosphereRun = new BackgroundRun(this);
-    m_atmosphereRun->setObjectName(QStringLiteral("AtmosphereRun"));
-    m_gasRun = new BackgroundRun(this);
-    m_gasRun->setObjectName(QStringLiteral("GasRun"));
+    m_atmosphereRun.setObjectName(QStringLiteral("AtmosphereRun"));
+    m_gasRun.setObjectName(QStringLiteral("GasRun"));
     for (QWidget* page : {TabItem19, TabItem18, TabItem22, TabItem17, TabItem16, TabItem21})
         page->installEventFilter(this);
     InitializeFrame();
-}
-
-TFrameSMQS::~TFrameSMQS() {
-    // Stops and waits for the runs before any widget they report to goes.
-    delete m_gasRun;
-    delete m_atmosphereRun;
 }
 
 void TFrameSMQS::buildTabs() {
@@ -146,219 +121,32 @@ void TFrameSMQS::buildTabs() {
 
 // ---------------------------------------------------------------- sampling runs
 
-void TFrameSMQS::runSampling(BackgroundRun* run, ChainsInput chains, std::function<void(ChainsRun&)> show) {
-    if (m_settingUp) {
-        std::erase_if(m_setUpRuns, [run](const SetUpRun& r) { return r.run == run; });
-        m_setUpRuns.push_back({run, std::move(chains), std::move(show)});
-        return;
-    }
-    run->cancel();
-    const std::uint64_t seed = rng::drawSeed();
-    if (chains.longestChain() <= kForegroundChain) {
-        parallel::Progress progress;
-        ChainsRun done = runChains(chains, seed, progress);
-        show(done);
-        return;
-    }
+void TFrameSMQS::runSampling(BackgroundRun& run, ChainsInput chains, std::function<void(ChainsRun&)> show) {
+    // Outside the set-up every chain runs behind the screen, which meanwhile
+    // does the rest of its click and draws. The bar shows from the run's
+    // first progress report on, so a run that is over within a frame or two
+    // does not flash it.
+    const std::int64_t steps = chains.longestChain();
     auto result = std::make_shared<ChainsRun>();
-    run->start([chains = std::move(chains), seed,
-                result](parallel::Progress& progress) { *result = runChains(chains, seed, progress); },
-               [this] { showRunProgress(); },
-               [this, result, show = std::move(show)](bool cancelled) {
-                   if (!cancelled && !result->cancelled) show(*result);
-                   showRunProgress();
-               });
-    showRunProgress();
-}
-
-void TFrameSMQS::runSetUpSampling() {
-    ChainsInput all;
-    for (const SetUpRun& r : m_setUpRuns) {
-        if (r.chains.atmosphere) all.atmosphere = r.chains.atmosphere;
-        all.gases.insert(all.gases.end(), r.chains.gases.begin(), r.chains.gases.end());
-    }
-    parallel::Progress progress;
-    ChainsRun done = runChains(all, rng::drawSeed(), progress);
-    // Each run gets its own chains back, and shows them in the order asked.
-    auto gas = done.gases.begin();
-    for (SetUpRun& r : m_setUpRuns) {
-        ChainsRun own;
-        if (r.chains.atmosphere) own.atmosphere = std::move(done.atmosphere);
-        for (std::size_t g = 0; g < r.chains.gases.size(); ++g)
-            own.gases.push_back(std::move(*gas++));
-        r.show(own);
-    }
-    m_setUpRuns.clear();
+    run.start(steps, {[chains = std::move(chains), seed = rng::drawSeed(), result](parallel::Progress& progress) {
+                          *result = runChains(chains, {seed, &progress});
+                      },
+                      [result, show = std::move(show)] { show(*result); }, [this](int) { showRunProgress(); },
+                      [this](bool running) {
+                          if (!running) showRunProgress();
+                      }});
 }
 
 void TFrameSMQS::showRunProgress() {
     // One bar for both kinds of run: their steps together.
     std::int64_t done = 0, total = 0;
-    for (BackgroundRun* run : {m_atmosphereRun, m_gasRun}) {
+    for (const BackgroundRun* run : {&m_atmosphereRun, &m_gasRun}) {
         if (!run->isRunning()) continue;
         done += run->progress().done.load();
         total += run->progress().total.load();
     }
-    RunProgress->setVisible(total > 0 || m_atmosphereRun->isRunning() || m_gasRun->isRunning());
+    RunProgress->setVisible(m_atmosphereRun.isRunning() || m_gasRun.isRunning());
     RunProgress->setValue(total > 0 ? static_cast<int>(1000 * done / total) : 0);
-}
-
-TFrameSMQS::AdjustPanel TFrameSMQS::buildAdjustPanel(QWidget* parent, const char* name, const QString& caption,
-                                                     const char* trackBarName, double minimum, double maximum,
-                                                     double start, const char* joulesName, const char* joulesLabelName,
-                                                     const char* electronVoltName, const char* electronVoltLabelName,
-                                                     const char* defaultName, const char* okName) {
-    AdjustPanel p;
-    const int rows = electronVoltName ? 2 : 1;
-    p.panel = ui::panel(parent, name, QRect(0, 0, 300, 84 + 24 * rows), QColor(0xF5, 0xF5, 0xF0));
-    p.caption = ui::label(p.panel, (QByteArray(name) + "Caption").constData(), caption, QRect(0, 4, 300, 20));
-    p.caption->setAlignment(Qt::AlignHCenter);
-    p.joulesLabel = ui::label(p.panel, joulesLabelName, QString(), QRect(8, 28, 130, 22));
-    p.joules = ui::readOut(p.panel, joulesName, QRect(140, 28, 150, 22));
-    if (electronVoltName) {
-        p.electronVoltLabel = ui::label(p.panel, electronVoltLabelName, QString(), QRect(8, 52, 130, 22));
-        p.electronVolt = ui::readOut(p.panel, electronVoltName, QRect(140, 52, 150, 22));
-    }
-    const int y = 28 + 24 * rows;
-    p.trackBar = ui::trackBar(p.panel, trackBarName, QRect(8, y, 284, 24), minimum, maximum, start);
-    p.defaultButton = ui::button(p.panel, defaultName, QStringLiteral("D"), QRect(238, y + 28, 25, 17));
-    p.okButton = ui::button(p.panel, okName, QStringLiteral("Ok"), QRect(267, y + 28, 25, 17));
-    p.defaultButton->setToolTip(kDefaultHint);
-    p.okButton->setToolTip(kDefaultHint);
-    p.panel->hide();
-    return p;
-}
-
-// ---------------------------------------------------------------- adjust panels
-
-void TFrameSMQS::trackBoltzmannConstant(AdjustPanel& panel) {
-    BoltzmannConstant = std::pow(10.0, panel.trackBar->value()) * kBoltzmannDefault;
-    BoltzmannConstantEV = BoltzmannConstant * kJouleToEV;
-    panel.joules->setText(joulesText(BoltzmannConstant));
-    panel.electronVolt->setText(joulesText(BoltzmannConstantEV));
-}
-
-void TFrameSMQS::restoreDefaultConstant() {
-    BoltzmannConstant = kBoltzmannDefault;
-    BoltzmannConstantEV = kBoltzmannDefault * kJouleToEV;
-}
-
-void TFrameSMQS::resetBoltzmannPanel(AdjustPanel& panel) {
-    // Moving the bar back to 0 writes the default through its tracking
-    // handler too; the values are the same.
-    panel.trackBar->setValue(0);
-    restoreDefaultConstant();
-    panel.joules->setText(joulesText(BoltzmannConstant));
-    panel.electronVolt->setText(joulesText(BoltzmannConstantEV));
-    Edit4->setText(panel.joules->text());
-    ui::setTextColor(Edit4, darkOliveGreen);
-}
-
-void TFrameSMQS::applyBoltzmannPanel(AdjustPanel& panel) {
-    panel.panel->hide();
-    Edit4->setText(panel.joules->text());
-    ui::setTextColor(Edit4, crimson);
-}
-
-void TFrameSMQS::TrackBar3Tracking() { trackBoltzmannConstant(boltzmann.Panel5); }
-void TFrameSMQS::TrackBar2Tracking() { trackBoltzmannConstant(speeds.Panel2); }
-void TFrameSMQS::TrackBar7Tracking() { trackBoltzmannConstant(fermi.Panel3); }
-void TFrameSMQS::TrackBar8Tracking() { trackBoltzmannConstant(bose.Panel4); }
-
-void TFrameSMQS::Button31Click() {
-    resetBoltzmannPanel(boltzmann.Panel5);
-    boltzmann.Panel5.panel->hide();
-    Button25Click();
-}
-
-void TFrameSMQS::Button3Click() {
-    resetBoltzmannPanel(speeds.Panel2);
-    speeds.Panel2.panel->hide();
-    Button21Click();
-}
-
-void TFrameSMQS::Button7Click() {
-    resetBoltzmannPanel(fermi.Panel3);
-    fermi.Panel3.panel->hide();
-    selectCurrentMaterialKind();
-}
-
-void TFrameSMQS::Button9Click() {
-    resetBoltzmannPanel(bose.Panel4);
-    runCheckedBosonHandler();
-    bose.Panel4.panel->hide();
-}
-
-void TFrameSMQS::selectCurrentMaterialKind() {
-    if (MaterialKind == QLatin1String("Metaal"))
-        SelectMetal();
-    else
-        SelectUltracoldGas();
-}
-
-void TFrameSMQS::Button4Click() {
-    applyBoltzmannPanel(boltzmann.Panel5);
-    Button25Click();
-}
-
-void TFrameSMQS::Button5Click() {
-    applyBoltzmannPanel(speeds.Panel2);
-    Button21Click();
-}
-
-void TFrameSMQS::Button8Click() {
-    Edit4->setText(fermi.Panel3.joules->text());
-    ui::setTextColor(Edit4, crimson);
-    selectCurrentMaterialKind();
-    fermi.Panel3.panel->hide();
-}
-
-void TFrameSMQS::Button10Click() {
-    Edit4->setText(bose.Panel4.joules->text());
-    ui::setTextColor(Edit4, crimson);
-    runCheckedBosonHandler();
-    bose.Panel4.panel->hide();
-}
-
-void TFrameSMQS::TrackBar1Tracking() {
-    Gravity = atmosphere.Panel1.trackBar->value() / 10;
-    atmosphere.Panel1.joules->setText(num::fixed(Gravity, 3, 1));
-    // A dragged value is no preset any more. Radio buttons of one group can
-    // only be all unchecked with their exclusivity off for a moment.
-    for (TRadioButton* r :
-         {atmosphere.RadioButton1, atmosphere.RadioButton2, atmosphere.RadioButton3, atmosphere.RadioButton4})
-        r->setAutoExclusive(false);
-    for (TRadioButton* r :
-         {atmosphere.RadioButton1, atmosphere.RadioButton2, atmosphere.RadioButton3, atmosphere.RadioButton4})
-        r->setChecked(false);
-    for (TRadioButton* r :
-         {atmosphere.RadioButton1, atmosphere.RadioButton2, atmosphere.RadioButton3, atmosphere.RadioButton4})
-        r->setAutoExclusive(true);
-}
-
-void TFrameSMQS::setGravityPreset(double g) {
-    Gravity = g;
-    atmosphere.Panel1.trackBar->setValue(g * 10);
-    Gravity = g;
-    atmosphere.Panel1.joules->setText(num::fixed(Gravity, 3, 1));
-}
-
-void TFrameSMQS::RadioButton1Click() { setGravityPreset(0); }
-void TFrameSMQS::RadioButton2Click() { setGravityPreset(1.6); }
-void TFrameSMQS::RadioButton3Click() { setGravityPreset(9.8); }
-void TFrameSMQS::RadioButton4Click() { setGravityPreset(24.8); }
-
-void TFrameSMQS::Button1Click() {
-    atmosphere.Panel1.trackBar->setValue(98);
-    Gravity = 9.8;
-    atmosphere.Panel1.joules->setText(QStringLiteral("9.8"));
-    atmosphere.RadioButton3->setChecked(true);
-    Button33Click();
-}
-
-void TFrameSMQS::Button6Click() {
-    atmosphere.Panel1.panel->hide();
-    Button33Click();
 }
 
 // ---------------------------------------------------------------- tool bar and tabs
@@ -449,117 +237,12 @@ void TFrameSMQS::TabItem21Click() {
     SpeedButton9->hide();
 }
 
-// ---------------------------------------------------------------- validators
-
-void TFrameSMQS::refuse(QLineEdit* edit, const QString& message, const QString& resetText) {
-    Messages::showMessage(message);
-    edit->setText(resetText);
-}
-
-void TFrameSMQS::validateMass(QLineEdit* edit) {
-    // Written as "not within" so that NAN and the infinities are refused too.
-    const double m = realOr(edit, -1);
-    if (!(m >= 9.9e-29))
-        refuse(edit, QStringLiteral("The particle/molecule mass must be a positive number >= 1.0e-28."),
-               QStringLiteral("1.0e-28"));
-    else if (!(m <= 1e-24))
-        refuse(edit,
-               QStringLiteral("The entered particle mass is too high for a gas simulation. To maintain a dynamic and "
-                              "meaningful distribution graph,  the mass must be less than 1.0e-24 kg. "),
-               QStringLiteral("1.0e-24"));
-}
-
-void TFrameSMQS::validateTemperature(QLineEdit* edit, const QString& lowMessage, const QString& lowReset) {
-    const double t = realOr(edit, -1);
-    if (!(t >= 0.1))
-        refuse(edit, lowMessage, lowReset);
-    else if (!(t <= 1e8))
-        refuse(edit, QStringLiteral("Maximum temperature is limited to 100,000,000 Kelvin."),
-               QStringLiteral("100000000"));
-}
-
-void TFrameSMQS::validateIterations(QLineEdit* edit) {
-    const long long n = integerOr(edit, 0);
-    if (n < 2)
-        refuse(edit, QStringLiteral("The number of iterations must be at least 2 for a valid simulation."),
-               QStringLiteral("2"));
-    else if (n > 10000000)
-        refuse(edit,
-               QStringLiteral("For performance reasons and to prevent crashes, the maximum is 10,000,000 iterations."),
-               QStringLiteral("10000000"));
-}
-
-void TFrameSMQS::validateBins(QLineEdit* edit) {
-    const long long n = integerOr(edit, 0);
-    if (n < 2)
-        refuse(edit, QStringLiteral("The number of bins must be at least 2."), QStringLiteral("2"));
-    else if (n > 200)
-        refuse(edit, QStringLiteral("The maximum is 200 bins."), QStringLiteral("200"));
-}
-
-void TFrameSMQS::validateStep(QLineEdit* edit, QLineEdit* mostProbable) {
-    const auto step = num::readFloat(edit);
-    if (!step) return;
-    const double cap = 3 * realOr(mostProbable, -1);
-    if (std::abs(*step) <= cap) return;
-    const QString capText = num::fixed(cap, 5, 1);
-    refuse(edit,
-           QStringLiteral("Step Size Too Large!\r\n\r\nTo prevent computational overflow errors, the maximum velocity "
-                          "step size for this specific gas configuration is capped at ") +
-               capText +
-               QStringLiteral(" m/s (3x v_p).\r\nThe step size has been automatically adjusted to this safety limit."),
-           capText);
-}
-
-void TFrameSMQS::Edit185Exit() { validateMass(speeds.Edit185); }
-void TFrameSMQS::Edit201Exit() { validateMass(speeds.Edit201); }
-void TFrameSMQS::Edit187Exit() {
-    validateTemperature(speeds.Edit187,
-                        QStringLiteral("Temperature must be >= 0.1 Kelvin (Absolute Zero). Reset to 293 K."),
-                        QStringLiteral("293"));
-}
-void TFrameSMQS::Edit202Exit() {
-    validateTemperature(speeds.Edit202,
-                        QStringLiteral("Temperature must be >= 0.1 Kelvin (Absolute Zero). Reset to 293 K."),
-                        QStringLiteral("293"));
-}
-void TFrameSMQS::Edit189Exit() { validateIterations(speeds.Edit189); }
-void TFrameSMQS::Edit211Exit() { validateIterations(speeds.Edit211); }
-void TFrameSMQS::Edit190Exit() { validateBins(speeds.Edit190); }
-void TFrameSMQS::Edit212Exit() { validateBins(speeds.Edit212); }
-void TFrameSMQS::Edit197Exit() { validateStep(speeds.Edit197, speeds.Edit194); }
-void TFrameSMQS::Edit209Exit() { validateStep(speeds.Edit209, speeds.Edit203); }
-void TFrameSMQS::Edit225Exit() {
-    validateTemperature(atmosphere.Edit225,
-                        QStringLiteral("Temperature must be >= 0.1 Kelvin (Absolute Zero). Reset to 293.15 K."),
-                        QStringLiteral("293.15"));
-}
-void TFrameSMQS::Edit226Exit() { validateIterations(atmosphere.Edit226); }
-void TFrameSMQS::Edit227Exit() { validateBins(atmosphere.Edit227); }
-
-void TFrameSMQS::Edit230Exit() {
-    const double s = realOr(atmosphere.Edit230, 0);
-    if (!(s >= 1))
-        refuse(atmosphere.Edit230, QStringLiteral("The step size must be at least 1 for a valid simulation."),
-               QStringLiteral("1"));
-    else if (!(s <= 1000000))
-        refuse(atmosphere.Edit230, QStringLiteral("The maximum is a step size of 1,000,000 meter."),
-               QStringLiteral("1000000"));
-}
-
-void TFrameSMQS::Edit231Exit() {
-    const double y = realOr(atmosphere.Edit231, -1);
-    if (!(y >= 0))
-        refuse(atmosphere.Edit231, QStringLiteral("The initial height must be at least 0."), QStringLiteral("0"));
-    else if (!(y <= 1000000))
-        refuse(atmosphere.Edit231, QStringLiteral("The maximum initial height is 1,000,000 meter."),
-               QStringLiteral("1000000"));
-}
-
 // ---------------------------------------------------------------- set-up and layout
 
 void TFrameSMQS::InitializeFrame() {
-    m_settingUp = true;
+    // The set-up's runs go at once: the screen shows their histograms when
+    // it first appears.
+    const BackgroundRun::SetUp atmosphereAtOnce(m_atmosphereRun), gasesAtOnce(m_gasRun);
     restoreDefaultConstant();
     Gravity = 9.8;
     setUpBoltzmannFactor();
@@ -567,8 +250,10 @@ void TFrameSMQS::InitializeFrame() {
     setUpToolBar();
     setUpAtmosphere();
     Button33Click();
+    // The gases are sampled once, by the quantum tab's click below (through
+    // the kB panel's default): a run here would be replaced before the
+    // screen first shows, and only cost its opening time.
     setUpSpeeds();
-    Button21Click();
     setUpFermiDirac();
     RadioButton9Change();
     setUpBoseEinstein();
@@ -576,11 +261,10 @@ void TFrameSMQS::InitializeFrame() {
     setUpComparison();
     PlotQuantumVersusClassical();
     // The quantum tab's click restores the default constant in every panel
-    // and recomputes the four kB charts once more.
+    // and computes the four kB charts: the Boltzmann factor, the speeds,
+    // Fermi-Dirac and Bose-Einstein.
     TabItem1Click();
     TabControl2->select(TabItem17);
-    m_settingUp = false;
-    runSetUpSampling();
 }
 
 void TFrameSMQS::setUpBoltzmannFactor() {

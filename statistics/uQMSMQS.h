@@ -5,6 +5,7 @@
 // (Fermi-Dirac and Bose-Einstein occupation, and the three statistics
 // compared), with adjust panels for Boltzmann's constant and for g.
 
+#include "common/BackgroundRun.h"
 #include "common/SimulationFrame.h"
 #include "statistics/uQMSMQSModel.h"
 
@@ -19,7 +20,6 @@
 
 #include <functional>
 
-class BackgroundRun;
 class QProgressBar;
 class Chart;
 class ChartSeries;
@@ -33,7 +33,6 @@ class TFrameSMQS : public SimulationFrame {
     Q_OBJECT
 public:
     explicit TFrameSMQS(QWidget* owner);
-    ~TFrameSMQS() override;
 
     /// One adjust panel: a caption, one or two value edits, a track bar, "D" and "Ok".
     struct AdjustPanel {
@@ -163,7 +162,8 @@ public:
         QLabel* Image13 = nullptr;
     } comparison;
 
-public slots:
+    // The widgets' handlers, connected by member pointer; each keeps the name
+    // of the widget and the event it answers.
     void SpeedButton9Click();
     void TabItem15Click();
     void TabItem1Click();
@@ -195,7 +195,7 @@ public slots:
     void Button1Click();
     void Button6Click();
 
-    // Validators of the classical tab.
+    // Validators of the classical tab, run as their edit loses the focus.
     void Edit185Exit();
     void Edit201Exit();
     void Edit187Exit();
@@ -340,15 +340,10 @@ private:
     void validateStep(QLineEdit* edit, QLineEdit* mostProbable);
     void writeJoules(QLineEdit* electronVolt, QLineEdit* joules);
 
-    /// Samples `chains` and hands the finished run to `show`: at once when
-    /// the longest chain is short (the screen changes in the same event),
-    /// else on the worker `run`, with progress in the tool bar. A run still
-    /// going on `run` is dropped first; a dropped run shows nothing.
-    void runSampling(BackgroundRun* run, smqs::ChainsInput chains, std::function<void(smqs::ChainsRun&)> show);
-    /// Set-up gathers its sampling runs (a later one of a kind replacing an
-    /// earlier one, whose result nobody would see) and runs their chains all
-    /// at once at its end, before the screen shows.
-    void runSetUpSampling();
+    /// Samples `chains` on `run` and hands the finished run to `show`, with
+    /// progress in the tool bar. A run still going on `run` is dropped first;
+    /// a dropped run shows nothing.
+    void runSampling(BackgroundRun& run, smqs::ChainsInput chains, std::function<void(smqs::ChainsRun&)> show);
     /// Lays out a sub-tab's page for its size: its chart takes the room the
     /// window gives, and a column with a run button reaches the page's foot,
     /// the button at its foot.
@@ -357,13 +352,10 @@ private:
     void showAtmosphereRun(smqs::AtmosphereRun run);
 
     int m_boseSystem = 1; ///< the system whose handler ran last
-    BackgroundRun* m_atmosphereRun = nullptr;
-    BackgroundRun* m_gasRun = nullptr;
-    struct SetUpRun {
-        BackgroundRun* run;
-        smqs::ChainsInput chains;
-        std::function<void(smqs::ChainsRun&)> show;
-    };
-    bool m_settingUp = false;
-    std::vector<SetUpRun> m_setUpRuns;
+    /// The last runs' histograms, redrawn in another distribution form
+    /// without sampling again; they go with the screen.
+    smqs::AtmosphereRun m_atmosphere;
+    smqs::GasRun m_gasA, m_gasB;
+    BackgroundRun m_atmosphereRun{this};
+    BackgroundRun m_gasRun{this};
 };

@@ -1,12 +1,9 @@
 #include "statistics/uQMSMQSModel.h"
 
-#include "common/Binning.h"
-#include "common/Random.h"
 #include "common/VectorState.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
 
 namespace smqs {
@@ -25,27 +22,6 @@ std::vector<double> cumulative(const std::vector<int>& counts, int last) {
         sums[static_cast<std::size_t>(i)] = sum;
     }
     return sums;
-}
-
-/// A velocity component or step that is not finite would make every later
-/// speed infinite (or NaN) and the histogram meaningless.
-double finiteOrZero(double v) { return std::isfinite(v) ? v : 0.0; }
-
-/// Steps between two looks at the cancel flag: about half a millisecond of
-/// a chain, so a stop request is seen well within 50 ms.
-constexpr std::size_t kBatch = 1 << 15;
-
-/// Runs steps [0, count) of a chain as body(begin, end) in batches, adding
-/// each batch to `progress` and stopping before the next one once the run
-/// is cancelled. Returns whether every step ran.
-template <typename Body> bool inBatches(std::size_t count, parallel::Progress* progress, Body&& body) {
-    for (std::size_t begin = 0; begin < count; begin += kBatch) {
-        if (progress && progress->cancelled()) return false;
-        const std::size_t end = std::min(count, begin + kBatch);
-        body(begin, end);
-        if (progress) progress->advance(static_cast<std::int64_t>(end - begin));
-    }
-    return true;
 }
 
 } // namespace
@@ -75,62 +51,6 @@ bool boltzmannFactorCurves(double gap1J, double gap2J, double kB, double tMin, d
 
 double scaleHeight(double mass, double gravity, double temperature) {
     return temperature * kBoltzmannDefault / (mass * gravity);
-}
-
-AtmosphereRun sampleAtmosphere(const AtmosphereInput& in, rng::Stream& stream, parallel::Progress* progress) {
-    cpu::clearUpperVectorState();
-    AtmosphereRun run;
-    run.mass = in.mass;
-    run.temperature = in.temperature;
-    run.iterations = std::max(in.iterations, 0);
-    run.bins = std::max(in.bins, 2);
-    // The heights grow batch by batch within the reserved room: a run that is
-    // stopped early has not spent its time filling memory it never uses.
-    run.heights.reserve(static_cast<std::size_t>(run.iterations));
-    run.counts.assign(static_cast<std::size_t>(run.bins) + 1, 0);
-
-    const double h = scaleHeight(in.mass, in.gravity, in.temperature);
-    // exp(−t/H) is 1 for H = ∞ (no gravity): every proposal above ground passes.
-    const double inverseH = std::isinf(h) ? 0.0 : 1.0 / h;
-    const double stepSize = in.stepSize;
-    double y = in.initialHeight;
-    double minimum = std::numeric_limits<double>::infinity();
-    double maximum = 0.0;
-    const bool complete =
-        inBatches(static_cast<std::size_t>(run.iterations), progress, [&](std::size_t begin, std::size_t end) {
-            run.heights.resize(end);
-            double* heights = run.heights.data();
-            // The chain's state in locals: the compiler keeps them in registers
-            // only where no store to the heights could change them.
-            double yy = y, low = minimum, high = maximum;
-            rng::Stream draws = stream;
-            for (std::size_t i = begin; i < end; ++i) {
-                const double t = stepSize * (2.0 * draws.uniform() - 1.0);
-                const double proposal = yy + t;
-                if (!(proposal < 0)) {
-                    const double u2 = draws.uniform();
-                    // Accepted unless u₂ > exp(−t/H), so every step down passes. The
-                    // height is chosen without a branch: up or down is a coin toss.
-                    const bool accept = !(u2 > std::exp(-t * inverseH));
-                    yy = accept ? proposal : yy;
-                }
-                if (yy > high) high = yy;
-                if (yy < low) low = yy;
-                heights[i] = yy;
-            }
-            stream = draws;
-            y = yy;
-            minimum = low;
-            maximum = high;
-        });
-    if (!complete) return run;
-    run.minimum = minimum;
-    run.maximum = maximum;
-    run.binWidth = (maximum - minimum) / (run.bins - 1);
-    for (double v : run.heights)
-        ++run.counts[static_cast<std::size_t>(
-            binning::binIndex(v, 0.0, run.binWidth, run.bins + 1, binning::Overflow::Clamp))];
-    return run;
 }
 
 double barometricDensity(const AtmosphereRun& run, double gravity, double y) {
@@ -206,72 +126,6 @@ double maxwellSpeedDensity(double v, double mass, double kT) {
     return 4 / std::sqrt(std::numbers::pi) * std::pow(a, 1.5) * v * v * std::exp(-a * v * v);
 }
 
-GasRun sampleGas(const GasInput& in, rng::Stream& stream, parallel::Progress* progress) {
-    cpu::clearUpperVectorState();
-    GasRun run;
-    run.mass = in.mass;
-    run.kT = in.kT;
-    run.step = finiteOrZero(in.step);
-    run.iterations = std::max(in.iterations, 0);
-    run.bins = std::max(in.bins, 2);
-    // The speeds grow batch by batch, as the heights do.
-    run.speeds.reserve(static_cast<std::size_t>(run.iterations));
-    run.counts.assign(static_cast<std::size_t>(run.bins) + 1, 0);
-
-    double vx = finiteOrZero(in.vx);
-    double vy = finiteOrZero(in.vy);
-    double vz = finiteOrZero(in.vz);
-    // Finite components whose squares overflow (|v| above about 1.3e154 m/s)
-    // would record nothing but infinite speeds, as infinite ones would.
-    if (!std::isfinite(vx * vx + vy * vy + vz * vz)) vx = vy = vz = 0;
-    // exp(−ΔE/kT) ≥ u₄ with ΔE = m/2·(v'² − v²) is v'² − v² ≤ (2kT/m)·(−ln u₄):
-    // the logarithm depends on the draw alone, so it is worked out while the
-    // chain waits for its previous step, where the exponential of ΔE had to
-    // wait for the state. u₄ = 0 gives +∞ and accepts, as exp(…) ≥ 0 did.
-    const double spread = 2 * in.kT / in.mass;
-    const double s = run.step;
-    struct State {
-        double vx, vy, vz, squared, speed, largest;
-    } state{vx, vy, vz, vx * vx + vy * vy + vz * vz, 0, 0};
-    state.speed = std::sqrt(state.squared);
-    const bool complete =
-        inBatches(static_cast<std::size_t>(run.iterations), progress, [&](std::size_t begin, std::size_t end) {
-            run.speeds.resize(end);
-            double* speeds = run.speeds.data();
-            // The chain's state in locals, as in the atmosphere.
-            State c = state;
-            rng::Stream draws = stream;
-            for (std::size_t i = begin; i < end; ++i) {
-                const double px = c.vx + s * (2.0 * draws.uniform() - 1.0);
-                const double py = c.vy + s * (2.0 * draws.uniform() - 1.0);
-                const double pz = c.vz + s * (2.0 * draws.uniform() - 1.0);
-                const double limit = spread * -std::log(draws.uniform());
-                const double proposed = px * px + py * py + pz * pz;
-                // The state is chosen without a branch: the choice is close to a
-                // coin toss, and a mispredicted jump costs more than the selects.
-                const bool accept = proposed - c.squared <= limit;
-                const double proposedSpeed = std::sqrt(proposed);
-                c.vx = accept ? px : c.vx;
-                c.vy = accept ? py : c.vy;
-                c.vz = accept ? pz : c.vz;
-                c.squared = accept ? proposed : c.squared;
-                c.speed = accept ? proposedSpeed : c.speed;
-                if (c.speed > c.largest) c.largest = c.speed;
-                speeds[i] = c.speed;
-            }
-            stream = draws;
-            state = c;
-        });
-    const double largest = state.largest;
-    if (!complete) return run;
-    run.largest = largest;
-    run.binWidth = largest / (run.bins - 1);
-    for (double v : run.speeds)
-        ++run.counts[static_cast<std::size_t>(
-            binning::binIndex(v, 0.0, run.binWidth, run.bins, binning::Overflow::Clamp))];
-    return run;
-}
-
 HistogramPlot speedPlot(const GasRun& run, DistributionType type) {
     cpu::clearUpperVectorState();
     HistogramPlot plot;
@@ -307,41 +161,6 @@ HistogramPlot speedPlot(const GasRun& run, DistributionType type) {
             plot.curve.add(j * step, w * density(j * step));
     }
     return plot;
-}
-
-std::int64_t ChainsInput::longestChain() const {
-    std::int64_t longest = atmosphere ? atmosphere->iterations : 0;
-    for (const GasInput& gas : gases)
-        longest = std::max<std::int64_t>(longest, gas.iterations);
-    return longest;
-}
-
-ChainsRun runChains(const ChainsInput& in, std::uint64_t seed, parallel::Progress& progress, ChunkRunner runner) {
-    const int offset = in.atmosphere ? 1 : 0;
-    const int chains = offset + static_cast<int>(in.gases.size());
-    std::int64_t total = 0;
-    if (in.atmosphere) total += std::max(in.atmosphere->iterations, 0);
-    for (const GasInput& gas : in.gases)
-        total += std::max(gas.iterations, 0);
-    progress.total = total;
-
-    std::vector<rng::Stream> streams = rng::streams(seed, chains);
-    ChainsRun run;
-    if (in.atmosphere) run.atmosphere.emplace();
-    run.gases.resize(in.gases.size());
-    // Each chain writes only its own result.
-    runner(chains, [&](int chain) {
-        // A copy of its own: neighbouring streams share a cache line, and
-        // chains writing one line from several cores slow each other down.
-        rng::Stream stream = streams[static_cast<std::size_t>(chain)];
-        if (chain < offset)
-            *run.atmosphere = sampleAtmosphere(*in.atmosphere, stream, &progress);
-        else
-            run.gases[static_cast<std::size_t>(chain - offset)] =
-                sampleGas(in.gases[static_cast<std::size_t>(chain - offset)], stream, &progress);
-    });
-    run.cancelled = progress.cancelled();
-    return run;
 }
 
 double fermiChemicalPotential(double t, double fermiEnergyEV) { return fermiEnergyEV * (1 - kSommerfeld * t * t); }

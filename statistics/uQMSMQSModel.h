@@ -13,7 +13,6 @@
 #include "common/Random.h"
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -67,13 +66,13 @@ struct AtmosphereInput {
     int bins = 0;             ///< n
 };
 
-/// One Metropolis run of a molecule's height (m) and its histogram.
+/// One Metropolis run of a molecule's height (m): its histogram, not the
+/// heights, which go once they are binned.
 struct AtmosphereRun {
-    double mass = 0;        ///< kg
-    double temperature = 0; ///< K
-    int iterations = 0;     ///< N, one recorded height each
-    int bins = 0;           ///< n
-    std::vector<double> heights;
+    double mass = 0;                 ///< kg
+    double temperature = 0;          ///< K
+    int iterations = 0;              ///< N, one recorded height each
+    int bins = 0;                    ///< n
     std::vector<int> counts;         ///< n + 1 entries; entry n collects heights beyond n bin widths
     double minimum = 0, maximum = 0; ///< running extremes of the recorded heights, m
     double binWidth = 0;             ///< w = (maximum − minimum)/(n − 1), m
@@ -88,10 +87,15 @@ double scaleHeight(double mass, double gravity, double temperature);
 /// maximum at 0; the heights are then binned from 0 by binning::binIndex with w
 /// as above, clamped into the n + 1 entries.
 /// Needs N ≥ 1 and n ≥ 2 (the screen's validators keep 2 … 10⁷ and 2 … 200).
-/// Draws from `stream` alone. With a `progress`, the chain adds its steps to
-/// it as it goes and stops early once it is cancelled (the run is then
-/// incomplete and meant to be dropped).
-AtmosphereRun sampleAtmosphere(const AtmosphereInput& in, rng::Stream& stream, parallel::Progress* progress = nullptr);
+/// Draws from `stream` alone (the control's seed plays no part). The chain
+/// adds its steps to the control's progress as it goes and stops early once
+/// the run is cancelled (the run is then incomplete and meant to be
+/// dropped); the binning follows the control's `sequential`.
+AtmosphereRun sampleAtmosphere(const AtmosphereInput& in, rng::Stream& stream,
+                               const parallel::RunControl& control = {});
+
+/// The heights that sampleAtmosphere bins, one per step, from the same draws.
+std::vector<double> atmosphereHeights(const AtmosphereInput& in, rng::Stream& stream);
 
 /// exp(−m·g·y/(kB·T)) for the run's mass and temperature (1 at y = 0).
 double barometricDensity(const AtmosphereRun& run, double gravity, double y);
@@ -130,11 +134,11 @@ struct GasInput {
     int bins = 0;                  ///< n
 };
 
-/// One gas's Metropolis run over the velocity vector and its speed histogram.
+/// One gas's Metropolis run over the velocity vector: its speed histogram,
+/// not the speeds, which go once they are binned.
 struct GasRun {
     double mass = 0, kT = 0, step = 0;
     int iterations = 0, bins = 0;
-    std::vector<double> speeds;
     std::vector<int> counts; ///< n + 1 entries, 0 … n − 1 used
     double largest = 0;      ///< m/s
     double binWidth = 0;     ///< largest/(n − 1), m/s
@@ -144,8 +148,11 @@ struct GasRun {
 /// component and u₄ for the test exp(−ΔE/kT) ≥ u₄, taken in the equivalent
 /// form ΔE ≤ −kT·ln u₄. Non-finite start velocities or steps are taken as 0,
 /// and so is a start velocity whose square overflows, so no run produces
-/// infinite speeds. Draws from `stream` alone; `progress` as for the atmosphere.
-GasRun sampleGas(const GasInput& in, rng::Stream& stream, parallel::Progress* progress = nullptr);
+/// infinite speeds. Draws from `stream` alone; `control` as for the atmosphere.
+GasRun sampleGas(const GasInput& in, rng::Stream& stream, const parallel::RunControl& control = {});
+
+/// The speeds that sampleGas bins, one per step, from the same draws.
+std::vector<double> gasSpeeds(const GasInput& in, rng::Stream& stream);
 
 /// Bars at w/2 + i·w, i = 0 … n − 1, and the theory curve of the form
 /// (frequency: 1001 points up to n·w; probability: one point per m/s up to
@@ -171,16 +178,12 @@ struct ChainsRun {
     bool cancelled = false; ///< stopped early: the runs are incomplete
 };
 
-/// Calls body(chunk) for every chunk in [0, chunks); parallel::forChunks
-/// spreads them over the cores, and any other order gives the same results.
-using ChunkRunner = void (*)(int chunks, const std::function<void(int chunk)>& body);
-
 /// Runs every chain of `in` at once, chain c drawing from stream c of
-/// rng::streams(seed, …) (the atmosphere first, then the gases in order).
-/// progress.total becomes the number of steps of all chains, progress.done
-/// reaches it when the run completes.
-ChainsRun runChains(const ChainsInput& in, std::uint64_t seed, parallel::Progress& progress,
-                    ChunkRunner runner = parallel::forChunks);
+/// rng::streams(control.seed, …) (the atmosphere first, then the gases in
+/// order); a sequential control runs them one after another, with the same
+/// results. The progress's total becomes the number of steps of all chains,
+/// its done count reaches it when the run completes.
+ChainsRun runChains(const ChainsInput& in, const parallel::RunControl& control);
 
 // ---------------------------------------------------------------- Fermi-Dirac
 

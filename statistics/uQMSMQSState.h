@@ -1,7 +1,7 @@
 #pragma once
 // Working values of the statistical-mechanics screen. They outlive a frame
-// and are set again by its InitializeFrame; the screen's three source files
-// (shell and panels, classical tab, quantum tab) share them.
+// and are set again by its InitializeFrame; the screen's source files
+// share them.
 
 #include "statistics/uQMSMQSModel.h"
 
@@ -14,10 +14,6 @@ inline double BoltzmannConstant = kBoltzmannDefault;
 inline double BoltzmannConstantEV = kBoltzmannDefault * kJouleToEV;
 /// Gravitational acceleration of the atmosphere, m/s².
 inline double Gravity = 9.8;
-
-/// The last runs, redrawn in another distribution form without sampling again.
-inline AtmosphereRun Atmosphere;
-inline GasRun GasA, GasB;
 
 /// Fermi-Dirac: "Metaal" or "Gas", E_F (eV), T_F (K) and the chemical potentials (eV).
 inline QString MaterialKind;

@@ -50,10 +50,10 @@ struct TFrameStochasticProcesses::Validator {
 };
 
 TFrameStochasticProcesses::TFrameStochasticProcesses(QWidget* owner)
-    : SimulationFrame(owner, QStringLiteral("/wp-content/uploads/2026/08/QMStochasticProcessesRandomWalk.pdf")) {
+    : SimulationFrame(owner, QStringLiteral("/wp-content/uploads/2026/08/QMStochasticProcessesRandomWalk.pdf")),
+      m_run(this, walks_frame::kInlineSteps) {
     setObjectName(QStringLiteral("FrameStochasticProcesses"));
     resize(1270, 929);
-    m_run = new BackgroundRun(this);
     buildTabs();
     build1D();
     build2D();
@@ -62,15 +62,9 @@ TFrameStochasticProcesses::TFrameStochasticProcesses(QWidget* owner)
     buildValidators();
     SpeedButton1->raise();
     InitializeFrame();
-    m_building = false;
 }
 
-TFrameStochasticProcesses::~TFrameStochasticProcesses() {
-    // Back or quitting: a background ensemble stops now (its worker touches
-    // no control), and nothing put off runs any more.
-    m_deferred.clear();
-    delete m_run;
-}
+TFrameStochasticProcesses::~TFrameStochasticProcesses() = default;
 
 void TFrameStochasticProcesses::buildValidators() {
     auto rule = [this](TRadioButton* r, void (TFrameStochasticProcesses::*handler)()) {
@@ -213,16 +207,15 @@ void TFrameStochasticProcesses::InitializeFrame() {
     writeTheory3D();
 
     TabItem5Click();
-    // The first runs; the ensembles among them run alongside the walks,
-    // spread over the cores, and show their results before the screen is
-    // first shown.
+    // The first runs, before the screen is first shown: the ensembles among
+    // them at once, each spread over the cores.
+    BackgroundRun::SetUp setUp(m_run);
     Button12Click();
     Button14Click();
     Button11Click();
     Button10Click();
     Button2Click();
     Button16Click();
-    showSetupRuns();
 }
 
 namespace {

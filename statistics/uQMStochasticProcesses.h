@@ -8,8 +8,9 @@
 // validators, set-up), uQMStochasticProcessesBuild.cpp (component tree),
 // uQMStochasticProcessesWalks.cpp (1-D and 2-D walks, painting, rule
 // handlers), uQMStochasticProcessesScene.cpp (the 3-D walk and view
-// controls), uQMStochasticProcessesEnsembles.cpp (ensembles, and the
-// background runs of the large ones).
+// controls), uQMStochasticProcessesEnsembles.cpp (ensembles: the set-up's
+// and small ones at once on the screen's thread, larger ones on the
+// screen's BackgroundRun).
 
 #include "common/BackgroundRun.h"
 #include "common/Controls.h"
@@ -26,7 +27,6 @@
 #include <QTabWidget>
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <optional>
 #include <vector>
 
@@ -40,6 +40,7 @@ class TFrameStochasticProcesses : public SimulationFrame {
     Q_OBJECT
 public:
     explicit TFrameStochasticProcesses(QWidget* owner);
+    /// Defined where Validator is complete.
     ~TFrameStochasticProcesses() override;
 
     QWidget* ToolBar4 = nullptr;
@@ -143,7 +144,7 @@ public:
     /// Step boxes of the current walk (dummies under Layout3D1), for tests.
     int stepBoxCount() const;
     /// The ensemble running in the background (idle when none).
-    BackgroundRun& backgroundRun() { return *m_run; }
+    BackgroundRun& backgroundRun() { return m_run; }
 
 public slots:
     void Button12Click();
@@ -260,25 +261,27 @@ private:
     /// foot, the listing stretched above it, scrolling when too short.
     void layOutColumn(QWidget* panel, QGroupBox* parameters, QPlainTextEdit* listing, QGroupBox* theory, int pageH);
 
-    /// Runs an ensemble of `steps` steps in all: on the screen's thread when
-    /// it takes no longer than a frame or two (and always during the set-up,
-    /// before the screen is shown), else on the background run, with the
-    /// progress in the tool bar. `compute` touches no widget (it may run on
-    /// a worker) and returns what shows its result.
+    /// Runs an ensemble of `steps` steps in all through m_run: at once up to
+    /// kInlineSteps and during the set-up, else on its worker with the
+    /// progress in the tool bar, replacing an ensemble still going.
+    /// `compute` touches no widget (it may run on a worker) and returns what
+    /// shows its result.
     void runEnsemble(std::int64_t steps, std::function<ShowResult(parallel::Progress&)> compute);
-    /// While an ensemble runs in the background the screen stays responsive,
-    /// but a handler that would start a walk or an ensemble runs after it, in
-    /// the order of the clicks, as on a screen busy with the run. Returns true
-    /// when `handler` was put off.
+    /// While an ensemble runs in the background the screen stays responsive.
+    /// The handlers that call this (walk buttons, validators, the 3-D rules)
+    /// are put off until an ensemble's result is shown, then all run in click order; an
+    /// ensemble one of them starts replaces the one started before it. The
+    /// ensemble buttons and the 1-D and 2-D rules are not put off: their run
+    /// replaces the running one. So one run follows the last click. Returns
+    /// true when `handler` was put off.
     bool deferWhileRunning(std::function<void()> handler);
-    /// Waits for the set-up's ensembles and shows their results in order.
-    void showSetupRuns();
     void runDeferred();
     void showRunning(bool running);
 
-    BackgroundRun* m_run = nullptr;
     std::vector<std::function<void()>> m_deferred;
-    std::vector<std::future<ShowResult>> m_setupRuns;
-    bool m_building = true;
+    /// Set while the put-off handlers run, which then go at once.
+    bool m_runningDeferred = false;
     std::vector<Validator> m_validators;
+    /// Last member: stopped and joined before any control goes.
+    BackgroundRun m_run;
 };

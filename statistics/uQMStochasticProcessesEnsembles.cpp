@@ -23,9 +23,6 @@ const QString kTooManyPointsMessage =
     QStringLiteral("For plotting the experiments, the number of points to be plotted may not exceed 10,000 for "
                    "performance reasons.The value is now automatically set to 10,000.");
 constexpr int kMaxScatterPoints = 10000;
-// Ensembles up to this many steps (the defaults' 10⁶) take a few
-// milliseconds over the cores and run at once; larger ones in the background.
-constexpr std::int64_t kInlineSteps = 1000000;
 
 void plotHistogram(Chart* chart, ChartSeries* bars, const walks::Histogram& h, const QString& bottomTitle,
                    const QString& leftTitle) {
@@ -62,7 +59,7 @@ std::function<std::function<void()>(parallel::Progress&)> ensembleJob(const Inpu
     const std::uint64_t seed = rng::drawSeed();
     return [in, run, show, seed](parallel::Progress& progress) -> std::function<void()> {
         auto e = std::make_shared<decltype(run(in.params, 0, 0, 0, {}))>(
-            run(in.params, in.x, in.n, in.b, walks::RunControl{seed, &progress}));
+            run(in.params, in.x, in.n, in.b, parallel::RunControl{seed, &progress}));
         if (!e->complete) return {};
         return [in, show, e] { show(in, std::move(*e)); };
     };
@@ -90,34 +87,15 @@ struct TFrameStochasticProcesses::Ensemble3DInput {
 
 void TFrameStochasticProcesses::runEnsemble(std::int64_t steps,
                                             std::function<ShowResult(parallel::Progress&)> compute) {
-    if (m_building) {
-        // The set-up's ensembles run alongside the rest of the set-up, which
-        // shows their results before the screen is first shown.
-        m_setupRuns.push_back(std::async(std::launch::async, [compute = std::move(compute)] {
-            parallel::Progress progress;
-            return compute(progress);
-        }));
-        return;
-    }
-    if (steps <= kInlineSteps) {
-        HourglassCursor hourglass;
-        parallel::Progress progress;
-        if (const ShowResult show = compute(progress)) show();
-        return;
-    }
     auto result = std::make_shared<ShowResult>();
-    showRunning(true);
-    m_run->start([compute = std::move(compute), result](parallel::Progress& progress) { *result = compute(progress); },
-                 [this] {
-                     const parallel::Progress& p = m_run->progress();
-                     const double total = static_cast<double>(p.total.load());
-                     ProgressBar1->setValue(total > 0 ? static_cast<int>(1000.0 * p.done.load() / total) : 0);
-                 },
-                 [this, result](bool cancelled) {
-                     showRunning(false);
-                     if (!cancelled && *result) (*result)();
+    m_run.start(steps,
+                {[compute = std::move(compute), result](parallel::Progress& progress) { *result = compute(progress); },
+                 [this, result] {
+                     if (*result) (*result)();
                      runDeferred();
-                 });
+                 },
+                 [this](int perMille) { ProgressBar1->setValue(perMille); },
+                 [this](bool running) { showRunning(running); }});
 }
 
 void TFrameStochasticProcesses::showRunning(bool running) {
@@ -129,27 +107,22 @@ void TFrameStochasticProcesses::showRunning(bool running) {
         unsetCursor();
 }
 
-void TFrameStochasticProcesses::showSetupRuns() {
-    HourglassCursor hourglass;
-    for (std::future<ShowResult>& run : m_setupRuns)
-        if (const ShowResult show = run.get()) show();
-    m_setupRuns.clear();
-}
-
 bool TFrameStochasticProcesses::deferWhileRunning(std::function<void()> handler) {
-    if (!m_run->isRunning()) return false;
+    if (m_runningDeferred || !m_run.isRunning()) return false;
     m_deferred.push_back(std::move(handler));
     return true;
 }
 
 void TFrameStochasticProcesses::runDeferred() {
-    // A put-off handler may start the next background run; the rest then
-    // waits for that one.
-    while (!m_deferred.empty() && !m_run->isRunning()) {
-        const std::function<void()> handler = std::move(m_deferred.front());
-        m_deferred.erase(m_deferred.begin());
+    // Not again from the result of a run one of the put-off handlers starts.
+    if (m_runningDeferred || m_run.isRunning()) return;
+    // All of them, in click order: an ensemble one of them starts replaces
+    // the one started before it, so only the last one's run goes on.
+    const std::vector<std::function<void()>> handlers = std::exchange(m_deferred, {});
+    m_runningDeferred = true;
+    for (const std::function<void()>& handler : handlers)
         handler();
-    }
+    m_runningDeferred = false;
 }
 
 // ---- 1-D ----------------------------------------------------------------------
@@ -184,7 +157,6 @@ std::optional<TFrameStochasticProcesses::Ensemble1DInput> TFrameStochasticProces
 }
 
 void TFrameStochasticProcesses::Button14Click() {
-    if (deferWhileRunning([this] { Button14Click(); })) return;
     const auto in = readEnsemble1D();
     if (!in) return;
     runEnsemble(std::int64_t(in->x) * in->n,
@@ -237,7 +209,6 @@ std::optional<TFrameStochasticProcesses::Ensemble2DInput> TFrameStochasticProces
 }
 
 void TFrameStochasticProcesses::Button10Click() {
-    if (deferWhileRunning([this] { Button10Click(); })) return;
     const auto in = readEnsemble2D();
     if (!in) return;
     runEnsemble(std::int64_t(in->x) * in->n,
@@ -290,7 +261,6 @@ std::optional<TFrameStochasticProcesses::Ensemble3DInput> TFrameStochasticProces
 }
 
 void TFrameStochasticProcesses::Button16Click() {
-    if (deferWhileRunning([this] { Button16Click(); })) return;
     const auto in = readEnsemble3D();
     if (!in) return;
     runEnsemble(std::int64_t(in->x) * in->n,
@@ -349,7 +319,6 @@ void TFrameStochasticProcesses::CheckBox7Change() { BarSeries1->setMarksVisible(
 void TFrameStochasticProcesses::CheckBox9Change() { BarSeries4->setMarksVisible(!BarSeries4->marksVisible()); }
 
 void TFrameStochasticProcesses::CheckBox13Change() {
-    if (deferWhileRunning([this] { CheckBox13Change(); })) return;
     if (CheckBox13->isChecked())
         Button10Click();
     else
@@ -357,7 +326,6 @@ void TFrameStochasticProcesses::CheckBox13Change() {
 }
 
 void TFrameStochasticProcesses::CheckBox14Change() {
-    if (deferWhileRunning([this] { CheckBox14Change(); })) return;
     if (CheckBox14->isChecked())
         Button16Click();
     else

@@ -209,39 +209,32 @@ template <typename F> void withLaw(const Params3D& p, F&& f) {
 }
 
 /// Runs experiment(stream, e) for every experiment e, chunk by chunk (see
-/// RunControl). Returns false when the run was cancelled.
+/// the header). Returns false when the run was cancelled.
 template <typename Experiment>
-bool runChunks(int experiments, int steps, const RunControl& run, Experiment&& experiment) {
+bool runChunks(int experiments, int steps, const parallel::RunControl& run, Experiment&& experiment) {
     // About 0.1 to 3 ms of work between two reports, by the step law.
     constexpr std::int64_t kReportSteps = 1 << 16;
-    parallel::Progress* progress = run.progress;
-    if (progress) progress->total = static_cast<std::int64_t>(experiments) * steps;
+    run.setTotal(static_cast<std::int64_t>(experiments) * steps);
     const int chunks = parallel::chunkCount(experiments);
     const std::vector<rng::Stream> streams = rng::streams(run.seed, chunks);
-    const auto body = [&](int chunk) {
+    parallel::forChunks(run, chunks, [&](int chunk) {
         cpu::clearUpperVectorState();
         rng::Stream stream = streams[static_cast<std::size_t>(chunk)];
         const std::int64_t end = parallel::chunkBegin(experiments, chunks, chunk + 1);
         std::int64_t unreported = 0;
         for (std::int64_t e = parallel::chunkBegin(experiments, chunks, chunk); e < end; ++e) {
             // One experiment is at most 10⁴ steps (well under a millisecond).
-            if (progress && progress->cancelled()) return;
+            if (run.cancelled()) return;
             experiment(stream, static_cast<std::size_t>(e));
             unreported += steps;
-            if (progress && unreported >= kReportSteps) {
-                progress->advance(unreported);
+            if (unreported >= kReportSteps) {
+                run.advance(unreported);
                 unreported = 0;
             }
         }
-        if (progress) progress->advance(unreported);
-    };
-    if (run.sequential) {
-        for (int chunk = 0; chunk < chunks; ++chunk)
-            body(chunk);
-    } else {
-        parallel::forChunks(chunks, body);
-    }
-    return !(progress && progress->cancelled());
+        run.advance(unreported);
+    });
+    return !run.cancelled();
 }
 
 } // namespace
@@ -373,7 +366,7 @@ double Ensemble3D::meanY() const { return safeDivide(sumY, endY.size()); }
 double Ensemble3D::meanZ() const { return safeDivide(sumZ, endZ.size()); }
 double Ensemble3D::rms() const { return std::sqrt(safeDivide(sumSquares, squares.size())); }
 
-Ensemble1D ensemble1D(const Params1D& p, int experiments, int steps, int bins, const RunControl& run) {
+Ensemble1D ensemble1D(const Params1D& p, int experiments, int steps, int bins, const parallel::RunControl& run) {
     const int x = count(experiments), n = count(steps);
     Ensemble1D r;
     r.ends.assign(static_cast<std::size_t>(x), 0.0);
@@ -398,7 +391,7 @@ Ensemble1D ensemble1D(const Params1D& p, int experiments, int steps, int bins, c
     return r;
 }
 
-Ensemble2D ensemble2D(const Params2D& p, int experiments, int steps, int bins, const RunControl& run) {
+Ensemble2D ensemble2D(const Params2D& p, int experiments, int steps, int bins, const parallel::RunControl& run) {
     const int x = count(experiments), n = count(steps);
     Ensemble2D r;
     for (auto* v : {&r.endX, &r.endY, &r.squares})
@@ -427,7 +420,7 @@ Ensemble2D ensemble2D(const Params2D& p, int experiments, int steps, int bins, c
     return r;
 }
 
-Ensemble3D ensemble3D(const Params3D& p, int experiments, int steps, int bins, const RunControl& run) {
+Ensemble3D ensemble3D(const Params3D& p, int experiments, int steps, int bins, const parallel::RunControl& run) {
     const int x = count(experiments), n = count(steps);
     Ensemble3D r;
     for (auto* v : {&r.endX, &r.endY, &r.endZ, &r.squares})

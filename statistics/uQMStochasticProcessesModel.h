@@ -116,19 +116,14 @@ struct Histogram {
 };
 Histogram binValues(const std::vector<double>& values, double start, double width, int bins);
 
-/// How an ensemble run draws, and who watches it. The X experiments are cut
-/// into parallel::chunkCount(X) chunks of consecutive experiments; chunk c
-/// draws from stream c of rng::streams(seed, chunks), so the end values (and
-/// everything computed from them, in experiment order) depend on the seed
-/// alone: spread over the cores or run one chunk after another, a run gives
-/// the same result bit for bit.
-struct RunControl {
-    std::uint64_t seed = 0;
-    /// When given: total = X·N; done advances in batches of steps; a set
-    /// cancel flag ends the run within an experiment (incomplete).
-    parallel::Progress* progress = nullptr;
-    bool sequential = false; ///< the chunks in order on the calling thread
-};
+// How an ensemble run draws, and who watches it (parallel::RunControl). The
+// X experiments are cut into parallel::chunkCount(X) chunks of consecutive
+// experiments; chunk c draws from stream c of rng::streams(seed, chunks), so
+// the end values (and everything computed from them, in experiment order)
+// depend on the seed alone: spread over the cores or run one chunk after
+// another, a run gives the same result bit for bit. With a progress, total
+// = X·N, done advances in batches of steps, and a set cancel flag ends the
+// run within an experiment (incomplete).
 
 struct Ensemble1D {
     std::vector<double> ends;
@@ -166,9 +161,9 @@ struct Ensemble3D {
 
 /// X experiments of N steps each, the end values and their histogram of B
 /// bins. Counts below 0 count as 0.
-Ensemble1D ensemble1D(const Params1D& p, int experiments, int steps, int bins, const RunControl& run = {});
-Ensemble2D ensemble2D(const Params2D& p, int experiments, int steps, int bins, const RunControl& run = {});
-Ensemble3D ensemble3D(const Params3D& p, int experiments, int steps, int bins, const RunControl& run = {});
+Ensemble1D ensemble1D(const Params1D& p, int experiments, int steps, int bins, const parallel::RunControl& run = {});
+Ensemble2D ensemble2D(const Params2D& p, int experiments, int steps, int bins, const parallel::RunControl& run = {});
+Ensemble3D ensemble3D(const Params3D& p, int experiments, int steps, int bins, const parallel::RunControl& run = {});
 
 // ---- The 3-D scene --------------------------------------------------------
 

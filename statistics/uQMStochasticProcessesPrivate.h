@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPointF>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -14,6 +15,10 @@ namespace walks_frame {
 
 /// Height of the bottom tool bar.
 constexpr int kToolBarHeight = 48;
+
+/// Ensembles up to this many steps (the defaults' 10⁶) take a few
+/// milliseconds over the cores and run at once; larger ones in the background.
+constexpr std::int64_t kInlineSteps = 1000000;
 
 struct State {
     int walkSteps1D = 100, walkSteps2D = 100, walkSteps3D = 100;

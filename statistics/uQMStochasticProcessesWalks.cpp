@@ -170,7 +170,7 @@ bool TFrameStochasticProcesses::writeTheory1D() {
 }
 
 void TFrameStochasticProcesses::runRule1D() {
-    if (deferWhileRunning([this] { runRule1D(); }) || !writeTheory1D()) return;
+    if (!writeTheory1D()) return;
     if (runWalk1D()) Button14Click();
 }
 
@@ -385,7 +385,7 @@ bool TFrameStochasticProcesses::writeTheory2D() {
 }
 
 void TFrameStochasticProcesses::runRule2D() {
-    if (deferWhileRunning([this] { runRule2D(); }) || !writeTheory2D()) return;
+    if (!writeTheory2D()) return;
     // Clearing the scatter check runs the walk from its own handler when
     // the check was set.
     CheckBox13->setChecked(false);

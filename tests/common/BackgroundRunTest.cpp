@@ -1,5 +1,7 @@
-// Long runs on a worker: results reach the screen's thread, a stop is prompt,
-// and an owner that goes while its run is busy takes the run with it.
+// How a screen runs long work: small runs and set-up runs at once, others on
+// a worker whose results reach the screen's thread, never after a cancel; a
+// new run replaces a running one; a stop is prompt, and an owner that goes
+// while its run is busy takes the run with it.
 
 #include "common/BackgroundRun.h"
 
@@ -8,8 +10,11 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -21,69 +26,148 @@ void untilStopped(parallel::Progress& p) {
     }
 }
 
+/// What a run's callbacks did, in order, and on which thread.
+struct Record {
+    std::vector<std::string> events;
+    std::vector<int> perMille;
+    bool offTheScreensThread = false;
+
+    BackgroundRun::Steps steps(const std::string& name, BackgroundRun::Work work) {
+        const Qt::HANDLE screen = QThread::currentThreadId();
+        auto onScreen = [this, screen] { offTheScreensThread |= QThread::currentThreadId() != screen; };
+        return {std::move(work),
+                [this, name, onScreen] {
+                    onScreen();
+                    events.push_back(name + " shown");
+                },
+                [this, onScreen](int p) {
+                    onScreen();
+                    perMille.push_back(p);
+                },
+                [this, name, onScreen](bool running) {
+                    onScreen();
+                    events.push_back(name + (running ? " busy" : " idle"));
+                }};
+    }
+};
+
+/// Work of `total` steps that takes about a millisecond each.
+BackgroundRun::Work counted(int total) {
+    return [total](parallel::Progress& p) {
+        p.total = total;
+        for (int i = 0; i < total && !p.cancelled(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            p.advance(1);
+        }
+    };
+}
+
 TEST(BackgroundRun, ResultsAndTheEndArriveOnTheScreensThread) {
-    const Qt::HANDLE screenThread = QThread::currentThreadId();
     BackgroundRun run;
+    Record r;
     auto result = std::make_shared<long long>(0);
-    bool finished = false;
-    bool cancelledFlag = true;
-    Qt::HANDLE endThread = nullptr;
-    run.start(
-        [result](parallel::Progress& p) {
-            p.total = 1000;
-            for (int i = 1; i <= 1000; ++i) {
-                *result += i;
-                p.advance(1);
-            }
-        },
-        nullptr,
-        [&](bool cancelled) {
-            finished = true;
-            cancelledFlag = cancelled;
-            endThread = QThread::currentThreadId();
-        });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 5000));
-    EXPECT_FALSE(cancelledFlag);
+    run.start(1, r.steps("sum", [result](parallel::Progress& p) {
+        p.total = 1000;
+        for (int i = 1; i <= 1000; ++i) {
+            *result += i;
+            p.advance(1);
+        }
+    }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return r.events.size() == 3; }, 5000));
+    EXPECT_EQ(r.events, (std::vector<std::string>{"sum busy", "sum idle", "sum shown"}));
     EXPECT_EQ(*result, 500500);
-    EXPECT_EQ(endThread, screenThread);
+    EXPECT_FALSE(r.offTheScreensThread);
     EXPECT_EQ(run.progress().done.load(), 1000);
     EXPECT_FALSE(run.isRunning());
 }
 
 TEST(BackgroundRun, ProgressIsReportedWhileItRunsAndAStopIsPrompt) {
     BackgroundRun run;
-    int reports = 0;
-    int ends = 0;
-    bool cancelledFlag = false;
-    run.start(
-        untilStopped, [&] { ++reports; },
-        [&](bool cancelled) {
-            ++ends;
-            cancelledFlag = cancelled;
-        });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return reports >= 2; }, 5000));
+    Record r;
+    run.start(1, r.steps("long", untilStopped));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return r.perMille.size() >= 2; }, 5000));
     QElapsedTimer timer;
     timer.start();
     run.cancel();
     EXPECT_LT(timer.elapsed(), 1000); // milliseconds when idle; a bound against hangs
-    EXPECT_EQ(ends, 1);
-    EXPECT_TRUE(cancelledFlag);
+    EXPECT_EQ(r.events, (std::vector<std::string>{"long busy", "long idle"}));
     QTest::qWait(150); // a stale end queued by the stopped worker is ignored
-    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(r.events, (std::vector<std::string>{"long busy", "long idle"}));
 }
 
 TEST(BackgroundRun, AnOwnerThatGoesStopsItsRunWithoutCallingBack) {
-    int ends = 0;
+    Record r;
     QElapsedTimer timer;
     {
         BackgroundRun run;
-        run.start(untilStopped, nullptr, [&](bool) { ++ends; });
+        run.start(1, r.steps("gone", untilStopped));
         QTest::qWait(20);
         timer.start();
     }
     EXPECT_LT(timer.elapsed(), 1000); // milliseconds when idle; a bound against hangs
     QTest::qWait(50);
-    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(r.events, (std::vector<std::string>{"gone busy"}));
+}
+
+TEST(BackgroundRunPolicy, RunsUpToTheThresholdAndSetUpRunsGoAtOnce) {
+    BackgroundRun run(nullptr, 100);
+    Record r;
+    run.start(100, r.steps("small", counted(3)));
+    EXPECT_EQ(r.events, (std::vector<std::string>{"small shown"}));
+    {
+        BackgroundRun::SetUp setUp(run);
+        run.start(1'000'000, r.steps("set-up", counted(3)));
+    }
+    EXPECT_EQ(r.events, (std::vector<std::string>{"small shown", "set-up shown"}));
+    EXPECT_FALSE(run.isRunning());
+    EXPECT_TRUE(r.perMille.empty());
+    EXPECT_EQ(run.started(), 2);
+    EXPECT_EQ(run.shown(), 2);
+}
+
+TEST(BackgroundRunPolicy, ALargerRunGoesBehindTheScreenWithProgressInPerMille) {
+    BackgroundRun run(nullptr, 100);
+    Record r;
+    run.start(101, r.steps("large", counted(400)));
+    EXPECT_TRUE(run.isRunning());
+    EXPECT_EQ(r.events, (std::vector<std::string>{"large busy"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return r.events.size() == 3; }, 20000)); // a bound against hangs
+    EXPECT_EQ(r.events, (std::vector<std::string>{"large busy", "large idle", "large shown"}));
+    EXPECT_FALSE(r.offTheScreensThread);
+    ASSERT_FALSE(r.perMille.empty());
+    EXPECT_TRUE(std::is_sorted(r.perMille.begin(), r.perMille.end()));
+    EXPECT_GE(r.perMille.front(), 0);
+    EXPECT_LE(r.perMille.back(), 1000);
+    EXPECT_EQ(run.progress().perMille(), 1000);
+}
+
+TEST(BackgroundRunPolicy, ANewRunReplacesTheRunningOneWhoseResultIsNeverShown) {
+    BackgroundRun run(nullptr, 0);
+    Record r;
+    run.start(1, r.steps("first", untilStopped));
+    QTest::qWait(20);
+    run.start(1, r.steps("second", counted(5)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !run.isRunning(); }, 20000)); // a bound against hangs
+    QTest::qWait(150); // nothing stale of the first run arrives later
+    EXPECT_EQ(r.events,
+              (std::vector<std::string>{"first busy", "first idle", "second busy", "second idle", "second shown"}));
+    EXPECT_EQ(run.started(), 2);
+    EXPECT_EQ(run.shown(), 1);
+}
+
+TEST(BackgroundRunPolicy, ACancelledRunShowsNothingAndAnAtOnceRunReplacesToo) {
+    BackgroundRun run(nullptr, 10);
+    Record r;
+    run.start(11, r.steps("first", untilStopped));
+    run.cancel();
+    EXPECT_EQ(r.events, (std::vector<std::string>{"first busy", "first idle"}));
+    run.start(11, r.steps("second", untilStopped));
+    run.start(10, r.steps("small", counted(2)));
+    EXPECT_FALSE(run.isRunning());
+    QTest::qWait(150);
+    EXPECT_EQ(r.events,
+              (std::vector<std::string>{"first busy", "first idle", "second busy", "second idle", "small shown"}));
+    EXPECT_EQ(run.shown(), 1);
 }
 
 } // namespace

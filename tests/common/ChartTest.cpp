@@ -1051,16 +1051,16 @@ TEST_F(ChartZoomTest, ClicksTinyDragsDisabledZoomAndRangesFromCodeDoNotZoom) {
 }
 
 TEST_F(ChartZoomTest, AMarkLeftOutForLackOfRoomReturnsWhenAZoomGivesItRoom) {
-    // Two isotopes one unit apart: at 100 units over the plot's width their
-    // marks would overlap, and the first one's stays.
+    // Two isotopes one unit apart: at 100 units over the plot's width (7 px
+    // apart) a mark above or below either would stand over both, so which
+    // point it names would be a guess: neither has one.
     ChartSeries* points = chart->addSeries(SeriesKind::Point);
     points->setPointer(PointerStyle::Diamond, 8);
     points->addXY(70.0, 10.0, QColor(), QStringLiteral("Fe56-26"));
     points->addXY(71.0, 10.0, QColor(), QStringLiteral("Ni58-28"));
     points->setMarksVisible(true);
     std::vector<ChartMark> marks = chart->drawnMarks();
-    ASSERT_EQ(marks.size(), 1u);
-    EXPECT_EQ(marks[0].text, QStringLiteral("Fe56-26"));
+    EXPECT_TRUE(marks.empty());
 
     drag(at(65.0, 20.0), at(76.0, 5.0));
     ASSERT_TRUE(chart->zoomed());
@@ -1071,7 +1071,7 @@ TEST_F(ChartZoomTest, AMarkLeftOutForLackOfRoomReturnsWhenAZoomGivesItRoom) {
 
     drag(at(74.0, 6.0), at(67.0, 18.0));
     EXPECT_FALSE(chart->zoomed());
-    EXPECT_EQ(chart->drawnMarks().size(), 1u);
+    EXPECT_TRUE(chart->drawnMarks().empty());
 }
 
 } // namespace

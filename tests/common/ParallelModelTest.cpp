@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <numeric>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -86,14 +87,74 @@ TEST(ParallelChunks, AParallelRunEqualsTheSameChunksRunOneAfterAnother) {
             for (auto i = parallel::chunkBegin(work, chunks, c); i < parallel::chunkBegin(work, chunks, c + 1); ++i)
                 sums[static_cast<std::size_t>(c)] += streams[static_cast<std::size_t>(c)].uniform();
         };
-        if (inParallel)
-            parallel::forChunks(chunks, body);
-        else
-            for (int c = 0; c < chunks; ++c)
-                body(c);
+        parallel::forChunks(parallel::RunControl{2024, nullptr, !inParallel}, chunks, body);
         return std::accumulate(sums.begin(), sums.end(), 0.0);
     };
     EXPECT_EQ(run(true), run(false));
+}
+
+TEST(ParallelChunks, ASequentialRunTakesTheChunksInOrderOnTheCallingThread) {
+    std::vector<int> order;
+    const auto caller = std::this_thread::get_id();
+    bool elsewhere = false;
+    parallel::forChunks(parallel::RunControl{1, nullptr, true}, 9, [&](int c) {
+        order.push_back(c);
+        elsewhere = elsewhere || std::this_thread::get_id() != caller;
+    });
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_FALSE(elsewhere);
+}
+
+TEST(ParallelChunks, ChunksThatWouldBeginAfterACancelAreSkipped) {
+    for (const bool sequential : {true, false}) {
+        parallel::Progress progress;
+        std::atomic<int> begun{0};
+        // The chunk that cancels is begun; in a sequential run none after it,
+        // in a parallel one at most those already begun on the other cores.
+        parallel::forChunks(parallel::RunControl{1, &progress, sequential}, 1000, [&](int c) {
+            ++begun;
+            if (c == 3) progress.cancel = true;
+        });
+        if (sequential)
+            EXPECT_EQ(begun.load(), 4);
+        else
+            EXPECT_LT(begun.load(), 1000);
+        progress.cancel = true;
+        begun = 0;
+        parallel::forChunks(parallel::RunControl{1, &progress, sequential}, 50, [&](int) { ++begun; });
+        EXPECT_EQ(begun.load(), 0) << "sequential " << sequential;
+    }
+}
+
+TEST(ParallelProgress, PerMilleIsDoneOverTotalRoundedDown) {
+    struct Case {
+        std::int64_t done, total;
+        int perMille;
+    };
+    // 1/3 = 0.333… → 333; 10¹⁸ draws would overflow done × 1000 in 64 bits.
+    for (const Case k :
+         {Case{0, 0, 0}, Case{5, 0, 0}, Case{0, 10, 0}, Case{1, 3, 333}, Case{2, 3, 666}, Case{10, 10, 1000},
+          Case{12, 10, 1000}, Case{500'000'000'000'000'000, 1'000'000'000'000'000'000, 500}}) {
+        parallel::Progress p;
+        p.total = k.total;
+        p.done = k.done;
+        EXPECT_EQ(p.perMille(), k.perMille) << k.done << " of " << k.total;
+    }
+}
+
+TEST(ParallelRunControl, WithoutAProgressNothingIsCountedOrCancelled) {
+    const parallel::RunControl alone;
+    alone.setTotal(10);
+    alone.advance(3);
+    EXPECT_FALSE(alone.cancelled());
+    parallel::Progress p;
+    const parallel::RunControl watched{7, &p};
+    watched.setTotal(10);
+    watched.advance(3);
+    EXPECT_EQ(p.total.load(), 10);
+    EXPECT_EQ(p.done.load(), 3);
+    p.cancel = true;
+    EXPECT_TRUE(watched.cancelled());
 }
 
 } // namespace

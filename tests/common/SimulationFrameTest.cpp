@@ -1,13 +1,8 @@
-// The hosting contract: the information button, and a frame that is closed
-// while one of its handlers processes pending events stays alive until that
-// handler has returned.
+// The hosting contract: the information button, and a closed frame goes at once.
 #include "common/SimulationFrame.h"
 #include "support/ScreenTest.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QPointer>
-#include <QTimer>
 
 class SimulationFrameTest : public ScreenTest {};
 
@@ -25,27 +20,7 @@ TEST_F(SimulationFrameTest, InformationButtonOpensTheExplanation) {
     EXPECT_TRUE(links[0].startsWith("https://"));
 }
 
-TEST_F(SimulationFrameTest, ClosingDuringAHandlerWaitsForItToReturn) {
-    auto* frame = new SimulationFrame(nullptr, QStringLiteral("/x.pdf"));
-    QPointer<SimulationFrame> alive(frame);
-    int steps = 0;
-    {
-        SimulationFrame::BusyScope busy(frame);
-        // The back button's click arrives while the handler processes events.
-        QTimer::singleShot(0, [frame] { frame->dispose(); });
-        while (!frame->isClosing() && steps < 1000) {
-            QCoreApplication::processEvents();
-            ++steps;
-        }
-        EXPECT_TRUE(alive); // still there: the handler has not returned
-        EXPECT_TRUE(frame->isClosing());
-    }
-    EXPECT_LT(steps, 1000);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(alive);
-}
-
-TEST_F(SimulationFrameTest, ClosingAnIdleFrameFreesItAtOnce) {
+TEST_F(SimulationFrameTest, ClosingAFrameFreesItAtOnce) {
     auto* frame = new SimulationFrame(nullptr, QStringLiteral("/x.pdf"));
     QPointer<SimulationFrame> alive(frame);
     frame->dispose();

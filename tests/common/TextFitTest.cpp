@@ -4,10 +4,12 @@
 // shown text must fit its widget in width and height, lie inside what its
 // ancestors show, and not run under a widget painted above it; grid headers
 // and cells must be as wide as their texts, list rows as their items, and
-// no two marks a chart draws may overlap.
+// a mark a chart draws may overlap no other mark, cover no data point but
+// its own, lie on no axis line and be cut by nothing, also zoomed in.
 #include "common/Chart.h"
 #include "nuclear/uQMNuclearPhysicsDatabase.h"
 #include "shell/Unit1.h"
+#include "support/ChartMarkCheck.h"
 #include "support/ScreenTest.h"
 
 #include <QAbstractScrollArea>
@@ -435,26 +437,21 @@ public:
             if (chart->isVisibleTo(window) && chart->window() == window) marks(chart);
     }
 
-    /// The chart layer's marks: no two of those it draws overlap.
-    void marks(const Chart* chart) {
-        const std::vector<ChartMark> drawn = chart->drawnMarks();
-        for (std::size_t i = 0; i < drawn.size(); ++i) {
-            ++checked;
-            for (std::size_t j = i + 1; j < drawn.size(); ++j) {
-                const QRectF both = drawn[i].frame.intersected(drawn[j].frame);
-                if (both.width() <= 0 || both.height() <= 0) continue;
-                const auto where = [](const ChartMark& m) {
-                    return QStringLiteral("'%1' (%2, point %3)")
-                        .arg(m.text, m.series ? m.series->title() : QString())
-                        .arg(m.index);
-                };
-                misfits.push_back({nameOf(chart, QString()), drawn[i].text,
-                                   QStringLiteral("mark %1 overlaps mark %2 by %3×%4 px")
-                                       .arg(where(drawn[i]), where(drawn[j]))
-                                       .arg(both.width(), 0, 'f', 1)
-                                       .arg(both.height(), 0, 'f', 1)});
-            }
-        }
+    /// The chart layer's marks: none overlaps another, covers a data point
+    /// other than its own, lies on an axis line or is cut; a chart that
+    /// zooms is checked once more zoomed in around its middle point.
+    void marks(Chart* chart) {
+        chartMarks(chart, QString());
+        if (!chart->zoomEnabled() || chart->zoomed() || !markcheck::zoomAroundMiddlePoint(chart, 0.25)) return;
+        chartMarks(chart, QStringLiteral(" (zoomed in)"));
+        markcheck::dragZoomOut(chart);
+    }
+
+    void chartMarks(const Chart* chart, const QString& state) {
+        const markcheck::ChartScene scene = markcheck::sceneOf(*chart);
+        checked += int(scene.marks.size());
+        for (const markcheck::MarkFault& f : markcheck::markFaults(scene))
+            misfits.push_back({nameOf(chart, QString()) + state, f.text, f.what});
     }
 };
 
@@ -478,6 +475,17 @@ void settle(QWidget* window) {
             return still;
         },
         1000);
+}
+
+/// Expects what was reported of `name` in `found` to contain `what`, or
+/// nothing to be reported of it when `what` is empty.
+void expectReported(std::map<QString, QString>& found, const char* name, const char* what) {
+    SCOPED_TRACE(name);
+    const QString reported = found[QLatin1String(name)];
+    if (*what)
+        EXPECT_TRUE(reported.contains(QLatin1String(what))) << reported.toStdString();
+    else
+        EXPECT_TRUE(reported.isEmpty()) << reported.toStdString();
 }
 
 /// The checker itself on a small window with one planted fault of each kind
@@ -540,16 +548,44 @@ TEST(TextFitCheck, FindsEachKindOfMisfitAndPassesFittingTexts) {
         {"grid", "header of column 1"},
         {"edit", " px in "},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.widget);
-        const QString what = found[QLatin1String(c.widget)];
-        if (*c.what)
-            EXPECT_TRUE(what.contains(QLatin1String(c.what))) << what.toStdString();
-        else
-            EXPECT_TRUE(what.isEmpty()) << what.toStdString();
-    }
+    for (const auto& c : cases)
+        expectReported(found, c.widget, c.what);
     EXPECT_TRUE(found[QStringLiteral("grid")].contains(QStringLiteral("cell (column 0, row 1)")))
         << found[QStringLiteral("grid")].toStdString();
+}
+
+/// The mark check on a planted chart scene: one mark of each fault and one
+/// that stands free beside its own point.
+TEST(TextFitCheck, FindsEachKindOfMarkFaultAndPassesAFreeMark) {
+    markcheck::ChartScene scene;
+    scene.plot = QRectF(100, 50, 400, 300);
+    scene.axisLines = {QRectF(100, 50, 6, 300), QRectF(100, 344, 400, 6)}; // left and bottom, ticks inwards
+    for (int i = 0; i < 2; ++i)
+        scene.points.push_back({nullptr, i, QRectF(195.5 + 100 * i, 195.5, 9, 9)});
+    const auto mark = [&](int index, const char* text, const QRectF& frame) {
+        scene.marks.push_back({nullptr, index, QLatin1String(text), frame});
+    };
+    mark(0, "free", QRectF(180, 180, 40, 14)); // just above its own point 0
+    mark(2, "overPoint", QRectF(285, 190, 40, 14));
+    mark(3, "onAxis", QRectF(103, 100, 40, 14));
+    mark(4, "onTicks", QRectF(200, 331, 40, 14));
+    mark(5, "cut", QRectF(470, 80, 30, 14));
+    mark(6, "overlapping", QRectF(250, 60, 40, 14));
+    mark(7, "overlapped", QRectF(270, 65, 40, 14));
+    std::map<QString, QString> found;
+    for (const markcheck::MarkFault& f : markcheck::markFaults(scene))
+        found[f.text] += f.what + QStringLiteral("; ");
+    const struct {
+        const char* text;
+        const char* what; ///< part of the report, empty when the mark is free
+    } cases[] = {{"free", ""},
+                 {"overPoint", "covers point 1"},
+                 {"onAxis", "lies on the axis line"},
+                 {"onTicks", "lies on the axis line"},
+                 {"cut", "cut by the plot area"},
+                 {"overlapping", "overlaps mark 'overlapped'"}};
+    for (const auto& c : cases)
+        expectReported(found, c.text, c.what);
 }
 
 struct Screen {
@@ -591,7 +627,7 @@ protected:
             const QRect tab = bar->tabRect(i);
             // A click on the tab as the user makes it (the screens build
             // some pages when their tab is first clicked).
-            if (bar->isVisible() && bar->rect().contains(tab))
+            if (bar->isVisible() && bar->rect().contains(tab.center()))
                 QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, tab.center());
             if (outer->currentIndex() != i) outer->setCurrentIndex(i);
             settle(window);

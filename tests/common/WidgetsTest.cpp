@@ -100,6 +100,66 @@ TEST_F(WidgetsTest, CheckBoxMemoRadioAndToolButtonDrawTheirCaptionInTheirColourO
     }
 }
 
+TEST_F(WidgetsTest, ADisabledButtonGreysItsTextAndADisabledReadOutKeepsItsColour) {
+    using Build = std::function<QWidget*(QWidget*)>;
+    const QString text = QStringLiteral("MMMMMMMM");
+    const QRect place(10, 30, 220, 40);
+    const QColor crimson = ui::colors::crimson;
+    const struct {
+        const char* kind;
+        Build build;
+        bool greyed;
+    } cases[] = {
+        {"push button", [&](QWidget* p) { return ui::button(p, "Button1", text, place, crimson); }, true},
+        {"radio button", [&](QWidget* p) { return ui::radioButton(p, "RadioButton1", text, place, crimson); }, true},
+        {"check box", [&](QWidget* p) { return ui::checkBox(p, "CheckBox1", text, place, true, crimson); }, true},
+        {"tool button", [&](QWidget* p) { return ui::toolButton(p, "SpeedButton1", text, QString(), place, crimson); },
+         true},
+        // Takes its colour from the box's caption, but not when disabled.
+        {"radio button in a crimson box",
+         [&](QWidget* p) {
+             QGroupBox* box = ui::groupBox(p, "GroupBox1", QStringLiteral("M"), p->rect(), crimson);
+             return ui::radioButton(box, "RadioButton2", text, place);
+         },
+         true},
+        {"check box in a crimson box",
+         [&](QWidget* p) {
+             QGroupBox* box = ui::groupBox(p, "GroupBox2", QStringLiteral("M"), p->rect(), crimson);
+             return ui::checkBox(box, "CheckBox2", text, place, false);
+         },
+         true},
+        {"read-out",
+         [&](QWidget* p) {
+             QLineEdit* e = ui::readOut(p, "Edit1", place, crimson);
+             e->setText(text);
+             return e;
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        QWidget window;
+        window.resize(240, 80);
+        QWidget* w = c.build(&window);
+        window.show();
+        w->setEnabled(true);
+        const QRect area = w->geometry().translated(w->parentWidget()->mapTo(&window, QPoint()));
+        const int enabledRed = countNear(window.grab().toImage(), area, crimson);
+        w->setEnabled(false);
+        const QImage disabled = window.grab().toImage();
+        const int disabledRed = countNear(disabled, area, crimson);
+        EXPECT_GT(enabledRed, 40);
+        if (c.greyed) {
+            EXPECT_EQ(disabledRed, 0);
+            // The text is still drawn, in the platform's grey for it.
+            const QColor grey = QApplication::palette(w).color(QPalette::Disabled, QPalette::ButtonText);
+            EXPECT_GT(countNear(disabled, area, grey), 40);
+        } else {
+            EXPECT_GE(disabledRed, enabledRed * 9 / 10); // the field's face differs a little
+        }
+    }
+}
+
 TEST_F(WidgetsTest, BuiltControlsCarryTheirNameStateAndRange) {
     QWidget window;
     QCheckBox* ticked =

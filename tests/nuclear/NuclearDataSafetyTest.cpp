@@ -6,8 +6,8 @@
 // screen: real clicks on Backup, Restore and Factory Reset, typed cells.
 #include "nuclear/NuclearPhysicsFixture.h"
 
-#include <QClipboard>
-#include <QDir>
+#include "common/Numbers.h"
+
 #include <QProcess>
 #include <QPushButton>
 #include <unistd.h>
@@ -16,10 +16,17 @@ namespace {
 
 enum class Damage { Empty, Garbage, Pages5To7 };
 
-// The words the message names the problem with.
-const char* damageWords(Damage d) {
-    return d == Damage::Pages5To7 ? "the file is damaged (SQLite's integrity check: "
-                                  : "it is not a readable database of elements and isotopes (";
+// The words the messages name the problem with: the program's own, never
+// the engine's report of pages and error codes.
+QString damageWords(Damage d) {
+    return d == Damage::Pages5To7 ? QStringLiteral("its contents fail the integrity check")
+                                  : QStringLiteral("it is not a database of elements and isotopes");
+}
+const QString kWhatToDo =
+    QStringLiteral("To replace it, restore your personal backup or reset the database to factory settings.");
+QString damagedAtOpening(Damage d) {
+    return "Could not establish a connection to the Element database: Element.db is damaged (" + damageWords(d) +
+           "). " + kWhatToDo;
 }
 
 const char* damageName(Damage d) {
@@ -86,31 +93,23 @@ private:
 
 class NuclearDataSafetyTest : public NuclearPhysicsTest {
 protected:
-    void TearDown() override {
-        elementdb::setBeforeRenameHook(nullptr);
-        NuclearPhysicsTest::TearDown();
-    }
-    // Renames hydrogen in the element grid and posts it with the navigator.
-    void renameHydrogen(const QString& name) {
-        typeIntoCell(frame->StringGrid1, 0, 2, name);
-        click(frame->BindNavigator1->button(DataNavigator::Post));
-    }
-    QString hydrogenName() const { return frame->StringGrid1->model()->index(0, 2).data().toString(); }
-    // Pastes `text` into a cell as a user does: F2, select all, Ctrl+V, Enter.
-    static void pasteIntoCell(DataGrid* grid, int row, int column, const QString& text) {
-        QApplication::clipboard()->setText(text);
+    // Types "Water", then `character` as a keyboard (or input method) sends
+    // one that has no key of its own, then "stof", and presses Enter.
+    static void typeAround(DataGrid* grid, int row, int column, const QString& character) {
         clickCell(grid, row, column);
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_F2);
         QWidget* editor = QApplication::focusWidget();
         ASSERT_NE(editor, grid);
-        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        typeKeys(editor, "Water");
+        QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, character, Qt::NoModifier);
+        QTest::keyClicks(editor, "stof");
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents();
     }
-    QStringList leftOverTemporaryFiles() const {
-        return QDir(dir.path()).entryList({QStringLiteral("Element*.db.*")}, QDir::Files);
+    void TearDown() override {
+        elementdb::setBeforeRenameHook(nullptr);
+        NuclearPhysicsTest::TearDown();
     }
 };
 
@@ -124,12 +123,9 @@ TEST_F(NuclearDataSafetyTest, ADamagedBackupReplacesNothing) {
         const QByteArray before = bytesOf(working());
         messages->messages.clear();
         click(frame->Button10);
-        ASSERT_EQ(messages->messages.size(), 1) << messages->messages.join('|').toStdString();
-        EXPECT_TRUE(messages->messages.first().startsWith("The personal backup Element_BackUp.db is damaged, so it "
-                                                          "was not restored and Element.db is unchanged: "))
-            << messages->messages.first().toStdString();
-        EXPECT_TRUE(messages->messages.first().contains(damageWords(damage)))
-            << messages->messages.first().toStdString();
+        EXPECT_EQ(messages->messages, QStringList("The personal backup Element_BackUp.db is damaged, so it was not "
+                                                  "restored and Element.db is unchanged: " +
+                                                  damageWords(damage) + "."));
         EXPECT_EQ(bytesOf(working()), before);
         EXPECT_TRUE(elementdb::isOpen());
         EXPECT_EQ(hydrogenName(), "Waterstof");
@@ -143,9 +139,7 @@ TEST_F(NuclearDataSafetyTest, ADamagedWorkingCopyIsNeverBackedUp) {
         writeDamaged(working(), damage);
         messages->messages.clear();
         open();
-        ASSERT_EQ(messages->messages.size(), 1) << messages->messages.join('|').toStdString();
-        EXPECT_TRUE(
-            messages->messages.first().startsWith("Could not establish a connection to the Element database: "));
+        EXPECT_EQ(messages->messages, QStringList(damagedAtOpening(damage)));
         EXPECT_FALSE(frame->Button8->isEnabled());
         click(frame->Button8);
         EXPECT_FALSE(QFile::exists(backup()));
@@ -160,20 +154,16 @@ TEST_F(NuclearDataSafetyTest, ADamagedWorkingCopyIsNeverBackedUp) {
     writeDamaged(working(), Damage::Pages5To7);
     messages->messages.clear();
     click(frame->Button8);
-    ASSERT_EQ(messages->messages.size(), 1) << messages->messages.join('|').toStdString();
-    EXPECT_TRUE(messages->messages.first().startsWith(
-        "The working database Element.db is damaged, so no backup was made and the old backup is kept: "))
-        << messages->messages.first().toStdString();
+    EXPECT_EQ(messages->messages, QStringList("The working database Element.db is damaged, so no backup was made and "
+                                              "the old backup is kept: its contents fail the integrity check. " +
+                                              kWhatToDo));
     EXPECT_EQ(bytesOf(backup()), goodBackup);
 }
 
 TEST_F(NuclearDataSafetyTest, PartlyOverwrittenWorkingCopyIsReportedOnceAtOpening) {
     writeDamaged(working(), Damage::Pages5To7);
     open();
-    ASSERT_EQ(messages->messages.size(), 1);
-    EXPECT_TRUE(messages->messages.first().startsWith("Could not establish a connection to the Element database: the "
-                                                      "file is damaged (SQLite's integrity check: "))
-        << messages->messages.first().toStdString();
+    EXPECT_EQ(messages->messages, QStringList(damagedAtOpening(Damage::Pages5To7)));
     EXPECT_FALSE(elementdb::isOpen());
     // Restore and reset still mend it; the damaged file is not copied.
     click(frame->Button11);
@@ -185,47 +175,93 @@ TEST_F(NuclearDataSafetyTest, PartlyOverwrittenWorkingCopyIsReportedOnceAtOpenin
 TEST_F(NuclearDataSafetyTest, NumberCellsKeepFiniteValuesInTheirRange) {
     open();
     clickCell(frame->StringGrid1, 25, 2); // iron
-    const int fe56 = isotopeRow(56);
-    ASSERT_GE(fe56, 0);
+    ASSERT_GE(isotopeRow(56), 0);
+    // A mass shows with six decimals: below 0.000001 its cell would read
+    // "0.000000", so that is the smallest mass taken.
+    const QString massRange = "(at least " + num::shortest(0.000001) + ").";
     struct Case {
         int column;
         const char* typed;
-        const char* message; ///< empty: accepted
-        const char* sql;     ///< the stored value afterwards, as text
+        QString message; ///< empty: accepted
+        const char* sql; ///< the stored value afterwards, as text
         const char* stored;
     } const cases[] = {
         {5, "NAN", "'NAN' is not a valid floating point value", "MassaAtoom", "55.93494"},
         {5, "inf", "'inf' is not a valid floating point value", "MassaAtoom", "55.93494"},
         {6, "-INF", "'-INF' is not a valid floating point value", "Massaoverschot", "-60.61"},
-        {5, "0", "The value '0' is out of range for field 'MassaAtoom' (greater than 0).", "MassaAtoom", "55.93494"},
-        {5, "-55.9", "The value '-55.9' is out of range for field 'MassaAtoom' (greater than 0).", "MassaAtoom",
+        {5, "0", "The value '0' is out of range for field 'MassaAtoom' " + massRange, "MassaAtoom", "55.93494"},
+        {5, "-55.9", "The value '-55.9' is out of range for field 'MassaAtoom' " + massRange, "MassaAtoom", "55.93494"},
+        {5, "1e-320", "The value '1e-320' is out of range for field 'MassaAtoom' " + massRange, "MassaAtoom",
+         "55.93494"},
+        {5, "0.0000009", "The value '0.0000009' is out of range for field 'MassaAtoom' " + massRange, "MassaAtoom",
          "55.93494"},
         {9, "100.5", "The value '100.5' is out of range for field 'Voorkomen' (0 to 100).", "Voorkomen", "91.754"},
         {9, "-1", "The value '-1' is out of range for field 'Voorkomen' (0 to 100).", "Voorkomen", "91.754"},
-        {11, "-3e5", "The value '-3e5' is out of range for field 'HalfwaardetijdSeconden' (greater than 0).",
+        {11, "-3e5", "The value '-3e5' is out of range for field 'HalfwaardetijdSeconden' (at least 0).",
          "ifnull(HalfwaardetijdSeconden, 'NULL')", "NULL"},
+        // Too small for a double: it would read as 0, a value never typed.
+        {9, "1e-400", "'1e-400' is not a valid floating point value", "Voorkomen", "91.754"},
+        {6, "-2.5E-400", "'-2.5E-400' is not a valid floating point value", "Massaoverschot", "-60.61"},
+        {11, "0.01e-330", "'0.01e-330' is not a valid floating point value", "ifnull(HalfwaardetijdSeconden, 'NULL')",
+         "NULL"},
+        // Neutrons from 0, mass numbers from 1 (the calculations divide by it).
+        {3, "-1", "The value '-1' is out of range for field 'AantalNeutronen' (at least 0).", "AantalNeutronen", "30"},
+        {4, "0", "The value '0' is out of range for field 'Massagetal' (at least 1).", "Massagetal", "56"},
+        {4, "-56", "The value '-56' is out of range for field 'Massagetal' (at least 1).", "Massagetal", "56"},
         // Values the columns do hold: a negative mass excess, the limits of
-        // the abundance.
+        // the abundance and of the half-life, a zero written with a large
+        // exponent, the smallest mass, no neutrons.
         {6, "-60.5", "", "Massaoverschot", "-60.5"},
         {9, "100", "", "Voorkomen", "100"},
-        {9, "0", "", "Voorkomen", "0"},
+        {9, "0e-999", "", "Voorkomen", "0"},
+        {11, "0", "", "ifnull(HalfwaardetijdSeconden, 'NULL')", "0"},
+        {5, "0.000001", "", "round(MassaAtoom * 1e6)", "1"},
+        {3, "0", "", "AantalNeutronen", "0"},
+        {4, "1", "", "Massagetal", "1"}, // last: the row is found by its mass number 56
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         messages->messages.clear();
+        const QByteArray before = bytesOf(working());
         typeIntoCell(frame->StringGrid2, isotopeRow(56), c.column, QString::fromUtf8(c.typed));
         click(frame->BindNavigator2->button(DataNavigator::Post));
-        EXPECT_EQ(messages->messages.join('|'), QString::fromUtf8(c.message));
+        EXPECT_EQ(messages->messages.join('|'), c.message);
         if (frame->FDQuery2->state() != DataSet::Browse) click(frame->BindNavigator2->button(DataNavigator::Cancel));
         EXPECT_EQ(stored(QStringLiteral("SELECT %1 FROM Isotopen WHERE Volgnummer = 21").arg(c.sql)).toString(),
                   QString::fromUtf8(c.stored));
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(bytesOf(working()), before); // a refusal writes nothing
+        }
     }
+    EXPECT_EQ(frame->StringGrid2->model()->index(isotopeRow(1), 5).data().toString(), "0.000001");
     // The element grid's atomic mass too.
-    messages->messages.clear();
-    typeIntoCell(frame->StringGrid1, 0, 3, "NaN");
-    EXPECT_EQ(messages->messages.join('|'), "'NaN' is not a valid floating point value");
-    EXPECT_EQ(stored("SELECT RelatieveAtoomMassa FROM ElementenTabel WHERE AantalProtonen = 1").toDouble(),
-              1.00797094212817);
+    for (const QString& typed : {QStringLiteral("NaN"), QStringLiteral("1e-320")}) {
+        messages->messages.clear();
+        const QByteArray before = bytesOf(working());
+        typeIntoCell(frame->StringGrid1, 0, 3, typed);
+        EXPECT_EQ(messages->messages.join('|'),
+                  typed == "NaN" ? "'NaN' is not a valid floating point value"
+                                 : "The value '1e-320' is out of range for field 'RelatieveAtoomMassa' " + massRange);
+        EXPECT_EQ(stored("SELECT RelatieveAtoomMassa FROM ElementenTabel WHERE AantalProtonen = 1").toDouble(),
+                  1.00797094212817);
+        EXPECT_EQ(bytesOf(working()), before);
+    }
+}
+
+TEST_F(NuclearDataSafetyTest, AHalfLifeOfZeroReadsAsStable) {
+    open(); // hydrogen: tritium's half-life is 390000000 s
+    const int tritium = isotopeRow(3);
+    ASSERT_GE(tritium, 0);
+    typeIntoCell(frame->StringGrid2, tritium, 11, "0");
+    click(frame->BindNavigator2->button(DataNavigator::Post));
+    EXPECT_TRUE(messages->messages.isEmpty()) << messages->messages.join('|').toStdString();
+    EXPECT_EQ(fileValue(working(), "SELECT typeof(HalfwaardetijdSeconden) || ' ' || HalfwaardetijdSeconden FROM "
+                                   "Isotopen WHERE Volgnummer = 3")
+                  .toString(),
+              "real 0.0");
+    clickCell(frame->StringGrid2, isotopeRow(3), 1);
+    click(frame->Button7);
+    EXPECT_EQ(messages->messages, QStringList("This isotope is stable !"));
 }
 
 TEST_F(NuclearDataSafetyTest, ControlCharactersAreRefusedAndShownWhole) {
@@ -247,14 +283,63 @@ TEST_F(NuclearDataSafetyTest, ControlCharactersAreRefusedAndShownWhole) {
     EXPECT_EQ(frame->FDQuery2->state(), DataSet::Browse);
 }
 
+TEST_F(NuclearDataSafetyTest, InvisibleFormatCharactersAreRefusedAndShownAsMarks) {
+    open();
+    const QString shown = QString(QChar(0xFFFD)); // how the message shows them
+    struct Case {
+        const char* what;
+        QString character;
+        bool typed; ///< typed on the keyboard, else pasted
+    } const cases[] = {
+        {"right-to-left override", QStringLiteral("\u202E"), true},
+        {"zero-width space", QStringLiteral("\u200B"), true},
+        {"soft hyphen", QStringLiteral("\u00AD"), false},
+        {"byte-order mark", QStringLiteral("\uFEFF"), false},
+        {"left-to-right isolate", QStringLiteral("\u2066"), false},
+        {"language tag (outside the basic plane)", QString::fromUcs4(U"\U000E0001"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray before = bytesOf(working());
+        messages->messages.clear();
+        if (c.typed)
+            typeAround(frame->StringGrid1, 0, 2, c.character);
+        else
+            pasteIntoCell(frame->StringGrid1, 0, 2, "Water" + c.character + "stof");
+        EXPECT_EQ(messages->messages, QStringList("The text 'Water" + shown +
+                                                  "stof' holds an invisible format character, which field 'Naam' "
+                                                  "does not take."));
+        EXPECT_EQ(frame->FDQuery1->state(), DataSet::Browse);
+        messages->messages.clear();
+        pasteIntoCell(frame->StringGrid2, 0, 5, "1.5" + c.character);
+        EXPECT_EQ(messages->messages, QStringList("'1.5" + shown + "' is not a valid floating point value"));
+        EXPECT_EQ(frame->FDQuery2->state(), DataSet::Browse);
+        EXPECT_EQ(bytesOf(working()), before);
+    }
+    EXPECT_EQ(hydrogenName(), "Hydrogen");
+}
+
+TEST_F(NuclearDataSafetyTest, ALongTextIsQuotedByItsFirstFortyCharacters) {
+    open();
+    const QByteArray before = bytesOf(working());
+    pasteIntoCell(frame->StringGrid1, 0, 2, QString(3000, QLatin1Char('x')));
+    EXPECT_EQ(messages->messages, QStringList("The text '" + QString(40, QLatin1Char('x')) +
+                                              "\u2026' is too long for field 'Naam' (at most 30 characters)."));
+    EXPECT_EQ(bytesOf(working()), before);
+}
+
 TEST_F(NuclearDataSafetyTest, AReadOnlyWorkingCopyOrFolderIsToldInTheProgramsWords) {
     struct Case {
         const char* what;
         bool folder;
         const char* reason; ///< the end of the message
+        const char* reset;  ///< how Factory Reset's message starts
     } const cases[] = {
-        {"read-only file", false, "Element.db is read-only."},
-        {"read-only folder", true, "is read-only (SQLite writes a journal file beside the database)."},
+        // A read-only file is not replaced at all; a read-only folder takes
+        // no new file.
+        {"read-only file", false, "Element.db is read-only.", "The element database cannot be written: "},
+        {"read-only folder", true, "is read-only (SQLite writes a journal file beside the database).",
+         "Error during factory reset: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -286,7 +371,7 @@ TEST_F(NuclearDataSafetyTest, AReadOnlyWorkingCopyOrFolderIsToldInTheProgramsWor
         messages->messages.clear();
         click(frame->Button11);
         ASSERT_EQ(messages->messages.size(), 1) << messages->messages.join('|').toStdString();
-        EXPECT_TRUE(messages->messages.first().startsWith("Error during factory reset: "));
+        EXPECT_TRUE(messages->messages.first().startsWith(QString::fromUtf8(c.reset)));
         EXPECT_TRUE(elementdb::isOpen());
         EXPECT_EQ(frame->FDQuery1->recordCount(), 118);
         EXPECT_EQ(frame->Label2->text(), kHydrogenTitle);
@@ -346,11 +431,11 @@ TEST_F(NuclearDataSafetyTest, AWriteStoppedBeforeItsRenameLeavesTheOldFile) {
         EXPECT_EQ(written,
                   c.workingChanges ? (QString(c.button) == "Restore" ? backupBefore : factoryBytes()) : workingBefore);
         EXPECT_EQ(leftOverTemporaryFiles().size(), 1);
-        for (const QString& name : leftOverTemporaryFiles())
-            QFile::remove(dir.filePath(name));
-        // After the "restart" the user's data is there.
+        // After the "restart" the user's data is there, and the screen has
+        // removed the copy the crash left.
         open();
         EXPECT_EQ(hydrogenName(), "Waterstof");
+        EXPECT_TRUE(leftOverTemporaryFiles().isEmpty()) << leftOverTemporaryFiles().join(' ').toStdString();
     }
 }
 

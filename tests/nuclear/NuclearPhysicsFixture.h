@@ -9,6 +9,8 @@
 #include "support/ShownFrameTest.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -78,6 +80,29 @@ protected:
         typeKeys(editor, text);
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents(); // the view commits the editor's text from a queued call
+    }
+    // Pastes `text` into a cell as a user does: F2, select all, Ctrl+V, Enter.
+    static void pasteIntoCell(DataGrid* grid, int row, int column, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        clickCell(grid, row, column);
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_F2);
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, grid);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    // Renames hydrogen in the element grid and posts it with the navigator.
+    void renameHydrogen(const QString& name) {
+        typeIntoCell(frame->StringGrid1, 0, 2, name);
+        click(frame->BindNavigator1->button(DataNavigator::Post));
+    }
+    QString hydrogenName() const { return frame->StringGrid1->model()->index(0, 2).data().toString(); }
+    // The temporary copies a write leaves when it stops before its rename.
+    QStringList leftOverTemporaryFiles() const {
+        return QDir(dir.path()).entryList({QStringLiteral("Element*.db.*")}, QDir::Files);
     }
     int elementRow(int z) const { return z - 1; }
     int isotopeRow(int massNumber) const {

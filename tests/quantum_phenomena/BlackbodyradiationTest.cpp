@@ -4,6 +4,7 @@
 // model header) and then written in the screen's number formats by hand.
 #include "common/Chart.h"
 #include "common/Controls.h"
+#include "common/Widgets.h"
 #include "quantum_phenomena/uQMBandStrip.h"
 #include "quantum_phenomena/uQMBlackbodyradiation.h"
 #include "shell/Unit1.h"
@@ -611,6 +612,34 @@ TEST_F(BlackbodyradiationTest, BandLabelsAndLegendsStayWholeAtBothWindowSizes) {
             for (int x = plot.width() - 6; x < plot.width(); ++x)
                 for (int y = 0; y < plot.height(); y += 2)
                     ASSERT_EQ(plot.pixelColor(x, y), QColor(Qt::white)) << "something drawn at x " << x << " y " << y;
+        }
+    }
+}
+
+TEST_F(BlackbodyradiationTest, RangeChartLegendsTakeTheAxisTitlesSize) {
+    // Five entries (two fixed curves, the chosen one, λmax, Wien's law) in
+    // 12-px text: taller than five 12-px lines, lower than five 18-px ones.
+    const int line12 = QFontMetrics(ui::designFont(12)).height();
+    const int line18 = QFontMetrics(ui::designFont(18)).height();
+    frame->activateWindow();
+    QListWidget* list = frame->ListBox2;
+    auto clickRow = [&](int row) {
+        const QRect r = list->visualItemRect(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    };
+    for (const QSize size : {QSize(1280, 752), QSize(1920, 1032)}) {
+        frame->resize(size);
+        QApplication::processEvents();
+        for (const int row : {6, 4}) { // 6000 - 30.000 K, then another range
+            clickRow(0);
+            clickRow(row);
+            Chart* chart = find<Chart>(frame, qPrintable(visibleCharts()));
+            SCOPED_TRACE(std::to_string(size.width()) + " " + chart->objectName().toStdString());
+            chart->replotNow();
+            const QRect legend = chart->legendRect();
+            EXPECT_GT(legend.height(), 5 * line12);
+            EXPECT_LT(legend.height(), 5 * line18);
+            EXPECT_LT(legend.width(), chart->width() / 5); // 18-px text took a quarter at 1280
         }
     }
 }

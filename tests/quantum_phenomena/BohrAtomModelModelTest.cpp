@@ -9,6 +9,9 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
+#include <utility>
+#include <vector>
 
 using namespace bohr;
 
@@ -203,6 +206,79 @@ TEST(BohrAtomModelModel, UserOrbitIsDrawnOnItsOwnCircle) {
     a.advance(1, drawn);
     EXPECT_TRUE(relNear(5.291772109060855e-07, a.x())); // the read-out keeps the true radius
     EXPECT_FLOAT_EQ(drawn[0].x, 775.0f);
+}
+
+TEST(BohrAtomModelModel, ARemappedDrawingKeepsTheElectronsPlaceAndTrail) {
+    // Orbit 1 drawn 400 px to 100 a₀ about (400, 300), then 200 px about
+    // (200, 300): every drawn point moves half as far from the new centre.
+    const Constants k = derivedConstants();
+    const auto q = ComputeOrbitQuantities(1, k);
+    ASSERT_TRUE(q);
+    ElectronAnimation a;
+    a.reset(q->radius, q->period, q->radius, PlotMapping{400, 300, 400, k.modelScale});
+    std::vector<TrailPoint> drawn;
+    a.advance(39, drawn); // step 39 is a hair past the top: (400, 296)
+    const std::vector<TrailPoint> before = a.trail();
+    const double time = a.elapsedTime(), angle = a.angle();
+    a.remap(PlotMapping{200, 300, 200, k.modelScale});
+    EXPECT_EQ(a.stepCount(), 39);
+    EXPECT_EQ(a.elapsedTime(), time);
+    EXPECT_EQ(a.angle(), angle);
+    ASSERT_EQ(a.trail().size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_FLOAT_EQ(a.trail()[i].x, 200 + (before[i].x - 400) / 2) << i;
+        EXPECT_FLOAT_EQ(a.trail()[i].y, 300 + (before[i].y - 300) / 2) << i;
+    }
+    // The electron stays at step 39's angle, 90.0101°, on the 2 px circle.
+    const double rad = 3.141592653589793 / 180;
+    EXPECT_NEAR(a.electronPoint().x, 200 + 2 * std::cos(90.0101 * rad), 0.001);
+    EXPECT_NEAR(a.electronPoint().y, 300 - 2 * std::sin(90.0101 * rad), 0.001);
+    // Step 40 goes on at the new scale, 2.3687° further.
+    drawn.clear();
+    a.advance(1, drawn);
+    EXPECT_NEAR(drawn[0].x, 200 + 2 * std::cos(92.3788 * rad), 0.001);
+    EXPECT_NEAR(drawn[0].y, 300 - 2 * std::sin(92.3788 * rad), 0.001);
+    // After many turns the trail keeps its first: orbit 1 takes 151.98
+    // steps a turn (T₁ = 1.5198e-16 s), so the start point and 152 steps.
+    a.advance(1000, drawn);
+    ASSERT_EQ(a.trail().size(), 1041u);
+    const TrailPoint first152 = a.trail()[152];
+    a.remap(PlotMapping{400, 300, 400, k.modelScale});
+    EXPECT_EQ(a.stepCount(), 1040);
+    ASSERT_EQ(a.trail().size(), 153u);
+    EXPECT_FLOAT_EQ(a.trail()[152].x, 400 + (first152.x - 200) * 2);
+    // A drawing that had no width leaves no trail to place.
+    a.remap(PlotMapping{0, 0, 0, k.modelScale});
+    a.remap(PlotMapping{200, 300, 200, k.modelScale});
+    EXPECT_TRUE(a.trail().empty());
+}
+
+TEST(BohrAtomModelModel, DistinctPixelsTakeEachPixelOnceInTheOrderFirstReached) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<TrailPoint> points = {
+        {2.2f, 1.9f}, {2.8f, 1.1f},                               // one pixel, (2, 1)
+        {0.0f, 0.0f}, {3.99f, 2.99f},                             // the corners of a 4 × 3 drawing
+        {4.0f, 1.0f}, {1.0f, 3.0f},   {-0.1f, 1.0f}, {nan, 1.0f}, // outside
+        {2.5f, 1.5f}, {0.5f, 0.5f},                               // again
+    };
+    const std::vector<TrailPoint> pixels = distinctPixels(points, 4, 3);
+    const std::vector<std::pair<float, float>> expected = {{2, 1}, {0, 0}, {3, 2}};
+    ASSERT_EQ(pixels.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(pixels[i].x, expected[i].first) << i;
+        EXPECT_EQ(pixels[i].y, expected[i].second) << i;
+    }
+    EXPECT_TRUE(distinctPixels(points, 0, 3).empty());
+    // A million steps round orbit 1 (152 a turn) cover its circle's pixels:
+    // a radius of 4 px has fewer than 2π · 4 + 8 of them.
+    const Constants k = derivedConstants();
+    ElectronAnimation a;
+    a.reset(k.bohrRadius, 1.5198298460691225e-16, k.bohrRadius, PlotMapping{100, 100, 400, k.modelScale});
+    std::vector<TrailPoint> drawn;
+    a.advance(1'000'000, drawn);
+    const std::size_t circle = distinctPixels(a.trail(), 200, 200).size();
+    EXPECT_GT(circle, 16u);
+    EXPECT_LT(circle, 34u);
 }
 
 TEST(BohrAtomModelModel, TrailKeepsAtMostItsCapacity) {

@@ -412,6 +412,77 @@ TEST_F(BohrAtomModelTest, ResizeRescalesAndRestartsTheTrail) {
     }
 }
 
+TEST_F(BohrAtomModelTest, APanelThatNarrowsTheDrawingLeavesTheElectronOnItsWay) {
+    for (const QSize size : {QSize(1280, 752), QSize(1920, 1032)}) {
+        frame->resize(size);
+        QApplication::processEvents();
+        for (int i = 0; i < 25; ++i) // a sixth of orbit 5's round (152 steps on orbit 1, × 125)
+            click(tool("SpeedButton15"));
+        const long long steps = frame->animation().stepCount();
+        const QString angle = t("Edit34"), time = t("Edit15");
+        ASSERT_EQ(steps, 25);
+        int narrowed = 0;
+        // Each panel shown and hidden again, with the mouse.
+        for (const char* toggle : {"SpeedButton2", "SpeedButton2", "SpeedButton13", "SpeedButton13"}) {
+            const int before = frame->PlotGrid1->width();
+            click(tool(toggle));
+            QApplication::processEvents();
+            narrowed += frame->PlotGrid1->width() < before;
+            SCOPED_TRACE(std::to_string(size.width()) + " after " + toggle + ", drawing " +
+                         std::to_string(frame->PlotGrid1->width()) + " wide");
+            EXPECT_EQ(frame->animation().stepCount(), steps);
+            EXPECT_EQ(t("Edit32"), "5");
+            EXPECT_EQ(t("Edit34"), angle);
+            EXPECT_EQ(t("Edit15"), time);
+            // On orbit 5's circle at the new scale, at the angle the read-out shows.
+            const QPointF centre = QRectF(frame->CircleN5->geometry()).center();
+            const QPointF e = QRectF(frame->CircleS1->geometry()).center() - centre;
+            EXPECT_NEAR(std::hypot(e.x(), e.y()), frame->CircleN5->width() / 2.0, 1.5);
+            const double degrees = std::atan2(-e.y(), e.x()) * 180 / 3.14159265358979;
+            EXPECT_NEAR(degrees, frame->animation().angle(), 1.5);
+            // Its trail is redrawn at the new scale: a dot at every point.
+            const QImage drawing = frame->PlotGrid1->drawing();
+            ASSERT_EQ(frame->animation().trail().size(), std::size_t(steps + 1));
+            for (const bohr::TrailPoint& p : frame->animation().trail()) {
+                bool dot = false;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        dot = dot || drawing.pixel(int(p.x) + dx, int(p.y) + dy) == qRgb(0, 0, 255);
+                EXPECT_TRUE(dot) << p.x << ", " << p.y;
+            }
+        }
+        if (size.width() == 1280) {
+            EXPECT_GE(narrowed, 1); // the case this guards
+        }
+        // Going on from there, not from the start.
+        click(tool("SpeedButton15"));
+        EXPECT_EQ(frame->animation().stepCount(), steps + 1);
+    }
+}
+
+TEST_F(BohrAtomModelTest, StartingTheElectronGreysTheButtonsItDisables) {
+    // "Simulation orbit electron" is dark olive green while it can be
+    // clicked, and grey while the electron runs.
+    QToolButton* start = tool("SpeedButton10");
+    auto olivePixels = [start] {
+        const QImage image = start->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor p = image.pixelColor(x, y);
+                n += std::abs(p.red() - 0x55) < 30 && std::abs(p.green() - 0x6B) < 30 && std::abs(p.blue() - 0x2F) < 30;
+            }
+        return n;
+    };
+    EXPECT_GT(olivePixels(), 20);
+    click(start);
+    ASSERT_FALSE(start->isEnabled());
+    EXPECT_EQ(olivePixels(), 0);
+    click(tool("SpeedButton14"));
+    ASSERT_TRUE(start->isEnabled());
+    EXPECT_GT(olivePixels(), 20);
+}
+
 TEST_F(BohrAtomModelTest, PanelTogglesAndInformation) {
     click(tool("SpeedButton13"));
     EXPECT_TRUE(frame->Panel1->isVisible());

@@ -220,14 +220,14 @@ TEST(HydrogenAtomModelTest, SamplerAcceptsExactlyThePointsOfThePlainComparison) 
         for (double scale : {1.0, 0.1}) {
             const double rhoMax = scale * maximumDensity(n, l, m, a0, R, 0.2 * a0);
             CloudSampler sampler(n, l, m, a0, R, rhoMax);
-            rng::seed(99);
+            rng::Stream draws(99), same(99);
             std::vector<CloudPoint> points;
-            sampler.run(1 << 30, 300000, points);
-            rng::seed(99);
             std::vector<CloudPoint> plain;
             for (int k = 0; k < 300000; ++k) {
-                const double x = R * (2 * rng::uniform() - 1), y = R * (2 * rng::uniform() - 1),
-                             z = R * (2 * rng::uniform() - 1), u = rng::uniform();
+                CloudPoint p{};
+                if (sampler.tryPoint(draws, p)) points.push_back(p);
+                const double x = R * (2 * same.uniform() - 1), y = R * (2 * same.uniform() - 1),
+                             z = R * (2 * same.uniform() - 1), u = same.uniform();
                 if (sampler.density(x, y, z) >= u * rhoMax) plain.push_back({x, y, z, 0});
             }
             ASSERT_EQ(points.size(), plain.size()) << n << " " << l << " " << m << " " << scale;
@@ -242,23 +242,22 @@ TEST(HydrogenAtomModelTest, OneSCloudNeedsAboutSixHundredThousandTries) {
     // 1/(πa₀³): π·0.99999…/1000, so 2000 points need 2000·318.3 ≈ 636,600
     // tries (σ ≈ √(2000)·318 ≈ 14,200). Within a₀ lies 1 − 5e^(−2) = 0.3233
     // of the points (σ = √(2000·0.323·0.677) = 20.9).
-    rng::seed(12345);
+    // Here on one core, one chunk after another.
     const double R = 5 * a0;
     const double rhoMax = maximumDensity(1, 0, 0, a0, R, 0.2 * a0);
     EXPECT_NEAR(rhoMax * 3.141592653589793 * a0 * a0 * a0, 1.0, 1e-12);
     CloudSampler sampler(1, 0, 0, a0, R, rhoMax);
+    CloudRun run(2000);
+    run.run(sampler, {12345, nullptr, true});
     std::vector<CloudPoint> points;
-    const long long tries = sampler.run(2000, 1'000'000'000, points);
+    run.collect(points);
     ASSERT_EQ(points.size(), 2000u);
-    EXPECT_GT(tries, 580000);
-    EXPECT_LT(tries, 695000);
+    EXPECT_GT(run.tries(), 580000);
+    EXPECT_LT(run.tries(), 695000);
     int inside = 0;
     for (const CloudPoint& p : points)
         if (radiusBin(p.r, a0) <= 3) ++inside;
     EXPECT_NEAR(inside, 646.6, 5 * 20.9);
-    // The try limit stops a run early.
-    points.clear();
-    EXPECT_EQ(sampler.run(2000, 1000, points), 1000);
 }
 
 TEST(HydrogenAtomModelTest, ParallelCloudEqualsTheChunksRunOneAfterAnother) {
@@ -277,13 +276,10 @@ TEST(HydrogenAtomModelTest, ParallelCloudEqualsTheChunksRunOneAfterAnother) {
 
         CloudRun parallelRun(c.points);
         parallel::Progress progress;
-        parallelRun.run(sampler, seed, progress);
+        parallelRun.run(sampler, {seed, &progress});
 
         CloudRun sequentialRun(c.points);
-        parallel::Progress unused;
-        std::vector<rng::Stream> streams = rng::streams(seed, sequentialRun.chunks());
-        for (int k = 0; k < sequentialRun.chunks(); ++k)
-            sequentialRun.runChunk(sampler, k, streams[static_cast<std::size_t>(k)], unused);
+        sequentialRun.run(sampler, {seed, nullptr, true});
 
         std::vector<CloudPoint> a, b;
         parallelRun.collect(a);
@@ -322,7 +318,7 @@ TEST(HydrogenAtomModelTest, ParallelOneSCloudKeepsItsStatistics) {
     const CloudSampler sampler(1, 0, 0, a0, R, maximumDensity(1, 0, 0, a0, R, 0.2 * a0));
     CloudRun run(2000);
     parallel::Progress progress;
-    run.run(sampler, 777, progress);
+    run.run(sampler, {777, &progress});
     EXPECT_GT(run.tries(), 580000);
     EXPECT_LT(run.tries(), 695000);
     std::vector<CloudPoint> points;
@@ -340,7 +336,7 @@ TEST(HydrogenAtomModelTest, CancelStopsTheLongestCloudPromptly) {
     CloudRun run(kMaxCloudPoints);
     parallel::Progress progress;
     std::atomic<int> projection{static_cast<int>(Projection::XY)};
-    std::thread worker([&] { run.run(sampler, 1, progress, &projection); });
+    std::thread worker([&] { run.run(sampler, {1, &progress}, &projection); });
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const auto cancelled = std::chrono::steady_clock::now();
     progress.cancel = true;

@@ -418,3 +418,43 @@ TEST_F(ParticleInABoxTest, LevelDiagramsCarryTheirLegendsInsideThePlot) {
         }
     }
 }
+
+TEST_F(ParticleInABoxTest, TheLengthFactorFieldStandsInItsDiagramsTitle) {
+    // "L =" and the last "L" of the title with the run of blanks between them.
+    const QString title = frame->Chart4->titleLines().value(0);
+    const int gapFrom = int(title.indexOf(QStringLiteral("L ="))) + 3;
+    const int gapTo = int(title.lastIndexOf(QLatin1Char('L')));
+    ASSERT_GT(gapTo - gapFrom, 10);
+    for (const QSize size : {QSize(1280, 752), QSize(1920, 1032)}) {
+        SCOPED_TRACE(size.width());
+        frame->resize(size);
+        QApplication::processEvents();
+        frame->Chart4->replotNow();
+        const QRect gap = frame->Chart4->titleTextRect(0, gapFrom, gapTo - gapFrom);
+        const QRect lastL = frame->Chart4->titleTextRect(0, gapTo, 1);
+        const QRect edit = frame->Edit1->geometry(), ok = frame->Button10->geometry();
+        ASSERT_FALSE(gap.isEmpty());
+        // The field fills the gap between "L =" and "L", on the title's line.
+        EXPECT_GE(edit.left(), gap.left());
+        EXPECT_LE(edit.right(), gap.right());
+        EXPECT_GE(edit.width(), 28);
+        EXPECT_LE(edit.top(), gap.top());
+        EXPECT_GE(edit.bottom(), gap.bottom());
+        // "Ok" follows the title's last "L" on the same line, inside the chart.
+        EXPECT_GT(ok.left(), lastL.right());
+        EXPECT_EQ(ok.top(), edit.top());
+        EXPECT_TRUE(frame->Chart4->rect().contains(ok));
+        // Neither stands over the diagram.
+        EXPECT_LT(std::max(edit.bottom(), ok.bottom()), frame->Chart4->plotRect().top());
+
+        // Typed with real keys and confirmed with a real click: factor 3
+        // puts the first level at 1/9 of the box length's.
+        QTest::mouseClick(frame->Edit1, Qt::LeftButton, {}, frame->Edit1->rect().center());
+        typeKeys(frame->Edit1, QStringLiteral("3"));
+        click(frame->Button10);
+        EXPECT_DOUBLE_EQ(frame->Chart4Levels[0]->y(0) * 9, frame->Chart3Levels[0]->y(0));
+        typeKeys(frame->Edit1, QStringLiteral("2"));
+        click(frame->Button10);
+        EXPECT_TRUE(messages->messages.isEmpty());
+    }
+}

@@ -190,7 +190,7 @@ TEST(BasicDistributionsModel, NormalExtremesLandInTheOuterBins) {
 }
 
 TEST(BasicDistributionsModel, CentralLimitUniformDefaults) {
-    const CentralLimitRun run = runCentralLimit({}, 1506);
+    const CentralLimitRun run = runCentralLimit({}, {1506});
     EXPECT_DOUBLE_EQ(run.mu, 0.5);
     EXPECT_NEAR(run.sigma, 0.28867513459481287, 1e-15); // 1/sqrt(12)
     EXPECT_DOUBLE_EQ(run.width, 0.2);
@@ -212,7 +212,7 @@ TEST(BasicDistributionsModel, CentralLimitPoissonAndExponential) {
     CentralLimitInput in;
     in.kind = Underlying::Poisson;
     in.lambda = 2.5;
-    const CentralLimitRun poisson = runCentralLimit(in, 1507);
+    const CentralLimitRun poisson = runCentralLimit(in, {1507});
     EXPECT_NEAR(poisson.sigma, 1.5811388300841898, 1e-15);
     EXPECT_EQ(poisson.bins, static_cast<int>(poisson.largest - poisson.smallest) + 1);
     EXPECT_EQ(poisson.width, 1);
@@ -224,13 +224,13 @@ TEST(BasicDistributionsModel, CentralLimitPoissonAndExponential) {
 
     // λ = 0: all sums 0, one bin of width 1.
     in.lambda = 0;
-    const CentralLimitRun none = runCentralLimit(in, 1508);
+    const CentralLimitRun none = runCentralLimit(in, {1508});
     EXPECT_EQ(none.bins, 1);
     EXPECT_EQ(none.counts, std::vector<int>{10000});
 
     in.kind = Underlying::Exponential;
     in.lambda = 3;
-    const CentralLimitRun expo = runCentralLimit(in, 1509);
+    const CentralLimitRun expo = runCentralLimit(in, {1509});
     EXPECT_DOUBLE_EQ(expo.mu, 1.0 / 3); // exactly 1/λ, not 0.33
     EXPECT_EQ(sum(expo.counts), 10000);
     EXPECT_GT(expo.counts.back(), 0);
@@ -243,7 +243,7 @@ TEST(BasicDistributionsModel, InputsThatWouldRunAwayAreRefusedNamingTheLimit) {
         const char* mustContain;
     } cases[] = {
         {checkUniform({1, 10, 0, true, 0}), "minimum is 1 sample"},
-        {checkUniform({1, 10, 1000000000, true, 0}), "1000000 samples"},
+        {checkUniform({1, 10, 1000000000, true, 0}), "1,000,000 samples"},
         {checkUniform({10, 1, 1000, true, 0}), "must not be smaller"},
         {checkUniform({1, 1e9, 1000, true, 0}), "1000 bins"},
         {checkUniform({kNaN, 10, 1000, true, 0}), "finite"},
@@ -254,7 +254,7 @@ TEST(BasicDistributionsModel, InputsThatWouldRunAwayAreRefusedNamingTheLimit) {
         {checkPoisson(1e9, 1000), "between 0 and 100"},
         {checkPoisson(-1, 1000), "between 0 and 100"},
         {checkPoisson(kNaN, 1000), "between 0 and 100"},
-        {checkPoisson(2.5, 1000000000), "1000000 samples"},
+        {checkPoisson(2.5, 1000000000), "1,000,000 samples"},
         {checkExponentialRate(201), "at most 200"},
         {checkExponentialRate(0), "at most 200"},
         {checkExponentialRate(kInf), "at most 200"},
@@ -287,16 +287,16 @@ TEST(BasicDistributionsModel, InputsThatWouldRunAwayAreRefusedNamingTheLimit) {
         const char* mustContain;
     } clCases[] = {
         {Underlying::ContinuousUniform, 1, 10, 50, 1, 0, "minimum is 2 experiments"},
-        {Underlying::ContinuousUniform, 1000000000, 10, 50, 1, 0, "1000000 experiments"},
+        {Underlying::ContinuousUniform, 1000000000, 10, 50, 1, 0, "1,000,000 experiments"},
         {Underlying::ContinuousUniform, 10000, 0, 50, 1, 0, "minimum is 1 sample"},
-        {Underlying::ContinuousUniform, 1000000, 1000, 50, 1, 0, "10000000 samples in all"},
+        {Underlying::ContinuousUniform, 1000000, 1000, 50, 1, 0, "10,000,000 samples in all"},
         {Underlying::ContinuousUniform, 10000, 10, 0, 1, 0, "minimum is 1 bin"},
         {Underlying::ContinuousUniform, 10000, 10, 50, 0, 0, "larger than"},
         {Underlying::ContinuousUniform, 10000, 10, 50, kInf, 0, "finite"},
         {Underlying::ContinuousUniform, 10000, 10, 50, 1e308, 0, "too wide"}, // 10 × 1e308 overflows
         {Underlying::Poisson, 10000, 10, 50, 1, -1, "between 0 and 100"},
         {Underlying::Poisson, 10000, 10, 50, 1, 1e9, "between 0 and 100"},
-        {Underlying::Poisson, 1000000, 10, 50, 1, 100, "100000000 random draws"},
+        {Underlying::Poisson, 1000000, 10, 50, 1, 100, "100,000,000 random draws"},
         {Underlying::Exponential, 10000, 10, 50, 1, 0, "larger than 0"},
         {Underlying::Exponential, 10000, 10, 50, 1, 1e-320, "too small"}, // 1/1e-320 overflows
         {Underlying::Exponential, 10000, 10, 1, 1, 3, "minimum is 2 bins"},
@@ -314,17 +314,6 @@ TEST(BasicDistributionsModel, InputsThatWouldRunAwayAreRefusedNamingTheLimit) {
         EXPECT_NE(m.find(c.mustContain), std::string::npos) << m;
     }
 }
-
-namespace {
-
-/// The chunks one after another, last first: a run must not depend on the
-/// order in which its chunks run.
-void backwards(int chunks, const std::function<void(int)>& body) {
-    for (int c = chunks - 1; c >= 0; --c)
-        body(c);
-}
-
-} // namespace
 
 TEST(BasicDistributionsModel, ParallelCentralLimitRunEqualsTheChunksOneAfterAnother) {
     struct Case {
@@ -345,8 +334,8 @@ TEST(BasicDistributionsModel, ParallelCentralLimitRunEqualsTheChunksOneAfterAnot
         in.samples = c.samples;
         in.lambda = c.lambda;
         parallel::Progress spreadProgress, sequentialProgress;
-        const CentralLimitRun spread = runCentralLimit(in, 4242, &spreadProgress);
-        const CentralLimitRun sequential = runCentralLimit(in, 4242, &sequentialProgress, backwards);
+        const CentralLimitRun spread = runCentralLimit(in, {4242, &spreadProgress});
+        const CentralLimitRun sequential = runCentralLimit(in, {4242, &sequentialProgress, true});
         SCOPED_TRACE(static_cast<int>(c.kind));
         EXPECT_EQ(spread.counts, sequential.counts);
         EXPECT_EQ(spread.sumMean, sequential.sumMean);
@@ -358,7 +347,7 @@ TEST(BasicDistributionsModel, ParallelCentralLimitRunEqualsTheChunksOneAfterAnot
         EXPECT_EQ(spreadProgress.total.load(), static_cast<std::int64_t>(c.experiments) * c.samples);
         EXPECT_EQ(spreadProgress.done.load(), spreadProgress.total.load());
         EXPECT_EQ(sequentialProgress.done.load(), spreadProgress.total.load());
-        EXPECT_NE(runCentralLimit(in, 4243).sumMean, spread.sumMean);
+        EXPECT_NE(runCentralLimit(in, {4243}).sumMean, spread.sumMean);
     }
 }
 
@@ -373,7 +362,7 @@ TEST(BasicDistributionsModel, ACancelledCentralLimitRunStopsEarly) {
     CentralLimitRun run;
     std::chrono::steady_clock::time_point end;
     std::thread worker([&] {
-        run = runCentralLimit(in, 5, &progress);
+        run = runCentralLimit(in, {5, &progress});
         end = std::chrono::steady_clock::now();
     });
     while (progress.done.load() == 0)

@@ -376,7 +376,7 @@ TEST_F(BasicDistributionsTest, RefusedInputsLeaveTheScreenAsItWas) {
         QPushButton* button;
         const char* message;
     } cases[] = {
-        {f->TabItem1, f->Edit3, "1000000000", f->Button1, "The maximum is 1000000 samples."},
+        {f->TabItem1, f->Edit3, "1000000000", f->Button1, "The maximum is 1,000,000 samples."},
         {f->TabItem1, f->Edit3, "2.5", f->Button1, "'2.5' is not a valid integer value"},
         {f->TabItem1, f->Edit2, "NAN", f->Button1, "finite"},
         {f->TabItem1, f->Edit2, "0", f->Button1, "must not be smaller"},
@@ -390,7 +390,7 @@ TEST_F(BasicDistributionsTest, RefusedInputsLeaveTheScreenAsItWas) {
         {f->TabItem3, f->Edit18, "1", f->Button5, "The minimum is 2 bins."},
         {f->TabItem3, f->Edit14, "INF", f->Button5, "finite"},
         {f->TabItem9, f->Edit25, "1", f->Button7, "The minimum is 2 experiments."},
-        {f->TabItem9, f->Edit22, "100000", f->Button7, "10000000 samples in all"},
+        {f->TabItem9, f->Edit22, "100000", f->Button7, "10,000,000 samples in all"},
         {f->TabItem9, f->Edit23, "0", f->Button7, "The minimum is 1 bin."},
         {f->TabItem9, f->Edit27, "-1", f->Button7, "larger than the interval minimum"},
     };

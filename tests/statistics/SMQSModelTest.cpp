@@ -1,15 +1,16 @@
 // Statistical mechanics and quantum statistics. Expected values were computed
 // separately from the formulas (Python, double precision) unless a comment
 // names another source; random runs are checked statistically with a fixed seed.
+#include "common/Binning.h"
 #include "common/Random.h"
 #include "statistics/uQMSMQSModel.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
-#include <functional>
 #include <numeric>
 #include <thread>
 
@@ -60,10 +61,18 @@ TEST(SMQSModel, AtmosphereFollowsTheBarometricLaw) {
     // iterations, so the standard error of the mean over 2·10⁶ heights is
     // under 0.45 %; 2 % is more than 4 σ.
     EXPECT_NEAR(scaleHeight(4.65e-26, 9.8, 293.15), 8881.66, 0.01);
-    rng::Stream stream(11);
-    const AtmosphereRun run = sampleAtmosphere({4.65e-26, 9.8, 293.15, 5000, 5000, 2000000, 30}, stream);
-    ASSERT_EQ(run.heights.size(), 2000000u);
-    EXPECT_NEAR(mean(run.heights), 8881.66, 0.02 * 8881.66);
+    const AtmosphereInput nitrogen{4.65e-26, 9.8, 293.15, 5000, 5000, 2000000, 30};
+    rng::Stream stream(11), same(11);
+    const AtmosphereRun run = sampleAtmosphere(nitrogen, stream);
+    const std::vector<double> heights = atmosphereHeights(nitrogen, same);
+    ASSERT_EQ(heights.size(), 2000000u);
+    EXPECT_NEAR(mean(heights), 8881.66, 0.02 * 8881.66);
+    // The run keeps the chain's heights binned and nothing per step.
+    EXPECT_EQ(run.minimum, *std::min_element(heights.begin(), heights.end()));
+    EXPECT_EQ(run.maximum, *std::max_element(heights.begin(), heights.end()));
+    std::vector<int> counts(31, 0);
+    binning::countInto(counts, heights, 0.0, run.binWidth, binning::Overflow::Clamp);
+    EXPECT_EQ(run.counts, counts);
     EXPECT_EQ(sum(run.counts), 2000000);
     EXPECT_GE(run.minimum, 0.0);
     EXPECT_LT(run.minimum, 10.0); // the walk reaches the ground
@@ -78,8 +87,7 @@ TEST(SMQSModel, AtmosphereFollowsTheBarometricLaw) {
 TEST(SMQSModel, AtmosphereEdgeRuns) {
     rng::Stream stream(3);
     // Initial height 0: proposals below ground are refused, the walk stays up.
-    const AtmosphereRun ground = sampleAtmosphere({4.65e-26, 9.8, 293.15, 5000, 0, 10000, 30}, stream);
-    for (double h : ground.heights)
+    for (double h : atmosphereHeights({4.65e-26, 9.8, 293.15, 5000, 0, 10000, 30}, stream))
         ASSERT_GE(h, 0.0);
     // No gravity: H is infinite, the theory flat, nothing is NaN.
     const AtmosphereRun free = sampleAtmosphere({4.65e-26, 0, 293.15, 5000, 5000, 10000, 30}, stream);
@@ -144,15 +152,23 @@ TEST(SMQSModel, GasSamplerReachesTheMaxwellDistribution) {
     // Hydrogen at 293 K from rest with the automatic step 781 m/s: the mean
     // speed of 10⁶ recorded speeds lies within 1 % of √(8kT/(πm)) = 1761.47 m/s
     // (the chain decorrelates within about 20 iterations: σ ≈ 0.2 %).
-    rng::Stream stream(20261212);
-    const GasRun run = sampleGas({3.32e-27, kBoltzmannDefault * 293, 781, 0, 0, 0, 1000000, 30}, stream);
-    EXPECT_NEAR(mean(run.speeds), 1761.47, 0.01 * 1761.47);
+    const GasInput hydrogen{3.32e-27, kBoltzmannDefault * 293, 781, 0, 0, 0, 1000000, 30};
+    rng::Stream stream(20261212), same(20261212);
+    const GasRun run = sampleGas(hydrogen, stream);
+    const std::vector<double> speeds = gasSpeeds(hydrogen, same);
+    EXPECT_NEAR(mean(speeds), 1761.47, 0.01 * 1761.47);
+    // The run keeps the chain's speeds binned and nothing per step.
+    EXPECT_EQ(run.largest, *std::max_element(speeds.begin(), speeds.end()));
+    std::vector<int> counts(30, 0);
+    binning::countInto(counts, speeds, 0.0, run.binWidth, binning::Overflow::Clamp);
+    counts.push_back(0);
+    EXPECT_EQ(run.counts, counts);
     EXPECT_EQ(sum(run.counts), 1000000);
     EXPECT_EQ(run.counts[30], 0); // the last entry is never used
     EXPECT_DOUBLE_EQ(run.binWidth, run.largest / 29);
     // <v²> = 3kT/m for the Maxwell distribution.
     double v2 = 0;
-    for (double v : run.speeds)
+    for (double v : speeds)
         v2 += v * v;
     EXPECT_NEAR(std::sqrt(v2 / 1e6), 1911.91, 0.015 * 1911.91);
 }
@@ -164,13 +180,14 @@ TEST(SMQSModel, GasSamplerGuards) {
     EXPECT_EQ(still.counts[0], 1000);
     EXPECT_EQ(still.binWidth, 0.0);
     // Infinite start velocity or step: taken as 0, no infinite speed recorded.
-    const GasRun wild = sampleGas({3.32e-27, kBoltzmannDefault * 293, INFINITY, INFINITY, NAN, 0, 1000, 30}, stream);
-    for (double v : wild.speeds)
+    for (double v : gasSpeeds({3.32e-27, kBoltzmannDefault * 293, INFINITY, INFINITY, NAN, 0, 1000, 30}, stream))
         ASSERT_TRUE(std::isfinite(v));
     // Finite components whose squares overflow (2e154² > 1.8e308): from rest too.
-    const GasRun huge = sampleGas({3.32e-27, kBoltzmannDefault * 293, 781, 2e154, 0, 0, 1000, 30}, stream);
-    for (double v : huge.speeds)
+    const GasInput fast{3.32e-27, kBoltzmannDefault * 293, 781, 2e154, 0, 0, 1000, 30};
+    rng::Stream same = stream;
+    for (double v : gasSpeeds(fast, same))
         ASSERT_TRUE(std::isfinite(v));
+    const GasRun huge = sampleGas(fast, stream);
     EXPECT_TRUE(std::isfinite(huge.binWidth));
     // A light gas at 10⁸ K spans millions of m/s: the probability curve stays bounded.
     const GasRun hot = sampleGas({1e-28, kBoltzmannDefault * 1e8, 2.6e6, 0, 0, 0, 20000, 200}, stream);
@@ -274,13 +291,6 @@ TEST(SMQSModel, QuantumVersusClassicalPoints) {
 
 namespace {
 
-/// The chunks one after another, last first: a run must not depend on the
-/// order in which its chains run.
-void backwards(int chunks, const std::function<void(int)>& body) {
-    for (int c = chunks - 1; c >= 0; --c)
-        body(c);
-}
-
 ChainsInput setUpChains() {
     // The screen's set-up: nitrogen's heights, hydrogen and oxygen at 293 K.
     ChainsInput in;
@@ -295,28 +305,32 @@ ChainsInput setUpChains() {
 TEST(SMQSModel, ParallelChainsEqualTheChainsRunOneAfterAnother) {
     const ChainsInput in = setUpChains();
     parallel::Progress parallelProgress, sequentialProgress;
-    const ChainsRun spread = runChains(in, 77, parallelProgress);
-    const ChainsRun sequential = runChains(in, 77, sequentialProgress, backwards);
+    const ChainsRun spread = runChains(in, {77, &parallelProgress});
+    const ChainsRun sequential = runChains(in, {77, &sequentialProgress, true});
     ASSERT_TRUE(spread.atmosphere && sequential.atmosphere);
     ASSERT_EQ(spread.gases.size(), 2u);
     EXPECT_FALSE(spread.cancelled);
-    EXPECT_EQ(spread.atmosphere->heights, sequential.atmosphere->heights);
     EXPECT_EQ(spread.atmosphere->counts, sequential.atmosphere->counts);
+    EXPECT_EQ(spread.atmosphere->maximum, sequential.atmosphere->maximum);
     for (std::size_t g = 0; g < 2; ++g) {
-        EXPECT_EQ(spread.gases[g].speeds, sequential.gases[g].speeds) << g;
         EXPECT_EQ(spread.gases[g].counts, sequential.gases[g].counts) << g;
+        EXPECT_EQ(spread.gases[g].largest, sequential.gases[g].largest) << g;
     }
     // Chain c draws from stream c of the seed: the atmosphere first, then the gases.
     std::vector<rng::Stream> streams = rng::streams(77, 3);
-    EXPECT_EQ(sampleAtmosphere(*in.atmosphere, streams[0]).heights, spread.atmosphere->heights);
-    EXPECT_EQ(sampleGas(in.gases[1], streams[2]).speeds, spread.gases[1].speeds);
+    const AtmosphereRun atmosphere = sampleAtmosphere(*in.atmosphere, streams[0]);
+    EXPECT_EQ(atmosphere.counts, spread.atmosphere->counts);
+    EXPECT_EQ(atmosphere.minimum, spread.atmosphere->minimum);
+    const GasRun oxygen = sampleGas(in.gases[1], streams[2]);
+    EXPECT_EQ(oxygen.counts, spread.gases[1].counts);
+    EXPECT_EQ(oxygen.largest, spread.gases[1].largest);
     // Progress counts every step of every chain.
     EXPECT_EQ(parallelProgress.total.load(), 750000);
     EXPECT_EQ(parallelProgress.done.load(), 750000);
     EXPECT_EQ(sequentialProgress.done.load(), 750000);
     // Another seed, another run.
     parallel::Progress other;
-    EXPECT_NE(runChains(in, 78, other).gases[0].speeds, spread.gases[0].speeds);
+    EXPECT_NE(runChains(in, {78, &other}).gases[0].largest, spread.gases[0].largest);
 }
 
 TEST(SMQSModel, ACancelledRunStopsEarly) {
@@ -330,7 +344,7 @@ TEST(SMQSModel, ACancelledRunStopsEarly) {
     std::atomic<bool> ended{false};
     std::chrono::steady_clock::time_point end;
     std::thread worker([&] {
-        run = runChains(in, 5, progress);
+        run = runChains(in, {5, &progress});
         end = std::chrono::steady_clock::now();
         ended = true;
     });
@@ -356,9 +370,10 @@ TEST(SMQSModel, GasAcceptanceRateMatchesTheMetropolisRule) {
     // Python chain of 10⁶ steps give σ = 0.0005 for the chain's rate, so
     // 0.0025 is 5 σ; a wrong sign or factor in the test moves it much further.
     rng::Stream stream(31);
-    const GasRun run = sampleGas({3.32e-27, kBoltzmannDefault * 293, 781, 0, 0, 0, 1000000, 30}, stream);
+    const std::vector<double> speeds =
+        gasSpeeds({3.32e-27, kBoltzmannDefault * 293, 781, 0, 0, 0, 1000000, 30}, stream);
     int moves = 0;
-    for (std::size_t i = 1; i < run.speeds.size(); ++i)
-        moves += run.speeds[i] != run.speeds[i - 1];
+    for (std::size_t i = 1; i < speeds.size(); ++i)
+        moves += speeds[i] != speeds[i - 1];
     EXPECT_NEAR(moves / 1e6, 0.73545, 0.0025);
 }

@@ -19,6 +19,9 @@
 #include <QTabBar>
 #include <QTest>
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -53,6 +56,16 @@ protected:
     void typeIterations(const char* count) {
         frame->speeds.Edit189->setFocus();
         replaceText(frame->speeds.Edit189, QString::fromLatin1(count));
+    }
+    /// Waits until the screen's sampling runs, which go behind it, are over.
+    bool runsEnded() {
+        return QTest::qWaitFor(
+            [this] {
+                for (auto* run : frame->findChildren<BackgroundRun*>())
+                    if (run->isRunning()) return false;
+                return true;
+            },
+            20000);
     }
 };
 
@@ -226,8 +239,10 @@ TEST_F(SMQSTest, HugeStartVelocityGivesNoInfiniteSpeeds) {
     clickTab(frame->TabControl3, frame->TabItem22);
     frame->speeds.Edit198->setFocus();
     replaceText(frame->speeds.Edit198, QStringLiteral("1e200"));
+    const QString before = text(frame, "Edit191");
     click(frame->speeds.Button21);
-    QApplication::processEvents();
+    ASSERT_TRUE(runsEnded());
+    EXPECT_NE(text(frame, "Edit191"), before); // the new run's
     const auto largest = num::toFloat(text(frame, "Edit191"));
     ASSERT_TRUE(largest.has_value()) << text(frame, "Edit191").toStdString();
     EXPECT_TRUE(std::isfinite(*largest) && *largest > 0) << text(frame, "Edit191").toStdString();
@@ -332,7 +347,7 @@ TEST_F(SMQSTest, ALongRunGoesBehindTheScreenWhichStaysUsable) {
     auto* run = frame->findChild<BackgroundRun*>("GasRun");
     ASSERT_NE(run, nullptr);
     EXPECT_TRUE(run->isRunning());
-    EXPECT_TRUE(frame->RunProgress->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return frame->RunProgress->isVisible(); }, 5000));
     EXPECT_EQ(text(frame, "Edit191"), largest);
     QTest::mouseClick(frame->speeds.RadioButton59, Qt::LeftButton, Qt::NoModifier,
                       QPoint(8, frame->speeds.RadioButton59->height() / 2));
@@ -381,14 +396,56 @@ TEST_F(SMQSTest, AShortRunReplacesALongOneStillGoing) {
     click(frame->speeds.Button21);
     auto* run = frame->findChild<BackgroundRun*>("GasRun");
     ASSERT_TRUE(run->isRunning());
+    const int shown = run->shown();
     typeIterations("1000");
     click(frame->speeds.Button21);
-    EXPECT_FALSE(run->isRunning());
-    QApplication::processEvents();
+    ASSERT_TRUE(runsEnded());
+    EXPECT_EQ(run->shown(), shown + 1); // the short run's, and only it
     EXPECT_DOUBLE_EQ(sumOfY(frame->speeds.BarSeries8), 1000);
     QTest::qWait(50);
     EXPECT_DOUBLE_EQ(sumOfY(frame->speeds.BarSeries8), 1000);
 }
+
+#ifdef __GLIBC__
+namespace {
+/// Bytes of heap in use: small blocks and mapped ones.
+double heapInUse() {
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<double>(m.uordblks + m.hblkhd);
+}
+} // namespace
+
+TEST_F(SMQSTest, NoSampleOutlivesItsRunOrTheScreen) {
+    // The largest runs: the atmosphere and both gases at 10⁷ steps, whose
+    // samples are 80 MB a chain. The screen keeps their histograms (a few
+    // hundred counts each) and nothing per step, and nothing of them once it
+    // goes. The bounds are a tenth and a half of one chain's samples: what
+    // the screen's widgets take while open, and what the first openings
+    // leave in caches that stay (fonts, styles), lie well within them.
+    delete frame;
+    frame = nullptr;
+    QApplication::processEvents();
+    const double start = heapInUse();
+    open();
+    for (QLineEdit* e :
+         {static_cast<QLineEdit*>(frame->atmosphere.Edit226), static_cast<QLineEdit*>(frame->speeds.Edit189),
+          static_cast<QLineEdit*>(frame->speeds.Edit211)})
+        e->setText(QStringLiteral("10000000"));
+    click(frame->atmosphere.Button33);
+    clickTab(frame->TabControl3, frame->TabItem22);
+    ASSERT_TRUE(runsEnded());
+    EXPECT_DOUBLE_EQ(sumOfY(frame->speeds.BarSeries14), 10000000);
+    const double open = heapInUse() - start;
+    RecordProperty("open_mb", int(open / 1e6));
+    EXPECT_LT(open, 40e6);
+    delete frame;
+    frame = nullptr;
+    QApplication::processEvents();
+    const double gone = heapInUse() - start;
+    RecordProperty("gone_kb", int(gone / 1e3));
+    EXPECT_LT(gone, 8e6);
+}
+#endif
 
 namespace {
 

@@ -542,6 +542,80 @@ TEST_F(StochasticProcessesTest, ClicksDuringABackgroundRunTakeEffectAfterIt) {
     EXPECT_FALSE(frame->ProgressBar1->isVisible());
 }
 
+// Clicking the step rules while a large ensemble runs leaves one run after
+// the last click, with its rule, and the screen ends with that run's
+// results. In 1-D each click's run replaces the one going; the 3-D rules
+// wait for the running ensemble to show, then their runs replace one
+// another.
+TEST_F(StochasticProcessesTest, RuleClicksDuringARunLeaveOneRunWithTheLastClicksRule) {
+    struct Case {
+        int tab;
+        TEdit *experiments, *steps;
+        QAbstractButton* start;
+        std::vector<TRadioButton*> rules;
+        int shown;
+        const char *mean, *theory;
+        double expected, tolerance;
+        QString theoryText;
+    } cases[] = {
+        // Custom rule, P = 0.8, N = 10⁴: mean 6000 ± 5·√(10⁴·0.64)/√(2·10⁴)
+        // = ± 2.8; the superseded rules' means are near 0.
+        {0,
+         frame->Edit40,
+         frame->Edit43,
+         frame->RadioButton28,
+         {frame->RadioButton26, frame->RadioButton28, frame->RadioButton27},
+         1,
+         "Edit45",
+         "Edit53",
+         6000.0,
+         2.8,
+         QStringLiteral("6000.00")},
+        // Lattice steps of ±1 on each axis: RMS √(3N) = 173.21; the RMS of
+        // 2·10⁴ walks is within 5·173.21·√(2/3)/2/√(2·10⁴) = 2.5 of it.
+        // The ensemble going when the clicks came (normal radii, σ = 1) gives
+        // 100, and its result is shown before the put-off clicks run.
+        {2,
+         frame->Edit102,
+         frame->Edit105,
+         frame->Button16,
+         {frame->RadioButton29, frame->RadioButton31, frame->RadioButton21},
+         2,
+         "Edit103",
+         "Edit104",
+         173.205,
+         2.5,
+         QStringLiteral("173.21")},
+    };
+    const BackgroundRun& run = frame->backgroundRun();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        clickTab(c.tab);
+        replaceText(c.experiments, QStringLiteral("20000"));
+        replaceText(c.steps, QStringLiteral("10000"));
+        const int started = run.started(), shown = run.shown();
+        // 2·10⁸ steps behind the screen: normal steps (μ = 0) in 1-D,
+        // normal radii in 3-D.
+        if (auto* radio = qobject_cast<TRadioButton*>(c.start))
+            clickRadio(radio);
+        else
+            click(c.start);
+        ASSERT_TRUE(run.isRunning());
+        for (TRadioButton* rule : c.rules)
+            clickRadio(rule);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !run.isRunning() && run.shown() - shown == c.shown; }, 120000));
+        QApplication::processEvents();
+        EXPECT_FALSE(run.isRunning());
+        EXPECT_EQ(run.started() - started, 4);
+        EXPECT_EQ(run.shown() - shown, c.shown);
+        EXPECT_EQ(run.progress().done.load(), 200000000);
+        EXPECT_NEAR(t(c.mean).toDouble(), c.expected, c.tolerance);
+        EXPECT_EQ(t(c.theory), c.theoryText);
+        EXPECT_FALSE(frame->ProgressBar1->isVisible());
+    }
+    EXPECT_TRUE(messages->messages.isEmpty());
+}
+
 // Back and closing the main window during the largest ensemble free the
 // frame and stop its run at once; the program goes on (or quits) cleanly.
 TEST_F(StochasticProcessesTest, BackAndQuittingDuringTheLargestEnsembleFreeTheFrame) {
