@@ -236,8 +236,8 @@ void SceneEngine::takeInQueuedNodes() {
     if (!m_window || !m_window->hasQueuedNodes()) return;
     // A step that draws nothing: the picture is of a view that goes, and
     // drawing it took most of the step (10 of the 12 ms of the hydrogen
-    // cloud's Back). The buffers of what went are freed at the next drawn
-    // frame.
+    // cloud's Back; up to 20 ms when its first picture was still to be
+    // drawn). The buffers of what went are freed at the next drawn frame.
     m_surface->setEnabled(false);
     m_window->processFrame();
     m_surface->setEnabled(true);
@@ -406,8 +406,10 @@ Viewport3D::~Viewport3D() {
     if (m_attached) {
         m_engine->window()->removeEventFilter(this);
         m_engine->window()->setBeforeFrame({});
-        m_engine->window()->takeInNewNodes();
     }
+    // Qt 3D cannot take in nodes that went before it saw them: nodes made
+    // since the last step are taken in first.
+    m_engine->takeInQueuedNodes();
     // The scene leaves the engine; the frames' pointers into it die with it.
     delete m_scene;
     m_scene = nullptr;
