@@ -2,7 +2,6 @@
 
 #include "common/HourglassCursor.h"
 
-#include <limits>
 #include <optional>
 
 BackgroundRun::BackgroundRun(QObject* parent, std::int64_t atOnceUpTo)
@@ -75,13 +74,4 @@ void BackgroundRun::finish() {
     if (cancelled) return;
     ++m_shown;
     if (steps.show) steps.show();
-}
-
-void BackgroundRun::start(Work work, std::function<void()> onProgress, std::function<void(bool cancelled)> onFinished) {
-    Steps steps{std::move(work), [onFinished] { onFinished(false); }, nullptr,
-                [this, onFinished](bool running) {
-                    if (!running && m_progress->cancelled()) onFinished(true);
-                }};
-    if (onProgress) steps.progress = [onProgress = std::move(onProgress)](int) { onProgress(); };
-    start(std::numeric_limits<std::int64_t>::max(), std::move(steps));
 }

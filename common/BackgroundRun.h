@@ -48,10 +48,6 @@ public:
     /// stopping the one going, if any.
     void start(std::int64_t size, Steps steps);
 
-    /// A run on the worker whatever its size (outside a set-up):
-    /// `onProgress` at most every 100 ms, then `onFinished(cancelled)`.
-    void start(Work work, std::function<void()> onProgress, std::function<void(bool cancelled)> onFinished);
-
     /// While one lives, every run of its BackgroundRun goes at once: a
     /// screen's set-up, which ends before the screen is first shown.
     class SetUp {

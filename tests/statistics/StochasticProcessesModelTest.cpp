@@ -317,12 +317,16 @@ TEST(Ensembles, ProgressReachesItsEndAndACancelStopsTheRunPromptly) {
     EXPECT_EQ(done.total.load(), 3000000);
     EXPECT_EQ(done.done.load(), 3000000);
 
-    // 10⁹ steps take seconds on any machine; a cancel 30 ms in ends the run
-    // within a few experiments of every chunk.
+    // 10⁹ steps take seconds on any machine; a cancel once the run has made
+    // progress ends it within a few experiments of every chunk. Waiting for
+    // that progress, not a fixed time, keeps a slow start (a loaded machine,
+    // ThreadSanitizer) from cancelling before any chunk has begun.
     parallel::Progress progress;
     std::chrono::steady_clock::time_point cancelledAt;
     std::thread stopper([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (progress.done.load() == 0 && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         cancelledAt = std::chrono::steady_clock::now();
         progress.cancel = true;
     });
