@@ -25,7 +25,7 @@ void BackgroundRun::start(std::int64_t size, Steps steps) {
     ++m_started;
     m_progress = std::make_shared<parallel::Progress>();
     if (m_setUps > 0 || size <= m_atOnceUpTo) {
-        runAtOnce(std::move(steps));
+        runAtOnce(steps);
         return;
     }
     m_steps = std::move(steps);
@@ -46,7 +46,7 @@ void BackgroundRun::start(std::int64_t size, Steps steps) {
     if (m_steps.busy) m_steps.busy(true);
 }
 
-void BackgroundRun::runAtOnce(Steps steps) {
+void BackgroundRun::runAtOnce(const Steps& steps) {
     {
         // The hourglass over a shown screen; a set-up run ends before it shows.
         std::optional<HourglassCursor> hourglass;

@@ -77,7 +77,7 @@ public:
     int shown() const { return m_shown; }
 
 private:
-    void runAtOnce(Steps steps);
+    void runAtOnce(const Steps& steps);
     void finish();
 
     std::int64_t m_atOnceUpTo;

@@ -64,8 +64,8 @@ bool clipSegment(QPointF& a, QPointF& b, const QRectF& r) {
 /// non-finite points, pointers and bars with per-point colours, and marks.
 class SeriesPlottable : public QCPAbstractPlottable {
 public:
-    SeriesPlottable(QCPAxis* keyAxis, QCPAxis* valueAxis, ChartSeries* series, const SeriesData* data)
-        : QCPAbstractPlottable(keyAxis, valueAxis), m_series(series), m_data(data) {
+    SeriesPlottable(QCPAxis* keyAxis, QCPAxis* valueAxis, const SeriesData* data)
+        : QCPAbstractPlottable(keyAxis, valueAxis), m_data(data) {
         setSelectable(QCP::stNone);
     }
 
@@ -307,7 +307,6 @@ private:
         }
     }
 
-    ChartSeries* m_series;
     const SeriesData* m_data;
 };
 
@@ -411,9 +410,8 @@ std::vector<QPointF> linePixels(const SeriesData& s, const QCPAxis* keyAxis, con
     return path;
 }
 
-QCPAbstractPlottable* createSeriesPlottable(QCPAxis* keyAxis, QCPAxis* valueAxis, ChartSeries* series,
-                                            const SeriesData* data) {
-    return new SeriesPlottable(keyAxis, valueAxis, series, data);
+QCPAbstractPlottable* createSeriesPlottable(QCPAxis* keyAxis, QCPAxis* valueAxis, const SeriesData* data) {
+    return new SeriesPlottable(keyAxis, valueAxis, data);
 }
 
 void paintSeriesLegendIcon(const QCPAbstractPlottable* plottable, QCPPainter* painter, const QRectF& rect) {

@@ -97,11 +97,10 @@ struct SeriesData {
 /// insertion order, a non-finite point for every gap; a line of many more
 /// points than the plot has pixel columns keeps, of each run of points in one
 /// column, the first, the highest, the lowest and the last.
-std::vector<QPointF> linePixels(const SeriesData& s, const QCPAxis* keyAxis, const QCPAxis* valueAxis, int columns);
+std::vector<QPointF> linePixels(const SeriesData& s, const QCPAxis* keyAxis, const QCPAxis* valueAxis, int columnCount);
 
 /// The plottable that draws `data` (ChartDraw.cpp); owned by the plot.
-QCPAbstractPlottable* createSeriesPlottable(QCPAxis* keyAxis, QCPAxis* valueAxis, ChartSeries* series,
-                                            const SeriesData* data);
+QCPAbstractPlottable* createSeriesPlottable(QCPAxis* keyAxis, QCPAxis* valueAxis, const SeriesData* data);
 /// Draws the legend icon of a plottable made by createSeriesPlottable.
 void paintSeriesLegendIcon(const QCPAbstractPlottable* plottable, QCPPainter* painter, const QRectF& rect);
 

@@ -44,7 +44,7 @@ ChartSeries::ChartSeries(Chart* chart, SeriesKind kind) : m_chart(chart), m_kind
     d->color = paletteColor(chart->d->seriesCreated++);
     if (kind == SeriesKind::Point) d->pointerShown = true;
     QCustomPlot* plot = chart->d->plot;
-    d->plottable = createSeriesPlottable(plot->xAxis, plot->yAxis, this, d.get());
+    d->plottable = createSeriesPlottable(plot->xAxis, plot->yAxis, d.get());
     d->plottable->setAntialiased(kind == SeriesKind::Line);
 }
 

@@ -48,7 +48,7 @@ ColumnFit::ColumnFit(QTableView* view) : QObject(view), m_view(view), m_viewport
     m_viewport->installEventFilter(this);
 }
 
-void ColumnFit::setDesignedWidth(int column, int width) { m_designed[column] = width; }
+void ColumnFit::setPreferredWidth(int column, int width) { m_preferred[column] = width; }
 
 int ColumnFit::neededWidth(int column) const {
     const QAbstractItemModel* model = m_view->model();
@@ -88,9 +88,9 @@ void ColumnFit::applyNow() {
     if (!model) return;
     m_base.clear();
     for (int c = 0; c < model->columnCount(); ++c) {
-        const int designed = m_designed.value(c, m_view->horizontalHeader()->defaultSectionSize());
-        if (m_view->isColumnHidden(c) != (designed < 0)) m_view->setColumnHidden(c, designed < 0);
-        m_base << (designed < 0 ? -1 : std::max(designed, neededWidth(c)));
+        const int preferred = m_preferred.value(c, m_view->horizontalHeader()->defaultSectionSize());
+        if (m_view->isColumnHidden(c) != (preferred < 0)) m_view->setColumnHidden(c, preferred < 0);
+        m_base << (preferred < 0 ? -1 : std::max(preferred, neededWidth(c)));
     }
     spread();
 }
@@ -181,7 +181,7 @@ void DataGrid::setColumn(int column, int width, const QString& caption) {
     if (m_columns.contains(column) && m_columns[column].width == width && m_columns[column].caption == caption) return;
     m_columns[column] = {width, caption};
     if (m_dataSet) m_dataSet->setColumnCaption(column, caption);
-    m_fit->setDesignedWidth(column, width);
+    m_fit->setPreferredWidth(column, width);
     if (!model() || column >= model()->columnCount()) return;
     applyColumns();
     horizontalHeader()->viewport()->update();

@@ -29,7 +29,7 @@ protected:
 };
 
 /// Keeps a table view's columns fitted: each visible column at least its
-/// designed width and as wide as its bold header text and its widest cell
+/// preferred width and as wide as its bold header text and its widest cell
 /// need, and all of them widened in proportion when the view has room to
 /// spare, so that a grid fills the width it is given and cuts no text.
 class ColumnFit : public QObject {
@@ -37,9 +37,9 @@ class ColumnFit : public QObject {
 public:
     /// Fits the columns of `view` again whenever its viewport is resized.
     explicit ColumnFit(QTableView* view);
-    /// The designed width of a column; a negative width hides it; a column
+    /// The preferred width of a column; a negative width hides it; a column
     /// without one keeps the header's default width as its design.
-    void setDesignedWidth(int column, int width);
+    void setPreferredWidth(int column, int width);
     /// Measures the texts again and gives the columns their widths (after
     /// the texts changed): after the current event, or when a hidden view
     /// is shown.
@@ -60,8 +60,8 @@ private:
 
     QTableView* m_view;
     QWidget* m_viewport;
-    QMap<int, int> m_designed;
-    QList<int> m_base; ///< per column: designed width widened to its texts
+    QMap<int, int> m_preferred;
+    QList<int> m_base; ///< per column: preferred width widened to its texts
     bool m_spreading = false;
     bool m_dirty = false;  ///< texts or designs changed since the last measure
     bool m_queued = false; ///< a measure waits for the current event's end

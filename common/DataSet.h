@@ -112,9 +112,9 @@ public:
 
     // QAbstractItemModel
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant data(const QModelIndex& idx, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& idx, const QVariant& v, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& idx) const override;
 
 signals:
     void currentRowChanged(int row);

@@ -20,13 +20,11 @@ QWidget* toolBar(QWidget* parent, const char* name, int height) {
 
 QToolButton* toolBarButton(QWidget* toolBar, const char* name, const QString& caption, const QString& hint,
                            bool right) {
-    auto* b = new QToolButton(toolBar);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(caption);
-    b->setToolTip(hint);
-    b->setAutoRaise(true);
+    QToolButton* b = toolButton(toolBar, name, caption, hint, colors::darkOliveGreen);
+    // A panel toggle reads no input, so it leaves the focus (and an edit's
+    // pending check) where it is.
+    b->setFocusPolicy(Qt::TabFocus);
     b->setFixedHeight(toolBar->height());
-    setTextColor(b, colors::darkOliveGreen);
     auto* layout = static_cast<QHBoxLayout*>(toolBar->layout());
     if (right) {
         layout->addWidget(b);

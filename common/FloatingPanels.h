@@ -13,6 +13,10 @@ class QWidget;
 
 namespace ui {
 
+/// The height of every tool bar: the shell's at the top, a screen's at its
+/// foot, and the square icon buttons they hold.
+inline constexpr int kToolBarHeight = 48;
+
 /// A bottom tool bar: its buttons stand from the left, those added with
 /// `right` at its right end.
 QWidget* toolBar(QWidget* parent, const char* name, int height);

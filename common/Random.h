@@ -17,7 +17,7 @@ class Stream {
 public:
     /// Seeds deterministically (splitmix64 expansion of `seed`).
     explicit Stream(std::uint64_t seed = 0) { reseed(seed); }
-    void reseed(std::uint64_t seed);
+    void reseed(std::uint64_t value);
 
     std::uint64_t next() {
         const std::uint64_t result = rotl(s[1] * 5, 7) * 9;
@@ -79,7 +79,7 @@ extern Stream global;
 } // namespace detail
 
 /// Seeds the process-wide generator deterministically.
-void seed(std::uint64_t seed);
+void seed(std::uint64_t value);
 
 /// Seeds the process-wide generator from the clock.
 void randomize();

@@ -8,8 +8,8 @@
 namespace rotationpad {
 
 MousePanel* make(QWidget* parent, const char* name, const QRect& geometry, const char* captionName, QLabel** caption,
-                 std::function<void(double x, double y)> onDown,
-                 std::function<void(double x, double y, bool leftButton)> onMove) {
+                 const std::function<void(double x, double y)>& onDown,
+                 const std::function<void(double x, double y, bool leftButton)>& onMove) {
     auto* pad = new MousePanel(parent);
     pad->setObjectName(QString::fromLatin1(name));
     pad->setGeometry(geometry);

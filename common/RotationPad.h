@@ -18,8 +18,8 @@ namespace rotationpad {
 /// transparent for the mouse); `onDown` gets press positions, `onMove` every
 /// move with whether the left button is held (pad coordinates).
 MousePanel* make(QWidget* parent, const char* name, const QRect& geometry, const char* captionName, QLabel** caption,
-                 std::function<void(double x, double y)> onDown,
-                 std::function<void(double x, double y, bool leftButton)> onMove);
+                 const std::function<void(double x, double y)>& onDown,
+                 const std::function<void(double x, double y, bool leftButton)>& onMove);
 
 /// Turns `layout` by a drag of (dx, dy): back to `defaultRotation` while
 /// `defaultAxis` is checked, otherwise about the axis whose button is checked.

@@ -246,7 +246,7 @@ void Text3D::rebuild() {
         const uint stride = pos->byteStride() ? pos->byteStride() : 12;
         double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
         for (uint i = 0; i < pos->count(); ++i) {
-            const qsizetype at = static_cast<qsizetype>(pos->byteOffset() + i * stride);
+            const qsizetype at = static_cast<qsizetype>(pos->byteOffset()) + static_cast<qsizetype>(i) * stride;
             if (at + 8 > data.size()) break;
             float xy[2];
             std::memcpy(xy, data.constData() + at, sizeof xy);

@@ -29,6 +29,7 @@
 #include <Qt3DRender/QSortPolicy>
 #include <Qt3DRender/QViewport>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 using scene3d_detail::SceneEngine;
@@ -542,6 +543,46 @@ scene3d::Ray Viewport3D::rayAt(QPointF widgetPos) const {
     const QRect area = drawingRect();
     const QPointF p = widgetPos - QPointF(area.topLeft());
     return scene3d::pickRay(m_camera, area.width(), area.height(), p.x(), p.y());
+}
+
+namespace {
+
+bool shown(const Object3D* o) {
+    for (; o; o = o->parentObject())
+        if (!o->isVisible()) return false;
+    return true;
+}
+
+} // namespace
+
+scene3d::LabelLayout Viewport3D::labelLayout(QStringList* texts) const {
+    const QRect area = drawingRect();
+    scene3d::LabelLayout layout;
+    layout.width = area.width();
+    layout.height = area.height();
+    for (const Text3D* t : m_scene->findChildren<Text3D*>()) {
+        if (t->text().trimmed().isEmpty() || !shown(t)) continue;
+        layout.labels.push_back(scene3d::projectRectangle(m_camera, layout.width, layout.height, t->sceneMatrix(),
+                                                          t->textWidth(), t->textHeight()));
+        if (texts) texts->append(t->text());
+    }
+    for (const Grid3D* g : m_scene->findChildren<Grid3D*>()) {
+        if (!shown(g)) continue;
+        const scene3d::Mat4 m = g->sceneMatrix();
+        const double hw = g->width() / 2.0, hh = g->height() / 2.0;
+        const std::vector<double> l = g->lines();
+        for (std::size_t i = 0; i + 3 < l.size(); i += 4) {
+            // A line across the grid at offset d from its centre (x for
+            // vertical lines, y for horizontal ones).
+            const bool vertical = l[i] == l[i + 2];
+            const double d = std::abs(vertical ? l[i] : l[i + 1]), edge = vertical ? hw : hh;
+            if (d > 1e-9 && std::abs(d - edge) > 1e-9) continue;
+            layout.lines.push_back(
+                {scene3d::projectToView(m_camera, layout.width, layout.height, m.apply({l[i], l[i + 1], 0})),
+                 scene3d::projectToView(m_camera, layout.width, layout.height, m.apply({l[i + 2], l[i + 3], 0}))});
+        }
+    }
+    return layout;
 }
 
 bool Viewport3D::eventFilter(QObject* watched, QEvent* event) {

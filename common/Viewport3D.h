@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QRegion>
+#include <QStringList>
 #include <QWidget>
 
 class Object3D;
@@ -41,6 +42,12 @@ public:
 
     /// The ray under a point of the widget.
     scene3d::Ray rayAt(QPointF widgetPos) const;
+
+    /// Where the scene's shown texts and the outstanding lines of its grids
+    /// (each grid's axes through its centre and its edges) fall in the
+    /// view, from the objects' state and the camera alone; `texts`, when given, receives the texts
+    /// in the order of the layout's labels.
+    scene3d::LabelLayout labelLayout(QStringList* texts = nullptr) const;
 
     /// The window Qt 3D renders into (for screenshots); made now if the
     /// viewport has not been shown yet.

@@ -1,5 +1,7 @@
 #include "common/Widgets.h"
 
+#include "common/FloatingPanels.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHash>
@@ -38,7 +40,9 @@ public:
             for (int role = 0; role < QPalette::NColorRoles; ++role) {
                 const QBrush& brush = palette.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role));
                 if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush) return nullptr;
-                const quint64 rgba = brush.style() == Qt::NoBrush ? 0 : brush.color().rgba64();
+                // Both sides 64 bits: beside an int 0 the colour was cut to
+                // its red and green, and black and blue text shared a palette.
+                const quint64 rgba = brush.style() == Qt::NoBrush ? quint64(0) : quint64(brush.color().rgba64());
                 key.append(reinterpret_cast<const char*>(&rgba), sizeof rgba);
             }
         auto it = m_palettes.constFind(key);
@@ -364,7 +368,7 @@ QToolButton* iconToolButton(QWidget* parent, const char* name, QStyle::StandardP
     QToolButton* b = toolButton(parent, name, QString(), hint);
     b->setIcon(QApplication::style()->standardIcon(icon));
     b->setIconSize(QSize(28, 28));
-    b->setFixedSize(48, 48);
+    b->setFixedSize(kToolBarHeight, kToolBarHeight);
     return b;
 }
 

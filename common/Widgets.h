@@ -26,6 +26,8 @@ inline const QColor orange{0xFF, 0xA5, 0x00};
 inline const QColor royalBlue{0x41, 0x69, 0xE1};
 inline const QColor darkBlue{0x00, 0x00, 0x8B};
 inline const QColor azure{0xF0, 0xFF, 0xFF};
+inline const QColor darkMagenta{0x8B, 0x00, 0x8B};
+inline const QColor chartreuse{0x7F, 0xFF, 0x00};
 } // namespace colors
 
 /// A label with its component name, text, place and text colour.
@@ -92,8 +94,8 @@ QToolButton* toolButton(QWidget* parent, const char* name, const QString& text, 
 QGroupBox* groupBox(QWidget* parent, const char* name, const QString& title, const QRect& geometry,
                     const QColor& titleColor = colors::darkOliveGreen);
 
-/// A toolButton with one of the style's standard icons, 48 × 48 as the tool bars
-/// hold them.
+/// A toolButton with one of the style's standard icons, square and as high
+/// as a tool bar (ui::kToolBarHeight).
 QToolButton* iconToolButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon, const QString& hint);
 
 /// A plain container widget with a name and, when valid, a background.

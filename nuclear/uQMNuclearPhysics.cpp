@@ -2,6 +2,7 @@
 
 #include "common/DataGrid.h"
 #include "common/DataSet.h"
+#include "common/FloatingPanels.h"
 #include "common/HourglassCursor.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
@@ -20,8 +21,6 @@ double MeVPerAtomicMassUnit = 0;
 namespace {
 
 const QString kExplanation = QStringLiteral("/wp-content/uploads/2026/05/QMNuclearPhysics.pdf");
-const QColor kDarkMagenta{0x8B, 0x00, 0x8B};
-constexpr int kToolBarHeight = 48;
 
 } // namespace
 
@@ -44,7 +43,7 @@ TFrameNuclearPhysics::TFrameNuclearPhysics(QWidget* owner) : SimulationFrame(own
                                       {TabItem7, 126}})
         TabControl1->setItemWidth(item, width);
 
-    ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 100, kToolBarHeight));
+    ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 100, ui::kToolBarHeight));
     SpeedButton4 = ui::toolButton(ToolBar4, "SpeedButton4", QStringLiteral("Constants"),
                                   QStringLiteral("Toggle for show/hide used constants"), ui::colors::darkOliveGreen);
     SpeedButton3 = ui::toolButton(ToolBar4, "SpeedButton3", QStringLiteral("Data Management"), QString(),
@@ -118,7 +117,7 @@ void TFrameNuclearPhysics::buildElementsTab() {
         n->setFixedHeight(25);
     row->addWidget(Layout1);
     // The isotope grid, the tab's main grid, takes the room a wider window
-    // gives; 886 is its designed width.
+    // gives; 886 is the grid's own width.
     row->addWidget(Layout2, 1);
 
     FDQuery1 = new DataSet(this);
@@ -149,13 +148,13 @@ void TFrameNuclearPhysics::buildCalculationGroup() {
     GroupBox2->setFixedHeight(250);
     GroupBox2->setFont(ui::designFont(14, true));
     const QFont plain = ui::designFont(12);
-    struct Spec {
+    struct ActionButton {
         QPushButton** button;
         const char* name;
         const char* caption;
         int y;
         void (TFrameNuclearPhysics::*handler)();
-    } const specs[] = {
+    } const actions[] = {
         {&Button4, "Button4", "Calculate Atomic Mass", 32, &TFrameNuclearPhysics::Button4Click},
         {&Button5, "Button5", "Calculate Mass Excess", 62, &TFrameNuclearPhysics::Button5Click},
         {&Button2, "Button2", "Calculate Binding Energy (BE)", 92, &TFrameNuclearPhysics::Button2Click},
@@ -164,17 +163,17 @@ void TFrameNuclearPhysics::buildCalculationGroup() {
         {&Button1, "Button1", "Calculate Core's Radius and Density", 184, &TFrameNuclearPhysics::Button1Click},
         {&Button7, "Button7", "Calculate the decay constant lambda  ", 214, &TFrameNuclearPhysics::Button7Click},
     };
-    for (const Spec& s : specs) {
+    for (const ActionButton& s : actions) {
         *s.button = ui::button(GroupBox2, s.name, QString::fromUtf8(s.caption), QRect(16, s.y, 200, 22));
         (*s.button)->setFont(plain);
         connect(*s.button, &QPushButton::clicked, this, s.handler);
     }
-    // 200 wide by design, all as wide as the widest caption needs in this
+    // At least 200 wide, all as wide as the widest caption needs in this
     // font (the constants panel starts at 262).
     int width = 200;
-    for (const Spec& s : specs)
+    for (const ActionButton& s : actions)
         width = std::max(width, (*s.button)->sizeHint().width());
-    for (const Spec& s : specs)
+    for (const ActionButton& s : actions)
         (*s.button)->resize(std::min(width, 240), 22);
     Button2->setToolTip(QStringLiteral("Calculation: "));
     Button3->setToolTip(QStringLiteral("Calculation:  BE/Mass No"));
@@ -213,7 +212,7 @@ void TFrameNuclearPhysics::buildConstantsPanel() {
     GroupBox1->setFont(ui::designFont(14, true));
     const QFont plain = ui::designFont(12);
     Label11 = ui::label(GroupBox1, "Label11", QStringLiteral("Atomic mass unit (u) :"), QRect(8, 26, 126, 22));
-    Edit6 = ui::readOut(GroupBox1, "Edit6", QRect(132, 26, 206, 22), kDarkMagenta);
+    Edit6 = ui::readOut(GroupBox1, "Edit6", QRect(132, 26, 206, 22), ui::colors::darkMagenta);
     struct Row {
         QLabel** label;
         const char* labelName;
@@ -232,9 +231,9 @@ void TFrameNuclearPhysics::buildConstantsPanel() {
     };
     for (const Row& r : rows) {
         *r.label = ui::label(GroupBox1, r.labelName, QString::fromUtf8(r.text), QRect(8, r.y, 100, 22));
-        *r.kg = ui::readOut(GroupBox1, r.kgName, QRect(104, r.y, 110, 22), kDarkMagenta);
+        *r.kg = ui::readOut(GroupBox1, r.kgName, QRect(104, r.y, 110, 22), ui::colors::darkMagenta);
         *r.equals = ui::label(GroupBox1, r.equalsName, QStringLiteral("="), QRect(216, r.y, 12, 22));
-        *r.u = ui::readOut(GroupBox1, r.uName, QRect(230, r.y, 108, 22), kDarkMagenta);
+        *r.u = ui::readOut(GroupBox1, r.uName, QRect(230, r.y, 108, 22), ui::colors::darkMagenta);
     }
     for (QLabel* l : {Label11, Label7, Label6, Label5, Label15, Label16, Label17})
         l->setFont(plain);
@@ -245,11 +244,11 @@ void TFrameNuclearPhysics::buildConstantsPanel() {
 }
 
 void TFrameNuclearPhysics::FrameResized() {
-    const int toolBarY = height() - kToolBarHeight;
+    const int toolBarY = height() - ui::kToolBarHeight;
     TabControl1->setGeometry(0, 0, width(), toolBarY);
-    ToolBar4->setGeometry(0, toolBarY, width(), kToolBarHeight);
-    SpeedButton3->setGeometry(width() - 130, 0, 130, kToolBarHeight);
-    SpeedButton4->setGeometry(width() - 230, 0, 100, kToolBarHeight);
+    ToolBar4->setGeometry(0, toolBarY, width(), ui::kToolBarHeight);
+    SpeedButton3->setGeometry(width() - 130, 0, 130, ui::kToolBarHeight);
+    SpeedButton4->setGeometry(width() - 230, 0, 100, ui::kToolBarHeight);
 }
 
 bool TFrameNuclearPhysics::provisionAndConnect() {
@@ -330,7 +329,7 @@ void TFrameNuclearPhysics::openElementGrids() {
     StringGrid1->setColumn(2, 80, QStringLiteral(" Name"));
     StringGrid1->setColumn(3, 90, QStringLiteral("    Mass (\u03BC)"));
     StringGrid1->setColumn(4, -1, QString());
-    // The element block is as wide as its columns need (300 by design).
+    // The element block is as wide as its columns need, and at least 300.
     Layout1->setFixedWidth(std::max(300, StringGrid1->fittedWidth()));
     elementdb::selectIsotopesOf(FDQuery2, 1);
     FDQuery2->open();

@@ -170,7 +170,7 @@ private:
     void selectElement(int row);
     void updateAbundanceTotal();
     /// The current isotope's field as a number (NULL reads as 0).
-    double isotopeNumber(const QString& field) const;
+    double isotopeNumber(const QString& name) const;
     /// True when there is a current isotope; says so when not.
     bool haveIsotope() const;
 

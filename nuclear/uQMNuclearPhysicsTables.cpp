@@ -147,7 +147,7 @@ QTableWidget* particleGrid(QWidget* parent, const char* name, int rows, const Pa
         auto* header = new QTableWidgetItem(QString::fromUtf8(columns[c].header));
         header->setData(Qt::UserRole, QString::fromLatin1(columns[c].name));
         grid->setHorizontalHeaderItem(c, header);
-        if (columns[c].width > 0) fit->setDesignedWidth(c, columns[c].width);
+        if (columns[c].width > 0) fit->setPreferredWidth(c, columns[c].width);
     }
     grid->setFixedHeight(grid->horizontalHeader()->sizeHint().height() + rows * 21 + 4);
     return grid;

@@ -94,7 +94,7 @@ void BandRectangle::paintEvent(QPaintEvent*) {
     }
 }
 
-BandStrip::BandStrip(Chart* chart, QWidget* hostPanel, std::vector<Band> bands, double bandHeight, double margin,
+BandStrip::BandStrip(Chart* chart, QWidget* hostPanel, const std::vector<Band>& bands, double bandHeight, double margin,
                      double overlap)
     : m_chart(chart), m_host(hostPanel), m_height(bandHeight), m_margin(margin), m_overlap(overlap) {
     for (const Band& b : bands) {

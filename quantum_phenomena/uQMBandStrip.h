@@ -58,7 +58,7 @@ private:
 /// callback; it only moves and sizes the existing rectangles.
 class BandStrip {
 public:
-    BandStrip(Chart* chart, QWidget* hostPanel, std::vector<Band> bands, double bandHeight, double margin,
+    BandStrip(Chart* chart, QWidget* hostPanel, const std::vector<Band>& bands, double bandHeight, double margin,
               double overlap);
     void relayout();
     BandRectangle* band(int index) const { return m_rects[static_cast<size_t>(index)]; }

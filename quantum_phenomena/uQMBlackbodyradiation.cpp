@@ -1,6 +1,7 @@
 #include "quantum_phenomena/uQMBlackbodyradiation.h"
 
 #include "common/Chart.h"
+#include "common/FloatingPanels.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
 #include "common/Widgets.h"
@@ -39,7 +40,6 @@ constexpr int kGroupWidth = 324;
 constexpr int kListClosedHeight = 44;
 constexpr int kListOpenHeight = 180;
 constexpr int kListRowHeight = 21;
-constexpr int kToolBarHeight = 48;
 constexpr int kRow = 25;
 
 } // namespace
@@ -185,17 +185,17 @@ void TFrameBlackbodyradiation::onRangeListClicked(QListWidgetItem* item) {
 }
 
 void TFrameBlackbodyradiation::buildToolBar() {
-    ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 800, kToolBarHeight));
+    ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 800, ui::kToolBarHeight));
     Label20 =
         ui::label(ToolBar4, "Label20", QStringLiteral("Wien\u00B4s law : ") + kLambdaMax + QStringLiteral(" = Wc/T"),
-                  QRect(8, 0, 230, kToolBarHeight));
+                  QRect(8, 0, 230, ui::kToolBarHeight));
     Label18 = ui::label(ToolBar4, "Label18",
                         QStringLiteral("Planck\u00B4s radiation law :  I(\u03BB,T) = (2\u03C0hc\u00B2/\u03BB\u2075) "
                                        "\u00D7 1/(e^{hc/(\u03BBkT)} - 1)"),
-                        QRect(238, 0, 324, kToolBarHeight));
+                        QRect(238, 0, 324, ui::kToolBarHeight));
     Label18->setAlignment(Qt::AlignCenter);
     Label21 = ui::label(ToolBar4, "Label21", QStringLiteral("Stefan\u00B4s law : P(t) = \u03C3AT\u2074"),
-                        QRect(562, 0, 230, kToolBarHeight));
+                        QRect(562, 0, 230, ui::kToolBarHeight));
     Label21->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
@@ -204,7 +204,7 @@ void TFrameBlackbodyradiation::InitializeFrame() {
 
     Edit14->setText(num::exponent(kSpeedOfLight, 5, 2));
     Edit24->setText(num::exponent(kPlanck, 5, 2));
-    Edit28->setText(num::exponent(kPlanckEv, 5, 2));
+    Edit28->setText(num::exponent(kPlanckEV, 5, 2));
     Edit29->setText(num::exponent(kBoltzmann, 5, 2));
     Edit32->setText(num::exponent(kWien, 5, 2));
     Edit33->setText(num::exponent(kStefan, 5, 2));
@@ -229,10 +229,10 @@ void TFrameBlackbodyradiation::InitializeFrame() {
 void TFrameBlackbodyradiation::FrameResized() {
     const int w = width();
     const int h = height();
-    ToolBar4->setGeometry(0, std::max(0, h - kToolBarHeight), w, kToolBarHeight);
-    Label20->setGeometry(8, 0, 230, kToolBarHeight);
-    Label21->setGeometry(std::max(0, w - 238), 0, 230, kToolBarHeight);
-    Label18->setGeometry(238, 0, std::max(0, w - 476), kToolBarHeight);
+    ToolBar4->setGeometry(0, std::max(0, h - ui::kToolBarHeight), w, ui::kToolBarHeight);
+    Label20->setGeometry(8, 0, 230, ui::kToolBarHeight);
+    Label21->setGeometry(std::max(0, w - 238), 0, 230, ui::kToolBarHeight);
+    Label18->setGeometry(238, 0, std::max(0, w - 476), ui::kToolBarHeight);
 
     Panel11->setGeometry(0, 0, kPanelWidth, std::max(0, ToolBar4->y()));
     Panel11->move(0, ToolBar4->y() - Panel11->height());

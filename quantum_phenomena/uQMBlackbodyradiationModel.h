@@ -13,7 +13,7 @@ namespace blackbody {
 
 constexpr double kSpeedOfLight = si::speedOfLight;   ///< c, m/s
 constexpr double kPlanck = si::planck;               ///< h, J·s
-constexpr double kPlanckEv = 4.1357e-15;             ///< h, eV·s (shown only)
+constexpr double kPlanckEV = 4.1357e-15;             ///< h, eV·s (shown only)
 constexpr double kBoltzmann = si::boltzmann;         ///< k, J/K
 constexpr double kStefan = 5.670374419e-8;           ///< σ, W/(m²K⁴)
 constexpr double kWien = 0.002898;                   ///< Wc, m·K

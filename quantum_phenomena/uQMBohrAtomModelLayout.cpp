@@ -2,6 +2,7 @@
 // drawing, de Broglie and used-constants panels) and the layout that places
 // them for the frame's size.
 #include "common/CircleShape.h"
+#include "common/FloatingPanels.h"
 #include "common/PlotGrid.h"
 #include "common/Widgets.h"
 #include "quantum_phenomena/uQMBohrAtomModel.h"
@@ -21,7 +22,6 @@ namespace {
 const QColor kDeepSkyBlue(0x00, 0xBF, 0xFF);
 const QColor kPanelColor(0xF5, 0xF5, 0xF0);
 
-constexpr int kToolBarHeight = 48;
 constexpr int kPanel11Width = 377;
 constexpr int kRowHeight = 22;
 constexpr int kLabelX = 8;
@@ -59,7 +59,7 @@ QRect bohr_screen::clearOfOthers(QRect label, const std::vector<QRect>& taken) {
 }
 
 void TFrameBohrAtomModel::buildToolBar() {
-    ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 100, kToolBarHeight));
+    ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 100, ui::kToolBarHeight));
     QStyle* s = style();
     SpeedButton15 = ui::toolButton(ToolBar4, "SpeedButton15", QString(), QStringLiteral("1 step in the simulation"));
     SpeedButton15->setIcon(s->standardIcon(QStyle::SP_MediaSkipForward));
@@ -312,8 +312,8 @@ void TFrameBohrAtomModel::placeAxisLabels() {
 }
 
 void TFrameBohrAtomModel::placePanels() {
-    const int toolBarY = height() - kToolBarHeight;
-    ToolBar4->setGeometry(0, toolBarY, width(), kToolBarHeight);
+    const int toolBarY = height() - ui::kToolBarHeight;
+    ToolBar4->setGeometry(0, toolBarY, width(), ui::kToolBarHeight);
     int x = width() - 8;
     for (QToolButton* b : {SpeedButton2, SpeedButton13}) {
         x -= b->width();

@@ -210,7 +210,8 @@ std::vector<TrailPoint> distinctPixels(const std::vector<TrailPoint>& points, in
         for (const std::size_t at : list) {
             if (seen[at]) continue;
             seen[at] = 1;
-            pixels.push_back({static_cast<float>(at % w), static_cast<float>(at / w)});
+            const std::size_t row = at / w;
+            pixels.push_back({static_cast<float>(at % w), static_cast<float>(row)});
         }
     return pixels;
 }

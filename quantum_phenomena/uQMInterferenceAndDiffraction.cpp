@@ -2,6 +2,7 @@
 
 #include "common/Chart.h"
 #include "common/Controls.h"
+#include "common/FloatingPanels.h"
 #include "common/HourglassCursor.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
@@ -41,7 +42,6 @@ const QString kFirstMaximumApprox = QStringLiteral("1st constructive interferenc
 const QColor kChartBackground(0xF7, 0xF7, 0xF7);
 
 constexpr int kPanelWidth = 330;
-constexpr int kToolBarHeight = 48;
 constexpr int kLabelWidth = 218;
 constexpr int kFieldX = 226;
 constexpr int kFieldWidth = 96;
@@ -71,7 +71,7 @@ QString orderText(double m) {
 TFrameInterferenceAndDiffraction::TFrameInterferenceAndDiffraction(QWidget* owner)
     : SimulationFrame(owner, kExplanation), m_pattern(std::make_unique<Pattern>()) {
     setObjectName(QStringLiteral("FrameInterferenceAndDiffraction"));
-    ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 100, kToolBarHeight));
+    ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 100, ui::kToolBarHeight));
     buildSettingsPanel();
     buildAngleGroup();
     buildChart();
@@ -513,7 +513,7 @@ void TFrameInterferenceAndDiffraction::fitTitleFont() {
 void TFrameInterferenceAndDiffraction::FrameResized() {
     const int w = width();
     const int h = height();
-    ToolBar4->setGeometry(0, std::max(0, h - kToolBarHeight), w, kToolBarHeight);
+    ToolBar4->setGeometry(0, std::max(0, h - ui::kToolBarHeight), w, ui::kToolBarHeight);
 
     Panel11->setGeometry(0, 0, kPanelWidth, std::max(0, h - ToolBar4->height()));
     Panel11->move(0, ToolBar4->y() - Panel11->height());

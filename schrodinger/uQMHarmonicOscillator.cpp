@@ -14,9 +14,6 @@
 #include <algorithm>
 
 using namespace oscillator;
-using qmpanels::centredInput;
-using qmpanels::centredReadOut;
-using qmpanels::kDarkMagenta;
 using qmpanels::okButton;
 
 namespace {
@@ -43,7 +40,6 @@ qmpanels::CustomRange customRange() {
             QStringLiteral("Invalid value! This must be a valid number between 1E-100 and 1E+100.")};
 }
 
-constexpr int kToolBarHeight = 48;
 constexpr int kLeftWidth = 217;
 
 QString e5(double v) { return num::exponent(v, 5, 2); }
@@ -64,7 +60,7 @@ QLineEdit* readOutRow(QWidget* parent, const char* labelName, const QString& tex
                       QLabel** label = nullptr) {
     QLabel* l = ui::label(parent, labelName ? labelName : "", text, QRect(8, y, 196, 22));
     if (label) *label = l;
-    return centredReadOut(parent, editName, QRect(206, y, 110, 24));
+    return ui::centredReadOut(parent, editName, QRect(206, y, 110, 24), ui::colors::darkMagenta);
 }
 
 } // namespace
@@ -83,7 +79,7 @@ TFrameHarmonicOscillator::TFrameHarmonicOscillator(QWidget* owner) : SimulationF
 TFrameHarmonicOscillator::~TFrameHarmonicOscillator() = default;
 
 void TFrameHarmonicOscillator::buildToolBar() {
-    ToolBar4 = ui::toolBar(this, "ToolBar4", kToolBarHeight);
+    ToolBar4 = ui::toolBar(this, "ToolBar4", ui::kToolBarHeight);
     SpeedButton10 = ui::toolBarButton(ToolBar4, "SpeedButton10", QStringLiteral("Probability interval"),
                                       QStringLiteral("Toggle the probability interval"));
     SpeedButton12 = ui::toolBarButton(ToolBar4, "SpeedButton12", QStringLiteral("Quantum number calculator"),
@@ -112,7 +108,7 @@ void TFrameHarmonicOscillator::buildSettings() {
                                  {&RadioButton11, "RadioButton11", "1  (rad/s)"},
                                  {&RadioButton12, "RadioButton12", "Custom (rad/s)"}},
                                 22, rw);
-    Edit16 = centredInput(GroupBox4, "Edit16", QRect(8, y + 4, 112, 24));
+    Edit16 = ui::centredInputEdit(GroupBox4, "Edit16", QRect(8, y + 4, 112, 24));
     Button4 = okButton(GroupBox4, "Button4", QRect(126, y + 4, 40, 24));
 
     GroupBox7 = ui::groupBox(Panel4, "GroupBox7", QStringLiteral("Quantum number - n"), QRect(6, 348, w, 180));
@@ -129,7 +125,7 @@ void TFrameHarmonicOscillator::buildSettings() {
                             22, rw, 3);
     RadioButton22 =
         ui::textWideRadioButton(GroupBox7, "RadioButton22", QStringLiteral("Custom (int <= 25)"), QRect(8, y, rw, 22));
-    Edit18 = centredInput(GroupBox7, "Edit18", QRect(8, y + 26, 112, 24));
+    Edit18 = ui::centredInputEdit(GroupBox7, "Edit18", QRect(8, y + 26, 112, 24));
     Button6 = okButton(GroupBox7, "Button6", QRect(126, y + 26, 40, 24));
 
     RadioButton9->setChecked(true);
@@ -183,7 +179,7 @@ void TFrameHarmonicOscillator::buildReadOuts() {
     Edit13 = readOutRow(GroupBox8, "Label34", QString(), "Edit13", 76, &Label34);
     Edit2 = readOutRow(GroupBox8, "Label21", QString(), "Edit2", 102, &Label21);
     Label10 = ui::label(GroupBox8, "Label10", QString(), QRect(8, 136, 120, 22));
-    Edit5 = centredInput(GroupBox8, "Edit5", QRect(130, 136, 100, 24));
+    Edit5 = ui::centredInputEdit(GroupBox8, "Edit5", QRect(130, 136, 100, 24));
     Button10 = okButton(GroupBox8, "Button10", QRect(236, 136, 40, 24));
     Edit8 = readOutRow(GroupBox8, nullptr, QStringLiteral("Joule :"), "Edit8", 168);
     Edit7 = readOutRow(GroupBox8, nullptr, QStringLiteral("eV : "), "Edit7", 194);

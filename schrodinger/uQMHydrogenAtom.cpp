@@ -6,6 +6,7 @@
 
 #include "common/Chart.h"
 #include "common/Controls.h"
+#include "common/FloatingPanels.h"
 #include "common/HourglassCursor.h"
 #include "common/Numbers.h"
 #include "common/RotationPad.h"
@@ -24,30 +25,15 @@ using hydrogen_frame::g;
 
 namespace {
 
-constexpr int kToolBarHeight = 48;
 constexpr int kColumnWidth = 240; // Panel4, Panel3 and Panel7
 const scene3d::Vec3 kDefaultRotation{0, 45, 0};
 constexpr double kGridFrequency = 20.0; // scene units between grid lines
-// The camera: 32 units in front of the scene's centre and 10 above it when
+// The camera: 32 units in front of the scene's centre and 11 above it when
 // the view is at least kCameraAspect wide for its height; farther in a
-// narrower view, so that the turned layout keeps its width in view.
-constexpr double kCameraDistance = 32.0, kCameraHeight = 10.0, kCameraAspect = 1.1;
-
-const QColor kDarkMagenta(0x8B, 0x00, 0x8B);
-const QColor kChartreuse(0x7F, 0xFF, 0x00);
-const QColor kAzure(0xF0, 0xFF, 0xFF);
-
-TEdit* centredInput(QWidget* parent, const char* name, const QRect& r) {
-    TEdit* e = ui::inputEdit(parent, name, r);
-    e->setAlignment(Qt::AlignCenter);
-    return e;
-}
-
-QLineEdit* centredReadOut(QWidget* parent, const char* name, const QRect& r) {
-    QLineEdit* e = ui::readOut(parent, name, r, kDarkMagenta);
-    e->setAlignment(Qt::AlignCenter);
-    return e;
-}
+// narrower view, so that the turned layout keeps its width in view. From
+// that height the floor grid's near corner shows between two tick labels of
+// the Y axis, not on one.
+constexpr double kCameraDistance = 32.0, kCameraHeight = 11.0, kCameraAspect = 1.1;
 
 } // namespace
 
@@ -67,7 +53,7 @@ TFrameHydrogenAtom::TFrameHydrogenAtom(QWidget* owner)
 }
 
 void TFrameHydrogenAtom::buildToolBar() {
-    ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 1232, kToolBarHeight));
+    ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 1232, ui::kToolBarHeight));
     SpeedButton9 = ui::toolButton(ToolBar4, "SpeedButton9", QStringLiteral("Constants"),
                                   QStringLiteral("Toggle for show/hide used constants"), QRect(4, 4, 100, 40),
                                   ui::colors::darkOliveGreen);
@@ -100,13 +86,13 @@ void TFrameHydrogenAtom::buildInputs() {
     GroupBox3 = ui::groupBox(Panel4, "GroupBox3", QStringLiteral("Select quantum numbers"), QRect(8, 4, w, 186));
     QWidget* q = GroupBox3;
     Label2 = ui::label(q, "Label2", QStringLiteral("n , principal : "), QRect(8, 24, 120, 22));
-    Edit5 = centredInput(q, "Edit5", QRect(140, 22, 70, 24));
+    Edit5 = ui::centredInputEdit(q, "Edit5", QRect(140, 22, 70, 24));
     Label3 = ui::label(q, "Label3", QStringLiteral("l , orbital  : "), QRect(8, 52, 120, 22));
-    Edit4 = centredInput(q, "Edit4", QRect(140, 50, 70, 24));
+    Edit4 = ui::centredInputEdit(q, "Edit4", QRect(140, 50, 70, 24));
     Label8 = ui::label(q, "Label8", QString(), QRect(8, 80, 120, 22));
-    Edit6 = centredInput(q, "Edit6", QRect(140, 78, 70, 24));
+    Edit6 = ui::centredInputEdit(q, "Edit6", QRect(140, 78, 70, 24));
     Label5 = ui::label(q, "Label5", QStringLiteral("s , spin : "), QRect(8, 108, 120, 22));
-    Edit30 = centredReadOut(q, "Edit30", QRect(140, 106, 70, 24));
+    Edit30 = ui::centredReadOut(q, "Edit30", QRect(140, 106, 70, 24), ui::colors::darkMagenta);
     Label34 = ui::label(q, "Label34", QString(), QRect(8, 134, 200, 20));
     RadioButton14 = ui::radioButton(q, "RadioButton14", QString(), QRect(8, 156, 100, 22));
     RadioButton15 = ui::radioButton(q, "RadioButton15", QString(), QRect(112, 156, 104, 22));
@@ -128,17 +114,17 @@ void TFrameHydrogenAtom::buildInputs() {
         connect(r, &QAbstractButton::toggled, this,
                 [this] { m_projection->store(static_cast<int>(chosenProjection())); });
     Label7 = ui::label(p, "Label7", QStringLiteral("# points to plot :"), QRect(8, 148, 130, 22));
-    Edit13 = centredInput(p, "Edit13", QRect(140, 146, 72, 24));
+    Edit13 = ui::centredInputEdit(p, "Edit13", QRect(140, 146, 72, 24));
     Edit13->setText(QStringLiteral("2000"));
     Label10 = ui::label(p, "Label10", QStringLiteral("# tries :"), QRect(8, 176, 130, 22));
-    Edit12 = centredReadOut(p, "Edit12", QRect(120, 174, 92, 24));
+    Edit12 = ui::centredReadOut(p, "Edit12", QRect(120, 174, 92, 24), ui::colors::darkMagenta);
     const char* hitLabels[] = {"Label19", "Label20", "Label21", "Label6", "Label27"};
     const char* hitEdits[] = {"Edit20", "Edit21", "Edit22", "Edit24", "Edit25"};
     QLabel** labels[] = {&Label19, &Label20, &Label21, &Label6, &Label27};
     QLineEdit** edits[] = {&Edit20, &Edit21, &Edit22, &Edit24, &Edit25};
     for (int i = 0; i < 5; ++i) {
         *labels[i] = ui::label(p, hitLabels[i], QString(), QRect(8, 204 + 23 * i, 160, 22));
-        *edits[i] = centredReadOut(p, hitEdits[i], QRect(160, 202 + 23 * i, 52, 22));
+        *edits[i] = ui::centredReadOut(p, hitEdits[i], QRect(160, 202 + 23 * i, 52, 22), ui::colors::darkMagenta);
     }
 
     Button2 = ui::button(Panel4, "Button2", QStringLiteral("Plot probabilty cloud"), QRect(8, 522, w, 40));
@@ -148,13 +134,13 @@ void TFrameHydrogenAtom::buildInputs() {
                              QRect(8, 568, w, 150));
     QWidget* c = GroupBox7;
     Label11 = ui::label(c, "Label11", QStringLiteral("( r = "), QRect(4, 26, 34, 22));
-    Edit8 = centredInput(c, "Edit8", QRect(38, 24, 48, 24));
+    Edit8 = ui::centredInputEdit(c, "Edit8", QRect(38, 24, 48, 24));
     Label24 = ui::label(c, "Label24", QString(), QRect(88, 26, 70, 22));
-    Edit11 = centredInput(c, "Edit11", QRect(150, 24, 44, 24));
+    Edit11 = ui::centredInputEdit(c, "Edit11", QRect(150, 24, 44, 24));
     Label26 = ui::label(c, "Label26", QString(), QRect(196, 26, 28, 22));
     Button3 = ui::button(c, "Button3", QStringLiteral("Calculate"), QRect(8, 60, w - 16, 32));
     Label15 = ui::label(c, "Label15", QStringLiteral("Probabilty : "), QRect(8, 108, 90, 22));
-    Edit14 = centredReadOut(c, "Edit14", QRect(96, 106, 116, 24));
+    Edit14 = ui::centredReadOut(c, "Edit14", QRect(96, 106, 116, 24), ui::colors::darkMagenta);
 
     connect(Button2, &QPushButton::clicked, this, &TFrameHydrogenAtom::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TFrameHydrogenAtom::Button3Click);
@@ -168,10 +154,11 @@ void TFrameHydrogenAtom::buildScene() {
     Viewport3D1->setObjectName(QStringLiteral("Viewport3D1"));
     Viewport3D1->setClearColor(Qt::black);
 
-    ColorMaterialSource1 = MaterialSource::color(kAzure, this);
+    ColorMaterialSource1 = MaterialSource::color(ui::colors::azure, this);
     ColorMaterialSource1->setObjectName(QStringLiteral("ColorMaterialSource1"));
-    ColorMaterialSource2 = MaterialSource::color(kChartreuse, this);
+    ColorMaterialSource2 = MaterialSource::color(ui::colors::chartreuse, this);
     ColorMaterialSource2->setObjectName(QStringLiteral("ColorMaterialSource2"));
+    TickPlateMaterial = MaterialSource::color(Qt::black, this);
 
     Layout3D1 = new Layout3D(Viewport3D1->scene());
     Layout3D1->setObjectName(QStringLiteral("Layout3D1"));
@@ -234,13 +221,13 @@ void TFrameHydrogenAtom::buildReadouts() {
     QWidget* v = Panel5;
     const int lx = 8, lw = 70, ex = 84, ew = 132;
     Label9 = ui::label(v, "Label9", QString(), QRect(lx, 21, lw, 20));
-    Edit15 = centredReadOut(v, "Edit15", QRect(ex, 20, ew, 20));
+    Edit15 = ui::centredReadOut(v, "Edit15", QRect(ex, 20, ew, 20), ui::colors::darkMagenta);
     Label31 = ui::label(v, "Label31", QStringLiteral("Angular Momenta"), QRect(lx, 42, 200, 18));
     Label31->setFont(ui::designFont(12, true));
     int y = 60;
     auto row = [&](QLabel*& label, const char* labelName, QLineEdit*& edit, const char* editName) {
         label = ui::label(v, labelName, QString(), QRect(lx, y + 1, lw, 19));
-        edit = centredReadOut(v, editName, QRect(ex, y, ew, 20));
+        edit = ui::centredReadOut(v, editName, QRect(ex, y, ew, 20), ui::colors::darkMagenta);
         y += 21;
     };
     row(Label16, "Label16", Edit17, "Edit17");
@@ -279,7 +266,7 @@ void TFrameHydrogenAtom::buildConstants() {
     auto row = [&](QLabel*& label, const char* labelName, const QString& text, QLineEdit*& edit, const char* editName) {
         label = ui::label(c, labelName, text, QRect(4, y + 1, 136, 18));
         label->setFont(ui::designFont(10));
-        edit = ui::readOut(c, editName, QRect(140, y, 80, 19), kDarkMagenta);
+        edit = ui::readOut(c, editName, QRect(140, y, 80, 19), ui::colors::darkMagenta);
         edit->setFont(ui::designFont(10));
         y += 19;
     };
@@ -428,9 +415,9 @@ void TFrameHydrogenAtom::SpeedButton12Click() {
 
 void TFrameHydrogenAtom::FrameResized() {
     const int W = width(), H = height();
-    const int toolBarY = H - kToolBarHeight;
+    const int toolBarY = H - ui::kToolBarHeight;
     const int columnHeight = std::max(0, toolBarY);
-    ToolBar4->setGeometry(0, toolBarY, W, kToolBarHeight);
+    ToolBar4->setGeometry(0, toolBarY, W, ui::kToolBarHeight);
     Panel4->setGeometry(0, toolBarY - columnHeight, kColumnWidth, columnHeight);
     Panel3->setGeometry(W - kColumnWidth, Panel4->y(), kColumnWidth, columnHeight);
     Panel7->setGeometry(W - kColumnWidth - kColumnWidth, Panel4->y(), kColumnWidth, columnHeight);

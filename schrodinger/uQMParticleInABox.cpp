@@ -13,9 +13,6 @@
 #include <algorithm>
 
 using namespace box1d;
-using qmpanels::centredInput;
-using qmpanels::centredReadOut;
-using qmpanels::kDarkMagenta;
 using qmpanels::okButton;
 
 namespace {
@@ -33,7 +30,6 @@ long long g_customN = 8;
 const QString kExplanation = QStringLiteral("/wp-content/uploads/2026/04/QMParticleInABox1DEng.pdf");
 const QString kSubscriptN = QStringLiteral("\u2099");
 
-constexpr int kToolBarHeight = 48;
 constexpr int kLeftWidth = 193;
 constexpr int kDiagramWidth = 220; // Panel8 and Panel9
 constexpr int kFactorSpacing = 4;  // px between the factor field and the title's texts
@@ -70,7 +66,7 @@ TFrameParticleInABox::TFrameParticleInABox(QWidget* owner) : SimulationFrame(own
 TFrameParticleInABox::~TFrameParticleInABox() = default;
 
 void TFrameParticleInABox::buildToolBar() {
-    ToolBar4 = ui::toolBar(this, "ToolBar4", kToolBarHeight);
+    ToolBar4 = ui::toolBar(this, "ToolBar4", ui::kToolBarHeight);
     SpeedButton3 = ui::toolBarButton(ToolBar4, "SpeedButton3", QStringLiteral("Energy levels at different box lengths"),
                                      QStringLiteral("Toggle energy levels"));
     SpeedButton2 = ui::toolBarButton(ToolBar4, "SpeedButton2", QStringLiteral("Quantum Jumps with Photons"),
@@ -107,7 +103,7 @@ void TFrameParticleInABox::buildSettings() {
                                  {&RadioButton11, "RadioButton11", "1 meter"},
                                  {&RadioButton12, "RadioButton12", "Custom (m)"}},
                                 22, rw);
-    Edit16 = centredInput(GroupBox4, "Edit16", QRect(8, y + 4, 112, 24));
+    Edit16 = ui::centredInputEdit(GroupBox4, "Edit16", QRect(8, y + 4, 112, 24));
     Button4 = okButton(GroupBox4, "Button4", QRect(126, y + 4, 40, 24));
 
     GroupBox7 = ui::groupBox(Panel4, "GroupBox7", QStringLiteral("Quantum number - n"), QRect(6, 392, w, 300));
@@ -125,12 +121,12 @@ void TFrameParticleInABox::buildSettings() {
                             22, rw, 2);
     RadioButton22 = ui::textWideRadioButton(GroupBox7, "RadioButton22", QStringLiteral("Custom (int < 1000)"),
                                             QRect(8, y, rw, row));
-    Edit18 = centredInput(GroupBox7, "Edit18", QRect(8, y + 26, 112, 24));
+    Edit18 = ui::centredInputEdit(GroupBox7, "Edit18", QRect(8, y + 26, 112, 24));
     Button6 = okButton(GroupBox7, "Button6", QRect(126, y + 26, 40, 24));
     Label35 = ui::label(GroupBox7, "Label35", QString(), QRect(8, y + 56, rw, 20));
-    Edit44 = centredReadOut(GroupBox7, "Edit44", QRect(8, y + 76, rw, 24));
+    Edit44 = ui::centredReadOut(GroupBox7, "Edit44", QRect(8, y + 76, rw, 24), ui::colors::darkMagenta);
     Label2 = ui::label(GroupBox7, "Label2", QString(), QRect(8, y + 106, rw, 20));
-    Edit22 = centredReadOut(GroupBox7, "Edit22", QRect(8, y + 126, rw, 24));
+    Edit22 = ui::centredReadOut(GroupBox7, "Edit22", QRect(8, y + 126, rw, 24), ui::colors::darkMagenta);
 
     RadioButton9->setChecked(true);
     RadioButton17->setChecked(true);
@@ -173,10 +169,10 @@ void TFrameParticleInABox::buildCharts() {
     // Room under Chart1's plot for the amplitude and wavelength line.
     Chart1->setMargins(QMargins(4, 4, 4, 30));
     Label13 = ui::label(Chart1, "Label13", QStringLiteral("Amplitude : "), QRect(0, 0, 80, 22));
-    Edit17 = ui::readOut(Chart1, "Edit17", QRect(0, 0, 96, 22), kDarkMagenta);
+    Edit17 = ui::readOut(Chart1, "Edit17", QRect(0, 0, 96, 22), ui::colors::darkMagenta);
     Label3 = ui::label(Chart1, "Label3", QStringLiteral("Wave length  :"), QRect(0, 0, 92, 22));
-    Edit26 = ui::readOut(Chart1, "Edit26", QRect(0, 0, 96, 22), kDarkMagenta);
-    Edit1 = centredInput(Chart4, "Edit1", QRect(0, 0, 40, 22));
+    Edit26 = ui::readOut(Chart1, "Edit26", QRect(0, 0, 96, 22), ui::colors::darkMagenta);
+    Edit1 = ui::centredInputEdit(Chart4, "Edit1", QRect(0, 0, 40, 22));
     Button10 = okButton(Chart4, "Button10", QRect(0, 0, 36, 22));
 
     Chart1->onGetAxisLabel = ui::scaledAxisLabels({{ChartAxisId::Bottom, kPositionScale, 2}});
@@ -207,12 +203,12 @@ void TFrameParticleInABox::buildPanels() {
     ui::label(Panel3, "", QStringLiteral("Frequency"), QRect(8 + cw + 4, 34, cw, 20));
     Label21 = ui::label(Panel3, "Label21", QString(), QRect(8 + 2 * (cw + 4), 34, cw, 20));
     ui::label(Panel3, "", QStringLiteral("Visible ?"), QRect(8 + 3 * (cw + 4), 34, 60, 20));
-    const auto rowOf = [this, cw](int y, QLineEdit*& energy, const char* en, QLineEdit*& freq, const char* fn,
-                                  QLineEdit*& wave, const char* wn, QLineEdit*& visible, const char* vn) {
-        energy = centredReadOut(Panel3, en, QRect(8, y, cw, 24), ui::colors::darkViolet);
-        freq = centredReadOut(Panel3, fn, QRect(8 + cw + 4, y, cw, 24), ui::colors::darkViolet);
-        wave = centredReadOut(Panel3, wn, QRect(8 + 2 * (cw + 4), y, cw, 24), ui::colors::darkViolet);
-        visible = centredReadOut(Panel3, vn, QRect(8 + 3 * (cw + 4), y, 60, 24), ui::colors::darkViolet);
+    const auto rowOf = [this](int y, QLineEdit*& energy, const char* en, QLineEdit*& freq, const char* fn,
+                              QLineEdit*& wave, const char* wn, QLineEdit*& visible, const char* vn) {
+        energy = ui::centredReadOut(Panel3, en, QRect(8, y, cw, 24), ui::colors::darkViolet);
+        freq = ui::centredReadOut(Panel3, fn, QRect(8 + cw + 4, y, cw, 24), ui::colors::darkViolet);
+        wave = ui::centredReadOut(Panel3, wn, QRect(8 + 2 * (cw + 4), y, cw, 24), ui::colors::darkViolet);
+        visible = ui::centredReadOut(Panel3, vn, QRect(8 + 3 * (cw + 4), y, 60, 24), ui::colors::darkViolet);
     };
     rowOf(56, Edit39, "Edit39", Edit32, "Edit32", Edit34, "Edit34", Edit37, "Edit37");
     Label19 = ui::label(Panel3, "Label19", QString(), QRect(8, 88, cw, 20));
@@ -382,8 +378,8 @@ void TFrameParticleInABox::UpdateEnergyLevels() {
 
     if (g_energy > 0) calculator.Edit27->setText(e5(quantumNumberForEnergy(g_energy, g_mass, g_length)));
 
-    const auto showJump = [this](int upper, QLineEdit* energy, QLineEdit* visible, QLineEdit* frequency,
-                                 QLineEdit* wavelength) {
+    const auto showJump = [](int upper, QLineEdit* energy, QLineEdit* visible, QLineEdit* frequency,
+                             QLineEdit* wavelength) {
         const PhotonJump j = photonJump(g_mass, g_length, upper);
         energy->setText(e3(j.energyEV) + QStringLiteral(" eV"));
         visible->setText(j.visible ? QStringLiteral("Yes") : QStringLiteral("No"));

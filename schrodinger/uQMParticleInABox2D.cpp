@@ -1,6 +1,7 @@
 #include "schrodinger/uQMParticleInABox2D.h"
 
 #include "common/Controls.h"
+#include "common/FloatingPanels.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
 #include "common/RotationPad.h"
@@ -24,14 +25,11 @@ box2d::Readouts g_readouts;
 double g_lastX = 0.0, g_lastY = 0.0; // last mouse position on the rotation pad
 
 constexpr double kElectronMass = 9.1093837015e-31; // kg
-constexpr int kToolBarHeight = 48;
 constexpr int kLeftWidth = 193;
 constexpr int kRightWidth = 180;
 const scene3d::Vec3 kDefaultRotation{0, 8, 0};
 constexpr double kGridFrequency = 100.0; // scene units between grid lines
 
-const QColor kDarkMagenta(0x8B, 0x00, 0x8B);
-const QColor kChartreuse(0x7F, 0xFF, 0x00);
 const QColor kCoral(0xFF, 0x7F, 0x50);
 
 /// The colour ramp of the wave-function surface as a picture one pixel wide.
@@ -54,7 +52,7 @@ QString unit(double v, const char* unitText) { return num::exponent(v, 5, 2) + Q
 TFrameParticleInABox2D::TFrameParticleInABox2D(QWidget* owner)
     : SimulationFrame(owner, QStringLiteral("/wp-content/uploads/2026/04/QMParticleInABox2DEng.pdf")) {
     setObjectName(QStringLiteral("FrameParticleInABox2D"));
-    ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 100, kToolBarHeight));
+    ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 100, ui::kToolBarHeight));
     buildSettings();
     buildScene();
     buildReadouts();
@@ -100,7 +98,7 @@ void TFrameParticleInABox2D::buildScene() {
     Viewport3D1->setObjectName(QStringLiteral("Viewport3D1"));
     Viewport3D1->setClearColor(Qt::black);
 
-    ColorMaterialSource2 = MaterialSource::color(kChartreuse, this);
+    ColorMaterialSource2 = MaterialSource::color(ui::colors::chartreuse, this);
     ColorMaterialSource2->setObjectName(QStringLiteral("ColorMaterialSource2"));
     TextureMaterialSource2 = MaterialSource::texture(rampImage(), this);
     TextureMaterialSource2->setObjectName(QStringLiteral("TextureMaterialSource2"));
@@ -166,17 +164,17 @@ void TFrameParticleInABox2D::buildReadouts() {
     QWidget* g = GroupBox8;
     const int w = 152;
     Label1 = ui::label(g, "Label1", QString(), QRect(8, 24, w, 20));
-    Edit48 = ui::centredReadOut(g, "Edit48", QRect(8, 44, w, 24), kDarkMagenta);
-    Edit43 = ui::centredReadOut(g, "Edit43", QRect(8, 70, w, 24), kDarkMagenta);
-    Edit2 = ui::centredReadOut(g, "Edit2", QRect(8, 96, w, 24), kDarkMagenta);
+    Edit48 = ui::centredReadOut(g, "Edit48", QRect(8, 44, w, 24), ui::colors::darkMagenta);
+    Edit43 = ui::centredReadOut(g, "Edit43", QRect(8, 70, w, 24), ui::colors::darkMagenta);
+    Edit2 = ui::centredReadOut(g, "Edit2", QRect(8, 96, w, 24), ui::colors::darkMagenta);
     Label34 = ui::label(g, "Label34", QString(), QRect(8, 128, w, 20));
-    Edit13 = ui::centredReadOut(g, "Edit13", QRect(8, 148, w, 24), kDarkMagenta);
-    Edit14 = ui::centredReadOut(g, "Edit14", QRect(8, 174, w, 24), kDarkMagenta);
-    Edit1 = ui::centredReadOut(g, "Edit1", QRect(8, 200, w, 24), kDarkMagenta);
+    Edit13 = ui::centredReadOut(g, "Edit13", QRect(8, 148, w, 24), ui::colors::darkMagenta);
+    Edit14 = ui::centredReadOut(g, "Edit14", QRect(8, 174, w, 24), ui::colors::darkMagenta);
+    Edit1 = ui::centredReadOut(g, "Edit1", QRect(8, 200, w, 24), ui::colors::darkMagenta);
     Label35 = ui::label(g, "Label35", QStringLiteral("Velocity"), QRect(8, 232, w, 20));
-    Edit15 = ui::centredReadOut(g, "Edit15", QRect(8, 252, w, 24), kDarkMagenta);
+    Edit15 = ui::centredReadOut(g, "Edit15", QRect(8, 252, w, 24), ui::colors::darkMagenta);
     Label36 = ui::label(g, "Label36", QStringLiteral("Amplitude (m) : "), QRect(8, 282, w, 20));
-    Edit8 = ui::centredReadOut(g, "Edit8", QRect(8, 302, w, 24), kDarkMagenta);
+    Edit8 = ui::centredReadOut(g, "Edit8", QRect(8, 302, w, 24), ui::colors::darkMagenta);
 
     GroupBox28 = ui::groupBox(Panel3, "GroupBox28", QStringLiteral("Rotation axis"), QRect(6, 352, 168, 74));
     RadioButton40 = ui::radioButton(GroupBox28, "RadioButton40", QStringLiteral("Default"), QRect(8, 22, 76, 22));
@@ -241,11 +239,12 @@ void TFrameParticleInABox2D::arrangeScene(box2d::SurfaceKind kind) {
     for (Object3D* o : {static_cast<Object3D*>(GridXY), static_cast<Object3D*>(GridXZ), static_cast<Object3D*>(GridYZ),
                         static_cast<Object3D*>(Sphere1)})
         o->setPosition(a.grids);
-    Text3D1->setPosition(a.xLabel);
-    // The function's name starts at its position, right of the vertical
-    // axis it stands beside rather than across it.
-    Text3D2->setPosition(a.functionName + scene3d::Vec3{Text3D2->textWidth() / 2.0, 0, 0});
-    Text3D3->setPosition(a.zLabel);
+    auto place = [](Text3D* t, const box2d::TextAnchor& at) {
+        t->setPosition(at.point + scene3d::Vec3{at.alongX * t->textWidth() / 2, at.alongY * t->textHeight() / 2, 0});
+    };
+    place(Text3D1, a.xLabel);
+    place(Text3D2, a.functionName);
+    place(Text3D3, a.zLabel);
 
     // The scene turns about the grids' common centre, and the camera looks
     // at it from in front and above, so the surface shows as a surface and
@@ -332,8 +331,8 @@ void TFrameParticleInABox2D::Panel2MouseMove(double x, double y, bool leftButton
 }
 
 void TFrameParticleInABox2D::FrameResized() {
-    const int toolBarY = height() - kToolBarHeight;
-    ToolBar4->setGeometry(0, toolBarY, width(), kToolBarHeight);
+    const int toolBarY = height() - ui::kToolBarHeight;
+    ToolBar4->setGeometry(0, toolBarY, width(), ui::kToolBarHeight);
     Panel4->setGeometry(0, 0, kLeftWidth, std::max(0, toolBarY));
     Panel4->move(0, toolBarY - Panel4->height());
     Panel3->setGeometry(width() - kRightWidth, Panel4->y(), kRightWidth, Panel4->height());

@@ -2,6 +2,7 @@
 
 #include "common/Chart.h"
 #include "common/Controls.h"
+#include "common/FloatingPanels.h"
 #include "common/HourglassCursor.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
@@ -31,11 +32,8 @@ Amplitudes Coefficients{{1, 0}, {}, {}, {}, {}};
 const QString kExplanation = QStringLiteral("/wp-content/uploads/2026/04/QMQuantumTunneling1DEng.pdf");
 const QString kInvalidMass = QStringLiteral("Invalid value! This must be a valid number greater than zero.");
 
-const QColor kDarkMagenta(0x8B, 0x00, 0x8B);
-
 constexpr int kLeftWidth = 241;
 constexpr int kReadoutWidth = 330;
-constexpr int kToolBarHeight = 48;
 
 /// One bar of a preset: the edit's text, then minimum, maximum and value.
 struct BarPreset {
@@ -126,7 +124,7 @@ TFrameQuantumTunneling::TFrameQuantumTunneling(QWidget* owner) : SimulationFrame
     buildSettings();
     buildCharts();
     buildReadouts();
-    ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 100, kToolBarHeight));
+    ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 100, ui::kToolBarHeight));
     SpeedButton9 = ui::toolButton(ToolBar4, "SpeedButton9", QStringLiteral("Constants"),
                                   QStringLiteral("Toggle for show/hide used constants"), QRect(0, 4, 96, 40));
     SpeedButton9->setAutoRaise(false);
@@ -196,14 +194,14 @@ void TFrameQuantumTunneling::buildReadouts() {
     title->setFont(ui::designFont(14, true));
     const int w = kReadoutWidth - 16;
     Label5 = ui::label(Panel3, "Label5", QString(), QRect(8, 30, w, 20));
-    Edit1 = ui::readOut(Panel3, "Edit1", QRect(8, 50, w, 24), kDarkMagenta);
+    Edit1 = ui::readOut(Panel3, "Edit1", QRect(8, 50, w, 24), ui::colors::darkMagenta);
     Label12 = ui::label(Panel3, "Label12", QString(), QRect(8, 78, w, 20));
-    Edit15 = ui::readOut(Panel3, "Edit15", QRect(8, 98, w, 24), kDarkMagenta);
-    Label2 = ui::label(Panel3, "Label2", QString(), QRect(8, 124, w, 20), kDarkMagenta);
+    Edit15 = ui::readOut(Panel3, "Edit15", QRect(8, 98, w, 24), ui::colors::darkMagenta);
+    Label2 = ui::label(Panel3, "Label2", QString(), QRect(8, 124, w, 20), ui::colors::darkMagenta);
     Label20 = ui::label(Panel3, "Label20", QString(), QRect(8, 148, w, 20));
-    Edit32 = ui::readOut(Panel3, "Edit32", QRect(8, 168, w, 24), kDarkMagenta);
+    Edit32 = ui::readOut(Panel3, "Edit32", QRect(8, 168, w, 24), ui::colors::darkMagenta);
     Label13 = ui::label(Panel3, "Label13", QString(), QRect(8, 196, w, 20));
-    Edit17 = ui::readOut(Panel3, "Edit17", QRect(8, 216, w, 24), kDarkMagenta);
+    Edit17 = ui::readOut(Panel3, "Edit17", QRect(8, 216, w, 24), ui::colors::darkMagenta);
 
     GroupBox6 =
         ui::groupBox(this, "GroupBox6", QStringLiteral("Wave function coefficients"), QRect(0, 0, kReadoutWidth, 294));
@@ -223,7 +221,7 @@ void TFrameQuantumTunneling::buildReadouts() {
                         {"F = (", "Label11", "Edit31", "Edit34", &Edit31, &Edit34},
                         {"A + B = (", "Label14", "Edit21", "Edit19", &Edit21, &Edit19},
                         {"C + D = (", "Label15", "Edit13", "Edit8", &Edit13, &Edit8}};
-    auto rowFrame = [this](const char* caption, const char* labelName, int y, QString suffix) {
+    auto rowFrame = [this](const char* caption, const char* labelName, int y, const QString& suffix) {
         auto* l = ui::label(GroupBox6, labelName, QString::fromLatin1(caption), QRect(6, y + 2, 64, 20));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         ui::label(GroupBox6, (QByteArray(labelName) + "Comma").constData(), QStringLiteral(","),
@@ -237,8 +235,8 @@ void TFrameQuantumTunneling::buildReadouts() {
     int y = 110;
     for (const Row& r : rows) {
         rowFrame(r.caption, r.labelName, y, QStringLiteral("i )"));
-        *r.real = ui::readOut(GroupBox6, r.realName, QRect(72, y, 90, 24), kDarkMagenta);
-        *r.imag = ui::readOut(GroupBox6, r.imagName, QRect(172, y, 90, 24), kDarkMagenta);
+        *r.real = ui::readOut(GroupBox6, r.realName, QRect(72, y, 90, 24), ui::colors::darkMagenta);
+        *r.imag = ui::readOut(GroupBox6, r.imagName, QRect(172, y, 90, 24), ui::colors::darkMagenta);
         y += 30;
     }
     connect(Button1, &QPushButton::clicked, this, &TFrameQuantumTunneling::Button1Click);
@@ -273,7 +271,7 @@ void TFrameQuantumTunneling::buildConstants() {
     for (const Row& r : rows) {
         QLabel* l = ui::label(Panel6, r.labelName, QString::fromUtf8(r.text), QRect(6, y, 176, 20));
         if (r.label) *r.label = l;
-        *r.edit = ui::readOut(Panel6, r.editName, QRect(184, y, 90, 20), kDarkMagenta);
+        *r.edit = ui::readOut(Panel6, r.editName, QRect(184, y, 90, 20), ui::colors::darkMagenta);
         y += 20;
     }
     Panel6->hide();
@@ -504,8 +502,8 @@ void TFrameQuantumTunneling::TrackBar2Tracking() {
 void TFrameQuantumTunneling::SpeedButton9Click() { Panel6->setVisible(!Panel6->isVisible()); }
 
 void TFrameQuantumTunneling::FrameResized() {
-    const int toolBarY = height() - kToolBarHeight;
-    ToolBar4->setGeometry(0, toolBarY, width(), kToolBarHeight);
+    const int toolBarY = height() - ui::kToolBarHeight;
+    ToolBar4->setGeometry(0, toolBarY, width(), ui::kToolBarHeight);
     SpeedButton9->move(ToolBar4->width() - SpeedButton9->width() - 4, SpeedButton9->y());
 
     Panel4->setGeometry(0, 0, kLeftWidth, std::max(0, height() - ToolBar4->height()));

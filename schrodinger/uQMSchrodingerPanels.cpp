@@ -12,10 +12,10 @@
 
 namespace qmpanels {
 
-int radioRows(QWidget* parent, std::initializer_list<RadioSpec> specs, int top, int width, int columns) {
+int radioRows(QWidget* parent, std::initializer_list<RadioRow> rows, int top, int width, int columns) {
     const int row = 22, columnWidth = width / columns;
     int i = 0;
-    for (const RadioSpec& r : specs) {
+    for (const RadioRow& r : rows) {
         *r.button = ui::textWideRadioButton(
             parent, r.name, QString::fromUtf8(r.caption),
             QRect(8 + (i % columns) * columnWidth, top + (i / columns) * row, columnWidth, row));
@@ -35,7 +35,7 @@ MassGroup massGroup(QWidget* parent, const QRect& geometry, PresetGroup& presets
                              {&g.RadioButton5, "RadioButton5", "Alpha particle"},
                              {&g.RadioButton6, "RadioButton6", "Custom (kg)"}},
                             22, geometry.width() - 16);
-    g.Edit4 = centredInput(g.GroupBox3, "Edit4", QRect(8, y + 4, 112, 24));
+    g.Edit4 = ui::centredInputEdit(g.GroupBox3, "Edit4", QRect(8, y + 4, 112, 24));
     g.Button5 = okButton(g.GroupBox3, "Button5", QRect(126, y + 4, 40, 24));
     g.RadioButton3->setChecked(true);
     const std::pair<TRadioButton*, double> presetMasses[] = {{g.RadioButton2, masses.electron},
@@ -68,18 +68,6 @@ void placeToolBarAndColumn(QWidget* toolBar, QWidget* column, const QSize& size)
     toolBar->setGeometry(0, size.height() - toolBar->height(), size.width(), toolBar->height());
     column->setGeometry(0, 0, column->width(), std::max(0, toolBar->y()));
     column->move(0, toolBar->y() - column->height());
-}
-
-TEdit* centredInput(QWidget* parent, const char* name, const QRect& geometry) {
-    TEdit* e = ui::inputEdit(parent, name, geometry);
-    e->setAlignment(Qt::AlignCenter);
-    return e;
-}
-
-QLineEdit* centredReadOut(QWidget* parent, const char* name, const QRect& geometry, const QColor& color) {
-    QLineEdit* e = ui::readOut(parent, name, geometry, color);
-    e->setAlignment(Qt::AlignCenter);
-    return e;
 }
 
 QPushButton* okButton(QWidget* parent, const char* name, const QRect& geometry) {
@@ -130,15 +118,15 @@ Converter converterGroup(QWidget* parent, const QRect& geometry) {
         ui::groupBox(parent, "GroupBox5", QStringLiteral("Convert joules to electronVolts and v.v."), geometry);
     QWidget* g = c.GroupBox5;
     ui::label(g, "", QStringLiteral("Joule (J) :"), QRect(8, 22, 120, 22));
-    c.Edit21 = centredInput(g, "Edit21", QRect(130, 22, 110, 24));
+    c.Edit21 = ui::centredInputEdit(g, "Edit21", QRect(130, 22, 110, 24));
     c.Button7 = okButton(g, "Button7", QRect(246, 22, 40, 24));
     ui::label(g, "", QStringLiteral("ElektronVolt (eV)"), QRect(8, 48, 120, 22));
-    c.Edit25 = centredReadOut(g, "Edit25", QRect(130, 48, 110, 24));
+    c.Edit25 = ui::centredReadOut(g, "Edit25", QRect(130, 48, 110, 24), ui::colors::darkMagenta);
     ui::label(g, "", QStringLiteral("ElektronVolt (eV)"), QRect(8, 78, 120, 22));
-    c.Edit23 = centredInput(g, "Edit23", QRect(130, 78, 110, 24));
+    c.Edit23 = ui::centredInputEdit(g, "Edit23", QRect(130, 78, 110, 24));
     c.Button8 = okButton(g, "Button8", QRect(246, 78, 40, 24));
     ui::label(g, "", QStringLiteral("Joule (J) :"), QRect(8, 104, 120, 22));
-    c.Edit24 = centredReadOut(g, "Edit24", QRect(130, 104, 110, 24));
+    c.Edit24 = ui::centredReadOut(g, "Edit24", QRect(130, 104, 110, 24), ui::colors::darkMagenta);
     return c;
 }
 
@@ -168,12 +156,12 @@ EnergyCalculator energyCalculatorGroup(QWidget* parent, const QString& caption, 
     c.GroupBox9 = ui::groupBox(parent, "GroupBox9", caption, geometry);
     QWidget* g = c.GroupBox9;
     ui::label(g, "", QStringLiteral("Energy of the object"), QRect(8, 22, 130, 22));
-    c.Edit19 = centredInput(g, "Edit19", QRect(140, 22, 100, 24));
+    c.Edit19 = ui::centredInputEdit(g, "Edit19", QRect(140, 22, 100, 24));
     c.Button3 = okButton(g, "Button3", QRect(290, 22, 40, 24));
     ui::label(g, "", QStringLiteral("Joule"), QRect(246, 22, 40, 22));
     ui::label(g, "", QStringLiteral("Quantum number n"), QRect(8, 48, 130, 22));
-    c.Edit27 = centredReadOut(g, "Edit27", QRect(140, 48, 100, 24));
-    c.Edit29 = centredReadOut(g, "Edit29", QRect(140, 74, 150, 24), ui::colors::darkViolet);
+    c.Edit27 = ui::centredReadOut(g, "Edit27", QRect(140, 48, 100, 24), ui::colors::darkMagenta);
+    c.Edit29 = ui::centredReadOut(g, "Edit29", QRect(140, 74, 150, 24), ui::colors::darkViolet);
     return c;
 }
 
@@ -195,13 +183,13 @@ QString electronVolts(double ev) { return num::exponent(ev, 5, 2) + QStringLiter
 IntervalFields intervalFields(QWidget* panel, int top) {
     IntervalFields f;
     ui::label(panel, "", QStringLiteral("Interval start value a :"), QRect(8, top, 150, 22));
-    f.Edit45 = centredInput(panel, "Edit45", QRect(160, top, 110, 24));
+    f.Edit45 = ui::centredInputEdit(panel, "Edit45", QRect(160, top, 110, 24));
     ui::label(panel, "", QStringLiteral("Interval end value b :"), QRect(8, top + 30, 150, 22));
-    f.Edit46 = centredInput(panel, "Edit46", QRect(160, top + 30, 110, 24));
+    f.Edit46 = ui::centredInputEdit(panel, "Edit46", QRect(160, top + 30, 110, 24));
     f.Button9 = okButton(panel, "Button9", QRect(276, top + 30, 40, 24));
     // Plain text: "<a , b>" is no markup.
     ui::label(panel, "", QStringLiteral("P<a , b> :"), QRect(8, top + 64, 150, 22))->setTextFormat(Qt::PlainText);
-    f.Edit47 = centredReadOut(panel, "Edit47", QRect(160, top + 64, 110, 24));
+    f.Edit47 = ui::centredReadOut(panel, "Edit47", QRect(160, top + 64, 110, 24), ui::colors::darkMagenta);
     return f;
 }
 
@@ -223,7 +211,7 @@ std::vector<ui::ConstantRow> usedConstants(const ConstantValues& v, const QStrin
 }
 
 void usedConstantsTable(QWidget* panel, const ConstantValues& v, const QString& hbarEVLabel, int rowHeight) {
-    ui::constantsTable(panel, usedConstants(v, hbarEVLabel), 30, rowHeight, 200, 104, kDarkMagenta);
+    ui::constantsTable(panel, usedConstants(v, hbarEVLabel), 30, rowHeight, 200, 104, ui::colors::darkMagenta);
 }
 
 } // namespace qmpanels

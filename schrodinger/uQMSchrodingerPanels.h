@@ -26,17 +26,15 @@ class TRadioButton;
 
 namespace qmpanels {
 
-inline const QColor kDarkMagenta(0x8B, 0x00, 0x8B);
-
 /// Radio buttons named and captioned as listed, in `columns` columns from
 /// (8, top) within `width`, one row every 22 units. Returns the y under the
 /// last row.
-struct RadioSpec {
+struct RadioRow {
     TRadioButton** button;
     const char* name;
     const char* caption; ///< UTF-8
 };
-int radioRows(QWidget* parent, std::initializer_list<RadioSpec> specs, int top, int width, int columns = 1);
+int radioRows(QWidget* parent, std::initializer_list<RadioRow> rows, int top, int width, int columns = 1);
 
 /// The particle group `GroupBox3` both screens share: the presets
 /// electron, proton (checked), neutron and alpha particle, "Custom (kg)"
@@ -74,10 +72,6 @@ Chart* chartPanel(QWidget* parent, const char* panelName, const char* chartName,
 /// settings column `column` standing on it at the left.
 void placeToolBarAndColumn(QWidget* toolBar, QWidget* column, const QSize& size);
 
-/// An input edit with centred crimson text.
-TEdit* centredInput(QWidget* parent, const char* name, const QRect& geometry);
-/// A read-out with centred text (dark magenta unless told otherwise).
-QLineEdit* centredReadOut(QWidget* parent, const char* name, const QRect& geometry, const QColor& color = kDarkMagenta);
 /// A small "Ok" button with a crimson caption.
 QPushButton* okButton(QWidget* parent, const char* name, const QRect& geometry);
 

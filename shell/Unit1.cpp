@@ -1,5 +1,6 @@
 #include "shell/Unit1.h"
 
+#include "common/FloatingPanels.h"
 #include "common/Links.h"
 #include "common/Messages.h"
 #include "common/Scene3D.h"
@@ -100,7 +101,7 @@ TForm1::~TForm1() {
 void TForm1::buildToolBar() {
     ToolBar1 = new QWidget(this);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setFixedHeight(48);
+    ToolBar1->setFixedHeight(ui::kToolBarHeight);
     ToolBar1->setAutoFillBackground(true);
 
     SpeedButton2 =
@@ -256,15 +257,15 @@ void TForm1::paintEvent(QPaintEvent* event) {
 }
 
 void TForm1::layoutPanels() {
-    ToolBar1->setGeometry(0, 0, width(), 48);
+    ToolBar1->setGeometry(0, 0, width(), ui::kToolBarHeight);
     SpeedButton2->move(0, 0);
-    SpeedButton1->move(width() - 48, 0);
-    Label1->setGeometry((width() - 599) / 2, (48 - 23) / 2, 599, 23);
-    const QRect client(0, 48, width(), height() - 48);
+    SpeedButton1->move(width() - ui::kToolBarHeight, 0);
+    Label1->setGeometry((width() - 599) / 2, (ui::kToolBarHeight - 23) / 2, 599, 23);
+    const QRect client(0, ui::kToolBarHeight, width(), height() - ui::kToolBarHeight);
     Panel1->setGeometry(client);
     Panel3->setGeometry(client);
     if (m_currentFrame && m_currentFrame->SpeedButton1->parent() == ToolBar1) {
-        m_currentFrame->SpeedButton1->move(width() - 48, 0);
+        m_currentFrame->SpeedButton1->move(width() - ui::kToolBarHeight, 0);
         m_currentFrame->SpeedButton1->raise();
     }
 }
@@ -318,7 +319,7 @@ void TForm1::openEntry(const char* component) {
     Panel3->layout()->addWidget(frame);
     // The frame's information button stands where the about button stood.
     frame->SpeedButton1->setParent(ToolBar1);
-    frame->SpeedButton1->move(width() - 48, 0);
+    frame->SpeedButton1->move(width() - ui::kToolBarHeight, 0);
     frame->SpeedButton1->show();
     frame->SpeedButton1->raise();
     m_currentFrame = frame;

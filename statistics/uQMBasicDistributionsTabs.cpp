@@ -3,6 +3,7 @@
 #include "statistics/uQMBasicDistributions.h"
 
 #include "common/Chart.h"
+#include "common/FloatingPanels.h"
 #include "common/Widgets.h"
 
 #include <QEvent>
@@ -24,7 +25,6 @@ const QColor kSumTheoryBlue(0x44, 0x66, 0xA3);
 const QString kMu = QStringLiteral("\u03BC");
 const QString kSigma = QStringLiteral("\u03C3");
 
-constexpr int kToolBarHeight = 48;
 constexpr int kColumnX = 10;
 constexpr int kColumnWidth = 400;
 constexpr int kChartX = 430;
@@ -37,7 +37,7 @@ constexpr int kFieldX = 290;
 constexpr int kFieldWidth = 96;
 constexpr int kFieldHeight = 22;
 
-/// The label of a settings row; undocumented labels are named after their field.
+/// The label of a settings row; labels without a name of their own are named after their field.
 QLabel* rowLabel(QWidget* parent, const char* name, const char* field, const QString& text, int y) {
     const QByteArray fallback = QByteArray("Label") + field;
     return ui::label(parent, name ? name : fallback.constData(), text, QRect(kLabelX, y, kFieldX - kLabelX - 4, 22));
@@ -79,7 +79,7 @@ void fitBlanks(QLabel* label) {
 } // namespace
 
 void TFrameBasisDistributions::buildComponents() {
-    ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 1261, kToolBarHeight));
+    ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 1261, ui::kToolBarHeight));
     RunProgress = new QProgressBar(ToolBar4);
     RunProgress->setObjectName(QStringLiteral("RunProgress"));
     RunProgress->setGeometry(kColumnX, 13, kColumnWidth, 22);
@@ -424,6 +424,6 @@ void TFrameBasisDistributions::buildCentralLimitTab() {
 
 void TFrameBasisDistributions::FrameResized() {
     const int w = width(), h = height();
-    ToolBar4->setGeometry(0, h - kToolBarHeight, w, kToolBarHeight);
-    TabControl1->setGeometry(0, 0, w, std::max(0, h - kToolBarHeight));
+    ToolBar4->setGeometry(0, h - ui::kToolBarHeight, w, ui::kToolBarHeight);
+    TabControl1->setGeometry(0, 0, w, std::max(0, h - ui::kToolBarHeight));
 }

@@ -32,7 +32,7 @@ const QString kAdjustKB = QStringLiteral("Adjust Boltzmann Constant kB");
 const QString kAdjustG = QStringLiteral("Adjust Gravitational Acceleration g");
 
 constexpr int kMargin = 4;
-/// The designed height of a settings column.
+/// The height of a settings column.
 constexpr int kColumnHeight = 588;
 
 /// Moves `button` to the foot of `column`, below everything else in it.

@@ -95,7 +95,7 @@ void TFrameSMQS::buildBoltzmannFactorChart(QWidget* page) {
     boltzmann.FastLineSeries2->setColor(kBlue);
     boltzmann.FastLineSeries3 = boltzmann.Chart14->addSeries(SeriesKind::FastLine);
     boltzmann.FastLineSeries3->setColor(QColor(0xD2, 0x69, 0x1E));
-    // The foot is the bottom axis's title; the blank line designed above it
+    // The foot is the bottom axis's title; the blank line the layout puts above it
     // would set it a line's height below the axis labels.
     boltzmann.Chart14->setFootLines({QStringLiteral("Temperatuur (K)")});
     boltzmann.Chart14->setFootFont(ui::designFont(13, true));

@@ -4,6 +4,7 @@
 
 #include "common/Chart.h"
 #include "common/Controls.h"
+#include "common/FloatingPanels.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
 #include "common/PlotGrid.h"
@@ -19,8 +20,8 @@ namespace walks_frame {
 State g;
 } // namespace walks_frame
 
+using ui::kToolBarHeight;
 using walks_frame::g;
-using walks_frame::kToolBarHeight;
 
 namespace {
 
@@ -369,4 +370,5 @@ void TFrameStochasticProcesses::FrameResized() {
     PlotGrid2->setGeometry(Panel6->rect());
     PlotGrid1->setGeometry(Panel9->rect());
     Viewport3D1->setGeometry(Panel14->rect());
+    placeCamera3D();
 }

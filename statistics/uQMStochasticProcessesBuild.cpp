@@ -4,6 +4,7 @@
 #include "common/Chart.h"
 #include "common/CircleShape.h"
 #include "common/Controls.h"
+#include "common/FloatingPanels.h"
 #include "common/PlotGrid.h"
 #include "common/Widgets.h"
 #include "statistics/uQMStochasticProcesses.h"
@@ -14,7 +15,7 @@
 #include <QTabBar>
 #include <array>
 
-using walks_frame::kToolBarHeight;
+using ui::kToolBarHeight;
 
 namespace {
 

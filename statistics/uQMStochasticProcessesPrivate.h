@@ -13,9 +13,6 @@
 
 namespace walks_frame {
 
-/// Height of the bottom tool bar.
-constexpr int kToolBarHeight = 48;
-
 /// Ensembles up to this many steps (the defaults' 10⁶) take a few
 /// milliseconds over the cores and run at once; larger ones in the background.
 constexpr std::int64_t kInlineSteps = 1000000;

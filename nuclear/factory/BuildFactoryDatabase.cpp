@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
         fail(QStringLiteral("usage: veltrano_factorydb <output.db> <file.sql>..."));
         return 2;
     }
-    const QString output = args.at(1);
+    const QString& output = args.at(1);
     const QString temporary = output + QLatin1String(".part");
     QFile::remove(temporary);
     bool ok = false;

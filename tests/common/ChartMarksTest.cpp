@@ -101,8 +101,10 @@ TEST_F(ChartMarksTest, APointsMarkStandsBesideItAndNearerToItThanToAnyOtherPoint
         add(28.0, n);
     for (int k = 0; k < 8; ++k)
         add(60.0 + k, 40.0 + k);
-    for (int k = 0; k < 9; ++k)
-        add(80.0 + (k % 3), 80.0 + (k / 3));
+    for (int k = 0; k < 9; ++k) {
+        const int row = k / 3;
+        add(80.0 + (k % 3), 80.0 + row);
+    }
     for (int k = 0; k < 6; ++k)
         add(10.0 + 3 * k, 10.0 + 3 * k);
     points->setMarksVisible(true);

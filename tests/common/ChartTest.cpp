@@ -484,7 +484,7 @@ TEST_F(ChartTest, ALineOfManyPointsKeepsItsPointsAndEveryExtremeOfEachPixelColum
             EXPECT_TRUE(isRed(at(image, x, y))) << x << ", " << y;
         EXPECT_TRUE(isWhite(at(image, x, 2.6))) << x;
     }
-    EXPECT_TRUE(isRed(at(image, n / 2 + 1, 3.7)));
+    EXPECT_TRUE(isRed(at(image, n / 2.0 + 1, 3.7)));
 }
 
 TEST(ChartVisibility, AHiddenChartIsLaidOutForItsConversionsButDrawnOnlyWhenShown) {

@@ -1,5 +1,6 @@
-// The generator streams and parallel loops that make a parallel run repeat
-// exactly, whatever the number of cores.
+// The parallel loops that make a parallel run repeat exactly, whatever the
+// number of cores (the streams they draw from are tested beside the shared
+// generator).
 
 #include "common/Parallel.h"
 #include "common/Random.h"
@@ -12,39 +13,6 @@
 #include <vector>
 
 namespace {
-
-// Reference values from a direct Python transcription of xoshiro256** with
-// splitmix64 seeding and the published 2^128 jump polynomial.
-TEST(RandomStream, MatchesTheReferenceGeneratorBeforeAndAfterAJump) {
-    rng::Stream s(42);
-    EXPECT_EQ(s.next(), 0x15780b2e0c2ec716ull);
-    EXPECT_EQ(s.next(), 0x6104d9866d113a7eull);
-    rng::Stream j(42);
-    j.jump();
-    EXPECT_EQ(j.next(), 0x50086ef83cbf4f4aull);
-    EXPECT_EQ(j.next(), 0xba285ec21347d703ull);
-}
-
-TEST(RandomStream, ProcessWideDrawsAreThoseOfAStreamWithTheSameSeed) {
-    rng::seed(7);
-    rng::Stream s(7);
-    for (int i = 0; i < 100; ++i) {
-        EXPECT_EQ(rng::uniform(), s.uniform());
-        EXPECT_EQ(rng::below(1000), s.below(1000));
-        EXPECT_EQ(rng::normal(1.0, 2.0), s.normal(1.0, 2.0));
-    }
-}
-
-TEST(RandomStream, EachChunkStreamIsTheSeedJumpedOncePerChunk) {
-    const auto all = rng::streams(99, 4);
-    ASSERT_EQ(all.size(), 4u);
-    rng::Stream expected(99);
-    for (const auto& s : all) {
-        EXPECT_EQ(s, expected);
-        expected.jump();
-    }
-    EXPECT_TRUE(rng::streams(99, 0).empty());
-}
 
 TEST(ParallelChunks, EveryChunkRunsExactlyOnce) {
     for (int chunks : {0, 1, 7, 64, 1000}) {

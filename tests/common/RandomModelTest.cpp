@@ -1,6 +1,7 @@
 // The shared generator, checked statistically with a fixed seed: every
 // bound is 5 standard errors of the estimate, so a correct generator
-// fails it with a probability below 1e-6.
+// fails it with a probability below 1e-6. Then the generator streams that
+// parallel runs draw from, against reference values.
 #include "common/Random.h"
 
 #include <cmath>
@@ -36,7 +37,7 @@ TEST(Random, IntegerDrawsCoverTheirRangeEvenly) {
     }
     // Binomial(n, 1/6): sd = sqrt(n p (1-p)) ≈ 91.3.
     for (int c : counts)
-        EXPECT_NEAR(c, n / k, 5 * 91.3);
+        EXPECT_NEAR(c, double(n) / k, 5 * 91.3);
     EXPECT_EQ(rng::below(0), 0);
     EXPECT_EQ(rng::below(-3), 0);
 }
@@ -63,4 +64,37 @@ TEST(Random, SeedingRepeatsTheStream) {
     rng::seed(99);
     EXPECT_EQ(rng::uniform(), a);
     EXPECT_EQ(rng::normal(0, 1), b);
+}
+
+// Reference values from a direct Python transcription of xoshiro256** with
+// splitmix64 seeding and the published 2^128 jump polynomial.
+TEST(RandomStream, MatchesTheReferenceGeneratorBeforeAndAfterAJump) {
+    rng::Stream s(42);
+    EXPECT_EQ(s.next(), 0x15780b2e0c2ec716ull);
+    EXPECT_EQ(s.next(), 0x6104d9866d113a7eull);
+    rng::Stream j(42);
+    j.jump();
+    EXPECT_EQ(j.next(), 0x50086ef83cbf4f4aull);
+    EXPECT_EQ(j.next(), 0xba285ec21347d703ull);
+}
+
+TEST(RandomStream, ProcessWideDrawsAreThoseOfAStreamWithTheSameSeed) {
+    rng::seed(7);
+    rng::Stream s(7);
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(rng::uniform(), s.uniform());
+        EXPECT_EQ(rng::below(1000), s.below(1000));
+        EXPECT_EQ(rng::normal(1.0, 2.0), s.normal(1.0, 2.0));
+    }
+}
+
+TEST(RandomStream, EachChunkStreamIsTheSeedJumpedOncePerChunk) {
+    const auto all = rng::streams(99, 4);
+    ASSERT_EQ(all.size(), 4u);
+    rng::Stream expected(99);
+    for (const auto& s : all) {
+        EXPECT_EQ(s, expected);
+        expected.jump();
+    }
+    EXPECT_TRUE(rng::streams(99, 0).empty());
 }

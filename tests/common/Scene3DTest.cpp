@@ -7,7 +7,6 @@
 #include "support/ScreenTest.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QScreen>
 #include <QTest>
@@ -27,11 +26,14 @@ void expectNear(scene3d::Vec3 a, scene3d::Vec3 b, double tol = 1e-9) {
 }
 
 // Lets Qt 3D start and draw a few frames.
-void settle(int ms = 150) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+/// Lets `ms` pass with events handled, to show that nothing happens in
+/// that time (no frame at rest, none while hidden).
+void idle(int ms) { QTest::qWait(ms); }
+
+/// Waits until `view` has drawn a frame after its `after`-th, within 20 s
+/// (the first frame can take seconds under a busy software renderer).
+bool drawsAFrameAfter(const Viewport3D& view, quint64 after) {
+    return QTest::qWaitFor([&] { return view.frameCount() > after; }, 20000);
 }
 
 /// Whether two colours differ by at most `tolerance` in every channel.
@@ -45,12 +47,13 @@ bool closeTo(QColor c, QColor e, int tolerance = 2) {
 /// (shaders are compiled first).
 QImage shotOnceCentreShows(QWindow* w, const QColor& colour) {
     QImage shot;
-    QElapsedTimer waited;
-    waited.start();
-    do {
-        settle(100);
-        shot = w->screen()->grabWindow(w->winId()).toImage();
-    } while (!closeTo(shot.pixelColor(shot.width() / 2, shot.height() / 2), colour) && waited.elapsed() < 20000);
+    // The callers judge the colours of the last picture.
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            shot = w->screen()->grabWindow(w->winId()).toImage();
+            return closeTo(shot.pixelColor(shot.width() / 2, shot.height() / 2), colour);
+        },
+        20000));
     return shot;
 }
 
@@ -266,10 +269,10 @@ TEST_F(Scene3DTest, AStillSceneDrawsNothingAndAChangeDrawsAgain) {
     view.show();
     QWindow* w = view.renderWindow();
     shotOnceCentreShows(w, Qt::green);
-    settle(200);
+    idle(200); // frames already asked for come in
     const quint64 still = view.frameCount();
     EXPECT_GT(still, 0u);
-    settle(400);
+    idle(400);
     EXPECT_EQ(view.frameCount(), still); // no frame at rest
     // A change of the scene, of the camera and of a material each draw
     // again, a few frames at most (Qt 3D takes in some changes a step late).
@@ -285,14 +288,14 @@ TEST_F(Scene3DTest, AStillSceneDrawsNothingAndAChangeDrawsAgain) {
     for (const auto& change : changes) {
         const quint64 before = view.frameCount();
         change();
-        settle(300);
-        EXPECT_GT(view.frameCount(), before);
+        EXPECT_TRUE(drawsAFrameAfter(view, before));
+        idle(300); // the late steps draw, then it rests
         EXPECT_LE(view.frameCount(), before + 5);
     }
     view.hide();
     const quint64 hidden = view.frameCount();
     sphere->setPosition(2, 0, 0);
-    settle(200);
+    idle(200);
     EXPECT_EQ(view.frameCount(), hidden); // nothing draws while hidden
 }
 
@@ -300,7 +303,7 @@ TEST_F(Scene3DTest, ViewportReportsDragAndWheel) {
     Viewport3D view;
     view.resize(300, 200);
     view.show();
-    settle(100);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.renderWindow()));
     QList<QPointF> downs, moves;
     double wheel = 0;
     QObject::connect(&view, &Viewport3D::mouseDown, [&](QPointF p, Qt::MouseButton, Qt::MouseButtons) { downs << p; });
@@ -325,7 +328,7 @@ TEST_F(Scene3DTest, PickRayHitsWhatTheCameraLooksAt) {
     Viewport3D view;
     view.resize(305, 229);
     view.show();
-    settle(50);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.renderWindow()));
     scene3d::Camera cam;
     cam.position = {0, 0, -20};
     view.setCamera(cam);
@@ -364,16 +367,15 @@ TEST_F(Scene3DTest, ScreensWithScenesOpenAndCloseTwentyTimes) {
     // the menu and going back, each time drawing a few frames.
     TForm1 form;
     form.show();
-    settle(100);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     for (int i = 0; i < 20; ++i) {
         form.ListBoxItem1Click();
         ASSERT_NE(form.CurrentFrame(), nullptr);
         auto* box = qobject_cast<TFrameParticleInABox2D*>(form.CurrentFrame());
         ASSERT_NE(box, nullptr);
-        settle(40);
+        EXPECT_TRUE(drawsAFrameAfter(*box->Viewport3D1, 0));
         EXPECT_EQ(box->Mesh1->vertexCount(), 10201);
         form.SpeedButton2Click();
-        settle(20);
         EXPECT_EQ(form.CurrentFrame(), nullptr);
     }
     // The box alone, as its own window.
@@ -381,7 +383,7 @@ TEST_F(Scene3DTest, ScreensWithScenesOpenAndCloseTwentyTimes) {
         auto* frame = new TFrameParticleInABox2D(nullptr);
         frame->resize(900, 600);
         frame->show();
-        settle(30);
+        EXPECT_TRUE(drawsAFrameAfter(*frame->Viewport3D1, 0));
         delete frame;
     }
     EXPECT_TRUE(messages->messages.isEmpty());
@@ -457,19 +459,18 @@ TEST_F(Scene3DTest, OpeningTheBoxTwoHundredTimesReusesOneEngineAndKeepsMemoryBou
     // left behind per opening (hundreds of kilobytes each).
     TForm1 form;
     form.show();
-    settle(100);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QWindow* window = nullptr;
     bool sameWindow = true;
     auto openAndClose = [&] {
         form.ListBoxItem1Click();
         auto* box = qobject_cast<TFrameParticleInABox2D*>(form.CurrentFrame());
         if (!box) return;
-        settle(15);
+        EXPECT_TRUE(drawsAFrameAfter(*box->Viewport3D1, 0));
         QWindow* shown = box->Viewport3D1->renderWindow();
         if (!window) window = shown;
         sameWindow = sameWindow && shown == window;
         form.SpeedButton2Click();
-        settle(5);
     };
     for (int i = 0; i < 20; ++i)
         openAndClose(); // caches, pools and the allocator settle

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
+#include <QProxyStyle>
 #include <QStyleFactory>
 #include <QTest>
 
@@ -26,6 +27,13 @@ int countNear(const QImage& image, const QRect& area, const QColor& c) {
                 ++n;
         }
     return n;
+}
+
+/// A new object of the style the program's own style is built on.
+std::unique_ptr<QStyle> plainStyle() {
+    const auto* program = qobject_cast<const QProxyStyle*>(QApplication::style());
+    const QStyle* base = program ? program->baseStyle() : QApplication::style();
+    return std::unique_ptr<QStyle>(QStyleFactory::create(base->name()));
 }
 
 /// The largest channel difference between `widget` as the program's style
@@ -217,7 +225,8 @@ TEST_F(WidgetsTest, GroupBoxFramesLookAsTheStyleDrawsThemAtEverySize) {
     // The same boxes drawn by the program's style and by the plain one it
     // is built on; one box is resized between the drawings, so a frame kept
     // for its old size must not come back.
-    std::unique_ptr<QStyle> plain(QStyleFactory::create(QApplication::style()->name()));
+    const std::unique_ptr<QStyle> plain = plainStyle();
+    ASSERT_NE(plain, nullptr);
     const struct {
         QString title;
         QSize first, second;
@@ -239,8 +248,26 @@ TEST_F(WidgetsTest, GroupBoxFramesLookAsTheStyleDrawsThemAtEverySize) {
     }
 }
 
+TEST_F(WidgetsTest, CaptionsDifferingOnlyInTheirBlueDrawInTheirOwnColour) {
+    // Black, dark blue and blue differ in the blue channel alone: each
+    // caption must be drawn in its own colour whichever was drawn first.
+    const std::unique_ptr<QStyle> plain = plainStyle();
+    ASSERT_NE(plain, nullptr);
+    QWidget window;
+    window.resize(300, 120);
+    QList<QWidget*> captions;
+    for (const QColor& colour : {QColor(), QColor(0x00, 0x00, 0xFF), QColor(0x00, 0x00, 0x8B)}) {
+        const QRect place(10, 10 + 30 * int(captions.size()), 240, 24);
+        captions << ui::radioButton(&window, "RadioButton1", QStringLiteral("MMMMMMMM"), place, colour);
+    }
+    window.show();
+    for (QWidget* caption : captions)
+        EXPECT_LE(differenceFromPlainStyle(caption, plain.get()), 3) << caption->y();
+}
+
 TEST_F(WidgetsTest, EditsLookAsTheStyleDrawsThemInEveryColourSizeAndState) {
-    std::unique_ptr<QStyle> plain(QStyleFactory::create(QApplication::style()->name()));
+    const std::unique_ptr<QStyle> plain = plainStyle();
+    ASSERT_NE(plain, nullptr);
     QWidget window;
     window.resize(400, 300);
     TEdit* crimson = ui::inputEdit(&window, "Edit1", QRect(10, 10, 100, 22));

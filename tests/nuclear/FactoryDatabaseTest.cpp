@@ -75,18 +75,18 @@ TEST_F(FactoryDatabaseTest, ExtractedCopyIsTheResourceByteForByte) {
     EXPECT_EQ(a.readAll(), bytes);
 }
 
-TEST_F(FactoryDatabaseTest, TablesAreDeclaredAsDocumented) {
+TEST_F(FactoryDatabaseTest, TablesHaveTheirColumnsAndKeys) {
     const QStringList expected = {
-        "CREATE TABLE Isotopen (Volgnummer INTEGER NOT NULL PRIMARY KEY ASC AUTOINCREMENT, Mnemonic CHAR (2) NOT "
-        "NULL, AantalProtonen INTEGER, AantalNeutronen INTEGER, Massagetal INTEGER, MassaAtoom DOUBLE, Massaoverschot "
-        "DOUBLE, Bindingsenergie DOUBLE, BindingsenergiePerNucleon DOUBLE, Voorkomen DOUBLE, Halfwaardetijd CHAR "
-        "(15), HalfwaardetijdSeconden DOUBLE, Vervalmodus CHAR (20))",
-        "CREATE TABLE ElementenTabel (AantalProtonen INTEGER PRIMARY KEY NOT NULL, Mnemonic CHAR (2) NOT NULL, Naam "
-        "CHAR (30), RelatieveAtoomMassa DOUBLE, ElektronConfiguratie CHAR (200))",
-        "CREATE TABLE Hoofdkwantumgetal (HoofdkwantumgetalN INTEGER NOT NULL PRIMARY KEY UNIQUE, Schilnaam CHAR (1), "
-        "AantalToestandenOfElektronen INTEGER)",
-        "CREATE TABLE ElektronenSubSchillen (Naam CHAR (2) NOT NULL UNIQUE PRIMARY KEY, AantalToestandenOfElektronen "
-        "INTEGER NOT NULL, Schilnaam CHAR (1))",
+        ("CREATE TABLE Isotopen (Volgnummer INTEGER NOT NULL PRIMARY KEY ASC AUTOINCREMENT, Mnemonic CHAR (2) NOT "
+         "NULL, AantalProtonen INTEGER, AantalNeutronen INTEGER, Massagetal INTEGER, MassaAtoom DOUBLE, Massaoverschot "
+         "DOUBLE, Bindingsenergie DOUBLE, BindingsenergiePerNucleon DOUBLE, Voorkomen DOUBLE, Halfwaardetijd CHAR "
+         "(15), HalfwaardetijdSeconden DOUBLE, Vervalmodus CHAR (20))"),
+        ("CREATE TABLE ElementenTabel (AantalProtonen INTEGER PRIMARY KEY NOT NULL, Mnemonic CHAR (2) NOT NULL, Naam "
+         "CHAR (30), RelatieveAtoomMassa DOUBLE, ElektronConfiguratie CHAR (200))"),
+        ("CREATE TABLE Hoofdkwantumgetal (HoofdkwantumgetalN INTEGER NOT NULL PRIMARY KEY UNIQUE, Schilnaam CHAR (1), "
+         "AantalToestandenOfElektronen INTEGER)"),
+        ("CREATE TABLE ElektronenSubSchillen (Naam CHAR (2) NOT NULL UNIQUE PRIMARY KEY, AantalToestandenOfElektronen "
+         "INTEGER NOT NULL, Schilnaam CHAR (1))"),
         "CREATE TABLE ElementaireDeeltjes (Naam CHAR (20) PRIMARY KEY, Symbool CHAR (20))",
     };
     for (const QString& create : expected) {

@@ -103,15 +103,15 @@ TEST_P(NuclearLayoutTest, GridColumnsHoldTheirHeadersAndCells) {
     clickTab(frame->TabItem7);
     for (QTableWidget* grid : {frame->StringGrid6, frame->StringGrid5, frame->StringGrid7})
         expectColumnsFit(grid);
-    // The lepton table's spin and lepton-number columns (designed 36 and
+    // The lepton table's spin and lepton-number columns (preferred widths 36 and
     // 40) keep their widths where the header fits, in proportion to the
-    // "Anti" column (designed 55, header and cells fit) when the grid
+    // "Anti" column (preferred width 55, header and cells fit) when the grid
     // spreads its columns over a wider window.
     QTableWidget* leptons = frame->StringGrid6;
     const double scale = leptons->columnWidth(2) / 55.0;
-    const std::pair<int, int> designed[] = {{5, 36}, {6, 40}, {7, 40}, {8, 40}};
+    const std::pair<int, int> preferred[] = {{5, 36}, {6, 40}, {7, 40}, {8, 40}};
     int checked = 0;
-    for (const auto& [column, width] : designed)
+    for (const auto& [column, width] : preferred)
         if (textWidth(leptons, column) + 8 <= width) {
             EXPECT_NEAR(leptons->columnWidth(column), width * scale, 1.0) << column;
             ++checked;

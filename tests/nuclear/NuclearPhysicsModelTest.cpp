@@ -4,6 +4,7 @@
 // on factory rows: H-2 (M 2.014101778), H-3 (T 390000000 s), Fe-56 (M 55.93494).
 #include "common/NumberFormat.h"
 #include "nuclear/uQMNuclearPhysicsModel.h"
+#include "support/Tolerance.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -11,14 +12,9 @@
 
 using namespace nuclear;
 
-namespace {
-constexpr double kRel = 1e-12;
-void expectRel(double actual, double expected) { EXPECT_NEAR(actual, expected, std::fabs(expected) * kRel); }
-} // namespace
-
 TEST(NuclearPhysicsModel, MeVPerAtomicMassUnit) {
     // python3: 1.4924180856015513e-10 / 1.602176634e-19 / 1e6
-    expectRel(mevPerAtomicMassUnit(), 931.4941024171443);
+    EXPECT_TRUE(relNear(931.4941024171443, mevPerAtomicMassUnit()));
 }
 
 TEST(NuclearPhysicsModel, BindingEnergyOfFactoryRows) {
@@ -34,28 +30,28 @@ TEST(NuclearPhysicsModel, BindingEnergyOfFactoryRows) {
     };
     for (const Case& c : cases) {
         const double be = bindingEnergyMeV(c.z, c.n, c.mass);
-        expectRel(be, c.expected);
+        EXPECT_TRUE(relNear(c.expected, be)) << c.z << ", " << c.n;
         EXPECT_EQ(numfmt::formatFixed(be, 15, 3), c.shown);
     }
 }
 
 TEST(NuclearPhysicsModel, NullMassGivesTheNucleonsAlone) {
     // (1 × m_H + 1 × m_n) × 5.6098588e35 / 1e6, python3
-    expectRel(bindingEnergyMeV(1, 1, 0.0), 1878.4389817558995);
+    EXPECT_TRUE(relNear(1878.4389817558995, bindingEnergyMeV(1, 1, 0.0)));
 }
 
 TEST(NuclearPhysicsModel, PerNucleonExcessRestMassRadiusDensity) {
     // Stored H-2 binding energy 2.224686906983337 over A = 2.
     EXPECT_EQ(numfmt::formatFixed(bindingEnergyPerNucleonMeV(2.224686906983337, 2), 15, 4), "1.1123");
     // (2.014101778 − 2) × 931.4941024171443
-    expectRel(massExcessMeV(2.014101778, 2, mevPerAtomicMassUnit()), 13.135723040595945);
+    EXPECT_TRUE(relNear(13.135723040595945, massExcessMeV(2.014101778, 2, mevPerAtomicMassUnit())));
     // 2^0.3333 and 2.014101778 / (R³ × 4π/3) × 1.6605390665999997e18
-    expectRel(nuclearRadiusFm(2), 1.2598919398737178);
+    EXPECT_TRUE(relNear(1.2598919398737178, nuclearRadiusFm(2)));
     EXPECT_NEAR(nuclearDensityKgM3(2.014101778, 2), 3.9924731887937414e17, 3.9924731887937414e17 * 1e-9);
     EXPECT_EQ(numfmt::formatExponent(nuclearDensityKgM3(2.014101778, 2), 5, 2), "3.9925E+17");
     // M × 931494102.4171442 / 1e6, M × 931.4941808495704, BE / rest energy × 100
-    expectRel(restMassMeV(2.014101778), 1876.1239278748844);
-    expectRel(restEnergyMeV(2.014101778), 1876.1240858457734);
+    EXPECT_TRUE(relNear(1876.1239278748844, restMassMeV(2.014101778)));
+    EXPECT_TRUE(relNear(1876.1240858457734, restEnergyMeV(2.014101778)));
     EXPECT_EQ(numfmt::formatFixed(bindingToRestEnergyPercent(2.224686906983337, 2.014101778), 5, 5), "0.11858");
 }
 
@@ -81,7 +77,7 @@ TEST(NuclearPhysicsModel, DecayConstant) {
 TEST(NuclearPhysicsModel, RelativeAtomicMassUsesOnlyPresentIsotopes) {
     // (1.007825032 × 99.9855 + 2.014101778 × 0.0145) / 100, python3
     const double hydrogen = relativeAtomicMass({{99.9855, 1.007825032}, {0.0145, 2.014101778}, {0.0, 3.01604927767}});
-    expectRel(hydrogen, 1.00797094212817);
+    EXPECT_TRUE(relNear(1.00797094212817, hydrogen));
     EXPECT_EQ(numfmt::formatFixed(hydrogen, 15, 6), "1.007971");
     EXPECT_EQ(relativeAtomicMass({}), 0.0);
     EXPECT_EQ(relativeAtomicMass({{-5.0, 10.0}}), 0.0);

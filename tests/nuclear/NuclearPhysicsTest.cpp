@@ -38,7 +38,7 @@ TEST_F(NuclearPhysicsTest, FirstStartWritesTheFactoryCopyAndShowsHydrogen) {
     EXPECT_EQ(frame->FDQuery2->recordCount(), 3);
     EXPECT_EQ(frame->FDQuery2->currentRow(), 2); // the heaviest isotope, H-3
     EXPECT_TRUE(frame->StringGrid2->isColumnHidden(0));
-    EXPECT_GE(frame->StringGrid2->columnWidth(12), 120); // designed, or more where the grid has room
+    EXPECT_GE(frame->StringGrid2->columnWidth(12), 120); // its preferred width, or more where the grid has room
     EXPECT_EQ(frame->FDQuery2->headerData(9, Qt::Horizontal).toString(), "Abundance (%)  ");
     EXPECT_EQ(frame->StringGrid1->model()->index(0, 3).data().toString(), "1.007971");
     EXPECT_EQ(frame->StringGrid2->model()->index(2, 11).data().toString(), "3.90E+08");

@@ -11,9 +11,11 @@
 #include "support/ShownFrameTest.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QStyleHints>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -554,9 +556,12 @@ TEST_F(BlackbodyradiationTest, AMouseChoiceLeavesTheClosedListOnItsHeader) {
     ASSERT_EQ(list->height(), 180);
     clickRow(6); // " 6000 - 30.000 Kelvin"
     EXPECT_EQ(visibleCharts(), "Chart5");
-    QTest::qWait(1000); // past the view's delayed scrolling to the clicked row
     EXPECT_EQ(list->height(), 44);
-    EXPECT_EQ(list->visualItemRect(list->item(0)).top(), 0) << "header scrolled away";
+    // A list view scrolls to a clicked row once the double-click time and
+    // 100 ms have passed; the header must still be on top after that.
+    const int delayedScroll = QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100;
+    EXPECT_FALSE(QTest::qWaitFor([&] { return list->visualItemRect(list->item(0)).top() != 0; }, delayedScroll + 100))
+        << "header scrolled away";
     EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(1))));
     EXPECT_EQ(text(frame, "ListBoxItem16"), "   6000 - 30.000 Kelvin");
     // The top row still opens the list rather than picking a range.

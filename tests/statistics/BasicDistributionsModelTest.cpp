@@ -146,6 +146,7 @@ TEST(BasicDistributionsModel, ExponentialLargestSampleInTheLastBinAndTheoryOnThe
     EXPECT_DOUBLE_EQ(run.width, run.largest / 20);
     // Bin i holds e^(−i·w/μ) − e^(−(i+1)·w/μ) of the mass (the last bin also the tail beyond).
     std::vector<double> p;
+    p.reserve(5);
     for (int i = 0; i < 5; ++i)
         p.push_back(std::exp(-i * run.width / 0.33) - std::exp(-(i + 1) * run.width / 0.33));
     expectCountsNear(std::vector<int>(run.counts.begin(), run.counts.begin() + 5), p, N);

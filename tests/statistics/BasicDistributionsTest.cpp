@@ -35,6 +35,7 @@ double sumOfY(const ChartSeries* s) {
 
 std::vector<double> ys(const ChartSeries* s) {
     std::vector<double> v;
+    v.reserve(static_cast<size_t>(s->count()));
     for (int i = 0; i < s->count(); ++i)
         v.push_back(s->y(i));
     return v;

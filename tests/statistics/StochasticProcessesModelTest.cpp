@@ -5,9 +5,11 @@
 
 #include "common/Random.h"
 
+#include <bit>
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
@@ -284,7 +286,7 @@ TEST(Ensembles, ParallelRunsEqualSequentialOnesBitForBit) {
         const Params1D p{law, 0.3, 0.2, 1.5};
         const Ensemble1D a = ensemble1D(p, 1000, 300, 12, {77}), b = ensemble1D(p, 1000, 300, 12, {77, nullptr, true});
         EXPECT_TRUE(same(a.ends, b.ends)) << int(law);
-        EXPECT_EQ(std::memcmp(&a.sumSquares, &b.sumSquares, sizeof(double)), 0) << int(law);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(a.sumSquares), std::bit_cast<std::uint64_t>(b.sumSquares)) << int(law);
         EXPECT_EQ(a.histogram.counts, b.histogram.counts) << int(law);
         EXPECT_FALSE(same(a.ends, ensemble1D(p, 1000, 300, 12, {78}).ends)) << int(law);
     }
@@ -292,7 +294,7 @@ TEST(Ensembles, ParallelRunsEqualSequentialOnesBitForBit) {
         const Params2D p{law, 1.5, 0.1, 1.0, 0.2, 1.0, -0.1, 2.0};
         const Ensemble2D a = ensemble2D(p, 777, 200, 9, {5}), b = ensemble2D(p, 777, 200, 9, {5, nullptr, true});
         EXPECT_TRUE(same(a.endX, b.endX) && same(a.endY, b.endY)) << int(law);
-        EXPECT_EQ(std::memcmp(&a.sumSquares, &b.sumSquares, sizeof(double)), 0) << int(law);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(a.sumSquares), std::bit_cast<std::uint64_t>(b.sumSquares)) << int(law);
         EXPECT_EQ(a.histogram.counts, b.histogram.counts) << int(law);
     }
     for (Law3D law : {Law3D::Lattice, Law3D::FixedRadius, Law3D::NormalRadius, Law3D::NormalXYZ}) {
@@ -374,9 +376,10 @@ TEST(Scene, EveryStepBoxMeetsItsTwoWalkPoints) {
     const Path w = walk3D(p, 200);
     const Vec3 o{9, 6, 0};
     std::vector<std::pair<Vec3, Vec3>> steps;
+    steps.reserve(200);
     for (int i = 0; i < 200; ++i)
-        steps.push_back({scenePoint(o, w.x[i], w.y[i], w.z[i], Projection::Full),
-                         scenePoint(o, w.x[i + 1], w.y[i + 1], w.z[i + 1], Projection::Full)});
+        steps.emplace_back(scenePoint(o, w.x[i], w.y[i], w.z[i], Projection::Full),
+                           scenePoint(o, w.x[i + 1], w.y[i + 1], w.z[i + 1], Projection::Full));
     // Straight up, straight down, along each axis.
     steps.push_back({{0, 0, 0}, {0, -2, 0}});
     steps.push_back({{0, 0, 0}, {0, 3, 0}});
