@@ -498,7 +498,7 @@ TEST_F(Scene3DTest, BackFromAnyScreenLeavesNothingQueuedInTheEngines) {
     // there, and every later removal was looked up among them.
     TForm1 form;
     form.show();
-    settle(100);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     auto open = [&](const char* component) {
         QMetaObject::invokeMethod(&form, (QByteArray(component) + "Click").constData(), Qt::DirectConnection);
         QApplication::processEvents();
@@ -511,7 +511,7 @@ TEST_F(Scene3DTest, BackFromAnyScreenLeavesNothingQueuedInTheEngines) {
     open("ListBoxItem29"); // the hydrogen atom: its view shows and draws
     Viewport3D* view = form.CurrentFrame()->findChild<Viewport3D*>();
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->frameCount() > 0; }, 20000));
+    ASSERT_TRUE(drawsAFrameAfter(*view, 0));
     back();
     EXPECT_FALSE(Viewport3D::sceneChangesQueued());
     // The random walk builds its 3-D walk on a hidden tab. The engine makes
