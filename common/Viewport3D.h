@@ -74,6 +74,12 @@ public:
     /// only after a change of what it shows (none while the scene is still).
     quint64 frameCount() const;
 
+    /// Whether any 3-D engine holds scene objects that were made or removed
+    /// and waits for a step to take them in. A viewport's scene enters its
+    /// engine when the viewport first shows, and the engine takes in the
+    /// removal of a scene when its viewport goes: between screens, none wait.
+    static bool sceneChangesQueued();
+
     /// Hands the scene's changes to the renderer now, once the frame before
     /// has been drawn (the viewport draws by itself; benchmarks use this to
     /// pace frames). Does nothing while the viewport does not show.
