@@ -92,7 +92,7 @@ void memoryPerCycle(benchmark::State& state, const char* component) {
         QApplication::processEvents();
         back(form);
     };
-    constexpr int warmUp = 4, cycles = 150;
+    constexpr int warmUp = 4, cycles = 150, firstHalf = cycles / 2;
     for (auto _ : state) {
         for (int i = 0; i < warmUp; ++i)
             cycle();
@@ -101,7 +101,7 @@ void memoryPerCycle(benchmark::State& state, const char* component) {
         double half = 0;
         for (int i = 0; i < cycles; ++i) {
             cycle();
-            if (i + 1 == cycles / 2) {
+            if (i + 1 == firstHalf) {
                 malloc_trim(0);
                 half = heapInUse();
             }
@@ -109,7 +109,7 @@ void memoryPerCycle(benchmark::State& state, const char* component) {
         malloc_trim(0);
         const double after = heapInUse();
         state.counters["kb_per_cycle"] = (after - before) / 1024.0 / cycles;
-        state.counters["kb_per_cycle_last_half"] = (after - half) / 1024.0 / (cycles - cycles / 2);
+        state.counters["kb_per_cycle_last_half"] = (after - half) / 1024.0 / (cycles - firstHalf);
         state.counters["thread_caches"] = qEnvironmentVariable("GLIBC_TUNABLES").contains("tcache_count=0") ? 0 : 1;
     }
 }
