@@ -329,6 +329,9 @@ TEST_F(Scene3DTest, PickRayHitsWhatTheCameraLooksAt) {
     view.resize(305, 229);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view.renderWindow()));
+    // The engine's window may come from a view an earlier test closed, exposed
+    // already but still at that view's size until the layout reaches it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.renderWindow()->size() == view.size(); }));
     scene3d::Camera cam;
     cam.position = {0, 0, -20};
     view.setCamera(cam);
