@@ -27,6 +27,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLineF>
 #include <QMargins>
 #include <QRectF>
 #include <QString>
@@ -173,6 +174,13 @@ struct ChartPoint {
     QRectF rect; ///< in chart widget coordinates
 };
 
+/// A piece of a line as the chart draws it (its middle, in chart widget
+/// coordinates).
+struct ChartSegment {
+    const ChartSeries* series = nullptr;
+    QLineF line;
+};
+
 /// A font and a colour for one kind of a chart's texts; either left unset
 /// keeps what the chart has.
 struct ChartText {
@@ -285,6 +293,10 @@ public:
     /// What the shown axes draw into the plot area: each one's line with
     /// the ticks that point inwards.
     std::vector<QRectF> axisLines() const;
+    /// The bars the chart draws inside its plot area, each with its outline.
+    std::vector<ChartPoint> drawnBars() const;
+    /// The lines the chart draws, segment by segment.
+    std::vector<ChartSegment> drawnLines() const;
 
     /// Redraws since the chart was made (a hidden chart is not drawn).
     int redrawCount() const;

@@ -5,7 +5,8 @@
 // ancestors show, and not run under a widget painted above it; grid headers
 // and cells must be as wide as their texts, list rows as their items, and
 // a mark a chart draws may overlap no other mark, cover no data point but
-// its own, lie on no axis line and be cut by nothing, also zoomed in.
+// its own and no other series' bar or line, lie on no axis line and be cut
+// by nothing, also zoomed in.
 #include "common/Chart.h"
 #include "nuclear/uQMNuclearPhysicsDatabase.h"
 #include "shell/Unit1.h"
@@ -584,6 +585,41 @@ TEST(TextFitCheck, FindsEachKindOfMarkFaultAndPassesAFreeMark) {
                  {"onTicks", "lies on the axis line"},
                  {"cut", "cut by the plot area"},
                  {"overlapping", "overlaps mark 'overlapped'"}};
+    for (const auto& c : cases)
+        expectReported(found, c.text, c.what);
+}
+
+/// Bin counts over other series' data: a count over the other histogram's
+/// bar or through the other series' curve is a fault, one over its own bar
+/// or beside the curve is not.
+TEST(TextFitCheck, FindsABinCountOverAnotherSeriesBarOrCurve) {
+    Chart chart;
+    const ChartSeries* a = chart.addSeries(SeriesKind::Bar, QStringLiteral("Generated data A"));
+    const ChartSeries* b = chart.addSeries(SeriesKind::Bar, QStringLiteral("Generated data B"));
+    const ChartSeries* curve = chart.addSeries(SeriesKind::Line, QStringLiteral("Theoretical distribution A"));
+    markcheck::ChartScene scene;
+    scene.plot = QRectF(100, 50, 400, 300);
+    scene.bars = {{a, 0, QRectF(300, 200, 21, 145)}, {b, 0, QRectF(330, 300, 21, 45)}};
+    scene.lines = {{curve, QLineF(350, 100, 450, 300)}};
+    const auto mark = [&](const ChartSeries* s, int index, const char* text, const QRectF& frame) {
+        scene.marks.push_back({s, index, QLatin1String(text), frame});
+    };
+    mark(b, 0, "onOtherBar", QRectF(290, 250, 40, 14));
+    mark(a, 0, "overOwnBar", QRectF(292, 220, 36, 14));
+    mark(a, 1, "onCurve", QRectF(380, 150, 40, 14));
+    mark(a, 2, "besideCurve", QRectF(420, 150, 40, 14));
+    mark(curve, 0, "onOwnCurve", QRectF(430, 255, 40, 14));
+    std::map<QString, QString> found;
+    for (const markcheck::MarkFault& f : markcheck::markFaults(scene))
+        found[f.text] += f.what + QStringLiteral("; ");
+    const struct {
+        const char* text;
+        const char* what; ///< part of the report, empty when the mark is free
+    } cases[] = {{"onOtherBar", "covers bar 0 of Generated data A"},
+                 {"overOwnBar", ""},
+                 {"onCurve", "lies on the line of Theoretical distribution A"},
+                 {"besideCurve", ""},
+                 {"onOwnCurve", ""}};
     for (const auto& c : cases)
         expectReported(found, c.text, c.what);
 }
