@@ -16,13 +16,15 @@
 // after the current event, a hidden chart is drawn when it is first shown,
 // and a resize redraws only a shown chart.
 //
-// Marks never cover one another, a data point or an axis: they are placed
-// for the whole chart, series by series (a bar series' highest bars first),
+// Marks never cover one another, a data point, another series' line or bar,
+// or an axis: they are placed for the whole chart (bars' counts first, the
+// highest bar of any series first, then points' marks in series order),
 // each next to its own point or bar, and a mark that finds no free place
-// there is left out until a zoom or a larger chart gives it room; a chart
-// that zooms then says so in a line under its plot. A mark that would sit on
-// another series' line moves off it when a short move does, and marks are
-// drawn above every series. A point whose fill would not show on the
+// there is left out until a zoom or a larger chart gives it room; while one
+// is left out, a chart that zooms says so in a line under its plot, with
+// how to zoom in and back out. A mark that would sit on another series'
+// line or bar moves off it when a short move does, and marks are drawn
+// above every series. A point whose fill would not show on the
 // background gets a darker outline (so does its legend swatch).
 
 #include <QColor>

@@ -187,8 +187,10 @@ TEST_F(ChartMarksTest, AZoomingChartSaysWhileMarksAreLeftOutHowToZoomInAndBackOu
     chart->leftAxis().setRange(0.0, 100.0);
     // 25 points a unit (about 7 px) apart: most of their marks find no room.
     ChartSeries* points = chart->addSeries(SeriesKind::Point);
-    for (int k = 0; k < 25; ++k)
-        points->addXY(40.0 + k % 5, 40.0 + k / 5, QColor(), QStringLiteral("Ni%1-28").arg(56 + k));
+    for (int k = 0; k < 25; ++k) {
+        const int row = k / 5;
+        points->addXY(40.0 + k % 5, 40.0 + row, QColor(), QStringLiteral("Ni%1-28").arg(56 + k));
+    }
     chart->bottomAxis().setTitle(QStringLiteral("Mass number of the isotope"));
     // The hint's rectangle, empty while it is not shown.
     auto shown = [&]() -> QRect {
