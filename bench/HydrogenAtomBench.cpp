@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
+#include "bench/DragRate.h"
 #include "bench/ShownFrame.h"
 #include <chrono>
 
@@ -165,11 +166,10 @@ void BM_HydrogenWorstCloudFromScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_HydrogenWorstCloudFromScreen)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
-// Turning a 30,000-point cloud as a drag on the rotation pad does, one
-// degree a frame, each frame handed to the renderer once the frame before
-// has been drawn (Mesa's software renderer under Xvfb); ratio_to_60 is the
-// frame rate against the 60 frames a second a turn should reach.
-void BM_HydrogenRotationFrame(benchmark::State& state) {
+// Turning a 30,000-point cloud by a real drag on the rotation pad (one move
+// every 8 ms, Mesa's software renderer under Xvfb): the frames a second the
+// view takes, and their ratio to the 60 a turn should reach.
+void BM_HydrogenRotationDrag(benchmark::State& state) {
     ensurePaintedWindow();
     auto frame = shownFrame<TFrameHydrogenAtom>();
     frame->RadioButton9->setChecked(true);
@@ -179,19 +179,9 @@ void BM_HydrogenRotationFrame(benchmark::State& state) {
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     runEventsFor(500);
     frame->RadioButton38->setChecked(true);
-    double y = 0;
-    frame->Panel2MouseDown(0, y);
-    for (auto _ : state) {
-        y += 1.0 / 0.3;
-        frame->Panel2MouseMove(0, y, true);
-        frame->Viewport3D1->renderFrame();
-    }
+    reportDragRate(state, frame->Panel2, frame->Viewport3D1, 84, 20, 100);
     state.counters["points"] = frame->Cloud->pointCount();
-    state.counters["frames_per_second"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["ratio_to_60"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_HydrogenRotationFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_HydrogenRotationDrag)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <malloc.h>
+#include <vector>
 
 #include "bench/ShownFrame.h"
 
@@ -75,8 +76,14 @@ double heapInUse() {
 }
 
 // What one opening and closing leaves behind on the heap once the screen
-// has been opened a few times: it should be nothing (a few hundred bytes of
-// allocator noise).
+// has been opened a few times, over 150 cycles, and over their last 75 (a
+// growth that slows shows there): both should be nothing (a few hundred
+// bytes of allocator noise). glibc's per-thread caches count the blocks
+// they keep as in use, and with the 3-D engine's 40-odd threads they fill
+// over hundreds of cycles (about 1.8 KB a cycle over the first 150 for the
+// 2-D box, 0.35 over cycles 300-600); run with
+// GLIBC_TUNABLES=glibc.malloc.tcache_count=0 to see the program's own
+// growth (`thread_caches` says which was measured).
 void memoryPerCycle(benchmark::State& state, const char* component) {
     TForm1& form = mainWindow();
     const QByteArray click = QByteArray(component) + "Click";
@@ -85,16 +92,60 @@ void memoryPerCycle(benchmark::State& state, const char* component) {
         QApplication::processEvents();
         back(form);
     };
-    constexpr int warmUp = 4, cycles = 12;
+    constexpr int warmUp = 4, cycles = 150, firstHalf = cycles / 2;
     for (auto _ : state) {
         for (int i = 0; i < warmUp; ++i)
             cycle();
         malloc_trim(0);
         const double before = heapInUse();
-        for (int i = 0; i < cycles; ++i)
+        double half = 0;
+        for (int i = 0; i < cycles; ++i) {
             cycle();
+            if (i + 1 == firstHalf) {
+                malloc_trim(0);
+                half = heapInUse();
+            }
+        }
         malloc_trim(0);
-        state.counters["kb_per_cycle"] = (heapInUse() - before) / 1024.0 / cycles;
+        const double after = heapInUse();
+        state.counters["kb_per_cycle"] = (after - before) / 1024.0 / cycles;
+        state.counters["kb_per_cycle_last_half"] = (after - half) / 1024.0 / (cycles - firstHalf);
+        state.counters["thread_caches"] = qEnvironmentVariable("GLIBC_TUNABLES").contains("tcache_count=0") ? 0 : 1;
+    }
+}
+
+// Back from a screen at each of 21 visits, once the hydrogen screen has
+// shown its 3-D view (from then on every scene's nodes meet a started 3-D
+// engine). Back includes the deferred deletes. Visits 5 and 20 are each the
+// median of the visit and its two neighbours, so one slow visit on a shared
+// machine does not decide the ratio; `worst_ms` is the slowest visit, whose
+// goal is 10 ms.
+void backByVisit(benchmark::State& state, const char* component) {
+    TForm1& form = mainWindow();
+    const QByteArray click = QByteArray(component) + "Click";
+    QMetaObject::invokeMethod(&form, "ListBoxItem29Click", Qt::DirectConnection);
+    runEventsFor(300);
+    back(form);
+    constexpr int kVisits = 21;
+    for (auto _ : state) {
+        std::vector<double> ms;
+        for (int visit = 1; visit <= kVisits; ++visit) {
+            QMetaObject::invokeMethod(&form, click.constData(), Qt::DirectConnection);
+            QApplication::processEvents();
+            QElapsedTimer t;
+            t.start();
+            back(form);
+            ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+        }
+        auto medianAround = [&](int visit) {
+            std::vector<double> three(ms.begin() + visit - 2, ms.begin() + visit + 1);
+            std::sort(three.begin(), three.end());
+            return three[1];
+        };
+        state.counters["visit5_ms"] = medianAround(5);
+        state.counters["visit20_ms"] = medianAround(20);
+        state.counters["visit20_over_visit5"] = medianAround(20) / medianAround(5);
+        state.counters["worst_ms"] = *std::max_element(ms.begin(), ms.end());
     }
 }
 
@@ -105,6 +156,9 @@ const bool registered = [] {
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((std::string("BM_MemoryPerOpenClose/") + e.component).c_str(), memoryPerCycle,
                                      e.component)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+        benchmark::RegisterBenchmark((std::string("BM_BackByVisit/") + e.component).c_str(), backByVisit, e.component)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
     }

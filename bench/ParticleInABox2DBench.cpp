@@ -1,5 +1,5 @@
 // The two-dimensional box: building the surface, opening the screen, one
-// plot click and the cost of a frame while the scene turns.
+// plot click and the frame rate while a drag turns the scene.
 #include "common/Controls.h"
 #include "schrodinger/uQMParticleInABox2D.h"
 #include "schrodinger/uQMParticleInABox2DModel.h"
@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <ctime>
 
+#include "bench/DragRate.h"
 #include "bench/ShownFrame.h"
 
 static void BM_Box2DSurfaceMesh(benchmark::State& state) {
@@ -50,15 +51,13 @@ static void BM_Box2DPlotClick(benchmark::State& state) {
 }
 BENCHMARK(BM_Box2DPlotClick)->Unit(benchmark::kMillisecond);
 
-// Turning the scene as a drag on the rotation pad does, one degree a frame,
-// each frame handed to the renderer once the frame before has been drawn:
-// the time per frame is what a turn costs (the translucent surface, sorted
-// far to near when the view enters another octant, 10,201 vertices, drawn
-// by Mesa's software renderer under Xvfb); frames_per_second is its
-// inverse. With the argument 1 the same
-// surface is given as four vertices of its own per quad (40,000), as it was
-// built before its quads shared their corners.
-static void BM_Box2DRotationFrame(benchmark::State& state) {
+// Turning the scene by a real drag on the rotation pad (one move every
+// 8 ms): the frames a second the view takes (the translucent surface,
+// sorted far to near when the view enters another octant, 10,201 vertices,
+// drawn by Mesa's software renderer under Xvfb), whose goal is 60. With the
+// argument 1 the same surface is given as four vertices of its own per quad
+// (40,000), as it was built before its quads shared their corners.
+static void BM_Box2DRotationDrag(benchmark::State& state) {
     TFrameParticleInABox2D frame(nullptr);
     frame.resize(1100, 704);
     frame.show();
@@ -79,17 +78,9 @@ static void BM_Box2DRotationFrame(benchmark::State& state) {
     }
     runEventsFor(1000);
     frame.RadioButton38->setChecked(true);
-    double y = 0;
-    frame.Panel2MouseDown(0, y);
-    for (auto _ : state) {
-        y += 1.0 / 0.3;
-        frame.Panel2MouseMove(0, y, true);
-        frame.Viewport3D1->renderFrame();
-    }
-    state.counters["frames_per_second"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    reportDragRate(state, frame.Panel2, frame.Viewport3D1, 84, 20, 100);
 }
-BENCHMARK(BM_Box2DRotationFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_Box2DRotationDrag)->Arg(0)->Arg(1)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The box at rest: the share of one core the process uses while the scene
 // shows and nothing changes (the event loop runs for a second per

@@ -1,7 +1,8 @@
 // Random walks: nanoseconds per ensemble step of every step law (against
 // one uniform draw), the largest ensemble the screen allows (10⁵ walks of
 // 10⁴ steps) over the cores against one core, a single 3-D walk with its
-// scene, opening the screen with its six first runs and going back from it.
+// scene, opening the screen with its six first runs, the frame rate of a
+// drag on the 3-D view and going back from the screen.
 // Loops run after a painted window exists, as in the program.
 #include "common/Random.h"
 #include "shell/Unit1.h"
@@ -10,10 +11,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTabBar>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <thread>
 
+#include "bench/DragRate.h"
 #include "bench/ShownFrame.h"
 
 namespace {
@@ -122,6 +125,19 @@ void BM_StochasticProcessesClick(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StochasticProcessesClick)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+// Turning the 3-D walk (its set-up run of 100 steps) by a real drag on its
+// view (one move every 8 ms, Mesa's software renderer under Xvfb): the
+// frames a second the view takes, whose goal is 60.
+void BM_StochasticProcessesRotationDrag(benchmark::State& state) {
+    ensurePaintedWindow();
+    auto frame = shownFrame<TFrameStochasticProcesses>();
+    QTabBar* tabs = frame->TabControl1->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+    runEventsFor(500);
+    reportDragRate(state, frame->Viewport3D1->renderWindow(), frame->Viewport3D1, 200, 100, 300);
+}
+BENCHMARK(BM_StochasticProcessesRotationDrag)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Back from the open screen through the shell, until the frame is freed:
 // the timing covers the back button's click, the home screen's events and

@@ -20,7 +20,11 @@ TRadioButton::TRadioButton(const QString& text, QWidget* parent) : QRadioButton(
 void TRadioButton::nextCheckState() {
     m_clickAnnounced = true;
     emit Click();
-    QRadioButton::nextCheckState();
+    // A click selects and never deselects. Qt counts the radio buttons of a
+    // group box nested in this button's parent as members of its group, and
+    // then takes a click on the checked button for a change (it found
+    // another checked "member") and clears it, leaving the group empty.
+    if (!isChecked()) QRadioButton::nextCheckState();
 }
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}

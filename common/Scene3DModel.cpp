@@ -144,17 +144,33 @@ double wheelScale(double scale, double wheelDelta, double lo, double hi) {
     return std::clamp(s, lo, hi);
 }
 
+namespace {
+
+/// The camera's axes and the view's half extents at unit distance.
+struct ViewFrame {
+    Vec3 forward, right, up; ///< right and up as the camera sees them
+    double w, h, halfWidth, halfHeight;
+};
+
+ViewFrame viewFrame(const Camera& camera, double width, double height) {
+    ViewFrame f;
+    f.forward = normalized(camera.target - camera.position);
+    f.right = normalized(cross(f.forward, camera.up));
+    f.up = cross(f.right, f.forward);
+    f.h = height > 0 ? height : 1.0;
+    f.w = width > 0 ? width : 1.0;
+    f.halfHeight = std::tan(radians(camera.fieldOfViewDegrees) / 2.0);
+    f.halfWidth = f.halfHeight * (f.w / f.h);
+    return f;
+}
+
+} // namespace
+
 Ray pickRay(const Camera& camera, double width, double height, double px, double py) {
-    const Vec3 forward = normalized(camera.target - camera.position);
-    // Screen right and screen up as seen by the camera.
-    const Vec3 right = normalized(cross(forward, camera.up));
-    const Vec3 up = cross(right, forward);
-    const double h = height > 0 ? height : 1.0;
-    const double w = width > 0 ? width : 1.0;
-    const double tanHalf = std::tan(radians(camera.fieldOfViewDegrees) / 2.0);
-    const double nx = (2.0 * px / w - 1.0) * tanHalf * (w / h);
-    const double ny = (1.0 - 2.0 * py / h) * tanHalf;
-    return {camera.position, normalized(forward + right * nx + up * ny)};
+    const ViewFrame f = viewFrame(camera, width, height);
+    const double nx = (2.0 * px / f.w - 1.0) * f.halfWidth;
+    const double ny = (1.0 - 2.0 * py / f.h) * f.halfHeight;
+    return {camera.position, normalized(f.forward + f.right * nx + f.up * ny)};
 }
 
 double raySphereHit(const Ray& ray, Vec3 centre, double radius) {
@@ -168,6 +184,96 @@ double raySphereHit(const Ray& ray, Vec3 centre, double radius) {
     if (t0 >= 0.0) return t0;
     const double t1 = -b + root;
     return t1 >= 0.0 ? t1 : -1.0;
+}
+
+ViewPoint projectToView(const Camera& camera, double width, double height, Vec3 p) {
+    const ViewFrame f = viewFrame(camera, width, height);
+    const Vec3 v = p - camera.position;
+    const double depth = dot(v, f.forward);
+    if (!(depth > 1e-9)) return {0.0, 0.0, false};
+    const double nx = dot(v, f.right) / (depth * f.halfWidth);
+    const double ny = dot(v, f.up) / (depth * f.halfHeight);
+    return {(nx + 1.0) * f.w / 2.0, (1.0 - ny) * f.h / 2.0, true};
+}
+
+ViewQuad projectRectangle(const Camera& camera, double width, double height, const Mat4& toScene, double w, double h) {
+    const double x = w / 2.0, y = h / 2.0;
+    const Vec3 corners[4] = {{-x, -y, 0}, {x, -y, 0}, {x, y, 0}, {-x, y, 0}};
+    ViewQuad q;
+    for (int i = 0; i < 4; ++i)
+        q[i] = projectToView(camera, width, height, toScene.apply(corners[i]));
+    return q;
+}
+
+namespace {
+
+bool allInFront(const ViewPoint* points, int count) {
+    for (int i = 0; i < count; ++i)
+        if (!points[i].inFront) return false;
+    return true;
+}
+
+/// Separating axes: two convex point sets are apart when, along the normal
+/// of some edge of either, one can be pushed off the other by at most
+/// `tolerance`.
+bool convexSetsOverlap(const ViewPoint* a, int na, const ViewPoint* b, int nb, double tolerance) {
+    auto apartAlongEdgesOf = [&](const ViewPoint* p, int n) {
+        for (int i = 0; i < n; ++i) {
+            const ViewPoint& s = p[i];
+            const ViewPoint& e = p[(i + 1) % n];
+            const double nx = e.y - s.y, ny = s.x - e.x, len = std::hypot(nx, ny);
+            if (len < 1e-9) continue;
+            auto range = [&](const ViewPoint* q, int m, double& lo, double& hi) {
+                lo = 1e300;
+                hi = -1e300;
+                for (int k = 0; k < m; ++k) {
+                    const double d = (q[k].x * nx + q[k].y * ny) / len;
+                    lo = std::min(lo, d);
+                    hi = std::max(hi, d);
+                }
+            };
+            double loA, hiA, loB, hiB;
+            range(a, na, loA, hiA);
+            range(b, nb, loB, hiB);
+            if (std::min(hiA - loB, hiB - loA) <= tolerance) return true;
+        }
+        return false;
+    };
+    return !apartAlongEdgesOf(a, na) && !apartAlongEdgesOf(b, nb);
+}
+
+} // namespace
+
+bool outlinesOverlap(const ViewQuad& a, const ViewQuad& b, double tolerance) {
+    if (!allInFront(a.data(), 4) || !allInFront(b.data(), 4)) return false;
+    return convexSetsOverlap(a.data(), 4, b.data(), 4, tolerance);
+}
+
+bool segmentCrossesOutline(const ViewSegment& s, const ViewQuad& q, double tolerance) {
+    const ViewPoint ends[2] = {s.a, s.b};
+    if (!allInFront(ends, 2) || !allInFront(q.data(), 4)) return false;
+    return convexSetsOverlap(ends, 2, q.data(), 4, tolerance);
+}
+
+bool outlineInView(const ViewQuad& q, double width, double height) {
+    for (const ViewPoint& p : q)
+        if (!p.inFront || !(0.0 <= p.x && p.x <= width && 0.0 <= p.y && p.y <= height)) return false;
+    return true;
+}
+
+std::vector<LabelFault> labelFaults(const LabelLayout& layout, double tolerance) {
+    std::vector<LabelFault> faults;
+    const int n = static_cast<int>(layout.labels.size());
+    for (int i = 0; i < n; ++i) {
+        const ViewQuad& q = layout.labels[i];
+        if (!outlineInView(q, layout.width, layout.height)) faults.push_back({LabelFault::Kind::OutOfView, i, -1});
+        for (int j = i + 1; j < n; ++j)
+            if (outlinesOverlap(q, layout.labels[j], tolerance)) faults.push_back({LabelFault::Kind::Overlap, i, j});
+        for (int k = 0; k < static_cast<int>(layout.lines.size()); ++k)
+            if (segmentCrossesOutline(layout.lines[k], q, tolerance))
+                faults.push_back({LabelFault::Kind::OnLine, i, k});
+    }
+    return faults;
 }
 
 } // namespace scene3d

@@ -14,6 +14,7 @@
 // by the right-hand rule in scene coordinates.
 
 #include <array>
+#include <vector>
 
 namespace scene3d {
 
@@ -120,5 +121,58 @@ Ray pickRay(const Camera& camera, double width, double height, double px, double
 /// Distance along the ray to the first hit of the sphere, or a negative
 /// value when the ray misses it.
 double raySphereHit(const Ray& ray, Vec3 centre, double radius);
+
+/// A point of a view in pixels (origin top left). A point on or behind the
+/// camera's plane shows nowhere: `inFront` is false and x, y mean nothing.
+struct ViewPoint {
+    double x = 0.0, y = 0.0;
+    bool inFront = true;
+};
+
+/// Where the scene point p shows in a view of width × height pixels: the
+/// inverse of pickRay.
+ViewPoint projectToView(const Camera& camera, double width, double height, Vec3 p);
+
+/// A convex outline in view pixels: the four corners, in order, of a flat
+/// rectangle seen in perspective.
+using ViewQuad = std::array<ViewPoint, 4>;
+
+struct ViewSegment {
+    ViewPoint a, b;
+};
+
+/// The outline of a w × h rectangle centred on the origin of the frame
+/// `toScene` (in its xy plane), as a view of width × height pixels shows it.
+ViewQuad projectRectangle(const Camera& camera, double width, double height, const Mat4& toScene, double w, double h);
+
+/// Where the texts of a scene and the lines that texts must keep off (axes,
+/// edges of grids) show in its view.
+struct LabelLayout {
+    double width = 0.0, height = 0.0;
+    std::vector<ViewQuad> labels;
+    std::vector<ViewSegment> lines;
+};
+
+/// A label that collides: with another label, with a line (index `other`
+/// in the layout's lists), or with the view's edge (other = −1).
+struct LabelFault {
+    enum class Kind { Overlap, OnLine, OutOfView };
+    Kind kind = Kind::Overlap;
+    int label = 0;
+    int other = -1;
+};
+
+/// Whether two convex outlines overlap deeper than `tolerance` pixels in
+/// every direction (touching edges and slivers of that width do not count).
+bool outlinesOverlap(const ViewQuad& a, const ViewQuad& b, double tolerance);
+/// Whether the segment passes through the outline deeper than `tolerance`
+/// pixels.
+bool segmentCrossesOutline(const ViewSegment& s, const ViewQuad& q, double tolerance);
+/// Whether the whole outline lies in front of the camera and within the
+/// view of width × height pixels.
+bool outlineInView(const ViewQuad& q, double width, double height);
+/// Every collision of the layout: each overlapping pair of labels once,
+/// each label a line crosses, each label out of the view.
+std::vector<LabelFault> labelFaults(const LabelLayout& layout, double tolerance);
 
 } // namespace scene3d

@@ -57,7 +57,9 @@ Object3D::Object3D(Object3D* parent)
 
 Object3D::Object3D(SceneRoot, Viewport3D* viewport)
     : QObject(viewport), m_nodes(std::make_unique<scene3d_detail::ObjectNodes>()), m_viewport(viewport) {
-    m_nodes->entity = new Qt3DCore::QEntity(scene3d_detail::Access::engine(viewport)->sceneParent());
+    // Out of the engine until the viewport first shows (it adopts the
+    // scene then): a hidden viewport's objects cost the engine nothing.
+    m_nodes->entity = new Qt3DCore::QEntity();
     m_nodes->transform = new Qt3DCore::QTransform(m_nodes->entity);
     m_nodes->entity->addComponent(m_nodes->transform);
     m_nodes->transform->setMatrix(toQt(scene3d::sceneToYUp()));

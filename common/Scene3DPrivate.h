@@ -6,6 +6,7 @@
 #include "common/Scene3D.h"
 
 #include <QElapsedTimer>
+#include <QFont>
 #include <QHash>
 #include <QMatrix4x4>
 #include <QPointer>
@@ -53,6 +54,12 @@ Qt3DRender::QEffect* makeSpriteEffect(Qt3DCore::QNode* parent);
 
 /// A texture of one picture held in memory.
 Qt3DRender::QAbstractTexture* makeImageTexture(const QImage& image, qint64 key, Qt3DCore::QNode* parent);
+
+/// Qt's extruded text is built at this point size and comes out in units of
+/// the font's pixel size divided by it; a larger size only smooths curves.
+constexpr int kTextPointSize = 24;
+/// The font every 3-D text is built in.
+QFont extrudedTextFont();
 
 QMatrix4x4 toQt(const scene3d::Mat4& m);
 QVector3D toQt(scene3d::Vec3 v);
@@ -118,13 +125,24 @@ public:
 
     /// Makes the window (the first time) and shows it in `host`.
     void attach(QWidget* host);
+    /// Hangs a viewport's scene into the engine's scene. Until then the
+    /// engine knows nothing of it: a scene built while its viewport is
+    /// hidden costs the engine nothing, and leaves nothing in its queues.
+    void adopt(Qt3DCore::QEntity* scene);
+    /// Whether `scene` hangs in the engine's scene.
+    bool holds(const Qt3DCore::QEntity* scene) const { return scene && scene->parentNode() == m_root; }
+    /// Steps once now, drawing nothing, when nodes came into or left the
+    /// scene since the last step, so that none wait in Qt 3D's queues for
+    /// the next viewport.
+    void takeInQueuedNodes();
+    /// Whether any engine made has nodes waiting in its queues.
+    static bool anyQueuedNodes();
     /// Takes the window out of its viewport.
     void detach();
     bool hasWindow() const { return m_window != nullptr; }
     SceneWindow* window() const { return m_window; }
     QWidget* container() const { return m_container; }
 
-    Qt3DCore::QEntity* sceneParent() const { return m_root; }
     Qt3DRender::QEffect* opaqueEffect = nullptr;
     Qt3DRender::QEffect* transparentEffect = nullptr;
     Qt3DRender::QEffect* instancedEffect = nullptr;
@@ -134,6 +152,31 @@ public:
     Qt3DRender::QCamera* camera = nullptr;
     Qt3DRender::QClearBuffers* clear = nullptr;
     Qt3DRender::QParameter* lightParameter = nullptr;
+    /// The meshes of a sphere of diameter 1 and of a unit cube, shared by
+    /// every sphere and cube: Qt 3D's OpenGL renderer keeps about 50 bytes
+    /// of every geometry it drew, so a mesh per shape and opening would add
+    /// that each time.
+    Qt3DRender::QGeometryRenderer* sphereMesh = nullptr;
+    Qt3DRender::QGeometryRenderer* cubeMesh = nullptr;
+    /// A text's extruded mesh: a spare one of that text, or a new one. The
+    /// meshes stay with the engine and go to the next texts, for the reason
+    /// above: each opening would otherwise add a geometry per label.
+    Qt3DExtras::QExtrudedTextMesh* takeTextMesh(const QString& text);
+    /// Keeps a text's mesh for the next text (no longer shown).
+    void giveBackTextMesh(Qt3DExtras::QExtrudedTextMesh* mesh);
+    /// Geometries filled from code, by the shapes that fill them.
+    enum class GeometryKind { Grid, Mesh };
+    /// A geometry of that kind given back by a shape that went (its data
+    /// the old one until filled again), or none: the caller then makes one
+    /// under geometryParent() and tells nodesMade().
+    Qt3DRender::QGeometryRenderer* takeGeometry(GeometryKind kind);
+    /// Keeps a shape's geometry for the next shape of its kind.
+    void giveBackGeometry(GeometryKind kind, Qt3DRender::QGeometryRenderer* renderer);
+    /// Where the shared and kept nodes live: in the engine's scene, outside
+    /// every viewport's scene.
+    Qt3DCore::QNode* geometryParent() const { return m_root; }
+    /// Nodes were made under geometryParent().
+    void nodesMade();
     /// What a material samples until it gets a picture of its own.
     Qt3DRender::QAbstractTexture* placeholderTexture = nullptr;
     /// The texture of a picture, made once per picture content and kept
@@ -151,7 +194,9 @@ private:
     Qt3DRender::QRenderSettings* m_settings = nullptr;
     Qt3DRender::QRenderSurfaceSelector* m_surface = nullptr;
     Qt3DRender::QParameter* m_frameStamp = nullptr;
-    QHash<QByteArray, Qt3DRender::QAbstractTexture*> m_textures; ///< by picture content
+    QHash<QByteArray, Qt3DRender::QAbstractTexture*> m_textures;           ///< by picture content
+    QMultiHash<QString, Qt3DExtras::QExtrudedTextMesh*> m_spareTextMeshes; ///< by text
+    QMultiHash<GeometryKind, Qt3DRender::QGeometryRenderer*> m_spareGeometries;
     SceneWindow* m_window = nullptr;
     QWidget* m_container = nullptr;
 };
@@ -164,6 +209,9 @@ struct Access {
     static void touch(const Viewport3D* v);
     /// Nodes were made under the viewport's scene.
     static void nodesMade(const Viewport3D* v);
+    /// Whether the viewport's scene is in its engine's scene, where every
+    /// node made or removed waits in the engine's queues until its next step.
+    static bool inEngine(const Viewport3D* v);
     /// Before nodes of the viewport's scene go: the engine takes in the
     /// nodes made since its last frame first (it cannot take in nodes that
     /// went before it saw them).
@@ -192,7 +240,7 @@ public:
     void requestFrame();
     /// Steps the engine soon, paced by the frame interval.
     void scheduleFrame();
-    void setFrameInterval(int ms);
+    void setMaxFrameRate(int framesPerSecond);
     bool isShown() const { return m_shown; }
     quint64 steps() const { return m_steps; }
     /// Whether a step is due.
@@ -201,6 +249,12 @@ public:
     void processFrame();
     /// Nodes were made since the last step.
     void noteNodesMade() { m_nodesMade = true; }
+    /// Nodes went since the last step.
+    void noteNodesGone() { m_nodesGone = true; }
+    /// Whether nodes came into or left the scene since the last step: once
+    /// the engine has started, Qt 3D queues them until a step takes them in
+    /// (and every node that goes is looked up in that queue).
+    bool hasQueuedNodes() const { return m_started && (m_nodesMade || m_nodesGone); }
     /// Steps once now when nodes were made since the last step.
     void takeInNewNodes();
     /// Runs before every step.
@@ -212,17 +266,22 @@ protected:
     bool event(QEvent* e) override;
 
 private:
+    /// Milliseconds until the next step is due, counted from the start of
+    /// the last one.
+    int untilNextFrame() const;
+
     Qt3DCore::QAspectEngine* m_engine = nullptr;
     Qt3DCore::QEntity* m_root = nullptr;
     Qt3DRender::QParameter* m_stamp = nullptr;
-    QTimer m_tick; ///< single shot: the next step
-    QElapsedTimer m_sinceFrame;
-    int m_interval = 16;
+    QTimer m_tick;              ///< single shot: the next step
+    QElapsedTimer m_sinceFrame; ///< since the start of the last step
+    qint64 m_intervalNs = 1000000000 / 60;
     int m_settleSteps = 0;
     std::function<void()> m_beforeFrame;
     bool m_started = false;
     bool m_shown = false;
     bool m_nodesMade = false;
+    bool m_nodesGone = false;
     quint64 m_steps = 0;
     float m_frame = 0.0f;
 };

@@ -10,11 +10,9 @@
 #include <Qt3DCore/QBuffer>
 #include <Qt3DCore/QGeometry>
 #include <Qt3DCore/QTransform>
-#include <Qt3DExtras/QCuboidMesh>
 #include <Qt3DExtras/QExtrudedTextGeometry>
 #include <Qt3DExtras/QExtrudedTextMesh>
 #include <Qt3DExtras/QSphereGeometry>
-#include <Qt3DExtras/QSphereMesh>
 #include <Qt3DRender/QGeometryRenderer>
 #include <algorithm>
 #include <cmath>
@@ -98,36 +96,56 @@ void Shape3D::updateBody() {
 // ---------------------------------------------------------------------------
 // Sphere3D, Cube3D
 
+// Every sphere and every cube shows the engine's one mesh of its kind, sized
+// by its own transform.
 Sphere3D::Sphere3D(Object3D* parent) : Shape3D(parent) {
-    auto* mesh = new Qt3DExtras::QSphereMesh(m_shape->body);
-    mesh->setRadius(0.5f);
-    mesh->setRings(24);
-    mesh->setSlices(32);
-    m_shape->body->addComponent(mesh);
+    m_shape->body->addComponent(scene3d_detail::Access::engine(viewport())->sphereMesh);
 }
 
 Cube3D::Cube3D(Object3D* parent) : Shape3D(parent) {
-    auto* mesh = new Qt3DExtras::QCuboidMesh(m_shape->body);
-    m_shape->body->addComponent(mesh);
+    m_shape->body->addComponent(scene3d_detail::Access::engine(viewport())->cubeMesh);
 }
 
 // ---------------------------------------------------------------------------
 // Grid3D
 
+namespace {
+/// Takes a component the engine keeps off the body of a shape that goes;
+/// the body has gone already when a parent went first.
+void removeKept(const Object3D* shape, Qt3DCore::QEntity* body, Qt3DCore::QComponent* kept) {
+    if (scene3d_detail::Access::entity(shape)) body->removeComponent(kept);
+}
+} // namespace
+
+// Grids and meshes take their geometry from the engine and give it back when
+// they go, as texts do with their meshes.
 Grid3D::Grid3D(Object3D* parent) : Shape3D(parent), m_grid(std::make_unique<scene3d_detail::GridNodes>()) {
+    using Kind = scene3d_detail::SceneEngine::GeometryKind;
     auto& g = *m_grid;
-    g.renderer = new Qt3DRender::QGeometryRenderer(m_shape->body);
-    g.renderer->setPrimitiveType(Qt3DRender::QGeometryRenderer::Lines);
-    g.geometry = new Qt3DCore::QGeometry(g.renderer);
-    g.buffer = new Qt3DCore::QBuffer(g.geometry);
-    auto* pos = floatAttribute(Qt3DCore::QAttribute::defaultPositionAttributeName(), g.buffer, 3, 12, 0, g.geometry);
-    g.geometry->addAttribute(pos);
-    g.renderer->setGeometry(g.geometry);
+    scene3d_detail::SceneEngine* engine = scene3d_detail::Access::engine(viewport());
+    g.renderer = engine->takeGeometry(Kind::Grid);
+    if (g.renderer) {
+        g.geometry = g.renderer->geometry();
+        g.buffer = g.geometry->attributes().constFirst()->buffer();
+    } else {
+        g.renderer = new Qt3DRender::QGeometryRenderer(engine->geometryParent());
+        g.renderer->setPrimitiveType(Qt3DRender::QGeometryRenderer::Lines);
+        g.geometry = new Qt3DCore::QGeometry(g.renderer);
+        g.buffer = new Qt3DCore::QBuffer(g.geometry);
+        g.geometry->addAttribute(
+            floatAttribute(Qt3DCore::QAttribute::defaultPositionAttributeName(), g.buffer, 3, 12, 0, g.geometry));
+        g.renderer->setGeometry(g.geometry);
+        engine->nodesMade();
+    }
     m_shape->body->addComponent(g.renderer);
     rebuild();
 }
 
-Grid3D::~Grid3D() = default;
+Grid3D::~Grid3D() {
+    removeKept(this, m_shape->body, m_grid->renderer);
+    scene3d_detail::Access::engine(viewport())
+        ->giveBackGeometry(scene3d_detail::SceneEngine::GeometryKind::Grid, m_grid->renderer);
+}
 
 void Grid3D::setLineSpacing(double spacing) {
     m_spacing = spacing;
@@ -181,20 +199,15 @@ void Grid3D::rebuild() {
 // ---------------------------------------------------------------------------
 // Text3D
 
-namespace {
-// Qt's extruded text is built at this point size and comes out in units of
-// the font's pixel size divided by it; a larger size only smooths curves.
-constexpr int kTextPointSize = 24;
-} // namespace
+QFont scene3d_detail::extrudedTextFont() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(scene3d_detail::kTextPointSize);
+    return font;
+}
 
 Text3D::Text3D(Object3D* parent) : Shape3D(parent), m_textNodes(std::make_unique<scene3d_detail::TextNodes>()) {
-    auto* mesh = new Qt3DExtras::QExtrudedTextMesh(m_shape->body);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSize(kTextPointSize);
-    mesh->setFont(font);
-    mesh->setDepth(1.0f);
-    m_shape->body->addComponent(mesh);
-    m_textNodes->mesh = mesh;
+    m_textNodes->mesh = scene3d_detail::Access::engine(viewport())->takeTextMesh(QString());
+    m_shape->body->addComponent(m_textNodes->mesh);
     // No box until one is set: the text keeps its font size.
     setSize(0.0, 0.0, 0.1);
     rebuild();
@@ -203,9 +216,12 @@ Text3D::Text3D(Object3D* parent) : Shape3D(parent), m_textNodes(std::make_unique
 void Text3D::setText(const QString& text) {
     if (text == m_text) return;
     m_text = text;
-    m_textNodes->mesh->setText(text);
+    scene3d_detail::SceneEngine* engine = scene3d_detail::Access::engine(viewport());
+    m_shape->body->removeComponent(m_textNodes->mesh);
+    engine->giveBackTextMesh(m_textNodes->mesh);
+    m_textNodes->mesh = engine->takeTextMesh(text);
+    m_shape->body->addComponent(m_textNodes->mesh);
     rebuild();
-    // The glyphs' geometry is new: the engine takes it in as new nodes.
     scene3d_detail::Access::nodesMade(viewport());
 }
 
@@ -220,7 +236,8 @@ void Text3D::rebuild() {
     m_boundsLeft = m_boundsTop = m_boundsWidth = m_boundsHeight = 0.0;
     Qt3DExtras::QExtrudedTextMesh* mesh = m_textNodes->mesh;
     const QRawFont raw = QRawFont::fromFont(mesh->font());
-    const double unitsPerEm = raw.isValid() && raw.pixelSize() > 0 ? raw.pixelSize() / kTextPointSize : 1.0;
+    const double unitsPerEm =
+        raw.isValid() && raw.pixelSize() > 0 ? raw.pixelSize() / scene3d_detail::kTextPointSize : 1.0;
     m_unitsPerEm = unitsPerEm;
     auto* geometry = qobject_cast<Qt3DExtras::QExtrudedTextGeometry*>(mesh->geometry());
     Qt3DCore::QAttribute* pos = geometry ? geometry->positionAttribute() : nullptr;
@@ -267,7 +284,10 @@ double Text3D::textWidth() const { return m_boundsWidth * fitFactor(); }
 
 double Text3D::textHeight() const { return m_boundsHeight * fitFactor(); }
 
-Text3D::~Text3D() = default;
+Text3D::~Text3D() {
+    removeKept(this, m_shape->body, m_textNodes->mesh);
+    scene3d_detail::Access::engine(viewport())->giveBackTextMesh(m_textNodes->mesh);
+}
 
 Mat4 Text3D::bodyMatrix() const {
     if (!m_textNodes) return Mat4::identity();
@@ -285,27 +305,41 @@ Mat4 Text3D::bodyMatrix() const {
 // Mesh3D
 
 Mesh3D::Mesh3D(Object3D* parent) : Shape3D(parent), m_mesh(std::make_unique<scene3d_detail::MeshNodes>()) {
+    using Kind = scene3d_detail::SceneEngine::GeometryKind;
     auto& m = *m_mesh;
-    m.renderer = new Qt3DRender::QGeometryRenderer(m_shape->body);
-    m.renderer->setPrimitiveType(Qt3DRender::QGeometryRenderer::Triangles);
-    m.geometry = new Qt3DCore::QGeometry(m.renderer);
-    m.vertexBuffer = new Qt3DCore::QBuffer(m.geometry);
-    m.indexBuffer = new Qt3DCore::QBuffer(m.geometry);
-    m.geometry->addAttribute(
-        floatAttribute(Qt3DCore::QAttribute::defaultPositionAttributeName(), m.vertexBuffer, 3, 20, 0, m.geometry));
-    m.geometry->addAttribute(floatAttribute(Qt3DCore::QAttribute::defaultTextureCoordinateAttributeName(),
-                                            m.vertexBuffer, 2, 20, 12, m.geometry));
-    auto* index = new Qt3DCore::QAttribute(m.geometry);
-    index->setAttributeType(Qt3DCore::QAttribute::IndexAttribute);
-    index->setVertexBaseType(Qt3DCore::QAttribute::UnsignedInt);
-    index->setBuffer(m.indexBuffer);
-    m.geometry->addAttribute(index);
-    m.renderer->setGeometry(m.geometry);
+    scene3d_detail::SceneEngine* engine = scene3d_detail::Access::engine(viewport());
+    m.renderer = engine->takeGeometry(Kind::Mesh);
+    if (m.renderer) {
+        m.geometry = m.renderer->geometry();
+        for (Qt3DCore::QAttribute* a : m.geometry->attributes())
+            (a->attributeType() == Qt3DCore::QAttribute::IndexAttribute ? m.indexBuffer : m.vertexBuffer) = a->buffer();
+    } else {
+        m.renderer = new Qt3DRender::QGeometryRenderer(engine->geometryParent());
+        m.renderer->setPrimitiveType(Qt3DRender::QGeometryRenderer::Triangles);
+        m.geometry = new Qt3DCore::QGeometry(m.renderer);
+        m.vertexBuffer = new Qt3DCore::QBuffer(m.geometry);
+        m.indexBuffer = new Qt3DCore::QBuffer(m.geometry);
+        m.geometry->addAttribute(
+            floatAttribute(Qt3DCore::QAttribute::defaultPositionAttributeName(), m.vertexBuffer, 3, 20, 0, m.geometry));
+        m.geometry->addAttribute(floatAttribute(Qt3DCore::QAttribute::defaultTextureCoordinateAttributeName(),
+                                                m.vertexBuffer, 2, 20, 12, m.geometry));
+        auto* index = new Qt3DCore::QAttribute(m.geometry);
+        index->setAttributeType(Qt3DCore::QAttribute::IndexAttribute);
+        index->setVertexBaseType(Qt3DCore::QAttribute::UnsignedInt);
+        index->setBuffer(m.indexBuffer);
+        m.geometry->addAttribute(index);
+        m.renderer->setGeometry(m.geometry);
+        engine->nodesMade();
+    }
     m_shape->body->addComponent(m.renderer);
     m_shape->body->setEnabled(false);
 }
 
-Mesh3D::~Mesh3D() = default;
+Mesh3D::~Mesh3D() {
+    removeKept(this, m_shape->body, m_mesh->renderer);
+    scene3d_detail::Access::engine(viewport())
+        ->giveBackGeometry(scene3d_detail::SceneEngine::GeometryKind::Mesh, m_mesh->renderer);
+}
 
 void Mesh3D::setData(std::vector<float> vertices, std::vector<std::uint32_t> indices) {
     m_vertices = std::move(vertices);

@@ -1,10 +1,9 @@
-// The viewport widget, the window Qt 3D draws into and the shared engines
-// that viewports borrow.
+// The viewport widget and the window Qt 3D draws into (the engines they
+// borrow are in Scene3DEngine.cpp).
 #include "common/Viewport3D.h"
 
 #include "common/Scene3DPrivate.h"
 
-#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QShowEvent>
 #include <QSurfaceFormat>
@@ -14,174 +13,14 @@
 #include <Qt3DCore/QCoreAspect>
 #include <Qt3DRender/QCamera>
 #include <Qt3DRender/QCameraLens>
-#include <Qt3DRender/QCameraSelector>
 #include <Qt3DRender/QClearBuffers>
-#include <Qt3DRender/QFilterKey>
-#include <Qt3DRender/QNoDraw>
 #include <Qt3DRender/QParameter>
 #include <Qt3DRender/QRenderAspect>
-#include <Qt3DRender/QRenderPassFilter>
-#include <Qt3DRender/QRenderSettings>
-#include <Qt3DRender/QRenderSurfaceSelector>
-#include <Qt3DRender/QSortPolicy>
-#include <Qt3DRender/QViewport>
 #include <algorithm>
-#include <vector>
+#include <cmath>
 
 using scene3d_detail::SceneEngine;
 using scene3d_detail::toQt;
-
-namespace {
-
-std::vector<SceneEngine*>& pool() {
-    static std::vector<SceneEngine*> engines;
-    return engines;
-}
-
-/// Where the windows of engines given back wait, never shown.
-QWidget*& holderWidget() {
-    static QWidget* holder = nullptr;
-    return holder;
-}
-
-QWidget* holder() {
-    QWidget*& h = holderWidget();
-    if (!h) h = new QWidget;
-    return h;
-}
-
-} // namespace
-
-// ---------------------------------------------------------------------------
-// SceneEngine
-
-SceneEngine* SceneEngine::acquire() {
-    static const bool cleanupRegistered = [] {
-        // The windows must go while the platform still exists.
-        qAddPostRoutine(&SceneEngine::destroyAll);
-        return true;
-    }();
-    (void)cleanupRegistered;
-    std::vector<SceneEngine*>& engines = pool();
-    if (engines.empty()) return new SceneEngine;
-    SceneEngine* engine = engines.back();
-    engines.pop_back();
-    return engine;
-}
-
-void SceneEngine::release(SceneEngine* engine) {
-    if (!engine) return;
-    engine->detach();
-    pool().push_back(engine);
-}
-
-void SceneEngine::destroyAll() {
-    std::vector<SceneEngine*>& engines = pool();
-    for (SceneEngine* e : engines)
-        delete e;
-    engines.clear();
-    delete holderWidget();
-    holderWidget() = nullptr;
-}
-
-SceneEngine::SceneEngine() {
-    using namespace Qt3DRender;
-    // The scene and its frame graph exist from the start; the native window
-    // that shows them comes with the first show (see attach).
-    m_engineRoot = new Qt3DCore::QEntity();
-    m_root = new Qt3DCore::QEntity(m_engineRoot);
-    // Effects first: they outlive every material that points at them.
-    opaqueEffect = scene3d_detail::makeSurfaceEffect(false, false, m_root);
-    transparentEffect = scene3d_detail::makeSurfaceEffect(true, false, m_root);
-    instancedEffect = scene3d_detail::makeSurfaceEffect(false, true, m_root);
-    spriteEffect = scene3d_detail::makeSpriteEffect(m_root);
-    overlayEffect = scene3d_detail::makeSurfaceEffect(false, false, m_root, QStringLiteral("overlay"));
-    camera = new QCamera(m_root);
-    QImage white(1, 1, QImage::Format_ARGB32);
-    white.fill(Qt::white);
-    placeholderTexture = scene3d_detail::makeImageTexture(white, -2, m_root);
-
-    m_surface = new QRenderSurfaceSelector();
-    auto* viewport = new QViewport(m_surface);
-    auto* cameraSelector = new QCameraSelector(viewport);
-    cameraSelector->setCamera(camera);
-    clear = new QClearBuffers(cameraSelector);
-    clear->setBuffers(QClearBuffers::ColorDepthBuffer);
-    new QNoDraw(clear);
-
-    lightParameter = new QParameter(QStringLiteral("lightDirection"), QVector3D(0, 0, -1), m_surface);
-    // The passes in drawing order: opaque shapes, translucent ones back to
-    // front, then the shapes drawn last (over translucent surfaces, which
-    // write no depth; still hidden by opaque bodies in front of them).
-    auto passFilter = [this](Qt3DCore::QNode* parent, const QString& pass) {
-        auto* filter = new QRenderPassFilter(parent);
-        auto* key = new QFilterKey(filter);
-        key->setName(QStringLiteral("pass"));
-        key->setValue(pass);
-        filter->addMatch(key);
-        filter->addParameter(lightParameter);
-        return filter;
-    };
-    QRenderPassFilter* opaque = passFilter(cameraSelector, QStringLiteral("opaque"));
-    m_frameStamp = new QParameter(QStringLiteral("frameStamp"), 0.0f, m_surface);
-    opaque->addParameter(m_frameStamp);
-    auto* sort = new QSortPolicy(cameraSelector);
-    sort->setSortTypes(QList<QSortPolicy::SortType>{QSortPolicy::BackToFront});
-    passFilter(sort, QStringLiteral("transparent"));
-    passFilter(cameraSelector, QStringLiteral("overlay"));
-}
-
-SceneEngine::~SceneEngine() {
-    if (m_container) {
-        // The container owns the window, which owns the aspect engine and
-        // with it the scene.
-        delete m_container;
-    } else {
-        delete m_engineRoot;
-        delete m_surface;
-    }
-}
-
-Qt3DRender::QAbstractTexture* SceneEngine::texture(const QImage& image) {
-    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
-    QByteArray key(reinterpret_cast<const char*>(rgba.constBits()), rgba.sizeInBytes());
-    key.append(QByteArray::number(rgba.width()) + 'x' + QByteArray::number(rgba.height()));
-    Qt3DRender::QAbstractTexture*& texture = m_textures[key];
-    if (!texture) texture = scene3d_detail::makeImageTexture(rgba, rgba.cacheKey(), m_root);
-    return texture;
-}
-
-void SceneEngine::attach(QWidget* host) {
-    if (!m_window) {
-        // Creating the native OpenGL window loads the graphics driver: tens
-        // of milliseconds the first time in a process. The render settings
-        // probe the OpenGL driver as they are made, so they come with the
-        // window too.
-        m_settings = new Qt3DRender::QRenderSettings(m_engineRoot);
-        m_engineRoot->addComponent(m_settings);
-        m_settings->setActiveFrameGraph(m_surface);
-        // Draw only when something changed: a still scene costs nothing.
-        m_settings->setRenderPolicy(Qt3DRender::QRenderSettings::OnDemand);
-        m_window = new SceneWindow(m_engineRoot);
-        m_window->setFrameStamp(m_frameStamp);
-        m_surface->setSurface(m_window);
-        m_container = QWidget::createWindowContainer(m_window, host);
-        m_container->setFocusPolicy(Qt::NoFocus);
-    } else {
-        m_container->setParent(host);
-    }
-    host->layout()->addWidget(m_container);
-    m_container->show();
-}
-
-void SceneEngine::detach() {
-    if (!m_container) return;
-    if (QWidget* host = m_container->parentWidget(); host && host->layout()) host->layout()->removeWidget(m_container);
-    m_window->setMask(QRegion());
-    // Out of the viewport the container hides, and with it the window: the
-    // engine stops until the next viewport shows it.
-    m_container->setParent(holder());
-}
 
 // ---------------------------------------------------------------------------
 // SceneWindow
@@ -219,7 +58,7 @@ SceneWindow::SceneWindow(Qt3DCore::QEntity* root) : m_root(root) {
         // it was given them: a few steps more after the last change.
         if (m_settleSteps > 0) {
             --m_settleSteps;
-            m_tick.start(m_interval);
+            m_tick.start(untilNextFrame());
         }
     });
 }
@@ -231,15 +70,18 @@ SceneWindow::~SceneWindow() {
     delete m_engine;
 }
 
-void SceneWindow::setFrameInterval(int ms) { m_interval = std::max(1, ms); }
+void SceneWindow::setMaxFrameRate(int framesPerSecond) { m_intervalNs = 1000000000 / std::max(1, framesPerSecond); }
 
 void SceneWindow::processFrame() {
     if (!m_started) return;
     m_nodesMade = false;
+    m_nodesGone = false;
+    // Frames are paced from the start of one to the start of the next: a
+    // frame of 10 ms then leaves 6 ms to the next, not another 16.
+    m_sinceFrame.start();
     if (m_beforeFrame) m_beforeFrame();
     m_engine->processFrame();
     ++m_steps;
-    m_sinceFrame.start();
 }
 
 void SceneWindow::takeInNewNodes() {
@@ -250,8 +92,17 @@ void SceneWindow::scheduleFrame() {
     constexpr int kSettleSteps = 3;
     m_settleSteps = kSettleSteps;
     if (!m_shown || m_tick.isActive()) return;
-    const qint64 since = m_sinceFrame.isValid() ? m_sinceFrame.elapsed() : m_interval;
-    m_tick.start(static_cast<int>(std::clamp<qint64>(m_interval - since, 0, m_interval)));
+    m_tick.start(untilNextFrame());
+}
+
+int SceneWindow::untilNextFrame() const {
+    if (!m_sinceFrame.isValid()) return 0;
+    // The timer counts whole milliseconds and fires a little late: rounded
+    // down, the wait makes up for that, and a drag keeps its 60 frames a
+    // second rather than 58.8 or fewer.
+    constexpr qint64 kNsPerMs = 1000000;
+    const qint64 left = m_intervalNs - m_sinceFrame.nsecsElapsed();
+    return static_cast<int>(std::clamp<qint64>(left / kNsPerMs, 0, m_intervalNs / kNsPerMs));
 }
 
 void SceneWindow::showEvent(QShowEvent* e) {
@@ -303,13 +154,16 @@ Viewport3D::~Viewport3D() {
         m_engine->window()->removeEventFilter(this);
         m_engine->window()->setBeforeFrame({});
     }
+    // Qt 3D cannot take in nodes that went before it saw them: nodes made
+    // since the last step are taken in first.
+    m_engine->takeInQueuedNodes();
     // The scene leaves the engine; the frames' pointers into it die with it.
-    if (m_attached) m_engine->window()->takeInNewNodes();
     delete m_scene;
     m_scene = nullptr;
     // The engine must take the scene's removal now, shown or not: taken at
-    // its next start instead, Qt 3D keeps part of what the scene held.
-    if (m_attached) m_engine->window()->processFrame();
+    // its next start instead, Qt 3D keeps part of what the scene held, and
+    // every node that goes later is looked up among the removals waiting.
+    m_engine->takeInQueuedNodes();
     SceneEngine::release(m_engine);
 }
 
@@ -317,8 +171,9 @@ void Viewport3D::ensureWindow() {
     if (m_attached) return;
     m_engine->attach(this);
     m_attached = true;
+    m_engine->adopt(scene3d_detail::Access::entity(m_scene));
     m_engine->window()->installEventFilter(this);
-    m_engine->window()->setFrameInterval(1000 / m_maxFrameRate);
+    m_engine->window()->setMaxFrameRate(m_maxFrameRate);
     m_engine->window()->setBeforeFrame([this] { prepareFrame(); });
     m_firstStep = m_engine->window()->steps();
     applyCamera();
@@ -342,7 +197,7 @@ void Viewport3D::setStartDeferred(bool deferred) {
 
 void Viewport3D::setMaxFrameRate(int framesPerSecond) {
     m_maxFrameRate = std::clamp(framesPerSecond, 1, 240);
-    if (m_attached) m_engine->window()->setFrameInterval(1000 / m_maxFrameRate);
+    if (m_attached) m_engine->window()->setMaxFrameRate(m_maxFrameRate);
 }
 
 bool Viewport3D::isRendering() const { return m_attached && m_engine->window()->isShown(); }
@@ -357,16 +212,23 @@ void scene3d_detail::Access::touch(const Viewport3D* v) {
     if (v && v->m_attached) v->m_engine->window()->scheduleFrame();
 }
 
+bool scene3d_detail::Access::inEngine(const Viewport3D* v) {
+    return v && v->m_scene && v->m_engine->hasWindow() && v->m_engine->holds(entity(v->m_scene));
+}
+
 void scene3d_detail::Access::nodesMade(const Viewport3D* v) {
-    if (v && v->m_attached) {
-        v->m_engine->window()->noteNodesMade();
-        v->m_engine->window()->scheduleFrame();
-    }
+    if (!inEngine(v)) return;
+    v->m_engine->window()->noteNodesMade();
+    v->m_engine->window()->scheduleFrame();
 }
 
 void scene3d_detail::Access::beforeNodesGo(const Viewport3D* v) {
-    if (v && v->m_attached) v->m_engine->window()->takeInNewNodes();
+    if (!inEngine(v)) return;
+    v->m_engine->window()->takeInNewNodes();
+    v->m_engine->window()->noteNodesGone();
 }
+
+bool Viewport3D::sceneChangesQueued() { return SceneEngine::anyQueuedNodes(); }
 
 void Viewport3D::prepareFrame() {
     for (Mesh3D* mesh : m_scene->findChildren<Mesh3D*>())
@@ -427,6 +289,46 @@ scene3d::Ray Viewport3D::rayAt(QPointF widgetPos) const {
     const QRect area = drawingRect();
     const QPointF p = widgetPos - QPointF(area.topLeft());
     return scene3d::pickRay(m_camera, area.width(), area.height(), p.x(), p.y());
+}
+
+namespace {
+
+bool shown(const Object3D* o) {
+    for (; o; o = o->parentObject())
+        if (!o->isVisible()) return false;
+    return true;
+}
+
+} // namespace
+
+scene3d::LabelLayout Viewport3D::labelLayout(QStringList* texts) const {
+    const QRect area = drawingRect();
+    scene3d::LabelLayout layout;
+    layout.width = area.width();
+    layout.height = area.height();
+    for (const Text3D* t : m_scene->findChildren<Text3D*>()) {
+        if (t->text().trimmed().isEmpty() || !shown(t)) continue;
+        layout.labels.push_back(scene3d::projectRectangle(m_camera, layout.width, layout.height, t->sceneMatrix(),
+                                                          t->textWidth(), t->textHeight()));
+        if (texts) texts->append(t->text());
+    }
+    for (const Grid3D* g : m_scene->findChildren<Grid3D*>()) {
+        if (!shown(g)) continue;
+        const scene3d::Mat4 m = g->sceneMatrix();
+        const double hw = g->width() / 2.0, hh = g->height() / 2.0;
+        const std::vector<double> l = g->lines();
+        for (std::size_t i = 0; i + 3 < l.size(); i += 4) {
+            // A line across the grid at offset d from its centre (x for
+            // vertical lines, y for horizontal ones).
+            const bool vertical = l[i] == l[i + 2];
+            const double d = std::abs(vertical ? l[i] : l[i + 1]), edge = vertical ? hw : hh;
+            if (d > 1e-9 && std::abs(d - edge) > 1e-9) continue;
+            layout.lines.push_back(
+                {scene3d::projectToView(m_camera, layout.width, layout.height, m.apply({l[i], l[i + 1], 0})),
+                 scene3d::projectToView(m_camera, layout.width, layout.height, m.apply({l[i + 2], l[i + 3], 0}))});
+        }
+    }
+    return layout;
 }
 
 bool Viewport3D::eventFilter(QObject* watched, QEvent* event) {

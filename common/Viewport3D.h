@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QRegion>
+#include <QStringList>
 #include <QWidget>
 
 class Object3D;
@@ -42,6 +43,12 @@ public:
     /// The ray under a point of the widget.
     scene3d::Ray rayAt(QPointF widgetPos) const;
 
+    /// Where the scene's shown texts and the outstanding lines of its grids
+    /// (each grid's axes through its centre and its edges) fall in the
+    /// view, from the objects' state and the camera alone; `texts`, when given, receives the texts
+    /// in the order of the layout's labels.
+    scene3d::LabelLayout labelLayout(QStringList* texts = nullptr) const;
+
     /// The window Qt 3D renders into (for screenshots); made now if the
     /// viewport has not been shown yet.
     QWindow* renderWindow() const;
@@ -66,6 +73,12 @@ public:
     /// Steps the engine has taken for this viewport: one per frame, taken
     /// only after a change of what it shows (none while the scene is still).
     quint64 frameCount() const;
+
+    /// Whether any 3-D engine holds scene objects that were made or removed
+    /// and waits for a step to take them in. A viewport's scene enters its
+    /// engine when the viewport first shows, and the engine takes in the
+    /// removal of a scene when its viewport goes: between screens, none wait.
+    static bool sceneChangesQueued();
 
     /// Hands the scene's changes to the renderer now, once the frame before
     /// has been drawn (the viewport draws by itself; benchmarks use this to

@@ -28,10 +28,12 @@ namespace {
 constexpr int kColumnWidth = 240; // Panel4, Panel3 and Panel7
 const scene3d::Vec3 kDefaultRotation{0, 45, 0};
 constexpr double kGridFrequency = 20.0; // scene units between grid lines
-// The camera: 32 units in front of the scene's centre and 10 above it when
+// The camera: 32 units in front of the scene's centre and 11 above it when
 // the view is at least kCameraAspect wide for its height; farther in a
-// narrower view, so that the turned layout keeps its width in view.
-constexpr double kCameraDistance = 32.0, kCameraHeight = 10.0, kCameraAspect = 1.1;
+// narrower view, so that the turned layout keeps its width in view. From
+// that height the floor grid's near corner shows between two tick labels of
+// the Y axis, not on one.
+constexpr double kCameraDistance = 32.0, kCameraHeight = 11.0, kCameraAspect = 1.1;
 
 } // namespace
 
@@ -156,6 +158,7 @@ void TFrameHydrogenAtom::buildScene() {
     ColorMaterialSource1->setObjectName(QStringLiteral("ColorMaterialSource1"));
     ColorMaterialSource2 = MaterialSource::color(ui::colors::chartreuse, this);
     ColorMaterialSource2->setObjectName(QStringLiteral("ColorMaterialSource2"));
+    TickPlateMaterial = MaterialSource::color(Qt::black, this);
 
     Layout3D1 = new Layout3D(Viewport3D1->scene());
     Layout3D1->setObjectName(QStringLiteral("Layout3D1"));

@@ -71,6 +71,7 @@ public:
     Ellipse3D* Ellipse3D1 = nullptr;
     MaterialSource* ColorMaterialSource1 = nullptr; ///< azure: tick labels
     MaterialSource* ColorMaterialSource2 = nullptr; ///< chartreuse: grids and axis names
+    MaterialSource* TickPlateMaterial = nullptr;    ///< black: the plates behind the tick labels
     /// The points of the last run (cloud or surface), under Ellipse3D1.
     PointCloud3D* Cloud = nullptr;
 
@@ -150,10 +151,13 @@ private:
     void endRun();
     void drawSurface();
     void placeSceneTexts(bool cloud);
-    /// Where a tick label stands against the point it names: beside the
-    /// axis line through that point, never across it.
-    enum class TickSide { BelowFromPoint, Below, RightAbove, LeftBelow };
-    void addTick(double x, double y, double z, const QString& text, double size, TickSide side);
+    /// Where a text stands against the point it names: the corner of the
+    /// text nearest the point, a small gap away from it.
+    enum class Corner { RightBelow, RightAbove, Above };
+    static void placeBeside(Text3D* t, double x, double y, double z, Corner corner);
+    /// A tick label under Ellipse3D1, on its dark plate.
+    Text3D* addTick(const QString& text, double size);
+    void addSurfaceTicks(double rhoMax);
     void showProgress(int maximum);
     void hideProgress();
     hydrogen::Projection chosenProjection() const;

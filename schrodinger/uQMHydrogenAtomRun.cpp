@@ -26,14 +26,6 @@ const QString kTooManyPointsMessage =
 constexpr qint64 kHandOverMs = 2000;
 
 constexpr double kPointSize = 0.05;
-// Font sizes [scene units per em]: the tick labels of the X, Y, Z and r
-// axes; the θ and density labels, which are given one size twice the
-// height of those; and the title, smaller over the surface so that it
-// keeps clear of the density labels.
-constexpr double kTickFontSize = 0.45;
-constexpr double kLargeTickFontSize = 0.6;
-constexpr double kTitleFontSize = 0.9, kSurfaceTitleFontSize = 0.55;
-
 QString fixed3(double v, const char* unit) { return num::fixed(v, 3, 2) + QString::fromUtf8(unit); }
 
 } // namespace
@@ -127,67 +119,6 @@ void TFrameHydrogenAtom::finishRun() {
     showTotalProbability();
 }
 
-void TFrameHydrogenAtom::placeSceneTexts(bool cloud) {
-    for (Object3D* o : {static_cast<Object3D*>(GridXY), static_cast<Object3D*>(GridXZ), static_cast<Object3D*>(GridYZ)})
-        o->setPosition(9, 9, 0);
-    if (cloud) {
-        Text3D1->setText(QStringLiteral("Probability cloud"));
-        Text3D1->setFontSize(kTitleFontSize);
-        Text3D1->setPosition(2.5, 2, 0);
-        Text3D2->setText(QStringLiteral("X (in a\u2080)"));
-        Text3D2->setPosition(16, 9.4, 0);
-        Text3D3->setText(QStringLiteral("Y"));
-        Text3D3->setPosition(9.4, 2, 0);
-        Text3D4->setText(QStringLiteral("Z"));
-        Text3D4->setPosition(9.2, 9, 9);
-    } else {
-        Text3D1->setText(QStringLiteral("Probability density function"));
-        Text3D1->setFontSize(kSurfaceTitleFontSize);
-        Text3D1->setPosition(2, 2.5, 0);
-        Text3D2->setText(QStringLiteral("r (in a\u2080)"));
-        Text3D2->setPosition(16, 9.4, 0);
-        Text3D3->setText(QStringLiteral("Y"));
-        Text3D3->setPosition(9.4, 2, 0);
-        Text3D4->setText(QStringLiteral("\u03B8"));
-        Text3D4->setPosition(8.5, 9, 9.5);
-    }
-}
-
-void TFrameHydrogenAtom::addTick(double x, double y, double z, const QString& text, double size, TickSide side) {
-    // The gap between a label and its axis line [scene units].
-    constexpr double kGap = 0.12;
-    auto* t = new Text3D(Ellipse3D1);
-    t->setFontSize(size);
-    t->setSize(0, 0, 0.001);
-    t->setMaterialSource(ColorMaterialSource1);
-    t->setText(text);
-    const double w = t->textWidth(), h = t->textHeight();
-    switch (side) {
-    case TickSide::BelowFromPoint: // starting at the point (leading alignment)
-        t->setPosition(x + w / 2, y + h / 2 + kGap, z);
-        break;
-    case TickSide::Below:
-        t->setPosition(x, y + h / 2 + kGap, z);
-        break;
-    case TickSide::RightAbove: // clear of the horizontal axis through 0 too
-        t->setPosition(x + w / 2 + kGap, y - h / 2 - kGap / 2, z);
-        break;
-    case TickSide::LeftBelow: // clear of the grid's edge at the top too
-        t->setPosition(x - w / 2 - kGap, y + h / 2 + kGap / 2, z);
-        break;
-    }
-}
-
-void TFrameHydrogenAtom::addCloudTicks() {
-    const double step = 9.0 / 5.0;
-    for (int k = -5; k <= 5; ++k) {
-        const QString label = num::integer(static_cast<long long>(k) * g.axisTickStep);
-        addTick(step * (k + 5), 9, 0, label, kTickFontSize, TickSide::BelowFromPoint);
-        addTick(9, 18 - step * (k + 5), 0, label, kTickFontSize, TickSide::RightAbove);
-        addTick(9, 9, step * (k + 5) - 9, label, kTickFontSize, TickSide::Below);
-    }
-}
-
 void TFrameHydrogenAtom::startCloud() {
     using namespace hydrogen;
     placeSceneTexts(true);
@@ -279,16 +210,7 @@ void TFrameHydrogenAtom::drawSurface() {
     const double rhoMax = maximumDensity(g.n, g.l, g.m, g.a0, g.R, g.a0 / 3.0);
 
     Ellipse3D1->beginUpdate();
-    const double step = 9.0 / 5.0;
-    for (int k = 0; k <= 5; ++k)
-        addTick(step * (k + 5), 9, 0, num::integer(static_cast<long long>(k) * g.axisTickStep), kTickFontSize,
-                TickSide::Below);
-    const char* angles[] = {"\u00BC\u03C0", "\u00BD\u03C0", "\u00BE\u03C0", "\u03C0"};
-    for (int k = 1; k <= 4; ++k)
-        addTick(9.5, 9, 9.0 * k / 4.0, QString::fromUtf8(angles[k - 1]), kLargeTickFontSize, TickSide::Below);
-    for (int k = 1; k <= 4; ++k)
-        addTick(9, 9 - 9.0 * k / 4.0, 0, num::exponent(rhoMax * k / 4.0, 3, 2), kLargeTickFontSize,
-                TickSide::LeftBelow);
+    addSurfaceTicks(rhoMax);
     Cloud = new PointCloud3D(Ellipse3D1);
     Cloud->setObjectName(QStringLiteral("Cloud"));
     Cloud->setPointSize(kPointSize);

@@ -239,11 +239,12 @@ void TFrameParticleInABox2D::arrangeScene(box2d::SurfaceKind kind) {
     for (Object3D* o : {static_cast<Object3D*>(GridXY), static_cast<Object3D*>(GridXZ), static_cast<Object3D*>(GridYZ),
                         static_cast<Object3D*>(Sphere1)})
         o->setPosition(a.grids);
-    Text3D1->setPosition(a.xLabel);
-    // The function's name starts at its position, right of the vertical
-    // axis it stands beside rather than across it.
-    Text3D2->setPosition(a.functionName + scene3d::Vec3{Text3D2->textWidth() / 2.0, 0, 0});
-    Text3D3->setPosition(a.zLabel);
+    auto place = [](Text3D* t, const box2d::TextAnchor& at) {
+        t->setPosition(at.point + scene3d::Vec3{at.alongX * t->textWidth() / 2, at.alongY * t->textHeight() / 2, 0});
+    };
+    place(Text3D1, a.xLabel);
+    place(Text3D2, a.functionName);
+    place(Text3D3, a.zLabel);
 
     // The scene turns about the grids' common centre, and the camera looks
     // at it from in front and above, so the surface shows as a surface and

@@ -96,8 +96,23 @@ Readouts computeReadouts(SurfaceKind kind, double mass, double length, long long
 }
 
 SceneArrangement sceneArrangement(SurfaceKind kind) {
-    if (kind == SurfaceKind::WaveFunction) return {{9, 8, 0}, {17, 12.4, 12}, {9.4, 2, 0}, {8, 10, 20}};
-    return {{9, 12, 0}, {16, 12.4, 0}, {9.4, 2, 0}, {9.2, 12, 9}};
+    // Each text stands a small gap off the lines round it. The function's
+    // name stands above the grids' top edge, left of the vertical axis: the
+    // grids' edges along z run from the axis's top upwards to the right (the
+    // far half) and downwards (the near half), and the surface's peaks rise
+    // below. "X" hangs under the X axis near its end; "Z" stands at the far
+    // end of the Z axis, above the far edge of the floor grid and right of
+    // the far edge of the upright one.
+    constexpr double kGap = 0.12;
+    const bool wave = kind == SurfaceKind::WaveFunction;
+    const scene3d::Vec3 c = wave ? scene3d::Vec3{9, 8, 0} : scene3d::Vec3{9, 12, 0};
+    // The density's peaks rise half a unit over the grids' top edge, and
+    // more as the near ones show: its name stands a unit higher.
+    const double nameBottom = c.y - 9 - (wave ? 0.0 : 1.0);
+    return {c,
+            {{c.x + 8 - kGap, c.y + kGap, 0}, -1, 1},
+            {{c.x - kGap, nameBottom - kGap, 0}, -1, -1},
+            {{c.x + kGap, c.y - kGap, 9}, 1, -1}};
 }
 
 std::optional<long long> parseInt64(std::string_view text) {

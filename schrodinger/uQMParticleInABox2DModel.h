@@ -96,12 +96,20 @@ struct Readouts {
 /// has them; nothing is checked here.
 Readouts computeReadouts(SurfaceKind kind, double mass, double length, long long nx, long long nz);
 
+/// Where a text stands: the point it is placed against, and the way it
+/// extends from there (−1, 0 or 1 half its width along x and half its
+/// height along y: (1, −1) puts its bottom left corner on the point).
+struct TextAnchor {
+    scene3d::Vec3 point;
+    double alongX = 0, alongY = 0;
+};
+
 /// Where the scene's objects stand for a kind (layout coordinates, y down).
 struct SceneArrangement {
-    scene3d::Vec3 grids;        ///< common centre of the three grids and the centre sphere
-    scene3d::Vec3 xLabel;       ///< "X"
-    scene3d::Vec3 functionName; ///< the name of the plotted function
-    scene3d::Vec3 zLabel;       ///< "Z"
+    scene3d::Vec3 grids;     ///< common centre of the three grids and the centre sphere
+    TextAnchor xLabel;       ///< "X"
+    TextAnchor functionName; ///< the name of the plotted function
+    TextAnchor zLabel;       ///< "Z"
 };
 SceneArrangement sceneArrangement(SurfaceKind kind);
 

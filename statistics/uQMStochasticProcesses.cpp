@@ -370,4 +370,5 @@ void TFrameStochasticProcesses::FrameResized() {
     PlotGrid2->setGeometry(Panel6->rect());
     PlotGrid1->setGeometry(Panel9->rect());
     Viewport3D1->setGeometry(Panel14->rect());
+    placeCamera3D();
 }

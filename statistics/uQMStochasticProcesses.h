@@ -254,6 +254,11 @@ private:
     /// final position), the scene of spheres and step boxes with its zoom.
     void showEnd3D();
     void buildWalkScene();
+    /// The axis-end texts beside the ends of the grids' axes.
+    void placeAxisTexts();
+    /// The camera far enough back that the whole scene (grids, texts and
+    /// walk at the layout's scale) fits the view whichever way it is turned.
+    void placeCamera3D();
     void placeWalker1D();
     void placeWalker2D();
     void selectTab(QWidget* tab);
@@ -281,6 +286,7 @@ private:
     std::vector<std::function<void()>> m_deferred;
     /// Set while the put-off handlers run, which then go at once.
     bool m_runningDeferred = false;
+    double m_walkReach = 0.0; ///< the walk's farthest point from the origin [layout units]
     std::vector<Validator> m_validators;
     /// Last member: stopped and joined before any control goes.
     BackgroundRun m_run;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 using walks_frame::g;
 using walks_frame::wholeNumber;
@@ -17,6 +18,14 @@ namespace {
 
 const scene3d::Vec3 kDefaultRotation{0, 15, 0};
 const scene3d::Vec3 kOrigin{9, 6, 0};
+// The camera looks at the origin from in front and a little above (from
+// 30 units in front and 6 above as designed), backing off until the scene
+// fits, with a little room at the view's edges.
+const scene3d::Vec3 kViewDirection{0, -6, -30};
+constexpr double kFieldOfView = 45.0, kFitMargin = 1.04, kNearestCamera = 1.0;
+// The axis texts' size [scene units per em]: with the whole scene in view
+// the camera stands back, and smaller texts would shrink below reading.
+constexpr double kTextSize = 0.75;
 constexpr double kBaseSize = 0.01; // u: the position spheres are 10·u
 // The step boxes' thickness in the zoomed scene: about three pixels at the
 // view's usual size, so that the trail stands out among the grid lines.
@@ -70,26 +79,81 @@ void TFrameStochasticProcesses::buildScene() {
     GridXZ = grid("GridXZ", {90, 0, 0});
     GridYZ = grid("GridYZ", {0, 90, 0});
 
-    auto text = [this](const char* name, const QString& caption, scene3d::Vec3 at) {
+    auto text = [this](const char* name, const QString& caption) {
         auto* t = new Text3D(Layout3D1);
         t->setObjectName(QString::fromLatin1(name));
-        t->setFontSize(0.6);
+        t->setFontSize(kTextSize);
         t->setSize(0, 0, 0.001);
         t->setText(caption);
-        t->setPosition(at);
         t->setMaterialSource(GridMaterial);
         return t;
     };
-    Text3D1 = text("Text3D1", QStringLiteral("X"), {14, 6.5, 0});
-    Text3D2 = text("Text3D2", QStringLiteral("Y"), {9.2, 0.5, 0});
-    Text3D3 = text("Text3D3", QStringLiteral("Z"), {9.5, 6, 6});
-    Text3D4 = text("Text3D4", QString(), {18, 6, 0});
-    Text3D5 = text("Text3D5", QString(), {0, 6, 0});
-    Text3D6 = text("Text3D6", QString(), {9, 0, 0});
-    Text3D7 = text("Text3D7", QString(), {9, 12, 0});
-    Text3D8 = text("Text3D8", QString(), {9, 6, 9});
-    Text3D9 = text("Text3D9", QString(), {9, 6, -9});
+    Text3D1 = text("Text3D1", QStringLiteral("X"));
+    Text3D2 = text("Text3D2", QStringLiteral("Y"));
+    Text3D3 = text("Text3D3", QStringLiteral("Z"));
+    Text3D4 = text("Text3D4", QString());
+    Text3D5 = text("Text3D5", QString());
+    Text3D6 = text("Text3D6", QString());
+    Text3D7 = text("Text3D7", QString());
+    Text3D8 = text("Text3D8", QString());
+    Text3D9 = text("Text3D9", QString());
+    placeAxisTexts();
     buildSceneObjects();
+}
+
+void TFrameStochasticProcesses::placeAxisTexts() {
+    // Each text stands beside its point where no axis or grid edge runs:
+    // the grids' edges along z show nearly upright, leaning one way or the
+    // other with the view, so the right end of X takes its text level
+    // beside it; elsewhere those edges lean right going away, so the corners
+    // above left and below right of a point on them stay clear.
+    constexpr double kGap = 0.12;
+    enum Corner { Right, LeftAbove, RightAbove, RightBelow };
+    auto place = [](Text3D* t, scene3d::Vec3 at, Corner corner) {
+        const double w = t->textWidth() / 2 + kGap, h = t->textHeight() / 2 + kGap;
+        const double dy = corner == RightBelow ? h : corner == Right ? 0.0 : -h;
+        // Level beside an edge that leans up to 45° either way, the text
+        // keeps half its height further off.
+        const double dx = corner == LeftAbove ? -w : corner == Right ? w + t->textHeight() / 2 : w;
+        t->setPosition(at + scene3d::Vec3{dx, dy, 0});
+    };
+    const double o = kOrigin.x, y0 = kOrigin.y;
+    place(Text3D1, {o + 4.5, y0, 0}, RightBelow);
+    place(Text3D2, {o, 0, 0}, RightBelow);
+    place(Text3D3, {o, y0, 6}, RightBelow);
+    place(Text3D4, {2 * o, y0, 0}, Right);
+    place(Text3D5, {0, y0, 0}, LeftAbove);
+    place(Text3D6, {o, 0, 0}, LeftAbove);
+    place(Text3D7, {o, 2 * y0, 0}, RightBelow);
+    place(Text3D8, {o, y0, o}, RightAbove);
+    place(Text3D9, {o, y0, -o}, RightBelow);
+}
+
+void TFrameStochasticProcesses::placeCamera3D() {
+    if (!Viewport3D1 || !Layout3D1) return;
+    // The farthest any part of the scene reaches from the origin, in the
+    // layout's units: the grids' corners, each text with its half
+    // diagonal, the walk.
+    double reach = m_walkReach;
+    for (Object3D* child : Layout3D1->childObjects()) {
+        if (auto* grid = qobject_cast<Grid3D*>(child))
+            reach = std::max(reach, std::hypot(grid->width(), grid->height()) / 2);
+        if (auto* t = qobject_cast<Text3D*>(child))
+            reach = std::max(reach, scene3d::length(t->position() - kOrigin) +
+                                        std::hypot(t->textWidth(), t->textHeight()) / 2);
+    }
+    reach *= Layout3D1->scale().x;
+    // A sphere of that radius fits the narrower of the view's two angles.
+    const double w = std::max(1, Viewport3D1->width()), h = std::max(1, Viewport3D1->height());
+    const double halfVertical = kFieldOfView / 2 * std::numbers::pi / 180;
+    const double halfNarrowest = std::min(halfVertical, std::atan(std::tan(halfVertical) * w / h));
+    const double distance = std::max(kNearestCamera, kFitMargin * reach / std::sin(halfNarrowest));
+    // From in front and a little above, as the scene was designed.
+    scene3d::Camera camera;
+    camera.target = kOrigin;
+    camera.position = kOrigin + scene3d::normalized(kViewDirection) * distance;
+    camera.fieldOfViewDegrees = kFieldOfView;
+    Viewport3D1->setCamera(camera);
 }
 
 void TFrameStochasticProcesses::buildSceneObjects() {
@@ -116,12 +180,7 @@ void TFrameStochasticProcesses::buildSceneObjects() {
     ScatterPoints->setPointSize(0.05);
     ScatterPoints->setMaterialSource(ColorMaterialSource2);
 
-    // The camera looks at the origin from in front, far enough to see the
-    // ten units that the automatic zoom gives the farthest point.
-    scene3d::Camera camera;
-    camera.target = kOrigin;
-    camera.position = {kOrigin.x, kOrigin.y - 6, -30};
-    Viewport3D1->setCamera(camera);
+    placeCamera3D();
 
     connect(Viewport3D1, &Viewport3D::mouseDown, this,
             [this](QPointF p, Qt::MouseButton, Qt::MouseButtons) { Viewport3D1MouseDown(p); });
@@ -223,6 +282,7 @@ void TFrameStochasticProcesses::showEnd3D() {
         t->setText(s);
     for (Text3D* t : {Text3D5, Text3D7, Text3D9})
         t->setText(QStringLiteral("-") + s);
+    placeAxisTexts();
     const walks::Path& path = g.path3D;
     const double x = path.x.back(), y = path.y.back(), z = path.z.back();
     if (lattice) {
@@ -270,6 +330,10 @@ void TFrameStochasticProcesses::buildWalkScene() {
     }
     Layout3D1->endUpdate();
     Layout3D1->setScale({zoom, zoom, zoom});
+    m_walkReach = 0.0;
+    for (const scene3d::Vec3& p : points)
+        m_walkReach = std::max(m_walkReach, scene3d::length(p - o));
+    placeCamera3D();
 }
 
 bool TFrameStochasticProcesses::writeTheory3D() {
@@ -335,7 +399,7 @@ bool TFrameStochasticProcesses::writeTheory3D() {
 }
 
 void TFrameStochasticProcesses::runRule3D() {
-    if (deferWhileRunning([this] { runRule3D(); }) || !writeTheory3D()) return;
+    if (!writeTheory3D()) return;
     CheckBox14->setChecked(false);
     if (runWalk3D()) Button16Click();
 }

@@ -42,6 +42,41 @@ TEST_F(ControlsTest, RadioClickRunsBeforeTheCheckAndAlsoWhenChecked) {
     EXPECT_EQ(log, QStringList({"B toggled 0, B checked=0", "A toggled 1, B checked=0"}));
 }
 
+TEST_F(ControlsTest, ACheckedRadioStaysCheckedWhenClickedBesideANestedGroup) {
+    // Two kinds beside a group box of their own radios, as the hydrogen
+    // screen lays out "Probability cloud" over its projection modes.
+    QWidget w;
+    auto* cloud = new TRadioButton(QStringLiteral("cloud"), &w);
+    auto* density = new TRadioButton(QStringLiteral("density"), &w);
+    auto* modes = new QWidget(&w);
+    auto* plane = new TRadioButton(QStringLiteral("plane"), modes);
+    auto* space = new TRadioButton(QStringLiteral("space"), modes);
+    cloud->setGeometry(0, 0, 100, 20);
+    density->setGeometry(0, 20, 100, 20);
+    modes->setGeometry(0, 40, 100, 40);
+    plane->setGeometry(0, 0, 100, 20);
+    space->setGeometry(0, 20, 100, 20);
+    cloud->setChecked(true);
+    plane->setChecked(true);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    int clicks = 0;
+    QObject::connect(cloud, &TRadioButton::Click, [&] { ++clicks; });
+
+    QTest::mouseClick(cloud, Qt::LeftButton, Qt::NoModifier, QPoint(6, 10));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(cloud->isChecked());
+    EXPECT_TRUE(plane->isChecked());
+    QTest::mouseClick(density, Qt::LeftButton, Qt::NoModifier, QPoint(6, 10));
+    EXPECT_TRUE(density->isChecked());
+    EXPECT_FALSE(cloud->isChecked());
+    EXPECT_TRUE(plane->isChecked());
+    QTest::mouseClick(space, Qt::LeftButton, Qt::NoModifier, QPoint(6, 10));
+    EXPECT_TRUE(space->isChecked());
+    EXPECT_FALSE(plane->isChecked());
+    EXPECT_TRUE(density->isChecked());
+}
+
 TEST_F(ControlsTest, TrackBarTracksEveryChangeAndNothingElse) {
     TTrackBar bar;
     bar.setRange(0, 10);

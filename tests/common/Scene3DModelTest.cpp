@@ -92,3 +92,87 @@ TEST(Scene3DModelTest, PickRayGoesThroughThePixel) {
     EXPECT_GT(pickRay(cam, 400, 300, 400, 150).direction.x, 0.0);
     EXPECT_LT(raySphereHit(top, {0, 0, 0}, 4), 0.0);
 }
+
+TEST(Scene3DModelTest, ProjectionIsTheInverseOfThePickRay) {
+    Camera cam;
+    cam.position = {3, -4, -25};
+    cam.target = {1, 2, 0};
+    for (const auto& [px, py] : {std::pair{0.0, 0.0}, {400.0, 300.0}, {123.0, 45.0}, {399.0, 1.0}}) {
+        const Ray r = pickRay(cam, 400, 300, px, py);
+        const ViewPoint v = projectToView(cam, 400, 300, r.origin + r.direction * 17.0);
+        EXPECT_TRUE(v.inFront);
+        EXPECT_NEAR(v.x, px, 1e-9);
+        EXPECT_NEAR(v.y, py, 1e-9);
+    }
+    EXPECT_FALSE(projectToView(cam, 400, 300, cam.position - Vec3{0, 0, 1}).inFront);
+}
+
+TEST(Scene3DModelTest, AFacingRectangleProjectsToItsScaledOutline) {
+    // Camera 20 units in front of the origin, 45° high, 400 × 300 pixels:
+    // the view is 2·20·tan 22.5° = 16.569 units high, 18.106 px per unit.
+    const Camera cam;
+    const double perUnit = 300 / (40 * std::tan(std::numbers::pi / 8));
+    const ViewQuad q = projectRectangle(cam, 400, 300, Mat4::translation({1, 0, 0}), 4, 2);
+    // Corners in order from the top left (scene y grows downwards).
+    EXPECT_NEAR(q[0].x, 200 - perUnit, 1e-9);
+    EXPECT_NEAR(q[0].y, 150 - perUnit, 1e-9);
+    EXPECT_NEAR(q[2].x, 200 + 3 * perUnit, 1e-9);
+    EXPECT_NEAR(q[2].y, 150 + perUnit, 1e-9);
+    EXPECT_TRUE(outlineInView(q, 400, 300));
+    EXPECT_FALSE(outlineInView(q, 250, 300));
+}
+
+TEST(Scene3DModelTest, OutlinesAndSegmentsCollideOnlyDeeperThanTheTolerance) {
+    auto box = [](double l, double t, double r, double b) {
+        return ViewQuad{ViewPoint{l, t}, ViewPoint{r, t}, ViewPoint{r, b}, ViewPoint{l, b}};
+    };
+    const ViewQuad a = box(0, 0, 10, 10);
+    struct Case {
+        ViewQuad other;
+        bool overlaps;
+    } cases[] = {
+        {box(5, 5, 15, 15), true},    // 5 px deep both ways
+        {box(9.5, 0, 20, 10), false}, // a sliver of 0.5 px
+        {box(10, 0, 20, 10), false},  // edge to edge
+        {box(2, 2, 3, 3), true},      // inside
+        // A diamond whose corner points into the square's corner gap.
+        {ViewQuad{ViewPoint{16, 10}, ViewPoint{22, 16}, ViewPoint{16, 22}, ViewPoint{10, 16}}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(outlinesOverlap(a, c.other, 1.0), c.overlaps);
+        EXPECT_EQ(outlinesOverlap(c.other, a, 1.0), c.overlaps);
+    }
+    EXPECT_TRUE(segmentCrossesOutline({{5, -5}, {5, 15}}, a, 1.0));        // straight through
+    EXPECT_TRUE(segmentCrossesOutline({{-5, 5}, {5, 5}}, a, 1.0));         // ends inside
+    EXPECT_FALSE(segmentCrossesOutline({{10.5, -5}, {10.5, 15}}, a, 1.0)); // beside it
+    // Across the corner along x + y = 1 the line cuts 1/√2 = 0.71 px deep,
+    // along x + y = 3 it cuts 3/√2 = 2.1 px deep.
+    EXPECT_FALSE(segmentCrossesOutline({{-5, 6}, {6, -5}}, a, 1.0));
+    EXPECT_TRUE(segmentCrossesOutline({{-5, 8}, {8, -5}}, a, 1.0));
+    // Nothing behind the camera shows, so nothing there collides.
+    ViewQuad hidden = a;
+    hidden[2].inFront = false;
+    EXPECT_FALSE(outlinesOverlap(a, hidden, 1.0));
+    EXPECT_FALSE(outlineInView(hidden, 100, 100));
+}
+
+TEST(Scene3DModelTest, LabelFaultsNameEachCollisionOnce) {
+    auto box = [](double l, double t, double r, double b) {
+        return ViewQuad{ViewPoint{l, t}, ViewPoint{r, t}, ViewPoint{r, b}, ViewPoint{l, b}};
+    };
+    LabelLayout layout;
+    layout.width = 100;
+    layout.height = 100;
+    layout.labels = {box(10, 10, 30, 20), box(25, 15, 45, 25), box(60, 60, 80, 70), box(90, 90, 110, 95)};
+    layout.lines = {{{70, 0}, {70, 100}}, {{0, 50}, {100, 50}}};
+    const std::vector<LabelFault> faults = labelFaults(layout, 1.0);
+    ASSERT_EQ(faults.size(), 3u);
+    EXPECT_EQ(faults[0].kind, LabelFault::Kind::Overlap);
+    EXPECT_EQ(faults[0].label, 0);
+    EXPECT_EQ(faults[0].other, 1);
+    EXPECT_EQ(faults[1].kind, LabelFault::Kind::OnLine);
+    EXPECT_EQ(faults[1].label, 2);
+    EXPECT_EQ(faults[1].other, 0);
+    EXPECT_EQ(faults[2].kind, LabelFault::Kind::OutOfView);
+    EXPECT_EQ(faults[2].label, 3);
+}

@@ -489,3 +489,45 @@ TEST_F(Scene3DTest, OpeningTheBoxTwoHundredTimesReusesOneEngineAndKeepsMemoryBou
 #endif
     EXPECT_TRUE(messages->messages.isEmpty());
 }
+
+TEST_F(Scene3DTest, BackFromAnyScreenLeavesNothingQueuedInTheEngines) {
+    // Once a 3-D view has shown, its engine has started and takes in every
+    // node made or removed in its scene at its next step. A screen that built
+    // a scene for a hidden view (the walk's 3-D tab), or whose view went
+    // without a step, used to leave its nodes and their removals queued
+    // there, and every later removal was looked up among them.
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    auto open = [&](const char* component) {
+        QMetaObject::invokeMethod(&form, (QByteArray(component) + "Click").constData(), Qt::DirectConnection);
+        QApplication::processEvents();
+    };
+    auto back = [&] {
+        form.SpeedButton2Click();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    open("ListBoxItem29"); // the hydrogen atom: its view shows and draws
+    Viewport3D* view = form.CurrentFrame()->findChild<Viewport3D*>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(drawsAFrameAfter(*view, 0));
+    back();
+    EXPECT_FALSE(Viewport3D::sceneChangesQueued());
+    // The random walk builds its 3-D walk on a hidden tab. The engine makes
+    // the meshes of its label texts once and keeps them for the next visits;
+    // from then on the hidden scene adds nothing to the engine.
+    open("ListBoxItem6");
+    back();
+    EXPECT_FALSE(Viewport3D::sceneChangesQueued());
+    open("ListBoxItem6");
+    EXPECT_FALSE(Viewport3D::sceneChangesQueued());
+    back();
+    for (const TForm1::MenuEntry& e : TForm1::menuEntries()) {
+        if (!e.create) continue;
+        open(e.component);
+        back();
+        EXPECT_FALSE(Viewport3D::sceneChangesQueued()) << e.component;
+    }
+    EXPECT_TRUE(messages->messages.isEmpty());
+}

@@ -125,27 +125,37 @@ TEST_F(HydrogenAtomTest, OpensWithTheCloudOfState320) {
     EXPECT_TRUE(frame->RadioButton12->isChecked());
     EXPECT_TRUE(frame->RadioButton38->isChecked());
     EXPECT_EQ(frame->Layout3D1->rotationAngle().y, 45.0);
-    // Ticks −30 … 30 in steps of 6 on three axes, and the cloud.
-    EXPECT_EQ(frame->Ellipse3D1->childObjects().size(), 34);
+    // Ticks −30 … 30 in steps of 6 on three axes, the origin's "0" once,
+    // and the cloud.
+    EXPECT_EQ(frame->Ellipse3D1->childObjects().size(), 32);
     // The grids read their frequency as the 2-D box's do, the distance
     // between lines: 20 units leave the centre lines and the edges.
     for (Grid3D* g : {frame->GridXY, frame->GridXZ, frame->GridYZ})
         EXPECT_EQ(g->lines().size(), 6u * 4u);
-    // Every tick label stands beside its axis line, none across it: along X
-    // below the line y = 9, along Y right of x = 9 (the 0 above y = 9), along
-    // Z below y = 9. They come in threes (X, Y, Z) for k = −5 … 5.
-    const QList<Object3D*> children = frame->Ellipse3D1->childObjects();
-    for (int k = 0; k < 11; ++k) {
-        auto* x = qobject_cast<Text3D*>(children[3 * k]);
-        auto* y = qobject_cast<Text3D*>(children[3 * k + 1]);
-        auto* z = qobject_cast<Text3D*>(children[3 * k + 2]);
-        ASSERT_TRUE(x && y && z);
+    // Every tick label stands below and right of the point it names, off
+    // the axis lines through it: along X below y = 9 and right of its
+    // point, along Y and Z right of x = 9 (Y below its point, Z below
+    // y = 9). They come in threes (X, Y, Z) for k = −5 … 5, the origin's
+    // "0" on X alone.
+    QList<Text3D*> ticks;
+    for (Object3D* o : frame->Ellipse3D1->childObjects())
+        if (auto* t = qobject_cast<Text3D*>(o)) ticks << t;
+    ASSERT_EQ(ticks.size(), 31);
+    int i = 0;
+    for (int k = -5; k <= 5; ++k) {
+        const double along = 9.0 / 5.0 * (k + 5);
+        Text3D* x = ticks[i++];
+        EXPECT_EQ(x->text(), QString::number(6 * k));
+        EXPECT_GT(x->position().x - x->textWidth() / 2, along) << k;
         EXPECT_GT(x->position().y - x->textHeight() / 2, 9.0) << k;
+        if (k == 0) continue;
+        Text3D* y = ticks[i++];
+        Text3D* z = ticks[i++];
         EXPECT_GT(y->position().x - y->textWidth() / 2, 9.0) << k;
+        EXPECT_GT(y->position().y - y->textHeight() / 2, 18 - along) << k;
+        EXPECT_GT(z->position().x - z->textWidth() / 2, 9.0) << k;
         EXPECT_GT(z->position().y - z->textHeight() / 2, 9.0) << k;
-        if (k == 5) {
-            EXPECT_LT(y->position().y + y->textHeight() / 2, 9.0);
-        }
+        EXPECT_EQ(z->position().z, along - 9) << k;
     }
     EXPECT_FALSE(frame->Chart2->isHidden());
     EXPECT_TRUE(frame->Panel6->isHidden());
@@ -307,6 +317,18 @@ TEST_F(HydrogenAtomTest, DensitySurface) {
     EXPECT_FLOAT_EQ(static_cast<float>(frame->Cloud->point(0).y), 0.0f);
     // 6 r ticks, 4 θ ticks, 4 density ticks and the points.
     EXPECT_EQ(frame->Ellipse3D1->childObjects().size(), 15);
+    // Each tick label reads over the points on a dark plate behind it.
+    for (Object3D* o : frame->Ellipse3D1->childObjects()) {
+        if (!qobject_cast<Text3D*>(o)) continue;
+        const QList<Object3D*> plate = o->childObjects();
+        ASSERT_EQ(plate.size(), 1);
+        auto* cube = qobject_cast<Cube3D*>(plate.front());
+        ASSERT_NE(cube, nullptr);
+        EXPECT_EQ(cube->materialSource()->colorValue(), QColor(Qt::black));
+        EXPECT_GT(cube->position().z, 0.0); // behind the text, seen from the front
+        EXPECT_GT(cube->width(), static_cast<Text3D*>(o)->textWidth());
+        EXPECT_LT(cube->opacity(), 1.0); // the points behind show dimmed
+    }
     clickRadio(frame->RadioButton13);
     EXPECT_EQ(frame->Button2->text(), QStringLiteral("Plot probabilty cloud"));
 }

@@ -108,13 +108,16 @@ TEST_F(ParticleInABox2DTest, LabelsStandClearOfTheAxesAndShowOverTheSurface) {
         for (std::size_t i = 0; i < 3; ++i)
             EXPECT_EQ(l[4 * i], -9.0 + 9.0 * static_cast<double>(i));
     }
-    // The function's name starts at x = 9.4, right of the vertical axis at
-    // x = 9 (both kinds); the axis letters show over the translucent surface.
+    // The function's name ends left of the vertical axis at x = 9 and stands
+    // above the grids' top edge (both kinds); the axis letters show over the
+    // translucent surface.
     for (QAbstractButton* kind :
          {static_cast<QAbstractButton*>(frame->RadioButton16), static_cast<QAbstractButton*>(frame->RadioButton13)}) {
         kind->click();
         plot();
-        EXPECT_NEAR(frame->Text3D2->position().x - frame->Text3D2->textWidth() / 2, 9.4, 1e-9);
+        EXPECT_LT(frame->Text3D2->position().x + frame->Text3D2->textWidth() / 2, 9.0);
+        EXPECT_LT(frame->Text3D2->position().y + frame->Text3D2->textHeight() / 2,
+                  frame->GridXY->position().y - frame->GridXY->height() / 2);
         EXPECT_GT(frame->Text3D2->textWidth(), 1.0);
     }
     EXPECT_TRUE(frame->Text3D1->drawnLast());

@@ -573,14 +573,14 @@ TEST_F(StochasticProcessesTest, RuleClicksDuringARunLeaveOneRunWithTheLastClicks
          QStringLiteral("6000.00")},
         // Lattice steps of ±1 on each axis: RMS √(3N) = 173.21; the RMS of
         // 2·10⁴ walks is within 5·173.21·√(2/3)/2/√(2·10⁴) = 2.5 of it.
-        // The ensemble going when the clicks came (normal radii, σ = 1) gives
-        // 100, and its result is shown before the put-off clicks run.
+        // The ensemble going when the clicks came (normal radii, σ = 1, RMS
+        // 100) is replaced, so nothing of it shows.
         {2,
          frame->Edit102,
          frame->Edit105,
          frame->Button16,
          {frame->RadioButton29, frame->RadioButton31, frame->RadioButton21},
-         2,
+         1,
          "Edit103",
          "Edit104",
          173.205,

@@ -1,0 +1,263 @@
+// Texts of the 3-D scenes: the three screens with a scene open in the shell
+// at both window sizes, in each of their kinds and projections, and no
+// scene text may overlap another, be crossed by an axis line or leave its
+// view. The places come from the 3-D layer's label geometry (the camera and
+// the objects' own state), so the check sees what the user sees without
+// reading pixels. A planted scene shows that each kind of fault is caught.
+#include "common/Scene3D.h"
+#include "nuclear/uQMNuclearPhysicsDatabase.h"
+#include "schrodinger/uQMHydrogenAtom.h"
+#include "schrodinger/uQMParticleInABox2D.h"
+#include "shell/Unit1.h"
+#include "statistics/uQMStochasticProcesses.h"
+#include "support/ScreenTest.h"
+
+#include <QApplication>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace {
+
+using scene3d::LabelFault;
+
+constexpr double kTolerance = 1.0; // pixels: touching edges are no collision
+
+std::string describe(const LabelFault& f, const QStringList& texts) {
+    std::string label = "\"" + texts.value(f.label).toStdString() + "\"";
+    switch (f.kind) {
+    case LabelFault::Kind::Overlap:
+        return label + " overlaps \"" + texts.value(f.other).toStdString() + "\"";
+    case LabelFault::Kind::OnLine:
+        return label + " is crossed by grid line " + std::to_string(f.other);
+    case LabelFault::Kind::OutOfView:
+        return label + " leaves the view";
+    }
+    return label;
+}
+
+/// The faults of a view's texts, described.
+std::vector<std::string> sceneTextFaults(const Viewport3D* view) {
+    QStringList texts;
+    const scene3d::LabelLayout layout = view->labelLayout(&texts);
+    std::vector<std::string> out;
+    for (const LabelFault& f : scene3d::labelFaults(layout, kTolerance))
+        out.push_back(describe(f, texts));
+    return out;
+}
+
+class SceneTextFit : public ScreenTest, public ::testing::WithParamInterface<QSize> {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        elementdb::setDataFolder(m_data.path());
+        m_form = std::make_unique<TForm1>();
+        m_form->setGeometry(QRect(QPoint(0, 0), GetParam()));
+        m_form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form.get()));
+    }
+    void TearDown() override {
+        m_form.reset();
+        elementdb::setDataFolder(QString());
+        ScreenTest::TearDown();
+    }
+
+    template <typename Frame> Frame* open(const char* entry) {
+        invoke(m_form.get(), (QByteArray(entry) + "Click").constData());
+        auto* frame = qobject_cast<Frame*>(m_form->CurrentFrame());
+        EXPECT_NE(frame, nullptr) << entry << " opens no frame";
+        return frame;
+    }
+
+    static void clickRadio(QAbstractButton* b) {
+        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(6, b->height() / 2));
+        QApplication::processEvents();
+    }
+
+    /// Fails with every collision of the view's texts, naming the state,
+    /// and when fewer than `texts` texts show.
+    void expectWhole(const Viewport3D* view, const std::string& state, std::size_t texts = 1) {
+        const std::string where =
+            state + " at " + std::to_string(GetParam().width()) + "x" + std::to_string(GetParam().height());
+        // The 3-D engine's window takes the viewport's size at the next
+        // layout pass; the scene is judged as drawn then.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const scene3d::LabelLayout l = view->labelLayout();
+                return l.width == view->width() && l.height == view->height();
+            },
+            5000))
+            << where;
+        EXPECT_GE(view->labelLayout().labels.size(), texts) << where;
+        for (const std::string& fault : sceneTextFaults(view))
+            ADD_FAILURE() << where << ": " << fault;
+    }
+
+    QTemporaryDir m_data;
+    std::unique_ptr<TForm1> m_form;
+};
+
+TEST_P(SceneTextFit, HydrogenTextsStayApartAtEveryStateAndProjection) {
+    auto* frame = open<TFrameHydrogenAtom>("ListBoxItem29");
+    ASSERT_NE(frame, nullptr);
+    // The texts do not depend on the number of points: few points keep
+    // the runs short.
+    replaceText(frame->Edit13, QStringLiteral("200"));
+    auto plot = [&](int n, int l, int m) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return frame->Button2->isEnabled(); }, 60000));
+        replaceText(frame->Edit5, QString::number(n));
+        replaceText(frame->Edit4, QString::number(l));
+        replaceText(frame->Edit6, QString::number(m));
+        click(frame->Button2);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return frame->Button2->isEnabled(); }, 60000));
+    };
+    QAbstractButton* projections[] = {frame->RadioButton9, frame->RadioButton10, frame->RadioButton11,
+                                      frame->RadioButton12};
+    // The four titles with 31 tick labels over the cloud (the origin named
+    // once), 14 over the surface.
+    const std::size_t cloudTexts = 4 + 31, surfaceTexts = 4 + 14;
+    expectWhole(frame->Viewport3D1, "the opening cloud", cloudTexts);
+    for (QAbstractButton* kind :
+         {static_cast<QAbstractButton*>(frame->RadioButton13), static_cast<QAbstractButton*>(frame->RadioButton16)}) {
+        clickRadio(kind);
+        ASSERT_TRUE(kind->isChecked());
+        const std::size_t texts = kind == frame->RadioButton13 ? cloudTexts : surfaceTexts;
+        for (int n = 1; n <= 10; ++n)
+            for (int l : {0, n - 1}) {
+                plot(n, l, -l);
+                expectWhole(frame->Viewport3D1,
+                            kind->text().toStdString() + " n=" + std::to_string(n) + " l=" + std::to_string(l) +
+                                " m=" + std::to_string(-l),
+                            texts);
+            }
+        for (QAbstractButton* projection : projections) {
+            clickRadio(projection);
+            ASSERT_TRUE(projection->isChecked());
+            plot(10, 9, 3);
+            expectWhole(frame->Viewport3D1,
+                        kind->text().toStdString() + " n=10 in projection " + projection->text().toStdString(), texts);
+        }
+    }
+}
+
+TEST_P(SceneTextFit, RandomWalkSceneFitsItsViewInEveryProjectionAndRule) {
+    auto* frame = open<TFrameStochasticProcesses>("ListBoxItem6");
+    ASSERT_NE(frame, nullptr);
+    QTabBar* bar = frame->TabControl1->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(2).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->Viewport3D1 && frame->Viewport3D1->isVisible(); }, 5000));
+    auto settled = [&] { return QTest::qWaitFor([&] { return !frame->backgroundRun().isRunning(); }, 60000); };
+    ASSERT_TRUE(settled());
+    expectWhole(frame->Viewport3D1, "the opening walk");
+    for (QAbstractButton* projection :
+         {frame->RadioButton9, frame->RadioButton10, frame->RadioButton11, frame->RadioButton12}) {
+        clickRadio(projection);
+        for (QAbstractButton* rule :
+             {frame->RadioButton21, frame->RadioButton29, frame->RadioButton31, frame->RadioButton30}) {
+            clickRadio(rule);
+            ASSERT_TRUE(settled());
+            click(frame->Button2);
+            ASSERT_TRUE(settled());
+            expectWhole(frame->Viewport3D1, "projection " + projection->text().toStdString() + ", rule " +
+                                                rule->text().left(24).toStdString());
+        }
+    }
+}
+
+TEST_P(SceneTextFit, BoxSurfaceTextsStayClearInBothKinds) {
+    auto* frame = open<TFrameParticleInABox2D>("ListBoxItem1");
+    ASSERT_NE(frame, nullptr);
+    expectWhole(frame->Viewport3D1, "the opening wave function");
+    clickRadio(frame->RadioButton16);
+    click(frame->Button7);
+    expectWhole(frame->Viewport3D1, "the probability");
+    clickRadio(frame->RadioButton13);
+    click(frame->Button7);
+    expectWhole(frame->Viewport3D1, "the wave function again");
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, SceneTextFit, ::testing::Values(QSize(1280, 800), QSize(1920, 1080)),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
+
+/// A scene of its own, 400 × 300 pixels, its camera 20 units in front of
+/// the origin: at that distance the view is 2·20·tan 22.5° = 16.57 units
+/// high, so one unit is about 18 pixels.
+class PlantedSceneText : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        m_window.resize(400, 300);
+        auto* layout = new QVBoxLayout(&m_window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        m_view = new Viewport3D(&m_window);
+        layout->addWidget(m_view);
+        m_window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+    }
+
+    Text3D* text(const QString& caption, scene3d::Vec3 at) {
+        auto* t = new Text3D(m_view->scene());
+        t->setFontSize(1.0);
+        t->setText(caption);
+        t->setPosition(at);
+        return t;
+    }
+
+    std::vector<LabelFault::Kind> kinds() const {
+        std::vector<LabelFault::Kind> out;
+        for (const LabelFault& f : scene3d::labelFaults(m_view->labelLayout(), kTolerance))
+            out.push_back(f.kind);
+        return out;
+    }
+
+    QWidget m_window;
+    Viewport3D* m_view = nullptr;
+};
+
+TEST_F(PlantedSceneText, ApartTextsPass) {
+    text(QStringLiteral("left"), {-4, 0, 0});
+    text(QStringLiteral("right"), {4, 0, 0});
+    EXPECT_TRUE(kinds().empty());
+    EXPECT_EQ(m_view->labelLayout().labels.size(), 2u);
+}
+
+TEST_F(PlantedSceneText, OverlappingTextsAreCaught) {
+    text(QStringLiteral("first"), {0, 0, 0});
+    text(QStringLiteral("second"), {1, 0.3, 0});
+    EXPECT_EQ(kinds(), std::vector<LabelFault::Kind>{LabelFault::Kind::Overlap});
+}
+
+TEST_F(PlantedSceneText, ATextOnAnAxisOrAGridEdgeIsCaughtAndBesideItPasses) {
+    auto* grid = new Grid3D(m_view->scene());
+    grid->setSize(10, 10, 0.001);
+    grid->setLineSpacing(2); // lines at x = −4, −2, …, 4 and the edges at ±5
+    Text3D* t = text(QStringLiteral("Y"), {0, -3, 0});
+    EXPECT_EQ(kinds(), std::vector<LabelFault::Kind>{LabelFault::Kind::OnLine}); // the vertical axis
+    t->setPosition(5, -3, 0);
+    EXPECT_EQ(kinds(), std::vector<LabelFault::Kind>{LabelFault::Kind::OnLine}); // the right edge
+    // The lines between axis and edge are the grid's mesh, which texts may
+    // cross; beside the axis the letter is clear.
+    t->setPosition(2, -3, 0);
+    EXPECT_TRUE(kinds().empty());
+    t->setPosition(0.8, -3, 0);
+    EXPECT_TRUE(kinds().empty());
+    // A hidden grid draws no lines.
+    grid->setVisible(false);
+    t->setPosition(0, -3, 0);
+    EXPECT_TRUE(kinds().empty());
+}
+
+TEST_F(PlantedSceneText, ATextBeyondTheEdgeOrBehindTheCameraIsCaught) {
+    Text3D* t = text(QStringLiteral("far out"), {11, 0, 0});
+    EXPECT_EQ(kinds(), std::vector<LabelFault::Kind>{LabelFault::Kind::OutOfView});
+    t->setPosition(0, 0, -30);
+    EXPECT_EQ(kinds(), std::vector<LabelFault::Kind>{LabelFault::Kind::OutOfView});
+    t->setVisible(false);
+    EXPECT_TRUE(kinds().empty());
+}
+
+} // namespace
