@@ -555,6 +555,21 @@ TEST(TextFitCheck, FindsEachKindOfMisfitAndPassesFittingTexts) {
         << found[QStringLiteral("grid")].toStdString();
 }
 
+/// A planted mark's text and part of what the mark check should report of
+/// it, empty when the mark is free.
+struct MarkExpectation {
+    const char* text;
+    const char* what;
+};
+
+void expectMarkFaults(const markcheck::ChartScene& scene, std::initializer_list<MarkExpectation> expected) {
+    std::map<QString, QString> found;
+    for (const markcheck::MarkFault& f : markcheck::markFaults(scene))
+        found[f.text] += f.what + QStringLiteral("; ");
+    for (const MarkExpectation& e : expected)
+        expectReported(found, e.text, e.what);
+}
+
 /// The mark check on a planted chart scene: one mark of each fault and one
 /// that stands free beside its own point.
 TEST(TextFitCheck, FindsEachKindOfMarkFaultAndPassesAFreeMark) {
@@ -573,20 +588,12 @@ TEST(TextFitCheck, FindsEachKindOfMarkFaultAndPassesAFreeMark) {
     mark(5, "cut", QRectF(470, 80, 30, 14));
     mark(6, "overlapping", QRectF(250, 60, 40, 14));
     mark(7, "overlapped", QRectF(270, 65, 40, 14));
-    std::map<QString, QString> found;
-    for (const markcheck::MarkFault& f : markcheck::markFaults(scene))
-        found[f.text] += f.what + QStringLiteral("; ");
-    const struct {
-        const char* text;
-        const char* what; ///< part of the report, empty when the mark is free
-    } cases[] = {{"free", ""},
-                 {"overPoint", "covers point 1"},
-                 {"onAxis", "lies on the axis line"},
-                 {"onTicks", "lies on the axis line"},
-                 {"cut", "cut by the plot area"},
-                 {"overlapping", "overlaps mark 'overlapped'"}};
-    for (const auto& c : cases)
-        expectReported(found, c.text, c.what);
+    expectMarkFaults(scene, {{"free", ""},
+                             {"overPoint", "covers point 1"},
+                             {"onAxis", "lies on the axis line"},
+                             {"onTicks", "lies on the axis line"},
+                             {"cut", "cut by the plot area"},
+                             {"overlapping", "overlaps mark 'overlapped'"}});
 }
 
 /// Bin counts over other series' data: a count over the other histogram's
@@ -609,19 +616,11 @@ TEST(TextFitCheck, FindsABinCountOverAnotherSeriesBarOrCurve) {
     mark(a, 1, "onCurve", QRectF(380, 150, 40, 14));
     mark(a, 2, "besideCurve", QRectF(420, 150, 40, 14));
     mark(curve, 0, "onOwnCurve", QRectF(430, 255, 40, 14));
-    std::map<QString, QString> found;
-    for (const markcheck::MarkFault& f : markcheck::markFaults(scene))
-        found[f.text] += f.what + QStringLiteral("; ");
-    const struct {
-        const char* text;
-        const char* what; ///< part of the report, empty when the mark is free
-    } cases[] = {{"onOtherBar", "covers bar 0 of Generated data A"},
-                 {"overOwnBar", ""},
-                 {"onCurve", "lies on the line of Theoretical distribution A"},
-                 {"besideCurve", ""},
-                 {"onOwnCurve", ""}};
-    for (const auto& c : cases)
-        expectReported(found, c.text, c.what);
+    expectMarkFaults(scene, {{"onOtherBar", "covers bar 0 of Generated data A"},
+                             {"overOwnBar", ""},
+                             {"onCurve", "lies on the line of Theoretical distribution A"},
+                             {"besideCurve", ""},
+                             {"onOwnCurve", ""}});
 }
 
 struct Screen {
