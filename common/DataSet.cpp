@@ -373,6 +373,31 @@ void DataSet::setValue(const QString& name, const QVariant& v) {
 
 bool DataSet::post() {
     if (m_state != Edit && m_state != Insert) return m_state == Browse;
+    if (!bufferCanBePosted()) return false;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (!db.isOpen()) {
+        fail(QStringLiteral("The database connection is closed."));
+        return false;
+    }
+    QSqlQuery q(db);
+    QVariant newKey;
+    if (m_state == Edit) {
+        if (!m_changed.isEmpty() && !updateCurrentRow(q)) return false;
+    } else {
+        if (!insertBufferRow(q)) return false;
+        newKey = q.lastInsertId();
+    }
+    if (m_state == Insert) {
+        // The new row is found again by the key the file gave it.
+        m_buffer.clear();
+        m_buffer[m_names.value(fieldIndex(m_keyField))] = newKey;
+    }
+    refresh();
+    if (afterPost) afterPost();
+    return true;
+}
+
+bool DataSet::bufferCanBePosted() {
     for (const DataField& f : m_fields) {
         const QVariant v = m_buffer.value(m_names.value(fieldIndex(f.name)));
         if (f.required && fieldIndex(f.name) >= 0 && (v.isNull() || v.toString().isEmpty())) {
@@ -387,50 +412,37 @@ bool DataSet::post() {
             return false;
         }
     }
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    if (!db.isOpen()) {
-        fail(QStringLiteral("The database connection is closed."));
+    return true;
+}
+
+bool DataSet::updateCurrentRow(QSqlQuery& q) {
+    QStringList sets;
+    for (int i = 0; i < m_changed.size(); ++i)
+        sets << QStringLiteral("%1 = :v%2").arg(m_changed.at(i)).arg(i);
+    q.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :key").arg(m_table, sets.join(", "), m_keyField));
+    for (int i = 0; i < m_changed.size(); ++i)
+        q.bindValue(QStringLiteral(":v%1").arg(i), m_buffer.value(m_changed.at(i)));
+    q.bindValue(QStringLiteral(":key"), QSqlQueryModel::data(index(m_current, fieldIndex(m_keyField))));
+    if (!execShowingWait(q)) {
+        failWrite(q.lastError().text());
         return false;
     }
-    QSqlQuery q(db);
-    QVariant newKey;
-    if (m_state == Edit) {
-        if (!m_changed.isEmpty()) {
-            QStringList sets;
-            for (int i = 0; i < m_changed.size(); ++i)
-                sets << QStringLiteral("%1 = :v%2").arg(m_changed.at(i)).arg(i);
-            q.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :key").arg(m_table, sets.join(", "), m_keyField));
-            for (int i = 0; i < m_changed.size(); ++i)
-                q.bindValue(QStringLiteral(":v%1").arg(i), m_buffer.value(m_changed.at(i)));
-            q.bindValue(QStringLiteral(":key"), QSqlQueryModel::data(index(m_current, fieldIndex(m_keyField))));
-            if (!execShowingWait(q)) {
-                failWrite(q.lastError().text());
-                return false;
-            }
-        }
-    } else {
-        QStringList columns, params;
-        for (int i = 0; i < m_changed.size(); ++i) {
-            columns << m_changed.at(i);
-            params << QStringLiteral(":v%1").arg(i);
-        }
-        q.prepare(
-            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_table, columns.join(", "), params.join(", ")));
-        for (int i = 0; i < m_changed.size(); ++i)
-            q.bindValue(QStringLiteral(":v%1").arg(i), m_buffer.value(m_changed.at(i)));
-        if (!execShowingWait(q)) {
-            failWrite(q.lastError().text());
-            return false;
-        }
-        newKey = q.lastInsertId();
+    return true;
+}
+
+bool DataSet::insertBufferRow(QSqlQuery& q) {
+    QStringList columns, params;
+    for (int i = 0; i < m_changed.size(); ++i) {
+        columns << m_changed.at(i);
+        params << QStringLiteral(":v%1").arg(i);
     }
-    if (m_state == Insert) {
-        // The new row is found again by the key the file gave it.
-        m_buffer.clear();
-        m_buffer[m_names.value(fieldIndex(m_keyField))] = newKey;
+    q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_table, columns.join(", "), params.join(", ")));
+    for (int i = 0; i < m_changed.size(); ++i)
+        q.bindValue(QStringLiteral(":v%1").arg(i), m_buffer.value(m_changed.at(i)));
+    if (!execShowingWait(q)) {
+        failWrite(q.lastError().text());
+        return false;
     }
-    refresh();
-    if (afterPost) afterPost();
     return true;
 }
 

@@ -24,6 +24,8 @@
 #include <limits>
 #include <optional>
 
+class QSqlQuery;
+
 struct DataField {
     enum Type { Integer, Float, Text };
     QString name;
@@ -132,6 +134,15 @@ private:
     void fail(const QString& text);
     /// A failed write: its text through describeWriteError.
     void failWrite(const QString& engineText);
+    /// Whether the edit buffer has every required field and only finite
+    /// numbers; shows the first fault and gives false otherwise.
+    bool bufferCanBePosted();
+    /// Writes the changed fields of the current row; false (with its
+    /// message shown) when the file refuses them.
+    bool updateCurrentRow(QSqlQuery& q);
+    /// Writes the buffer as a new row; false (with its message shown) when
+    /// the file refuses it.
+    bool insertBufferRow(QSqlQuery& q);
     /// One message for a number outside its field's range; false then.
     bool inRange(const QString& text, double value, const DataField* f) const;
 

@@ -75,39 +75,8 @@ void TFrameNuclearPhysics::buildElementsTab() {
     row->setContentsMargins(20, 20, 0, 20);
     row->setSpacing(34);
 
-    Layout1 = new QWidget(TabItem1);
-    Layout1->setObjectName(QStringLiteral("Layout1"));
-    Layout1->setFixedWidth(300);
-    auto* left = new QVBoxLayout(Layout1);
-    left->setContentsMargins(0, 0, 0, 0);
-    Label1 = ui::label(Layout1, "Label1", QStringLiteral("Table of all Elements"), QRect());
-    BindNavigator1 =
-        new DataNavigator(Layout1, "BindNavigator1",
-                          {DataNavigator::First, DataNavigator::Prior, DataNavigator::Next, DataNavigator::Last,
-                           DataNavigator::Edit, DataNavigator::Post, DataNavigator::Cancel, DataNavigator::Refresh});
-    StringGrid1 = new DataGrid(Layout1, "StringGrid1");
-    left->addWidget(Label1);
-    left->addWidget(BindNavigator1);
-    left->addWidget(StringGrid1, 1);
-
-    Layout2 = new QWidget(TabItem1);
-    Layout2->setObjectName(QStringLiteral("Layout2"));
-    Layout2->setMinimumWidth(886);
-    auto* middle = new QVBoxLayout(Layout2);
-    middle->setContentsMargins(0, 0, 0, 0);
-    Label2 = ui::label(Layout2, "Label2", QStringLiteral("Isotopes"), QRect());
-    BindNavigator2 =
-        new DataNavigator(Layout2, "BindNavigator2",
-                          {DataNavigator::First, DataNavigator::Prior, DataNavigator::Next, DataNavigator::Last,
-                           DataNavigator::Insert, DataNavigator::Delete, DataNavigator::Edit, DataNavigator::Post,
-                           DataNavigator::Cancel, DataNavigator::Refresh});
-    StringGrid2 = new DataGrid(Layout2, "StringGrid2");
-    buildCalculationGroup();
-    middle->addWidget(Label2);
-    middle->addWidget(BindNavigator2);
-    middle->addWidget(StringGrid2, 1);
-    middle->addSpacing(15);
-    middle->addWidget(GroupBox2);
+    buildElementsColumn();
+    buildIsotopesColumn();
 
     for (QLabel* l : {Label1, Label2}) {
         l->setFont(ui::designFont(18, true));
@@ -120,6 +89,10 @@ void TFrameNuclearPhysics::buildElementsTab() {
     // gives; 886 is the grid's own width.
     row->addWidget(Layout2, 1);
 
+    setUpElementQueries();
+}
+
+void TFrameNuclearPhysics::setUpElementQueries() {
     FDQuery1 = new DataSet(this);
     FDQuery1->setObjectName(QStringLiteral("FDQuery1"));
     elementdb::setUpElementQuery(FDQuery1);
@@ -140,6 +113,44 @@ void TFrameNuclearPhysics::buildElementsTab() {
     connect(FDQuery1, &DataSet::currentRowChanged, this, [this](int row) {
         if (!m_selecting && row >= 0 && row != m_shownElementRow) selectElement(row);
     });
+}
+
+void TFrameNuclearPhysics::buildElementsColumn() {
+    Layout1 = new QWidget(TabItem1);
+    Layout1->setObjectName(QStringLiteral("Layout1"));
+    Layout1->setFixedWidth(300);
+    auto* left = new QVBoxLayout(Layout1);
+    left->setContentsMargins(0, 0, 0, 0);
+    Label1 = ui::label(Layout1, "Label1", QStringLiteral("Table of all Elements"), QRect());
+    BindNavigator1 =
+        new DataNavigator(Layout1, "BindNavigator1",
+                          {DataNavigator::First, DataNavigator::Prior, DataNavigator::Next, DataNavigator::Last,
+                           DataNavigator::Edit, DataNavigator::Post, DataNavigator::Cancel, DataNavigator::Refresh});
+    StringGrid1 = new DataGrid(Layout1, "StringGrid1");
+    left->addWidget(Label1);
+    left->addWidget(BindNavigator1);
+    left->addWidget(StringGrid1, 1);
+}
+
+void TFrameNuclearPhysics::buildIsotopesColumn() {
+    Layout2 = new QWidget(TabItem1);
+    Layout2->setObjectName(QStringLiteral("Layout2"));
+    Layout2->setMinimumWidth(886);
+    auto* middle = new QVBoxLayout(Layout2);
+    middle->setContentsMargins(0, 0, 0, 0);
+    Label2 = ui::label(Layout2, "Label2", QStringLiteral("Isotopes"), QRect());
+    BindNavigator2 =
+        new DataNavigator(Layout2, "BindNavigator2",
+                          {DataNavigator::First, DataNavigator::Prior, DataNavigator::Next, DataNavigator::Last,
+                           DataNavigator::Insert, DataNavigator::Delete, DataNavigator::Edit, DataNavigator::Post,
+                           DataNavigator::Cancel, DataNavigator::Refresh});
+    StringGrid2 = new DataGrid(Layout2, "StringGrid2");
+    buildCalculationGroup();
+    middle->addWidget(Label2);
+    middle->addWidget(BindNavigator2);
+    middle->addWidget(StringGrid2, 1);
+    middle->addSpacing(15);
+    middle->addWidget(GroupBox2);
 }
 
 void TFrameNuclearPhysics::buildCalculationGroup() {

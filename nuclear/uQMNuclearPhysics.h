@@ -131,6 +131,12 @@ protected:
 
 private:
     void buildElementsTab();
+    /// The element table with its navigator, on the tab's left.
+    void buildElementsColumn();
+    /// The isotope table with its navigator and the calculation group under it.
+    void buildIsotopesColumn();
+    /// The element and isotope queries, bound to their grids and navigators.
+    void setUpElementQueries();
     void buildCalculationGroup();
     void buildConstantsPanel();
     void buildBrowserTab();

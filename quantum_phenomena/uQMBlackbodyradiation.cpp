@@ -64,7 +64,21 @@ void TFrameBlackbodyradiation::buildSettingsPanel() {
     Label100 = ui::label(Panel11, "Label100", QStringLiteral("Settings for the graph 'Intensity per wavelength'"),
                          QRect(8, 6, kGroupWidth, 22));
 
-    // Temperature and radius.
+    buildTemperatureGroup();
+    buildConverterGroup();
+    buildUsedConstantsPanel();
+
+    connect(Button1, &QPushButton::clicked, this, &TFrameBlackbodyradiation::Button1Click);
+    connect(Button4, &QPushButton::clicked, this, &TFrameBlackbodyradiation::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TFrameBlackbodyradiation::Button5Click);
+    connect(Button7, &QPushButton::clicked, this, &TFrameBlackbodyradiation::Button7Click);
+    connect(Button2, &QPushButton::clicked, this, &TFrameBlackbodyradiation::Button2Click);
+
+    // Built last so that, opened, it lies in front of the groups below it.
+    buildRangeList();
+}
+
+void TFrameBlackbodyradiation::buildTemperatureGroup() {
     GroupBox1 =
         ui::groupBox(Panel11, "GroupBox1", QStringLiteral("Enter temperature for changing variable curve (purple)"),
                      QRect(8, 85, kGroupWidth, 275));
@@ -100,8 +114,9 @@ void TFrameBlackbodyradiation::buildSettingsPanel() {
     Label24 =
         ui::label(GroupBox1, "Label24", QStringLiteral("Total radiated power (W (=J/s)) :"), rowRect(9, 8, labelWidth));
     Edit2 = ui::readOut(GroupBox1, "Edit2", rowRect(9, fieldX, fieldWidth));
+}
 
-    // Converter.
+void TFrameBlackbodyradiation::buildConverterGroup() {
     GroupBox3 = ui::groupBox(Panel11, "GroupBox3", QStringLiteral("Convert wave length to frequency and vice versa."),
                              QRect(8, 390, kGroupWidth, 139));
     auto convRect = [](int row, int x, int width) { return QRect(x, 22 + row * 27, width, 22); };
@@ -115,8 +130,9 @@ void TFrameBlackbodyradiation::buildSettingsPanel() {
     Button2 = ui::button(GroupBox3, "Button2", QStringLiteral("Ok"), QRect(266, 21 + 2 * 27, 44, 24));
     Label25 = ui::label(GroupBox3, "Label25", QStringLiteral("Wavelength (Nanometer) :"), convRect(3, 8, 160));
     Edit13 = ui::readOut(GroupBox3, "Edit13", convRect(3, 170, 90));
+}
 
-    // Used constants, at the foot of the panel.
+void TFrameBlackbodyradiation::buildUsedConstantsPanel() {
     Panel2 = ui::panel(Panel11, "Panel2", QRect(8, 543, kGroupWidth, 153));
     Label26 = ui::label(Panel2, "Label26", QStringLiteral("Used constants"), QRect(8, 2, 300, 20));
     auto constRect = [](int row, int x, int width) { return QRect(x, 22 + row * 21, width, 20); };
@@ -134,15 +150,6 @@ void TFrameBlackbodyradiation::buildSettingsPanel() {
     Label34 = ui::label(Panel2, "Label34", QStringLiteral("\u03C3, Stefan\u00B4s constant - W/(m\u00B2K\u2074) :"),
                         constRect(5, 8, 200));
     Edit33 = ui::readOut(Panel2, "Edit33", constRect(5, 210, 106));
-
-    connect(Button1, &QPushButton::clicked, this, &TFrameBlackbodyradiation::Button1Click);
-    connect(Button4, &QPushButton::clicked, this, &TFrameBlackbodyradiation::Button4Click);
-    connect(Button5, &QPushButton::clicked, this, &TFrameBlackbodyradiation::Button5Click);
-    connect(Button7, &QPushButton::clicked, this, &TFrameBlackbodyradiation::Button7Click);
-    connect(Button2, &QPushButton::clicked, this, &TFrameBlackbodyradiation::Button2Click);
-
-    // Built last so that, opened, it lies in front of the groups below it.
-    buildRangeList();
 }
 
 void TFrameBlackbodyradiation::buildRangeList() {

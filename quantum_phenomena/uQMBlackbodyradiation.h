@@ -125,6 +125,12 @@ protected:
 
 private:
     void buildSettingsPanel();
+    /// The temperature and radius inputs with their read-outs.
+    void buildTemperatureGroup();
+    /// The wavelength-frequency converter.
+    void buildConverterGroup();
+    /// The used constants, at the foot of the panel.
+    void buildUsedConstantsPanel();
     void buildRangeList();
     void buildCharts();
     void buildToolBar();

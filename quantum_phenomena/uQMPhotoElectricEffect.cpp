@@ -70,7 +70,21 @@ void TFramePhotoElectricEffect::buildSettingsPanel() {
     heading.setPointSize(heading.pointSize() + 2);
     Label100->setFont(heading);
 
-    // Work function of material Xx.
+    buildWorkFunctionGroup();
+    buildFrequencyGroup();
+    buildResultsGroup();
+    buildConverterGroup();
+    buildUsedConstantsPanel();
+
+    connect(Button2, &QPushButton::clicked, this, &TFramePhotoElectricEffect::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TFramePhotoElectricEffect::Button3Click);
+    connect(Button5, &QPushButton::clicked, this, &TFramePhotoElectricEffect::Button5Click);
+    connect(Button4, &QPushButton::clicked, this, &TFramePhotoElectricEffect::Button4Click);
+    connect(Button7, &QPushButton::clicked, this, &TFramePhotoElectricEffect::Button7Click);
+    connect(Button1, &QPushButton::clicked, this, &TFramePhotoElectricEffect::Button1Click);
+}
+
+void TFramePhotoElectricEffect::buildWorkFunctionGroup() {
     GroupBox2 = ui::groupBox(Panel11, "GroupBox2", QString(), QRect(4, 26, 332, 96));
     Label37 = ui::label(GroupBox2, "Label37", QString(), QRect(8, 22, 120, 22));
     Edit42 = ui::inputEdit(GroupBox2, "Edit42", QRect(126, 22, 100, 22));
@@ -81,8 +95,9 @@ void TFramePhotoElectricEffect::buildSettingsPanel() {
     Edit28 = ui::readOut(GroupBox2, "Edit28", QRect(kFieldX, 22 + kRow, kFieldWidth, 22));
     Label32 = ui::label(GroupBox2, "Label32", QString(), QRect(8, 22 + 2 * kRow, kLabelWidth, 22));
     Edit15 = ui::readOut(GroupBox2, "Edit15", QRect(kFieldX, 22 + 2 * kRow, kFieldWidth, 22));
+}
 
-    // Frequency of the incident radiation.
+void TFramePhotoElectricEffect::buildFrequencyGroup() {
     GroupBox3 = ui::groupBox(Panel11, "GroupBox3", QStringLiteral("Change the frequency of the incident radiation"),
                              QRect(4, 126, 332, 142));
     Label33 = ui::label(GroupBox3, "Label33", QStringLiteral("f - frequency incident radiation (Terahertz) : "),
@@ -98,8 +113,9 @@ void TFramePhotoElectricEffect::buildSettingsPanel() {
     Label5 = ui::label(GroupBox3, "Label5", QStringLiteral("Ef - energy photon (h*f in eV) : "),
                        QRect(8, 44 + 3 * kRow, kLabelWidth, 22));
     Edit10 = ui::readOut(GroupBox3, "Edit10", QRect(kFieldX, 44 + 3 * kRow, kFieldWidth, 22));
+}
 
-    // Results: Kf-max and Vstop for the three materials.
+void TFramePhotoElectricEffect::buildResultsGroup() {
     GroupBox1 = ui::groupBox(Panel11, "GroupBox1", QString(), QRect(4, 272, 332, 170));
     struct Row {
         QGroupBox** box;
@@ -131,8 +147,9 @@ void TFramePhotoElectricEffect::buildSettingsPanel() {
         *r.vEdit = ui::readOut(*r.box, r.vEditName, QRect(280, 20, 36, 22));
         y += 50;
     }
+}
 
-    // Converter.
+void TFramePhotoElectricEffect::buildConverterGroup() {
     GroupBox6 = ui::groupBox(Panel11, "GroupBox6", QStringLiteral("Convert wave length to frequency and vice versa."),
                              QRect(4, 446, 332, 120));
     Label42 = ui::label(GroupBox6, "Label42", QStringLiteral("Wavelength (Nanometer) :"), QRect(8, 22, 150, 22));
@@ -147,8 +164,9 @@ void TFramePhotoElectricEffect::buildSettingsPanel() {
     Label52 =
         ui::label(GroupBox6, "Label52", QStringLiteral("Wavelength (Nanometer) :"), QRect(8, 22 + 3 * kRow, 150, 22));
     Edit48 = ui::readOut(GroupBox6, "Edit48", QRect(160, 22 + 3 * kRow, 100, 22));
+}
 
-    // Used constants.
+void TFramePhotoElectricEffect::buildUsedConstantsPanel() {
     Panel2 = ui::panel(Panel11, "Panel2", QRect(4, 0, 332, 96), QColor(0xF5, 0xF5, 0xF0));
     Label26 = ui::label(Panel2, "Label26", QStringLiteral("Used constants"), QRect(8, 2, 200, 20));
     Label7 = ui::label(Panel2, "Label7", QStringLiteral("c, speed of light - m/s  :"), QRect(8, 24, 200, 22));
@@ -157,13 +175,6 @@ void TFramePhotoElectricEffect::buildSettingsPanel() {
     Edit24 = ui::readOut(Panel2, "Edit24", QRect(kFieldX, 48, kFieldWidth, 22));
     Label15 = ui::label(Panel2, "Label15", QStringLiteral("h, Planck\u00B4s constant - eV.s :"), QRect(8, 72, 200, 22));
     Edit5 = ui::readOut(Panel2, "Edit5", QRect(kFieldX, 72, kFieldWidth, 22));
-
-    connect(Button2, &QPushButton::clicked, this, &TFramePhotoElectricEffect::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TFramePhotoElectricEffect::Button3Click);
-    connect(Button5, &QPushButton::clicked, this, &TFramePhotoElectricEffect::Button5Click);
-    connect(Button4, &QPushButton::clicked, this, &TFramePhotoElectricEffect::Button4Click);
-    connect(Button7, &QPushButton::clicked, this, &TFramePhotoElectricEffect::Button7Click);
-    connect(Button1, &QPushButton::clicked, this, &TFramePhotoElectricEffect::Button1Click);
 }
 
 void TFramePhotoElectricEffect::buildChart() {

@@ -73,6 +73,15 @@ protected:
 
 private:
     void buildSettingsPanel();
+    /// The chosen material's work function and cut-off frequency.
+    void buildWorkFunctionGroup();
+    /// The incident radiation's frequency and its photons' energy.
+    void buildFrequencyGroup();
+    /// Kf-max and Vstop for the three materials.
+    void buildResultsGroup();
+    /// The wavelength-frequency converter.
+    void buildConverterGroup();
+    void buildUsedConstantsPanel();
     void buildChart();
     void InitializeFrame();
     /// Group titles and the captions with symbols.

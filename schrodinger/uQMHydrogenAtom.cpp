@@ -25,7 +25,8 @@ using hydrogen_frame::g;
 
 namespace {
 
-constexpr int kColumnWidth = 240; // Panel4, Panel3 and Panel7
+constexpr int kColumnWidth = 240;                   // Panel4, Panel3 and Panel7
+constexpr int kInputGroupWidth = kColumnWidth - 16; // the groups of Panel4
 const scene3d::Vec3 kDefaultRotation{0, 45, 0};
 constexpr double kGridFrequency = 20.0; // scene units between grid lines
 // The camera: 32 units in front of the scene's centre and 11 above it when
@@ -81,9 +82,19 @@ void TFrameHydrogenAtom::buildToolBar() {
 
 void TFrameHydrogenAtom::buildInputs() {
     Panel4 = ui::panel(this, "Panel4", QRect(0, 0, kColumnWidth, 724));
-    const int w = kColumnWidth - 16;
+    buildQuantumNumbersGroup();
+    buildCloudGroup();
+    buildIntervalGroup();
 
-    GroupBox3 = ui::groupBox(Panel4, "GroupBox3", QStringLiteral("Select quantum numbers"), QRect(8, 4, w, 186));
+    connect(Button2, &QPushButton::clicked, this, &TFrameHydrogenAtom::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TFrameHydrogenAtom::Button3Click);
+    connect(RadioButton13, &TRadioButton::Click, this, &TFrameHydrogenAtom::RadioButton13Click);
+    connect(RadioButton16, &TRadioButton::Click, this, &TFrameHydrogenAtom::RadioButton16Click);
+}
+
+void TFrameHydrogenAtom::buildQuantumNumbersGroup() {
+    GroupBox3 =
+        ui::groupBox(Panel4, "GroupBox3", QStringLiteral("Select quantum numbers"), QRect(8, 4, kInputGroupWidth, 186));
     QWidget* q = GroupBox3;
     Label2 = ui::label(q, "Label2", QStringLiteral("n , principal : "), QRect(8, 24, 120, 22));
     Edit5 = ui::centredInputEdit(q, "Edit5", QRect(140, 22, 70, 24));
@@ -97,13 +108,17 @@ void TFrameHydrogenAtom::buildInputs() {
     RadioButton14 = ui::radioButton(q, "RadioButton14", QString(), QRect(8, 156, 100, 22));
     RadioButton15 = ui::radioButton(q, "RadioButton15", QString(), QRect(112, 156, 104, 22));
     RadioButton15->setChecked(true);
+}
 
-    GroupBox5 = ui::groupBox(Panel4, "GroupBox5", QStringLiteral("Probability Representation"), QRect(8, 194, w, 322));
+void TFrameHydrogenAtom::buildCloudGroup() {
+    GroupBox5 = ui::groupBox(Panel4, "GroupBox5", QStringLiteral("Probability Representation"),
+                             QRect(8, 194, kInputGroupWidth, 322));
     QWidget* p = GroupBox5;
     RadioButton13 = ui::radioButton(p, "RadioButton13", QStringLiteral("Probability cloud "), QRect(8, 22, 208, 22));
     RadioButton16 = ui::radioButton(p, "RadioButton16", QString(), QRect(8, 44, 208, 22));
     RadioButton13->setChecked(true);
-    GroupBox6 = ui::groupBox(p, "GroupBox6", QStringLiteral("Projection mode"), QRect(6, 70, w - 12, 70));
+    GroupBox6 =
+        ui::groupBox(p, "GroupBox6", QStringLiteral("Projection mode"), QRect(6, 70, kInputGroupWidth - 12, 70));
     RadioButton9 = ui::radioButton(GroupBox6, "RadioButton9", QStringLiteral("3D"), QRect(8, 20, 96, 22));
     RadioButton10 = ui::radioButton(GroupBox6, "RadioButton10", QStringLiteral("XY plane"), QRect(104, 20, 100, 22));
     RadioButton11 = ui::radioButton(GroupBox6, "RadioButton11", QStringLiteral("XZ plane"), QRect(8, 44, 96, 22));
@@ -127,25 +142,23 @@ void TFrameHydrogenAtom::buildInputs() {
         *edits[i] = ui::centredReadOut(p, hitEdits[i], QRect(160, 202 + 23 * i, 52, 22), ui::colors::darkMagenta);
     }
 
-    Button2 = ui::button(Panel4, "Button2", QStringLiteral("Plot probabilty cloud"), QRect(8, 522, w, 40));
+    Button2 =
+        ui::button(Panel4, "Button2", QStringLiteral("Plot probabilty cloud"), QRect(8, 522, kInputGroupWidth, 40));
     Button2->setFont(ui::designFont(16, true));
+}
 
+void TFrameHydrogenAtom::buildIntervalGroup() {
     GroupBox7 = ui::groupBox(Panel4, "GroupBox7", QStringLiteral("Probability calculation for interval"),
-                             QRect(8, 568, w, 150));
+                             QRect(8, 568, kInputGroupWidth, 150));
     QWidget* c = GroupBox7;
     Label11 = ui::label(c, "Label11", QStringLiteral("( r = "), QRect(4, 26, 34, 22));
     Edit8 = ui::centredInputEdit(c, "Edit8", QRect(38, 24, 48, 24));
     Label24 = ui::label(c, "Label24", QString(), QRect(88, 26, 70, 22));
     Edit11 = ui::centredInputEdit(c, "Edit11", QRect(150, 24, 44, 24));
     Label26 = ui::label(c, "Label26", QString(), QRect(196, 26, 28, 22));
-    Button3 = ui::button(c, "Button3", QStringLiteral("Calculate"), QRect(8, 60, w - 16, 32));
+    Button3 = ui::button(c, "Button3", QStringLiteral("Calculate"), QRect(8, 60, kInputGroupWidth - 16, 32));
     Label15 = ui::label(c, "Label15", QStringLiteral("Probabilty : "), QRect(8, 108, 90, 22));
     Edit14 = ui::centredReadOut(c, "Edit14", QRect(96, 106, 116, 24), ui::colors::darkMagenta);
-
-    connect(Button2, &QPushButton::clicked, this, &TFrameHydrogenAtom::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TFrameHydrogenAtom::Button3Click);
-    connect(RadioButton13, &TRadioButton::Click, this, &TFrameHydrogenAtom::RadioButton13Click);
-    connect(RadioButton16, &TRadioButton::Click, this, &TFrameHydrogenAtom::RadioButton16Click);
 }
 
 void TFrameHydrogenAtom::buildScene() {
@@ -287,6 +300,22 @@ void TFrameHydrogenAtom::buildConstants() {
 }
 
 void TFrameHydrogenAtom::InitializeFrame() {
+    setConstants();
+    writeSymbolCaptions();
+
+    g.s = 0.5;
+    g.ms = -0.5;
+    Edit5->setText(QStringLiteral("3"));
+    Edit4->setText(QStringLiteral("2"));
+    Edit6->setText(QStringLiteral("0"));
+    Text3D1->setText(QStringLiteral("Probability cloud"));
+    Text3D2->setText(QStringLiteral("X (in a\u2080)"));
+    // The cursor service: the frame keeps the application's cursor; the run
+    // shows the hourglass over it and restores it however it ends.
+    Button2Click();
+}
+
+void TFrameHydrogenAtom::setConstants() {
     using namespace hydrogen;
     g.hbar = kHbar;
     Edit49->setText(num::exponent(1.67262192369e-27, 5, 2));
@@ -300,8 +329,6 @@ void TFrameHydrogenAtom::InitializeFrame() {
     Edit53->setText(num::exponent(6.582170981451516e-16, 5, 2));
     Label44->setText(QStringLiteral("\u210F = h/2\u03C0 - J.s :"));
     Label41->setText(QStringLiteral("\u210F = h/2\u03C0 - eV.s :"));
-    Label24->setText(QStringLiteral("a\u2080  ,  r ="));
-    Label26->setText(QStringLiteral("a\u2080 )"));
 
     g.a0 = bohrRadius();
     Edit16->setText(num::exponent(g.a0, 5, 2));
@@ -313,7 +340,11 @@ void TFrameHydrogenAtom::InitializeFrame() {
     Label28->setText(QStringLiteral("\u03BCB Bohr magneton - J/T :"));
     Edit3->setText(num::exponent(8.8541878128e-12, 5, 2));
     Label4->setText(QStringLiteral("\u03B5\u2080 el. field const.  - F/m :"));
+}
 
+void TFrameHydrogenAtom::writeSymbolCaptions() {
+    Label24->setText(QStringLiteral("a\u2080  ,  r ="));
+    Label26->setText(QStringLiteral("a\u2080 )"));
     Label8->setText(QStringLiteral("m\u2097 , magnetic :"));
     Label34->setText(QStringLiteral("m\u209B , magnetic spin :"));
     Edit30->setText(QStringLiteral("\u00BD"));
@@ -347,17 +378,6 @@ void TFrameHydrogenAtom::InitializeFrame() {
         h.label->setToolTip(QString::fromUtf8(h.hint));
     }
     RadioButton16->setText(QStringLiteral("Probability density function (r,\u03B8)"));
-
-    g.s = 0.5;
-    g.ms = -0.5;
-    Edit5->setText(QStringLiteral("3"));
-    Edit4->setText(QStringLiteral("2"));
-    Edit6->setText(QStringLiteral("0"));
-    Text3D1->setText(QStringLiteral("Probability cloud"));
-    Text3D2->setText(QStringLiteral("X (in a\u2080)"));
-    // The cursor service: the frame keeps the application's cursor; the run
-    // shows the hourglass over it and restores it however it ends.
-    Button2Click();
 }
 
 void TFrameHydrogenAtom::Button2Click() {

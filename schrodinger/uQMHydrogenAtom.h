@@ -130,12 +130,22 @@ protected:
 private:
     void buildToolBar();
     void buildInputs();
+    /// The quantum numbers n, l, m and the spin.
+    void buildQuantumNumbersGroup();
+    /// The probability representation, the cloud's counts and the button that plots it.
+    void buildCloudGroup();
+    /// The probability of an interval of r.
+    void buildIntervalGroup();
     void buildScene();
     void placeCamera();
     void buildReadouts();
     void buildConstants();
     void buildCharts();
     void InitializeFrame();
+    /// The physical constants: kept for the run and shown in the constants panel.
+    void setConstants();
+    /// The captions and hints that hold symbols.
+    void writeSymbolCaptions();
 
     /// Steps of the run.
     void startCloud();

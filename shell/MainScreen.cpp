@@ -160,13 +160,27 @@ Logo::Logo(Viewport3D* viewport, QObject* owner) : QObject(owner), m_viewport(vi
     viewport->setLightDirection(
         scene3d::Mat4::rotationZ(22.27).applyVector(scene3d::Mat4::rotationX(-24.66).applyVector({0, 0, 1})));
 
+    buildSphereAndText();
+    buildGlow();
+    buildAnimations();
+
+    // The swing turns at most about 36° a second: 30 frames a second show
+    // it smoothly, at half the cost of 60.
+    viewport->setMaxFrameRate(30);
+
+    connect(viewport, &Viewport3D::mouseMove, this, [this](QPointF pos, Qt::MouseButtons) { onMouseMove(pos); });
+    connect(viewport, &Viewport3D::mouseLeave, this, [this] { setMouseOver(false); });
+    viewport->installEventFilter(this);
+}
+
+void Logo::buildSphereAndText() {
     const QColor ambient(0x20, 0x20, 0x20), specular(0x60, 0x60, 0x60);
     GouraudMaterialSource1 = MaterialSource::light(QColor(0xFF, 0x63, 0x47), ambient, specular, 30, Qt::black, this);
     GouraudMaterialSource1->setObjectName(QStringLiteral("GouraudMaterialSource1"));
     GouraudMaterialSource2 = MaterialSource::light(QColor(0x40, 0xE0, 0xD0), ambient, specular, 30, Qt::black, this);
     GouraudMaterialSource2->setObjectName(QStringLiteral("GouraudMaterialSource2"));
 
-    Sphere1 = new Sphere3D(viewport->scene());
+    Sphere1 = new Sphere3D(m_viewport->scene());
     Sphere1->setObjectName(QStringLiteral("Sphere1"));
     Sphere1->setSize(8, 8, 8);
     Sphere1->setMaterialSource(GouraudMaterialSource1);
@@ -183,8 +197,10 @@ Logo::Logo(Viewport3D* viewport, QObject* owner) : QObject(owner), m_viewport(vi
     // about x would tip the text's top towards the viewer).
     Text3D1->setRotationAngle({-45, 0, 0});
     Text3D1->setMaterialSource(GouraudMaterialSource2);
+}
 
-    GlowEffect1 = new Mesh3D(viewport->scene());
+void Logo::buildGlow() {
+    GlowEffect1 = new Mesh3D(m_viewport->scene());
     GlowEffect1->setObjectName(QStringLiteral("GlowEffect1"));
     // Square, centred on the sphere, turned to face the camera.
     const double glowSize = 2.0 * kGlowOuterRadius;
@@ -194,7 +210,9 @@ Logo::Logo(Viewport3D* viewport, QObject* owner) : QObject(owner), m_viewport(vi
     GlowEffect1->setData({-1, -1, 0, 0, 0, 1, -1, 0, 1, 0, 1, 1, 0, 1, 1, -1, 1, 0, 0, 1}, {0, 1, 2, 2, 3, 0});
     GlowEffect1->setMaterialSource(MaterialSource::texture(glowImage(), this));
     GlowEffect1->setOpacity(0.9);
+}
 
+void Logo::buildAnimations() {
     auto swing = [this](double from, double to) {
         auto* a = new QPropertyAnimation(this, "swingAngle", this);
         a->setStartValue(from);
@@ -219,14 +237,6 @@ Logo::Logo(Viewport3D* viewport, QObject* owner) : QObject(owner), m_viewport(vi
     ColorAnimation1->setDuration(10000);
     connect(ColorAnimation1, &QVariantAnimation::valueChanged, this,
             [this](const QVariant& v) { GouraudMaterialSource1->setColor(v.value<QColor>()); });
-
-    // The swing turns at most about 36° a second: 30 frames a second show
-    // it smoothly, at half the cost of 60.
-    viewport->setMaxFrameRate(30);
-
-    connect(viewport, &Viewport3D::mouseMove, this, [this](QPointF pos, Qt::MouseButtons) { onMouseMove(pos); });
-    connect(viewport, &Viewport3D::mouseLeave, this, [this] { setMouseOver(false); });
-    viewport->installEventFilter(this);
 }
 
 void Logo::setSwingAngle(double degrees) {

@@ -92,6 +92,12 @@ protected:
 
 private:
     void onMouseMove(QPointF pos);
+    /// The sphere and the name leaning back on it, with their materials.
+    void buildSphereAndText();
+    /// The gold glow around the sphere's outline.
+    void buildGlow();
+    /// The endless swing and the sphere's colour change.
+    void buildAnimations();
 
     void updateCovered();
     void pauseSwing();

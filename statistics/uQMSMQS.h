@@ -276,15 +276,31 @@ private:
     void buildBoltzmannFactorChart(QWidget* page);
     void connectBoltzmannFactorTab();
     void buildAtmosphereChart(QWidget* page);
+    /// The atmosphere's gas selection, at the top of its parameter group.
+    void buildAtmosphereGasChoice();
+    /// The atmosphere's rows of inputs and read-outs; returns the height
+    /// under the last row.
+    int buildAtmosphereRows();
+    /// The distribution type and the regenerate button, from height y.
+    void buildAtmosphereDistributionType(int y);
     /// The gravity panel with its presets, under the distribution type
     /// (which ends at height y + 100 of the parameter group).
     void buildGravityPanel(int y);
     void connectAtmosphereTab();
     void buildSpeedsChart(QWidget* page);
+    /// The two gases' radio groups of the speeds' sub-tab.
+    void buildSpeedsGasChoice();
+    /// The speeds' rows of inputs and read-outs for gases A and B; returns
+    /// the height under the last row.
+    int buildSpeedsGasRows();
     /// The speeds' initial velocities, step control, distribution type and
     /// run button, from height y of the gas columns.
     void buildSpeedsVelocitiesAndSteps(int y);
     void connectSpeedsTab();
+    /// The Fermi-Dirac materials: metals, ultracold gases and the two custom ones.
+    void buildFermiMaterials();
+    /// The Fermi temperature and velocity, and the four temperature rows.
+    void buildFermiTemperatures();
     void buildFermiDiracChart(QWidget* page);
     void connectFermiDiracTab();
     void buildBoseEinsteinChart(QWidget* page);

@@ -153,6 +153,16 @@ void TFrameSMQS::buildAtmosphereTab() {
     QWidget* page = TabItem18;
     atmosphere.GroupBox46 =
         ui::groupBox(page, "GroupBox46", QStringLiteral("Parameters"), QRect(4, 4, kLeftWidth, 588));
+    buildAtmosphereGasChoice();
+    const int y = buildAtmosphereRows();
+    buildAtmosphereDistributionType(y);
+    buildGravityPanel(y);
+
+    buildAtmosphereChart(page);
+    connectAtmosphereTab();
+}
+
+void TFrameSMQS::buildAtmosphereGasChoice() {
     atmosphere.GroupBox47 =
         ui::groupBox(atmosphere.GroupBox46, "GroupBox47", QStringLiteral("Gas Selection"), QRect(6, 20, 388, 70));
     atmosphere.RadioButton67 = ui::radioButton(atmosphere.GroupBox47, "RadioButton67",
@@ -164,7 +174,9 @@ void TFrameSMQS::buildAtmosphereTab() {
     atmosphere.RadioButton70 = ui::radioButton(atmosphere.GroupBox47, "RadioButton70",
                                                QStringLiteral("Nitrogen - 4.65E-26 kg"), QRect(196, 44, 180, 22));
     atmosphere.RadioButton70->setChecked(true);
+}
 
+int TFrameSMQS::buildAtmosphereRows() {
     // Each row is an input or a read-out: one of its two edit fields is set.
     struct Row {
         QLabel** label;
@@ -203,7 +215,10 @@ void TFrameSMQS::buildAtmosphereTab() {
     }
     atmosphere.Button2 = ui::button(atmosphere.GroupBox46, "Button2", QStringLiteral("D"), QRect(362, 96, 25, 22));
     atmosphere.Button2->setToolTip(QStringLiteral("Default value"));
+    return y;
+}
 
+void TFrameSMQS::buildAtmosphereDistributionType(int y) {
     atmosphere.GroupBox48 = ui::groupBox(atmosphere.GroupBox46, "GroupBox48", QStringLiteral("Distribution Type"),
                                          QRect(6, y + 4, 388, 96));
     atmosphere.RadioButton71 =
@@ -221,11 +236,6 @@ void TFrameSMQS::buildAtmosphereTab() {
     atmosphere.Button33 =
         ui::button(atmosphere.GroupBox46, "Button33", QStringLiteral("Regenerate Boltzmann Distribution Data"),
                    QRect(6, y + 106, 388, 28));
-
-    buildGravityPanel(y);
-
-    buildAtmosphereChart(page);
-    connectAtmosphereTab();
 }
 
 void TFrameSMQS::buildGravityPanel(int y) {

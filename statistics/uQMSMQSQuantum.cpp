@@ -50,6 +50,20 @@ QString gasTemperature(double t) { return QStringLiteral("T = ") + num::exponent
 void TFrameSMQS::buildFermiDiracTab() {
     QWidget* page = TabItem17;
     fermi.GroupBox52 = ui::groupBox(page, "GroupBox52", QStringLiteral("Parameters"), QRect(4, 4, 400, 588));
+    buildFermiMaterials();
+    buildFermiTemperatures();
+
+    fermi.Panel3 =
+        buildAdjustPanel(page, "Panel3", QStringLiteral("Modify Thermodynamic Scaling Factor kB  "), "TrackBar7", -2, 2,
+                         0, "Edit17", "Label10", "Edit18", "Label12", "Button7", "Button8");
+    fermi.Panel3.panel->move(kChartX + 800 - fermi.Panel3.panel->width() - 8,
+                             4 + 580 - fermi.Panel3.panel->height() - 40);
+
+    buildFermiDiracChart(page);
+    connectFermiDiracTab();
+}
+
+void TFrameSMQS::buildFermiMaterials() {
     fermi.GroupBox10 = ui::groupBox(fermi.GroupBox52, "GroupBox10",
                                     QStringLiteral("Select Material - Fermi Energy (eV)"), QRect(6, 20, 388, 330));
     fermi.GroupBox13 = ui::groupBox(fermi.GroupBox10, "GroupBox13", QStringLiteral("Metals"), QRect(6, 20, 376, 196));
@@ -85,7 +99,9 @@ void TFrameSMQS::buildFermiDiracTab() {
     for (QWidget* w : {static_cast<QWidget*>(fermi.Edit6), static_cast<QWidget*>(fermi.TrackBar5),
                        static_cast<QWidget*>(fermi.Edit5), static_cast<QWidget*>(fermi.TrackBar4)})
         w->raise();
+}
 
+void TFrameSMQS::buildFermiTemperatures() {
     fermi.Label7 =
         ui::label(fermi.GroupBox52, "Label7", QStringLiteral("Fermi Temperature - Tf"), QRect(12, 352, 180, 20));
     fermi.Edit7 = ui::readOut(fermi.GroupBox52, "Edit7", QRect(12, 372, 180, 22));
@@ -106,15 +122,6 @@ void TFrameSMQS::buildFermiDiracTab() {
     fermi.Edit16->setText(QStringLiteral("T = 10000 K"));
     ui::setTextColor(fermi.Edit16, crimson);
     fermi.TrackBar6 = ui::trackBar(fermi.GroupBox11, "TrackBar6", QRect(8, y + 2, 370, 24), 0, 1, 0.7);
-
-    fermi.Panel3 =
-        buildAdjustPanel(page, "Panel3", QStringLiteral("Modify Thermodynamic Scaling Factor kB  "), "TrackBar7", -2, 2,
-                         0, "Edit17", "Label10", "Edit18", "Label12", "Button7", "Button8");
-    fermi.Panel3.panel->move(kChartX + 800 - fermi.Panel3.panel->width() - 8,
-                             4 + 580 - fermi.Panel3.panel->height() - 40);
-
-    buildFermiDiracChart(page);
-    connectFermiDiracTab();
 }
 
 void TFrameSMQS::buildFermiDiracChart(QWidget* page) {

@@ -24,6 +24,26 @@ namespace {
 /// would otherwise lie under the field; rows are 21 high.
 constexpr int kColumnA = 186, kColumnB = 290, kGasField = 100, kGasRow = 21;
 
+/// Gas A's and gas B's input edits of a row, or their read-outs.
+struct GasEdits {
+    TEdit** a;
+    TEdit** b;
+};
+struct GasReadOuts {
+    QLineEdit** a;
+    QLineEdit** b;
+};
+/// A row of the gas columns: its caption and either both inputs or both
+/// read-outs.
+struct GasRow {
+    const char* labelName;
+    QString text;
+    const char* aName;
+    const char* bName;
+    GasEdits input = {};
+    GasReadOuts readOut = {};
+};
+
 } // namespace
 
 void TFrameSMQS::buildMaxwellBoltzmannTab() {
@@ -38,6 +58,14 @@ void TFrameSMQS::buildMaxwellBoltzmannTab() {
     head("LabelDistributionA", QStringLiteral("Distribution A"), 10, crimson);
     head("LabelDistributionB", QStringLiteral("Distribution B"), 206, kBlue);
 
+    buildSpeedsGasChoice();
+    const int y = buildSpeedsGasRows();
+    buildSpeedsVelocitiesAndSteps(y);
+    buildSpeedsChart(page);
+    connectSpeedsTab();
+}
+
+void TFrameSMQS::buildSpeedsGasChoice() {
     speeds.GroupBox50 = ui::groupBox(speeds.GroupBox3, "GroupBox50", QString(), QRect(6, 36, 190, 86), crimson);
     speeds.GroupBox51 = ui::groupBox(speeds.GroupBox3, "GroupBox51", QString(), QRect(202, 36, 190, 86), kBlue);
     const QString gases[] = {QStringLiteral("Hydrogen - 3.32E-27 kg"), QStringLiteral("Helium - 6.65E-27 kg"),
@@ -52,25 +80,10 @@ void TFrameSMQS::buildMaxwellBoltzmannTab() {
         *aButtons[i] = ui::radioButton(speeds.GroupBox50, aNames[i], gases[i], QRect(6, 4 + 20 * i, 180, 20));
         *bButtons[i] = ui::radioButton(speeds.GroupBox51, bNames[i], gases[i], QRect(6, 4 + 20 * i, 180, 20));
     }
+}
 
-    // Each row holds gas A's and gas B's input edits or their read-outs.
-    struct Edits {
-        TEdit** a;
-        TEdit** b;
-    };
-    struct ReadOuts {
-        QLineEdit** a;
-        QLineEdit** b;
-    };
-    struct Row {
-        const char* labelName;
-        QString text;
-        const char* aName;
-        const char* bName;
-        Edits input = {};
-        ReadOuts readOut = {};
-    };
-    const Row rows[] = {
+int TFrameSMQS::buildSpeedsGasRows() {
+    const GasRow rows[] = {
         {"LabelMass", QStringLiteral("Particle Mass (kg) :"), "Edit185", "Edit201", {&speeds.Edit185, &speeds.Edit201}},
         {"LabelTemperature",
          QStringLiteral("Absolute temperatuur (K) :"),
@@ -115,7 +128,7 @@ void TFrameSMQS::buildMaxwellBoltzmannTab() {
          {&speeds.Edit191, &speeds.Edit214}},
     };
     int y = 126;
-    for (const Row& r : rows) {
+    for (const GasRow& r : rows) {
         ui::label(speeds.GroupBox3, r.labelName, r.text, QRect(6, y, kColumnA - 8, 20));
         const QRect a(kColumnA, y, kGasField, 20), b(kColumnB, y, kGasField, 20);
         if (r.input.a) {
@@ -127,10 +140,7 @@ void TFrameSMQS::buildMaxwellBoltzmannTab() {
         }
         y += kGasRow;
     }
-
-    buildSpeedsVelocitiesAndSteps(y);
-    buildSpeedsChart(page);
-    connectSpeedsTab();
+    return y;
 }
 
 void TFrameSMQS::buildSpeedsVelocitiesAndSteps(int y) {
