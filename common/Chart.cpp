@@ -73,7 +73,8 @@ Chart::Chart(QWidget* parent) : QWidget(parent) {
     // Marks go above every series, so that no line runs through their texts.
     const QString marksLayer = QStringLiteral("marks");
     plot->addLayer(marksLayer, plot->layer(QStringLiteral("main")), QCustomPlot::limAbove);
-    new MarksLayerable(plot, marksLayer, [this] { return d->placeMarks(); });
+    new MarksLayerable(plot, marksLayer, &d->placement);
+    plot->laidOut = [this] { d->afterLayout(); };
 
     connect(plot, &QCustomPlot::beforeReplot, this, [this] { d->prepare(); });
     connect(plot, &QCustomPlot::afterReplot, this, [this] { d->finish(); });
@@ -507,6 +508,7 @@ void PlotWidget::updateLayout() {
         if (ticksStale && ticksStale()) QCustomPlot::updateLayout();
     }
     laidOutHeight = viewport().height();
+    if (laidOut) laidOut();
 }
 
 void PlotWidget::resizeEvent(QResizeEvent*) {

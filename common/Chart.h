@@ -16,17 +16,20 @@
 // after the current event, a hidden chart is drawn when it is first shown,
 // and a resize redraws only a shown chart.
 //
-// Marks never cover one another, a data point or an axis: they are placed
-// for the whole chart, series by series (a bar series' highest bars first),
+// Marks never cover one another, a data point, another series' line or bar,
+// or an axis: they are placed for the whole chart (bars' counts first, the
+// highest bar of any series first, then points' marks in series order),
 // each next to its own point or bar, and a mark that finds no free place
-// there is left out until a zoom or a larger chart gives it room; a chart
-// that zooms then says so in a line under its plot. A mark that would sit on
-// another series' line moves off it when a short move does, and marks are
-// drawn above every series. A point whose fill would not show on the
+// there is left out until a zoom or a larger chart gives it room; while one
+// is left out, a chart that zooms says so in a line under its plot, with
+// how to zoom in and back out. A mark that would sit on another series'
+// line or bar moves off it when a short move does, and marks are drawn
+// above every series. A point whose fill would not show on the
 // background gets a darker outline (so does its legend swatch).
 
 #include <QColor>
 #include <QFont>
+#include <QLineF>
 #include <QMargins>
 #include <QRectF>
 #include <QString>
@@ -173,6 +176,13 @@ struct ChartPoint {
     QRectF rect; ///< in chart widget coordinates
 };
 
+/// A piece of a line as the chart draws it (its middle, in chart widget
+/// coordinates).
+struct ChartSegment {
+    const ChartSeries* series = nullptr;
+    QLineF line;
+};
+
 /// A font and a colour for one kind of a chart's texts; either left unset
 /// keeps what the chart has.
 struct ChartText {
@@ -285,6 +295,10 @@ public:
     /// What the shown axes draw into the plot area: each one's line with
     /// the ticks that point inwards.
     std::vector<QRectF> axisLines() const;
+    /// The bars the chart draws inside its plot area, each with its outline.
+    std::vector<ChartPoint> drawnBars() const;
+    /// The lines the chart draws, segment by segment.
+    std::vector<ChartSegment> drawnLines() const;
 
     /// Redraws since the chart was made (a hidden chart is not drawn).
     int redrawCount() const;

@@ -170,10 +170,6 @@ private:
         return QPointF(keyAxis()->coordToPixel(x), valueAxis()->coordToPixel(y));
     }
 
-    std::vector<QPointF> pixelPath() const {
-        return linePixels(*m_data, keyAxis(), valueAxis(), std::max(1, clipRect().width()));
-    }
-
     void drawLines(QCPPainter* painter) const {
         const SeriesData& s = *m_data;
         const double margin = s.lineWidth + 2.0;
@@ -201,26 +197,7 @@ private:
             if (b != end) flush();
         };
 
-        bool havePrevious = false;
-        QPointF previous;
-        for (const QPointF& p : pixelPath()) {
-            if (!drawablePixel(p)) {
-                flush();
-                havePrevious = false;
-                continue;
-            }
-            if (havePrevious) {
-                if (s.stairs) {
-                    const QPointF corner(p.x(), previous.y());
-                    segment(previous, corner);
-                    segment(corner, p);
-                } else {
-                    segment(previous, p);
-                }
-            }
-            previous = p;
-            havePrevious = true;
-        }
+        forEachSegment(s, keyAxis(), valueAxis(), std::max(1, clipRect().width()), segment);
         flush();
     }
 
@@ -286,17 +263,14 @@ private:
 
     void drawBars(QCPPainter* painter) const {
         const SeriesData& s = *m_data;
-        const double half = s.effectiveBarWidth() / 2.0;
         const QRectF box = QRectF(clipRect()).adjusted(-2, -2, 2, 2);
         painter->setAntialiasing(false);
         painter->setPen(s.barOutline.isValid() ? QPen(s.barOutline) : QPen(Qt::NoPen));
         QColor current;
         for (size_t i = 0; i < s.xs.size(); ++i) {
-            if (!finitePoint(s.xs[i], s.ys[i])) continue;
-            const QPointF a = toPixel(s.xs[i] - half, 0.0);
-            const QPointF b = toPixel(s.xs[i] + half, s.ys[i]);
-            if (!drawablePixel(a) || !drawablePixel(b)) continue;
-            const QRectF bar = QRectF(a, b).normalized().intersected(box);
+            const std::optional<QRectF> pixels = barPixels(s, keyAxis(), valueAxis(), i);
+            if (!pixels) continue;
+            const QRectF bar = pixels->intersected(box);
             if (bar.isEmpty() && !(bar.width() > 0.0 || bar.height() > 0.0)) continue;
             const QColor c = s.pointColor(i);
             if (c != current || i == 0) {
@@ -408,6 +382,15 @@ std::vector<QPointF> linePixels(const SeriesData& s, const QCPAxis* keyAxis, con
     }
     emitRun();
     return path;
+}
+
+std::optional<QRectF> barPixels(const SeriesData& s, const QCPAxis* keyAxis, const QCPAxis* valueAxis, size_t i) {
+    if (!finitePoint(s.xs[i], s.ys[i])) return std::nullopt;
+    const double half = s.effectiveBarWidth() / 2.0;
+    const QPointF a(keyAxis->coordToPixel(s.xs[i] - half), valueAxis->coordToPixel(0.0));
+    const QPointF b(keyAxis->coordToPixel(s.xs[i] + half), valueAxis->coordToPixel(s.ys[i]));
+    if (!drawablePixel(a) || !drawablePixel(b)) return std::nullopt;
+    return QRectF(a, b).normalized();
 }
 
 QCPAbstractPlottable* createSeriesPlottable(QCPAxis* keyAxis, QCPAxis* valueAxis, const SeriesData* data) {

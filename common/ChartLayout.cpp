@@ -255,9 +255,10 @@ void Chart::Impl::rebuildLayout() {
     arrangeMiddle(rect, legendBeside);
     main->addElement(row++, 0, middle);
     hintShown = zoomHintWanted();
-    if (showLines(hint, hintShown ? QStringList{QStringLiteral(
-                                        "Crowded labels are hidden \u2022 Drag down and right to zoom in")}
-                                  : QStringList()))
+    if (showLines(hint, hintShown
+                            ? QStringList{QStringLiteral(
+                                  "Crowded labels are hidden \u2022 Drag down-right to zoom in, up-left to zoom out")}
+                            : QStringList()))
         main->addElement(row++, 0, hint);
     const bool legendBelow = legendBeside && legendPosition == LegendPosition::Bottom;
     if (legendBelow) main->addElement(row++, 0, legendHolder);

@@ -5,10 +5,10 @@
 // point's mark stands just above or below its point, slid sideways at most
 // as far as it still spans it, and keeps every other point farther away
 // than its own, so that which point it names is never a guess; a bar's count
-// stands above its bar and moves clear of another series' line (up, or
-// sideways while it still spans the bar) when a short move does. A mark
-// that finds no such place is left out: a zoom or a larger chart brings it
-// back.
+// stands above its bar and moves clear of another series' lines and bars
+// (up, or sideways while it still spans the bar) when a short move does. A
+// mark that finds no such place is left out: a zoom or a larger chart brings
+// it back.
 #include "common/ChartPrivate.h"
 
 #include <QFontMetricsF>
@@ -26,11 +26,11 @@ constexpr double kMaxShift = 2.0;
 /// Side in pixels of the cells that index the placed marks.
 constexpr double kCellSide = 32.0;
 
-/// The pixels a drawn line covers, per pixel column of the plot area: the
-/// smallest and the largest pixel y of the line in that column.
-class LineCover {
+/// The pixels a series' drawn lines or bars cover, per pixel column of the
+/// plot area: the smallest and the largest pixel y of them in that column.
+class DataCover {
 public:
-    LineCover(const ChartSeries* series, int left, int columns)
+    DataCover(const ChartSeries* series, int left, int columns)
         : m_series(series), m_left(left), m_top(size_t(std::max(columns, 0)), kNone),
           m_bottom(size_t(std::max(columns, 0)), -kNone) {}
 
@@ -54,18 +54,25 @@ public:
         }
     }
 
+    void addBox(const QRectF& r) {
+        forColumns(r, [&](size_t k) {
+            m_top[k] = std::min(m_top[k], toFloat(r.top()));
+            m_bottom[k] = std::max(m_bottom[k], toFloat(r.bottom()));
+        });
+    }
+
     bool hits(const QRectF& r) const {
         bool hit = false;
         forColumns(r, [&](size_t k) { hit = hit || (m_top[k] <= r.bottom() && m_bottom[k] >= r.top()); });
         return hit;
     }
-    /// The smallest pixel y of the line over the columns of `r` (+∞ when none).
+    /// The smallest pixel y of the data over the columns of `r` (+∞ when none).
     double topOver(const QRectF& r) const {
         double top = kNone;
         forColumns(r, [&](size_t k) { top = std::min(top, double(m_top[k])); });
         return top;
     }
-    /// The largest pixel y of the line over the columns of `r` (−∞ when none).
+    /// The largest pixel y of the data over the columns of `r` (−∞ when none).
     double bottomOver(const QRectF& r) const {
         double bottom = -kNone;
         forColumns(r, [&](size_t k) { bottom = std::max(bottom, double(m_bottom[k])); });
@@ -134,34 +141,42 @@ private:
     mutable std::vector<std::vector<int>> m_cells;
 };
 
-/// `frame` moved clear of the lines of other series than `own` when a short
-/// move does it and keeps it inside `bounds`, otherwise `frame` itself. The
-/// shorter of two moves wins: up (down for a mark below its point) past the
-/// lines, or sideways as long as the mark still spans its point at `anchor`.
-QRectF clearOfLines(const QRectF& frame, double anchor, bool below, const std::vector<LineCover>& lines,
-                    const ChartSeries* own, const QRectF& bounds) {
-    auto hits = [&](const QRectF& r) {
-        for (const LineCover& line : lines)
-            if (line.series() != own && line.hits(r)) return true;
-        return false;
-    };
-    if (!hits(frame)) return frame;
+/// The pixels a mark's frame takes: its outline takes the pixel right of
+/// and below it.
+QRectF drawnFrame(const QRectF& frame) { return frame.adjusted(0.0, 0.0, 1.0, 1.0); }
 
+/// True when the mark `frame` would cover a line or bar of another series
+/// than `own`.
+bool coversOtherData(const std::vector<DataCover>& covers, const ChartSeries* own, const QRectF& frame) {
+    const QRectF drawn = drawnFrame(frame);
+    return std::any_of(covers.begin(), covers.end(),
+                       [&](const DataCover& c) { return c.series() != own && c.hits(drawn); });
+}
+
+/// `frame` moved clear of the lines and bars of other series than `own`
+/// by the shorter of two moves that keep it inside `bounds`: up (down for a
+/// mark below its point) past them, by at most kMaxShift of its heights, or
+/// sideways as long as the mark still spans its point at `anchor`. None
+/// when neither clears it.
+std::optional<QRectF> clearOfData(const QRectF& frame, double anchor, bool below, const std::vector<DataCover>& covers,
+                                  const ChartSeries* own, const QRectF& bounds) {
+    if (!coversOtherData(covers, own, frame)) return frame;
     double top = std::numeric_limits<double>::infinity(), bottom = -top;
-    for (const LineCover& line : lines) {
-        if (line.series() == own) continue;
-        top = std::min(top, line.topOver(frame));
-        bottom = std::max(bottom, line.bottomOver(frame));
+    for (const DataCover& c : covers) {
+        if (c.series() == own) continue;
+        top = std::min(top, c.topOver(drawnFrame(frame)));
+        bottom = std::max(bottom, c.bottomOver(drawnFrame(frame)));
     }
-    QRectF best = frame;
+    std::optional<QRectF> best;
     double bestMove = std::numeric_limits<double>::infinity();
     QRectF vertical = frame;
     if (below)
         vertical.moveTop(bottom + kLineClearance);
     else
-        vertical.moveBottom(top - kLineClearance);
+        vertical.moveBottom(top - kLineClearance - 1.0);
     const double verticalMove = std::abs(vertical.top() - frame.top());
-    if (verticalMove <= kMaxShift * frame.height() && bounds.contains(vertical) && !hits(vertical)) {
+    if (verticalMove <= kMaxShift * frame.height() && bounds.contains(vertical) &&
+        !coversOtherData(covers, own, vertical)) {
         best = vertical;
         bestMove = verticalMove;
     }
@@ -171,7 +186,7 @@ QRectF clearOfLines(const QRectF& frame, double anchor, bool below, const std::v
         for (double sign : {1.0, -1.0}) {
             const QRectF moved = frame.translated(sign * dx, 0.0);
             if (anchor < moved.left() + 2.0 || anchor > moved.right() - 2.0 || !bounds.contains(moved)) continue;
-            if (!hits(moved)) return moved;
+            if (!coversOtherData(covers, own, moved)) return moved;
         }
     }
     return best;
@@ -182,27 +197,34 @@ bool drawsPointers(const SeriesData& sd) {
            (sd.kind == SeriesKind::Point || (sd.pointerShown && sd.kind != SeriesKind::Bar));
 }
 
-std::vector<LineCover> coverLines(const std::vector<ShownSeries>& shown, const QRect& area) {
-    std::vector<LineCover> lines;
+DataCover lineCover(const ShownSeries& v, const QRect& area) {
+    const SeriesData& sd = *v.data;
+    DataCover cover(v.series, area.left(), area.width());
+    const double halfWidth = sd.lineWidth / 2.0 + 0.5;
+    forEachSegment(sd, v.keyAxis, v.valueAxis, area.width(),
+                   [&](const QPointF& a, const QPointF& b) { cover.addSegment(a, b, halfWidth); });
+    return cover;
+}
+
+DataCover barCover(const ShownSeries& v, const QRect& area) {
+    DataCover cover(v.series, area.left(), area.width());
+    for (size_t i = 0; i < v.data->xs.size(); ++i)
+        if (const std::optional<QRectF> bar = barPixels(*v.data, v.keyAxis, v.valueAxis, i))
+            cover.addBox(bar->adjusted(0.0, 0.0, 1.0, 1.0)); // with its outline
+    return cover;
+}
+
+/// What each shown series with lines or bars covers of the plot area.
+std::vector<DataCover> coverData(const std::vector<ShownSeries>& shown, const QRect& area) {
+    std::vector<DataCover> covers;
     for (const ShownSeries& v : shown) {
-        const SeriesData& sd = *v.data;
-        if (sd.kind != SeriesKind::Line && sd.kind != SeriesKind::FastLine) continue;
-        LineCover cover(v.series, area.left(), area.width());
-        const double halfWidth = sd.lineWidth / 2.0 + 0.5;
-        const std::vector<QPointF> path = linePixels(sd, v.keyAxis, v.valueAxis, area.width());
-        for (size_t k = 1; k < path.size(); ++k) {
-            const QPointF &a = path[k - 1], &b = path[k];
-            if (!drawablePixel(a) || !drawablePixel(b)) continue;
-            if (sd.stairs) {
-                cover.addSegment(a, QPointF(b.x(), a.y()), halfWidth);
-                cover.addSegment(QPointF(b.x(), a.y()), b, halfWidth);
-            } else {
-                cover.addSegment(a, b, halfWidth);
-            }
-        }
-        lines.push_back(std::move(cover));
+        const SeriesKind kind = v.data->kind;
+        if (kind == SeriesKind::Line || kind == SeriesKind::FastLine)
+            covers.push_back(lineCover(v, area));
+        else if (kind == SeriesKind::Bar)
+            covers.push_back(barCover(v, area));
     }
-    return lines;
+    return covers;
 }
 
 /// The point `i` of a series in plot pixels, if it is drawn inside `area`.
@@ -252,8 +274,8 @@ QRectF markBounds(const QRect& area, const std::vector<QRectF>& bands) {
 /// What one mark must keep clear of while it is placed.
 struct Surroundings {
     QRect area;
-    QRectF bounds; ///< inside the plot area, off its axis lines and ticks
-    std::vector<LineCover> lines;
+    QRectF bounds;                 ///< inside the plot area, off its axis lines and ticks
+    std::vector<DataCover> covers; ///< of the series with lines or bars
     std::vector<ChartPoint> points;
     RectIndex pointIndex;
     RectIndex placed;
@@ -272,14 +294,13 @@ struct Surroundings {
     /// other point (a point's mark also keeps the others farther away than
     /// its own) and clear of every mark placed before it.
     bool free(const QRectF& frame, int ownPoint, double pointGap) const {
-        // The frame's outline takes the pixel right of and below it.
-        const QRectF drawn = frame.adjusted(0.0, 0.0, 1.0, 1.0);
+        const QRectF drawn = drawnFrame(frame);
         return bounds.contains(frame) && !pointIndex.hits(drawn, pointGap, ownPoint) && !placed.hits(frame, 0.5);
     }
 };
 
 /// A bar's count: above the bar (below a negative one), moved inside the
-/// bounds and off other series' lines.
+/// bounds and off other series' lines and bars.
 std::optional<QRectF> barMarkFrame(const ShownSeries& v, size_t i, const QPointF& at, const QSizeF& size,
                                    const Surroundings& around) {
     const bool below = v.data->ys[i] < 0.0 && !v.valueAxis->rangeReversed();
@@ -290,62 +311,77 @@ std::optional<QRectF> barMarkFrame(const ShownSeries& v, size_t i, const QPointF
     const QRectF& b = around.bounds;
     frame.moveLeft(std::max(b.left(), std::min(frame.left(), b.right() - frame.width())));
     frame.moveTop(std::max(b.top(), std::min(frame.top(), b.bottom() - frame.height())));
-    frame = clearOfLines(frame, at.x(), below, around.lines, v.series, b);
-    if (!around.free(frame, around.pointAt(v.series, int(i)), 0.0)) return std::nullopt;
-    return frame;
+    const std::optional<QRectF> clear = clearOfData(frame, at.x(), below, around.covers, v.series, b);
+    if (!clear || !around.free(*clear, around.pointAt(v.series, int(i)), 0.0)) return std::nullopt;
+    return clear;
 }
 
 /// A point's mark: just above the point, or just below it, slid sideways as
 /// far as it still spans the point, wherever it is first free and off other
-/// series' lines.
+/// series' lines and bars.
 std::optional<QRectF> pointMarkFrame(const ShownSeries& v, size_t i, const QPointF& at, const QSizeF& size,
                                      const Surroundings& around) {
     const SeriesData& sd = *v.data;
     const double offset = kMarkArrow + (drawsPointers(sd) ? sd.pointerSize / 2.0 : 0.0);
     const int own = around.pointAt(v.series, int(i));
-    auto onLine = [&](const QRectF& r) {
-        for (const LineCover& line : around.lines)
-            if (line.series() != v.series && line.hits(r)) return true;
-        return false;
-    };
     const double reach = size.width() / 2.0 - 2.0;
     for (const double top : {at.y() - offset - size.height(), at.y() + offset}) {
         const QRectF usual(at.x() - size.width() / 2.0, top, size.width(), size.height());
         for (double dx = 0.0; dx <= reach; dx += 1.0)
             for (const double sign : {1.0, -1.0}) {
                 const QRectF frame = usual.translated(sign * dx, 0.0);
-                if (around.free(frame, own, kMarkArrow) && !onLine(frame)) return frame;
+                if (around.free(frame, own, kMarkArrow) && !coversOtherData(around.covers, v.series, frame))
+                    return frame;
             }
     }
     return std::nullopt;
 }
 
-void placeSeriesMarks(const ShownSeries& v, Surroundings& around, std::vector<PlacedMark>& placed) {
-    const SeriesData& sd = *v.data;
-    std::vector<int> order;
-    std::vector<QPointF> pixels(sd.xs.size());
-    for (size_t i = 0; i < sd.xs.size(); ++i)
-        if (const std::optional<QPointF> p = pixelOf(v, i, around.area)) {
-            pixels[i] = *p;
-            order.push_back(int(i));
-        }
-    // The highest bars' counts matter most; points keep their order.
-    if (sd.kind == SeriesKind::Bar)
-        std::stable_sort(order.begin(), order.end(),
-                         [&](int a, int b) { return std::abs(sd.ys[size_t(a)]) > std::abs(sd.ys[size_t(b)]); });
-    const QFont font = sd.marksFont(around.plotFont);
-    const QFontMetricsF metrics(font);
-    for (int i : order) {
-        const QString text = v.series->markText(i);
-        if (text.isEmpty()) continue;
-        const QSizeF size = metrics.size(0, text) + QSizeF(6.0, 2.0);
-        const std::optional<QRectF> frame = sd.kind == SeriesKind::Bar
-                                                ? barMarkFrame(v, size_t(i), pixels[size_t(i)], size, around)
-                                                : pointMarkFrame(v, size_t(i), pixels[size_t(i)], size, around);
-        if (!frame) continue;
-        around.placed.add(*frame);
-        placed.push_back({v.series, i, text, *frame, font, sd.markColor, sd.markRadius});
+/// A point or bar whose mark is to be placed.
+struct MarkSpot {
+    const ShownSeries* view;
+    int index;
+    QPointF at; ///< the point, or the value end of the bar, in plot pixels
+};
+
+/// The points and bars inside `area` that show marks, in the order their
+/// marks are placed: bars first, the highest of any series first, so that
+/// the peaks' counts show; then points, in series and point order.
+std::vector<MarkSpot> markSpots(const std::vector<ShownSeries>& shown, const QRect& area) {
+    std::vector<MarkSpot> bars, points;
+    for (const ShownSeries& v : shown) {
+        if (!v.data->marksVisible) continue;
+        std::vector<MarkSpot>& spots = v.data->kind == SeriesKind::Bar ? bars : points;
+        for (size_t i = 0; i < v.data->xs.size(); ++i)
+            if (const std::optional<QPointF> p = pixelOf(v, i, area)) spots.push_back({&v, int(i), *p});
     }
+    auto height = [](const MarkSpot& s) { return std::abs(s.view->data->ys[size_t(s.index)]); };
+    std::stable_sort(bars.begin(), bars.end(),
+                     [&](const MarkSpot& a, const MarkSpot& b) { return height(a) > height(b); });
+    bars.insert(bars.end(), points.begin(), points.end());
+    return bars;
+}
+
+/// Places the marks of `spots` in turn where each finds room.
+MarkPlacement placeSpots(const std::vector<MarkSpot>& spots, Surroundings& around) {
+    MarkPlacement placement;
+    for (const MarkSpot& spot : spots) {
+        const ShownSeries& v = *spot.view;
+        const QString text = v.series->markText(spot.index);
+        if (text.isEmpty()) continue;
+        const QFont font = v.data->marksFont(around.plotFont);
+        const QSizeF size = QFontMetricsF(font).size(0, text) + QSizeF(6.0, 2.0);
+        const std::optional<QRectF> frame = v.data->kind == SeriesKind::Bar
+                                                ? barMarkFrame(v, size_t(spot.index), spot.at, size, around)
+                                                : pointMarkFrame(v, size_t(spot.index), spot.at, size, around);
+        if (!frame) {
+            ++placement.leftOut;
+            continue;
+        }
+        around.placed.add(*frame);
+        placement.marks.push_back({v.series, spot.index, text, *frame, font, v.data->markColor, v.data->markRadius});
+    }
+    return placement;
 }
 
 } // namespace
@@ -384,17 +420,16 @@ std::vector<ShownSeries> Chart::Impl::shownSeries() const {
     return shown;
 }
 
-std::vector<PlacedMark> Chart::Impl::placeMarks() const {
-    std::vector<PlacedMark> placed;
+MarkPlacement Chart::Impl::placeMarks() const {
     const QRect area = plot->axisRect()->rect();
-    if (area.width() <= 0 || area.height() <= 0) return placed;
+    if (area.width() <= 0 || area.height() <= 0) return {};
     const std::vector<ShownSeries> shown = shownSeries();
-    auto showsMarks = [](const ShownSeries& v) { return v.data->marksVisible && !v.data->xs.empty(); };
-    if (std::none_of(shown.begin(), shown.end(), showsMarks)) return placed;
+    const std::vector<MarkSpot> spots = markSpots(shown, area);
+    if (spots.empty()) return {};
 
     Surroundings around{area,
                         markBounds(area, axisLineBands()),
-                        coverLines(shown, area),
+                        coverData(shown, area),
                         pointsIn(shown, area),
                         RectIndex(area),
                         RectIndex(area),
@@ -402,9 +437,7 @@ std::vector<PlacedMark> Chart::Impl::placeMarks() const {
     std::sort(around.points.begin(), around.points.end(), Surroundings::pointOrder);
     for (const ChartPoint& p : around.points)
         around.pointIndex.add(p.rect);
-    for (const ShownSeries& v : shown)
-        if (showsMarks(v)) placeSeriesMarks(v, around, placed);
-    return placed;
+    return placeSpots(spots, around);
 }
 
 namespace chart_internal {
@@ -414,7 +447,7 @@ QRect MarksLayerable::clipRect() const { return parentPlot()->axisRect()->rect()
 void MarksLayerable::draw(QCPPainter* painter) {
     bool first = true;
     QFont font;
-    for (const PlacedMark& m : m_place()) {
+    for (const PlacedMark& m : m_placement->marks) {
         if (first || m.font != font) {
             painter->setFont(m.font);
             font = m.font;
@@ -456,7 +489,42 @@ std::vector<ChartMark> Chart::drawnMarks() const {
     d->ensureLaidOut();
     std::vector<ChartMark> marks;
     const QPointF origin = d->plot->pos();
-    for (const PlacedMark& m : d->placeMarks())
+    for (const PlacedMark& m : d->placement.marks)
         marks.push_back({m.series, m.index, m.text, m.frame.translated(origin)});
     return marks;
+}
+
+std::vector<ChartPoint> Chart::drawnBars() const {
+    d->ensureLaidOut();
+    std::vector<ChartPoint> bars;
+    const QRect area = d->plot->axisRect()->rect();
+    for (const ShownSeries& v : d->shownSeries()) {
+        if (v.data->kind != SeriesKind::Bar) continue;
+        for (size_t i = 0; i < v.data->xs.size(); ++i) {
+            const std::optional<QRectF> bar = barPixels(*v.data, v.keyAxis, v.valueAxis, i);
+            // With its outline, as far as the plot area shows it.
+            const QRectF shown = bar ? bar->adjusted(0.0, 0.0, 1.0, 1.0).intersected(area) : QRectF();
+            if (!shown.isEmpty()) bars.push_back({v.series, int(i), shown.translated(d->plot->pos())});
+        }
+    }
+    return bars;
+}
+
+std::vector<ChartSegment> Chart::drawnLines() const {
+    d->ensureLaidOut();
+    std::vector<ChartSegment> segments;
+    const QPointF origin = d->plot->pos();
+    const int columns = std::max(1, d->plot->axisRect()->rect().width());
+    for (const ShownSeries& v : d->shownSeries()) {
+        if (v.data->kind != SeriesKind::Line && v.data->kind != SeriesKind::FastLine) continue;
+        forEachSegment(*v.data, v.keyAxis, v.valueAxis, columns, [&](const QPointF& a, const QPointF& b) {
+            segments.push_back({v.series, QLineF(a + origin, b + origin)});
+        });
+    }
+    return segments;
+}
+
+void Chart::Impl::afterLayout() {
+    placement = placeMarks();
+    if (hintShown) hint->setVisible(placement.leftOut > 0);
 }

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <qcustomplot.h>
 #include <vector>
 
@@ -98,6 +99,29 @@ struct SeriesData {
 /// points than the plot has pixel columns keeps, of each run of points in one
 /// column, the first, the highest, the lowest and the last.
 std::vector<QPointF> linePixels(const SeriesData& s, const QCPAxis* keyAxis, const QCPAxis* valueAxis, int columnCount);
+
+/// Calls `f(a, b)` with each segment of a series' line as it is drawn
+/// (see linePixels; a stair line's step as two segments), gaps left out.
+template <typename F>
+void forEachSegment(const SeriesData& s, const QCPAxis* keyAxis, const QCPAxis* valueAxis, int columnCount, F f) {
+    const std::vector<QPointF> path = linePixels(s, keyAxis, valueAxis, columnCount);
+    for (size_t k = 1; k < path.size(); ++k) {
+        const QPointF &a = path[k - 1], &b = path[k];
+        if (!drawablePixel(a) || !drawablePixel(b)) continue;
+        if (!s.stairs) {
+            f(a, b);
+            continue;
+        }
+        const QPointF corner(b.x(), a.y());
+        f(a, corner);
+        f(corner, b);
+    }
+}
+
+/// The rectangle in pixels of the bar of point `i` (without its outline,
+/// which takes the pixel right of and below it); none for a point that
+/// cannot be drawn.
+std::optional<QRectF> barPixels(const SeriesData& s, const QCPAxis* keyAxis, const QCPAxis* valueAxis, size_t i);
 
 /// The plottable that draws `data` (ChartDraw.cpp); owned by the plot.
 QCPAbstractPlottable* createSeriesPlottable(QCPAxis* keyAxis, QCPAxis* valueAxis, const SeriesData* data);
@@ -196,6 +220,8 @@ public:
     QMargins baseMargins;
     std::function<void()> resized;
     std::function<void()> shown;
+    /// Runs after every layout, before anything is drawn.
+    std::function<void()> laidOut;
     /// Paints over the drawn plot (the zoom rectangle while it is dragged).
     std::function<void(QPainter&)> paintOver;
     QColor backgroundColor() const { return mBackgroundBrush.color(); }
@@ -232,12 +258,18 @@ struct PlacedMark {
     double cornerRadius = 0.0;
 };
 
+/// The marks placed for drawing, and how many found no room.
+struct MarkPlacement {
+    std::vector<PlacedMark> marks;
+    int leftOut = 0;
+};
+
 /// Draws the marks of every series, above all series, where
-/// Chart::Impl::placeMarks puts them.
+/// Chart::Impl::placeMarks put them at the last layout.
 class MarksLayerable : public QCPLayerable {
 public:
-    MarksLayerable(QCustomPlot* plot, const QString& layer, std::function<std::vector<PlacedMark>()> place)
-        : QCPLayerable(plot, layer), m_place(std::move(place)) {}
+    MarksLayerable(QCustomPlot* plot, const QString& layer, const MarkPlacement* placement)
+        : QCPLayerable(plot, layer), m_placement(placement) {}
 
 protected:
     void applyDefaultAntialiasingHint(QCPPainter*) const override {}
@@ -245,7 +277,7 @@ protected:
     void draw(QCPPainter* painter) override;
 
 private:
-    std::function<std::vector<PlacedMark>()> m_place;
+    const MarkPlacement* m_placement;
 };
 
 } // namespace chart_internal
@@ -270,10 +302,13 @@ struct Chart::Impl {
     QStringList titleLines;
     bool titleVisible = true;
     QCPTextElement* foot = nullptr;
-    /// The line under the plot of a zooming chart with marks: that crowded
-    /// marks are left out and how to zoom in for them.
+    /// The line under the plot of a zooming chart with marks, shown while
+    /// some mark is left out: that crowded marks are left out and how to
+    /// zoom in for them and back out. Its row stays while it is hidden, so
+    /// that the plot keeps its size as the hint comes and goes.
     QCPTextElement* hint = nullptr;
-    bool hintShown = false;
+    bool hintShown = false;                  ///< the hint has its row
+    chart_internal::MarkPlacement placement; ///< the marks as placed at the last layout
     QStringList footLines;
     int bottomAxisPadding = 0; ///< the plot's own, below the bottom axis' labels
     QCPLayoutGrid* middle = nullptr;
@@ -319,17 +354,21 @@ struct Chart::Impl {
     /// True when applyRange would change the plot's axis to these ends.
     static bool drawableRange(double lo, double hi);
     void updateRange(ChartAxisId id);
-    /// The marks to draw, in the order they were placed: of each series with
-    /// visible marks, in series order, the points inside the plot area (a bar
-    /// series' highest bars first, a point series' points in order). Every
-    /// mark lies whole inside the plot area, off its axis lines and ticks,
-    /// and covers no other mark and no data point. A point's mark stands
+    /// The marks to draw, in the order they were placed, of the points and
+    /// bars inside the plot area of each series with visible marks: the
+    /// bars' counts first, the highest bar of any series first, then the
+    /// points' marks in series and point order. Every mark lies whole inside
+    /// the plot area, off its axis lines and ticks, and covers no other mark,
+    /// no data point and no other series' line or bar. A point's mark stands
     /// just above or below it, slid sideways no farther than it still spans
-    /// the point, off other series' lines, and no other point is nearer to
-    /// it than its own; a bar's count stands above the bar and moves off a
-    /// line (up, or sideways) when a short move clears it. A mark that finds
-    /// no such place is left out.
-    std::vector<chart_internal::PlacedMark> placeMarks() const;
+    /// the point, and no other point is nearer to it than its own; a bar's
+    /// count stands above the bar and moves off another series' line or bar
+    /// (up, or sideways) when a short move clears it. A mark that finds no
+    /// such place is left out, and counted.
+    chart_internal::MarkPlacement placeMarks() const;
+    /// Places the marks for the layout just made and shows the zoom hint
+    /// while some mark is left out.
+    void afterLayout();
     /// The active series, in series order.
     std::vector<chart_internal::ShownSeries> shownSeries() const;
     /// What each shown axis draws into the plot area: its line and the

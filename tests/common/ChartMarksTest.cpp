@@ -1,7 +1,8 @@
 // Where the chart layer puts its marks: whole inside the plot area, off the
 // axis lines and their ticks, over no data point but their own and, for a
-// point, right beside it; and the line under a zooming chart's plot that
-// says crowded marks are left out.
+// point, right beside it; a bar's count off other series' bars and lines;
+// and the line under a zooming chart's plot that says, while crowded marks
+// are left out, how to zoom in and back out.
 #include "common/Chart.h"
 #include "support/ChartMarkCheck.h"
 #include "support/ScreenTest.h"
@@ -135,10 +136,61 @@ TEST_F(ChartMarksTest, APointsMarkStandsBesideItAndNearerToItThanToAnyOtherPoint
     EXPECT_EQ(check(), whole) << "the same marks after the zoom";
 }
 
-TEST_F(ChartMarksTest, AZoomingChartWithMarksSaysUnderItsPlotThatCrowdedLabelsAreHidden) {
-    const QString hint = QStringLiteral("Crowded labels are hidden \u2022 Drag down and right to zoom in");
+TEST_F(ChartMarksTest, BinCountsKeepOffAnotherSeriesBarsAndCurves) {
+    // Two speed histograms as the statistical-mechanics screen draws them:
+    // A wide and tall, B narrow on A's left flank, each with its curve
+    // (shaped x²·e^(−x²/a²), scaled to the bars), at two chart sizes.
+    auto shape = [](double x, double a, double peak) {
+        return peak * std::exp(1.0 - x * x / (a * a)) * x * x / (a * a);
+    };
+    struct Histogram {
+        double step, a, peak;
+        int bins;
+    };
+    const Histogram histograms[] = {{250.0, 1600.0, 113000.0, 25}, {50.0, 400.0, 104000.0, 30}};
+    std::vector<ChartSeries*> bars;
+    for (const Histogram& h : histograms) {
+        ChartSeries* b = chart->addSeries(SeriesKind::Bar);
+        for (int i = 0; i < h.bins; ++i)
+            b->addXY((i + 0.5) * h.step, std::round(shape((i + 0.5) * h.step, h.a, h.peak)));
+        b->setMarksVisible(true);
+        bars.push_back(b);
+        ChartSeries* curve = chart->addSeries(SeriesKind::FastLine);
+        for (int k = 0; k <= 500; ++k)
+            curve->addXY(k * 13.0, shape(k * 13.0, h.a, h.peak));
+    }
+    for (const QSize size : {QSize(800, 600), QSize(1200, 900)}) {
+        SCOPED_TRACE(size.width());
+        chart->resize(size);
+        const std::vector<markcheck::MarkFault> found = faults();
+        EXPECT_TRUE(found.empty()) << report(found);
+        // Each histogram's highest count is drawn; some of B's, over A's
+        // bars, are not.
+        const std::vector<ChartMark> marks = chart->drawnMarks();
+        for (const ChartSeries* b : bars) {
+            int highest = 0;
+            for (int i = 1; i < b->count(); ++i)
+                if (b->y(i) > b->y(highest)) highest = i;
+            EXPECT_TRUE(std::any_of(marks.begin(), marks.end(),
+                                    [&](const ChartMark& m) { return m.series == b && m.index == highest; }))
+                << "no count on the highest bar of series " << (b == bars[0] ? "A" : "B");
+        }
+        EXPECT_LT(std::count_if(marks.begin(), marks.end(), [&](const ChartMark& m) { return m.series == bars[1]; }),
+                  bars[1]->count());
+    }
+}
+
+TEST_F(ChartMarksTest, AZoomingChartSaysWhileMarksAreLeftOutHowToZoomInAndBackOut) {
+    const QString hint =
+        QStringLiteral("Crowded labels are hidden \u2022 Drag down-right to zoom in, up-left to zoom out");
+    chart->bottomAxis().setRange(0.0, 100.0);
+    chart->leftAxis().setRange(0.0, 100.0);
+    // 25 points a unit (about 7 px) apart: most of their marks find no room.
     ChartSeries* points = chart->addSeries(SeriesKind::Point);
-    points->addXY(5.0, 5.0);
+    for (int k = 0; k < 25; ++k) {
+        const int row = k / 5;
+        points->addXY(40.0 + k % 5, 40.0 + row, QColor(), QStringLiteral("Ni%1-28").arg(56 + k));
+    }
     chart->bottomAxis().setTitle(QStringLiteral("Mass number of the isotope"));
     // The hint's rectangle, empty while it is not shown.
     auto shown = [&]() -> QRect {
@@ -171,6 +223,22 @@ TEST_F(ChartMarksTest, AZoomingChartWithMarksSaysUnderItsPlotThatCrowdedLabelsAr
         EXPECT_LE(rect.bottom(), plot->height());
         EXPECT_GE(rect.width(), QFontMetrics(plot->font()).horizontalAdvance(hint));
     }
+    // Zoomed into the crowd, every mark has room: the hint goes, and the
+    // plot keeps its height. Zoomed back out, the hint returns.
+    const int plotBottom = chart->plotRect().bottom();
+    auto at = [&](double x, double y) {
+        return QPoint(int(std::lround(chart->bottomAxis().valueToPixel(x))),
+                      int(std::lround(chart->leftAxis().valueToPixel(y))));
+    };
+    markcheck::dragOver(chart.get(), at(39.0, 45.0), at(45.0, 39.0));
+    ASSERT_TRUE(chart->zoomed());
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_EQ(chart->drawnMarks().size(), 25u);
+    EXPECT_EQ(chart->plotRect().bottom(), plotBottom);
+    markcheck::dragZoomOut(chart.get());
+    ASSERT_FALSE(chart->zoomed());
+    EXPECT_FALSE(shown().isEmpty());
+    EXPECT_LT(chart->drawnMarks().size(), 25u);
 }
 
 } // namespace

@@ -5,7 +5,8 @@
 // ancestors show, and not run under a widget painted above it; grid headers
 // and cells must be as wide as their texts, list rows as their items, and
 // a mark a chart draws may overlap no other mark, cover no data point but
-// its own, lie on no axis line and be cut by nothing, also zoomed in.
+// its own and no other series' bar or line, lie on no axis line and be cut
+// by nothing, also zoomed in.
 #include "common/Chart.h"
 #include "nuclear/uQMNuclearPhysicsDatabase.h"
 #include "shell/Unit1.h"
@@ -552,40 +553,6 @@ TEST(TextFitCheck, FindsEachKindOfMisfitAndPassesFittingTexts) {
         expectReported(found, c.widget, c.what);
     EXPECT_TRUE(found[QStringLiteral("grid")].contains(QStringLiteral("cell (column 0, row 1)")))
         << found[QStringLiteral("grid")].toStdString();
-}
-
-/// The mark check on a planted chart scene: one mark of each fault and one
-/// that stands free beside its own point.
-TEST(TextFitCheck, FindsEachKindOfMarkFaultAndPassesAFreeMark) {
-    markcheck::ChartScene scene;
-    scene.plot = QRectF(100, 50, 400, 300);
-    scene.axisLines = {QRectF(100, 50, 6, 300), QRectF(100, 344, 400, 6)}; // left and bottom, ticks inwards
-    for (int i = 0; i < 2; ++i)
-        scene.points.push_back({nullptr, i, QRectF(195.5 + 100 * i, 195.5, 9, 9)});
-    const auto mark = [&](int index, const char* text, const QRectF& frame) {
-        scene.marks.push_back({nullptr, index, QLatin1String(text), frame});
-    };
-    mark(0, "free", QRectF(180, 180, 40, 14)); // just above its own point 0
-    mark(2, "overPoint", QRectF(285, 190, 40, 14));
-    mark(3, "onAxis", QRectF(103, 100, 40, 14));
-    mark(4, "onTicks", QRectF(200, 331, 40, 14));
-    mark(5, "cut", QRectF(470, 80, 30, 14));
-    mark(6, "overlapping", QRectF(250, 60, 40, 14));
-    mark(7, "overlapped", QRectF(270, 65, 40, 14));
-    std::map<QString, QString> found;
-    for (const markcheck::MarkFault& f : markcheck::markFaults(scene))
-        found[f.text] += f.what + QStringLiteral("; ");
-    const struct {
-        const char* text;
-        const char* what; ///< part of the report, empty when the mark is free
-    } cases[] = {{"free", ""},
-                 {"overPoint", "covers point 1"},
-                 {"onAxis", "lies on the axis line"},
-                 {"onTicks", "lies on the axis line"},
-                 {"cut", "cut by the plot area"},
-                 {"overlapping", "overlaps mark 'overlapped'"}};
-    for (const auto& c : cases)
-        expectReported(found, c.text, c.what);
 }
 
 struct Screen {

@@ -7,6 +7,7 @@
 #include "common/TabControl.h"
 #include "shell/Unit1.h"
 #include "statistics/uQMSMQS.h"
+#include "support/ChartMarkCheck.h"
 #include "support/ShownFrameTest.h"
 
 #include <QApplication>
@@ -471,6 +472,45 @@ struct ShellDuringARun {
         ASSERT_TRUE(run->isRunning());
     }
 };
+
+TEST_F(SMQSTest, BinCountsOfBothGasesKeepOffTheOtherGasAndTheCurves) {
+    // Gas B shown beside gas A by clicks on its legend entries: in the
+    // frequency and the probability view, at both window sizes, no count
+    // covers the other gas's bars or a curve, and each gas's highest bar
+    // keeps its count.
+    clickTab(frame->TabControl1, frame->TabItem15);
+    clickTab(static_cast<TTabControl*>(frame->TabItem22->parentWidget()->parentWidget()), frame->TabItem22);
+    Chart* chart = frame->speeds.Chart13;
+    chart->replotNow();
+    const QRect legend = chart->legendRect();
+    QWidget* plot = chart->childAt(legend.center());
+    ASSERT_NE(plot, nullptr);
+    for (const int row : {2, 3}) { // of the four entries: A's bars and curve, B's bars and curve
+        const QPoint at(legend.center().x(), legend.top() + legend.height() * (2 * row + 1) / 8);
+        QTest::mouseClick(plot, Qt::LeftButton, Qt::NoModifier, plot->mapFrom(chart, at));
+    }
+    ASSERT_TRUE(frame->speeds.BarSeries14->active());
+    ASSERT_TRUE(frame->speeds.Series13->active());
+    for (const QSize size : {QSize(1280, 752), QSize(1920, 1032)}) {
+        frame->resize(size);
+        for (TRadioButton* view : {frame->speeds.RadioButton57, frame->speeds.RadioButton59}) {
+            SCOPED_TRACE(view->text().toStdString() + " at " + std::to_string(size.width()));
+            QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(8, view->height() / 2));
+            chart->replotNow();
+            const markcheck::ChartScene scene = markcheck::sceneOf(*chart);
+            for (const markcheck::MarkFault& f : markcheck::markFaults(scene))
+                ADD_FAILURE() << f.what.toStdString();
+            for (const ChartSeries* gas : {frame->speeds.BarSeries8, frame->speeds.BarSeries14}) {
+                int highest = 0;
+                for (int i = 1; i < gas->count(); ++i)
+                    if (gas->y(i) > gas->y(highest)) highest = i;
+                EXPECT_TRUE(std::any_of(scene.marks.begin(), scene.marks.end(), [&](const ChartMark& m) {
+                    return m.series == gas && m.index == highest;
+                })) << gas->title().toStdString();
+            }
+        }
+    }
+}
 
 } // namespace
 

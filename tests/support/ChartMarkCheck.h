@@ -1,14 +1,16 @@
 #pragma once
 // What a chart's marks must never do, judged from what the chart layer says
-// it draws: overlap one another, cover a data point other than their own,
-// lie on an axis line or its ticks, or be cut by the plot area's edge. And a
-// zoom made as the user makes it, a left-drag towards the lower right.
+// it draws: overlap one another, cover a data point other than their own or
+// another series' bar or line, lie on an axis line or its ticks, or be cut
+// by the plot area's edge. And a zoom made as the user makes it, a left-drag
+// towards the lower right.
 #include "common/Chart.h"
 
 #include <QApplication>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace markcheck {
@@ -19,10 +21,13 @@ struct ChartScene {
     std::vector<ChartMark> marks;
     std::vector<ChartPoint> points;
     std::vector<QRectF> axisLines;
+    std::vector<ChartPoint> bars; ///< each bar's rectangle
+    std::vector<ChartSegment> lines;
 };
 
 inline ChartScene sceneOf(const Chart& chart) {
-    return {QRectF(chart.plotRect()), chart.drawnMarks(), chart.drawnPoints(), chart.axisLines()};
+    return {QRectF(chart.plotRect()), chart.drawnMarks(), chart.drawnPoints(),
+            chart.axisLines(),        chart.drawnBars(),  chart.drawnLines()};
 }
 
 struct MarkFault {
@@ -45,6 +50,46 @@ inline QString rectText(const QRectF& r) {
     return QStringLiteral("(%1,%2) %3×%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+/// True when the segment runs through the inside of `r` (Liang-Barsky).
+inline bool crosses(const QLineF& segment, const QRectF& r) {
+    const QPointF d = segment.p2() - segment.p1();
+    double from = 0.0, to = 1.0;
+    const double p[] = {-d.x(), d.x(), -d.y(), d.y()};
+    const double q[] = {segment.p1().x() - r.left(), r.right() - segment.p1().x(), segment.p1().y() - r.top(),
+                        r.bottom() - segment.p1().y()};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0.0) {
+            if (q[k] <= 0.0) return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0.0)
+            from = std::max(from, t);
+        else
+            to = std::min(to, t);
+    }
+    return from < to;
+}
+
+inline QString seriesTitle(const ChartSeries* s) { return s ? s->title() : QString(); }
+
+/// The faults of the mark `m` (drawn over `drawn`) against other series'
+/// bars and lines.
+inline void otherSeriesFaults(const ChartScene& scene, const ChartMark& m, const QRectF& drawn,
+                              const std::function<void(const QString&)>& add) {
+    for (const ChartPoint& bar : scene.bars)
+        if (bar.series != m.series && overlap(drawn, bar.rect))
+            add(QStringLiteral("at %1 covers bar %2 of %3 at %4")
+                    .arg(rectText(drawn))
+                    .arg(bar.index)
+                    .arg(seriesTitle(bar.series), rectText(bar.rect)));
+    for (const ChartSegment& segment : scene.lines)
+        if (segment.series != m.series && crosses(segment.line, drawn)) {
+            add(QStringLiteral("at %1 lies on the line of %2").arg(rectText(drawn), seriesTitle(segment.series)));
+            return; // once per mark
+        }
+}
+
 /// Every fault of the marks in `scene`.
 inline std::vector<MarkFault> markFaults(const ChartScene& scene) {
     std::vector<MarkFault> faults;
@@ -64,6 +109,7 @@ inline std::vector<MarkFault> markFaults(const ChartScene& scene) {
                         .arg(rectText(drawn))
                         .arg(p.index)
                         .arg(p.series ? p.series->title() : QString(), rectText(p.rect)));
+        otherSeriesFaults(scene, m, drawn, add);
         for (std::size_t j = i + 1; j < scene.marks.size(); ++j)
             if (overlap(m.frame, scene.marks[j].frame)) add(QStringLiteral("overlaps ") + where(scene.marks[j]));
     }
