@@ -1,0 +1,55 @@
+#pragma once
+// Whether every text a window shows shows whole: each text fits its widget in
+// width and height, lies inside what its ancestors show and runs under no
+// widget painted above it; grid headers and cells are as wide as their texts,
+// list rows as their items, and a chart's marks overlap no other mark, cover
+// no data point but their own and no other series' bar or line, lie on no
+// axis line and are cut by nothing, also zoomed in.
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <vector>
+
+class Chart;
+class QAbstractButton;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QTabBar;
+class QTableView;
+class QWidget;
+
+namespace textfit {
+
+struct Misfit {
+    QString widget; ///< objectName, or class and text
+    QString text;
+    QString what; ///< what is wrong, with the sizes
+};
+
+/// Collects the texts of a window that do not show whole.
+class Walker {
+public:
+    std::vector<Misfit> misfits;
+    int checked = 0; ///< texts and marks looked at
+
+    /// Every shown text below `window`.
+    void walk(QWidget* window);
+
+private:
+    void text(const QWidget* w, const QString& text, QSize size, const QRect& room, Qt::Alignment align);
+    void label(const QLabel* l);
+    void lineEdit(const QLineEdit* e);
+    void button(const QAbstractButton* b);
+    void groupBox(const QGroupBox* g);
+    void comboBox(const QComboBox* c);
+    void tabBar(const QTabBar* bar);
+    void grid(const QTableView* t);
+    void list(const QListView* l);
+    void marks(Chart* chart);
+    void chartMarks(const Chart* chart, const QString& state);
+};
+
+} // namespace textfit
