@@ -63,6 +63,11 @@ void BackgroundRun::cancel() {
     finish();
 }
 
+void BackgroundRun::finishNow() {
+    // The end the worker queued finds no worker any more and is dropped.
+    if (isRunning()) finish();
+}
+
 void BackgroundRun::finish() {
     m_worker.join();
     m_ticker.stop();

@@ -68,6 +68,11 @@ public:
     /// then runs at once, its `show` never.
     void cancel();
 
+    /// Waits for the running run, if any, and shows its result now: a
+    /// set-up lets one run go on a worker beside the rest of its work and
+    /// still shows it before the screen first appears.
+    void finishNow();
+
     /// The running (or last) run's progress.
     const parallel::Progress& progress() const { return *m_progress; }
 

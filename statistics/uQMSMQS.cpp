@@ -240,9 +240,12 @@ void TFrameSMQS::TabItem21Click() {
 // ---------------------------------------------------------------- set-up and layout
 
 void TFrameSMQS::InitializeFrame() {
-    // The set-up's runs go at once: the screen shows their histograms when
-    // it first appears.
-    const BackgroundRun::SetUp atmosphereAtOnce(m_atmosphereRun), gasesAtOnce(m_gasRun);
+    // The screen shows the set-up's histograms when it first appears. The
+    // gases' chains run at once on the screen's thread while the
+    // atmosphere's chain runs beside them on a worker (each chain is
+    // sequential, so side by side they take the time of the longest); its
+    // result is waited for at the end.
+    const BackgroundRun::SetUp gasesAtOnce(m_gasRun);
     restoreDefaultConstant();
     Gravity = 9.8;
     setUpBoltzmannFactor();
@@ -265,6 +268,7 @@ void TFrameSMQS::InitializeFrame() {
     // Fermi-Dirac and Bose-Einstein.
     TabItem1Click();
     TabControl2->select(TabItem17);
+    m_atmosphereRun.finishNow();
 }
 
 void TFrameSMQS::setUpBoltzmannFactor() {

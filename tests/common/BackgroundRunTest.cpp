@@ -155,6 +155,21 @@ TEST(BackgroundRunPolicy, ANewRunReplacesTheRunningOneWhoseResultIsNeverShown) {
     EXPECT_EQ(run.shown(), 1);
 }
 
+TEST(BackgroundRunPolicy, ARunFinishedNowIsShownAtOnceAndOnlyOnce) {
+    BackgroundRun run(nullptr, 0);
+    Record r;
+    run.start(1, r.steps("beside", counted(20)));
+    EXPECT_TRUE(run.isRunning());
+    run.finishNow();
+    EXPECT_FALSE(run.isRunning());
+    EXPECT_EQ(run.progress().done.load(), 20);
+    EXPECT_EQ(r.events, (std::vector<std::string>{"beside busy", "beside idle", "beside shown"}));
+    run.finishNow();   // nothing running: nothing happens
+    QTest::qWait(150); // the end the worker queued is not shown again
+    EXPECT_EQ(r.events, (std::vector<std::string>{"beside busy", "beside idle", "beside shown"}));
+    EXPECT_EQ(run.shown(), 1);
+}
+
 TEST(BackgroundRunPolicy, ACancelledRunShowsNothingAndAnAtOnceRunReplacesToo) {
     BackgroundRun run(nullptr, 10);
     Record r;
