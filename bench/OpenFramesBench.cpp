@@ -116,10 +116,12 @@ void memoryPerCycle(benchmark::State& state, const char* component) {
 
 // Back from a screen at each of 21 visits, once the hydrogen screen has
 // shown its 3-D view (from then on every scene's nodes meet a started 3-D
-// engine). Back includes the deferred deletes. Visits 5 and 20 are each the
-// median of the visit and its two neighbours, so one slow visit on a shared
-// machine does not decide the ratio; `worst_ms` is the slowest visit, whose
-// goal is 10 ms.
+// engine). Each visit lets the screen settle as a user looking at it would
+// (its first paint and set-up events are not part of Back); Back is then
+// timed from the click until the menu is drawn and the frame freed. Visits
+// 5 and 20 are each the median of the visit and its two neighbours, so one
+// slow visit on a shared machine does not decide the ratio; `worst_ms` is
+// the slowest visit, whose goal is 10 ms.
 void backByVisit(benchmark::State& state, const char* component) {
     TForm1& form = mainWindow();
     const QByteArray click = QByteArray(component) + "Click";
@@ -131,7 +133,7 @@ void backByVisit(benchmark::State& state, const char* component) {
         std::vector<double> ms;
         for (int visit = 1; visit <= kVisits; ++visit) {
             QMetaObject::invokeMethod(&form, click.constData(), Qt::DirectConnection);
-            QApplication::processEvents();
+            runEventsFor(300);
             QElapsedTimer t;
             t.start();
             back(form);
