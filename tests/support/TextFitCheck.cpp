@@ -181,26 +181,19 @@ void Walker::text(const QWidget* w, const QString& text, QSize size, const QRect
                 .arg(sizeText(size), sizeText(room.size()), sizeText(w->size()),
                      QLatin1String(w->metaObject()->className())));
     const QRect drawn = inWindow(w, placed(room, size, align) & w->rect());
-    if (const QWidget* p = cuttingAncestor(w, drawn)) {
-        const QRect shown = geometryInWindow(p);
-        add(QStringLiteral("text at (%1,%2) %3 px cut by %4 at (%5,%6) %7 px")
+    // "text at (x,y) w×h px cut by / under <widget> at (x,y) w×h px"
+    const auto addAgainst = [&](const char* how, const QWidget* other) {
+        const QRect at = geometryInWindow(other);
+        add(QStringLiteral("text at (%1,%2) %3 px %4 %5 at (%6,%7) %8 px")
                 .arg(drawn.x())
                 .arg(drawn.y())
-                .arg(sizeText(drawn.size()), describe(p))
-                .arg(shown.x())
-                .arg(shown.y())
-                .arg(sizeText(shown.size())));
-    }
-    if (const QWidget* s = coveringWidget(w, drawn)) {
-        const QRect over = geometryInWindow(s);
-        add(QStringLiteral("text at (%1,%2) %3 px under %4 at (%5,%6) %7 px")
-                .arg(drawn.x())
-                .arg(drawn.y())
-                .arg(sizeText(drawn.size()), describe(s))
-                .arg(over.x())
-                .arg(over.y())
-                .arg(sizeText(over.size())));
-    }
+                .arg(sizeText(drawn.size()), QLatin1String(how), describe(other))
+                .arg(at.x())
+                .arg(at.y())
+                .arg(sizeText(at.size())));
+    };
+    if (const QWidget* p = cuttingAncestor(w, drawn)) addAgainst("cut by", p);
+    if (const QWidget* s = coveringWidget(w, drawn)) addAgainst("under", s);
 }
 
 void Walker::label(const QLabel* l) {
