@@ -101,7 +101,7 @@ TEST(BackgroundRun, AnOwnerThatGoesStopsItsRunWithoutCallingBack) {
     {
         BackgroundRun run;
         run.start(1, r.steps("gone", untilStopped));
-        QTest::qWait(20);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return run.progress().done.load() > 0; }, 5000)); // it is going
         timer.start();
     }
     EXPECT_LT(timer.elapsed(), 1000); // milliseconds when idle; a bound against hangs
@@ -145,7 +145,7 @@ TEST(BackgroundRunPolicy, ANewRunReplacesTheRunningOneWhoseResultIsNeverShown) {
     BackgroundRun run(nullptr, 0);
     Record r;
     run.start(1, r.steps("first", untilStopped));
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run.progress().done.load() > 0; }, 5000)); // the first run is going
     run.start(1, r.steps("second", counted(5)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !run.isRunning(); }, 20000)); // a bound against hangs
     QTest::qWait(150); // nothing stale of the first run arrives later
