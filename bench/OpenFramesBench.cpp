@@ -1,10 +1,14 @@
 // Opening every simulation from the menu until its screen is filled and
 // drawn, then going back: one benchmark per menu entry that has a frame.
+#include "common/SimulationFrame.h"
+#include "common/Viewport3D.h"
 #include "nuclear/uQMNuclearPhysicsDatabase.h"
 #include "shell/Unit1.h"
+#include "tests/support/PaintCounter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -35,7 +39,38 @@ TForm1& mainWindow() {
 void back(TForm1& form) {
     QMetaObject::invokeMethod(&form, "SpeedButton2Click", Qt::DirectConnection);
     QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The frame is freed in steps after the menu is drawn.
+    while (SimulationFrame::disposalsPending())
+        QApplication::processEvents();
+}
+
+/// One Back as the user meets it: from the click until the menu, its logo's
+/// frame included, is drawn; then until the frame left is wholly freed,
+/// with the longest single pass of the event loop meanwhile, the longest
+/// the screen is unable to answer a click.
+struct BackTimes {
+    double menuMs = 0, freedMs = 0, longestBlockMs = 0;
+};
+
+BackTimes timedBack(TForm1& form) {
+    PaintCounter menuPaints;
+    form.Rectangle1->installEventFilter(&menuPaints);
+    const quint64 logoFrames = form.Viewport3D1->frameCount();
+    QPointer<SimulationFrame> frame = form.CurrentFrame();
+    BackTimes times;
+    QElapsedTimer t;
+    t.start();
+    QMetaObject::invokeMethod(&form, "SpeedButton2Click", Qt::DirectConnection);
+    while (menuPaints.count == 0 || form.Viewport3D1->frameCount() == logoFrames)
+        QApplication::processEvents();
+    times.menuMs = static_cast<double>(t.nsecsElapsed()) / 1e6;
+    while (frame) {
+        const qint64 passStart = t.nsecsElapsed();
+        QApplication::processEvents();
+        times.longestBlockMs = std::max(times.longestBlockMs, static_cast<double>(t.nsecsElapsed() - passStart) / 1e6);
+    }
+    times.freedMs = static_cast<double>(t.nsecsElapsed()) / 1e6;
+    return times;
 }
 
 // The click (the frame built, computed and laid out) and the first paint
@@ -117,11 +152,14 @@ void memoryPerCycle(benchmark::State& state, const char* component) {
 // Back from a screen at each of 21 visits, once the hydrogen screen has
 // shown its 3-D view (from then on every scene's nodes meet a started 3-D
 // engine). Each visit lets the screen settle as a user looking at it would
-// (its first paint and set-up events are not part of Back); Back is then
-// timed from the click until the menu is drawn and the frame freed. Visits
-// 5 and 20 are each the median of the visit and its two neighbours, so one
-// slow visit on a shared machine does not decide the ratio; `worst_ms` is
-// the slowest visit, whose goal is 10 ms.
+// (its first paint and set-up events are not part of Back). Back is timed
+// from the click until the menu is drawn (`visit5_ms`, `visit20_ms`: each
+// the median of the visit and its two neighbours, so one slow visit on a
+// shared machine does not decide the ratio; `worst_ms` the slowest visit:
+// the goal is 10 ms), then until the frame is freed (`freed_ms`, the
+// slowest), with the longest pass of the event loop meanwhile
+// (`longest_block_ms`: the goal is within about 5 ms, so that a click is
+// still answered within a frame).
 void backByVisit(benchmark::State& state, const char* component) {
     TForm1& form = mainWindow();
     const QByteArray click = QByteArray(component) + "Click";
@@ -131,13 +169,14 @@ void backByVisit(benchmark::State& state, const char* component) {
     constexpr int kVisits = 21;
     for (auto _ : state) {
         std::vector<double> ms;
+        double freedMs = 0, longestBlockMs = 0;
         for (int visit = 1; visit <= kVisits; ++visit) {
             QMetaObject::invokeMethod(&form, click.constData(), Qt::DirectConnection);
             runEventsFor(300);
-            QElapsedTimer t;
-            t.start();
-            back(form);
-            ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+            const BackTimes times = timedBack(form);
+            ms.push_back(times.menuMs);
+            freedMs = std::max(freedMs, times.freedMs);
+            longestBlockMs = std::max(longestBlockMs, times.longestBlockMs);
         }
         auto medianAround = [&](int visit) {
             std::vector<double> three(ms.begin() + visit - 2, ms.begin() + visit + 1);
@@ -148,6 +187,8 @@ void backByVisit(benchmark::State& state, const char* component) {
         state.counters["visit20_ms"] = medianAround(20);
         state.counters["visit20_over_visit5"] = medianAround(20) / medianAround(5);
         state.counters["worst_ms"] = *std::max_element(ms.begin(), ms.end());
+        state.counters["freed_ms"] = freedMs;
+        state.counters["longest_block_ms"] = longestBlockMs;
     }
 }
 

@@ -1,11 +1,14 @@
 #include "common/SimulationFrame.h"
 
+#include "common/BackgroundRun.h"
+#include "common/FrameDisposal.h"
 #include "common/Links.h"
 #include "common/Widgets.h"
 
 #include <QLabel>
 #include <QResizeEvent>
 #include <QStyle>
+#include <QTimer>
 
 namespace {
 QPointer<QWidget> g_mainForm;
@@ -42,6 +45,23 @@ SimulationFrame::~SimulationFrame() {
 void SimulationFrame::SpeedButton1Click() { Links::open(m_explanationPath); }
 
 void SimulationFrame::dispose() { delete this; }
+
+void SimulationFrame::disposeInSteps() {
+    hide();
+    // Wherever the shell shows the information button, it goes with the frame.
+    if (SpeedButton1) SpeedButton1->hide();
+    // Nothing of the frame runs any more: no result of a run reaches it, no
+    // animation steps on.
+    for (BackgroundRun* run : findChildren<BackgroundRun*>())
+        run->cancel();
+    for (QTimer* timer : findChildren<QTimer*>())
+        timer->stop();
+    FrameDisposal::start(this);
+}
+
+void SimulationFrame::finishDisposals() { FrameDisposal::finishAll(); }
+
+bool SimulationFrame::disposalsPending() { return FrameDisposal::pending(); }
 
 void SimulationFrame::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

@@ -36,6 +36,16 @@ public:
 
     /// Frees the frame (its run, if any, stops with it).
     void dispose();
+    /// Takes the frame off the screen and stops it at once (its runs and
+    /// timers), and frees it once the screen has been drawn, in steps short
+    /// enough that a click between them is answered within a frame
+    /// (FrameDisposal). So a frame's destructor touches no object of its 3-D
+    /// scenes, and its runs are its children (found and stopped).
+    void disposeInSteps();
+    /// Frees at once every frame still waiting to be freed in steps.
+    static void finishDisposals();
+    /// Whether a frame waits to be freed in steps.
+    static bool disposalsPending();
 
 public slots:
     /// Opens the frame's explanation document.

@@ -4,7 +4,9 @@
 
 #include "common/Scene3DPrivate.h"
 
+#include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QShowEvent>
 #include <QSurfaceFormat>
 #include <QVBoxLayout>
@@ -165,6 +167,19 @@ Viewport3D::~Viewport3D() {
     // every node that goes later is looked up among the removals waiting.
     m_engine->takeInQueuedNodes();
     SceneEngine::release(m_engine);
+}
+
+bool Viewport3D::freeScenePart(qint64 budgetNs) {
+    QElapsedTimer spent;
+    spent.start();
+    // Listed parents first, so taken from the back each object goes alone,
+    // the objects under it gone before it.
+    const QList<Object3D*> found = m_scene->findChildren<Object3D*>();
+    QList<QPointer<Object3D>> objects(found.begin(), found.end());
+    while (!objects.isEmpty() && spent.nsecsElapsed() < budgetNs)
+        delete objects.takeLast().data();
+    m_engine->takeInQueuedNodes();
+    return !m_scene->findChildren<Object3D*>().isEmpty();
 }
 
 void Viewport3D::ensureWindow() {

@@ -80,6 +80,12 @@ public:
     /// removal of a scene when its viewport goes: between screens, none wait.
     static bool sceneChangesQueued();
 
+    /// For a viewport about to go: frees objects of its scene, those deepest
+    /// down first, for about `budgetNs` nanoseconds, and lets the engine take
+    /// their removal in. Returns whether objects are left. The objects freed
+    /// are gone: nothing may touch them afterwards.
+    bool freeScenePart(qint64 budgetNs);
+
     /// Hands the scene's changes to the renderer now, once the frame before
     /// has been drawn (the viewport draws by itself; benchmarks use this to
     /// pace frames). Does nothing while the viewport does not show.

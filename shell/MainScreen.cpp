@@ -57,6 +57,9 @@ constexpr double kBorder = 3.0;         // white stroke width
 constexpr double kRadius = 9.0;         // corner radius
 constexpr double kShadowDistance = 3.0; // towards the lower right (45°)
 constexpr int kShadowRoom = 6;          // kept free for the shadow
+// From the panel's edge to where its fill is plain: past the border and the
+// rounded corners.
+constexpr int kInsideMargin = static_cast<int>(kBorder + kRadius) + 2;
 constexpr double kElevationDegrees = 20.0;
 constexpr double kElevation = kElevationDegrees * std::numbers::pi / 180.0;
 constexpr double kCameraDistance = 21.0;
@@ -90,6 +93,9 @@ QImage glowImage() {
 
 RoundedPanel::RoundedPanel(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents); // not hit-testable
+    // The panel paints every pixel it covers, the window's background around
+    // its rounded corners included, so the window leaves that area to it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 QColor RoundedPanel::fillOver(const QColor& background) const {
@@ -102,21 +108,35 @@ QColor RoundedPanel::fillOver(const QColor& background) const {
 void RoundedPanel::paintEvent(QPaintEvent* event) {
     // Antialiased full-size paths cost several milliseconds a paint; the
     // panel looks the same until its size, the screen's pixel ratio or the
-    // colour behind it changes, so it is drawn once per such change.
+    // colour behind it changes, so it is drawn once per such change, over
+    // the window's background as the window would have painted it: a paint
+    // then copies pixels, blending none.
     const qreal ratio = devicePixelRatioF();
     const QColor background = palette().color(QPalette::Window);
     if (m_cache.isNull() || m_cache.deviceIndependentSize().toSize() != size() || m_cache.devicePixelRatio() != ratio ||
         m_cacheBackground != background) {
-        m_cache = QPixmap((QSizeF(size()) * ratio).toSize());
+        const QSize pixels = (QSizeF(size()) * ratio).toSize();
+        QPixmap panel(pixels);
+        panel.setDevicePixelRatio(ratio);
+        panel.fill(Qt::transparent);
+        {
+            QPainter p(&panel);
+            drawPanel(p, background);
+        }
+        m_cache = QPixmap(pixels);
         m_cache.setDevicePixelRatio(ratio);
-        m_cache.fill(Qt::transparent);
+        m_cache.fill(background);
+        QPainter(&m_cache).drawPixmap(0, 0, panel);
         m_cacheBackground = background;
-        QPainter p(&m_cache);
-        drawPanel(p, background);
     }
+    // Inside its border the panel is one colour, filled rather than copied:
+    // half the memory traffic of copying the whole window's pixels.
     QPainter p(this);
-    const QRect dirty = event->rect();
-    p.drawPixmap(dirty, m_cache, QRectF(QPointF(dirty.topLeft()) * ratio, QSizeF(dirty.size()) * ratio));
+    const QRect inside =
+        rect().adjusted(kInsideMargin, kInsideMargin, -kShadowRoom - kInsideMargin, -kShadowRoom - kInsideMargin);
+    p.fillRect(event->rect() & inside, fillOver(background));
+    for (const QRect& r : event->region() - inside)
+        p.drawPixmap(r, m_cache, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
 }
 
 void RoundedPanel::drawPanel(QPainter& p, const QColor& background) const {

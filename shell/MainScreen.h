@@ -43,7 +43,7 @@ private:
     void drawPanel(QPainter& p, const QColor& background) const;
 
     QColor m_fill{0x06, 0x5B, 0x79, 0xDC};
-    QPixmap m_cache; ///< the panel as drawn at its current size
+    QPixmap m_cache; ///< the panel as drawn at its current size, over the background
     QColor m_cacheBackground;
 };
 

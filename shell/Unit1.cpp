@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 const std::vector<TForm1::MenuEntry>& TForm1::menuEntries() {
     static const std::vector<MenuEntry> entries = {
@@ -94,6 +95,7 @@ TForm1::~TForm1() {
     // buttons still exists: the one on screen, and any that was closed while
     // one of its handlers was busy and still waits to be freed.
     m_currentFrame = nullptr;
+    SimulationFrame::finishDisposals();
     for (SimulationFrame* frame : findChildren<SimulationFrame*>())
         delete frame;
 }
@@ -125,6 +127,7 @@ void TForm1::buildMainScreen() {
     auto* rectangle = new mainscreen::RoundedPanel(Panel1);
     Rectangle1 = rectangle;
     Rectangle1->setObjectName(QStringLiteral("Rectangle1"));
+    Rectangle1->installEventFilter(this);
     auto* fill = new QVBoxLayout(Panel1);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(Rectangle1);
@@ -239,6 +242,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
         m_currentFrame = nullptr;
         frame->dispose();
     }
+    SimulationFrame::finishDisposals();
     QWidget::closeEvent(event);
 }
 
@@ -248,12 +252,15 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     FormResize();
 }
 
-void TForm1::paintEvent(QPaintEvent* event) {
-    QWidget::paintEvent(event);
-    if (m_painted) return;
-    m_painted = true;
-    QMetaObject::invokeMethod(
-        this, [this] { Viewport3D1->setStartDeferred(false); }, Qt::QueuedConnection);
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // The main screen's panel paints the whole client area (the window
+    // itself paints nothing there): its first paint is the window's.
+    if (watched == Rectangle1 && event->type() == QEvent::Paint && !m_painted) {
+        m_painted = true;
+        QMetaObject::invokeMethod(
+            this, [this] { Viewport3D1->setStartDeferred(false); }, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::layoutPanels() {
@@ -297,6 +304,8 @@ void TForm1::openEntry(const char* component) {
         if (qstrcmp(e.component, component) == 0) entry = &e;
     // Entries whose simulation is not available open nothing.
     if (!entry || !entry->title || !entry->create) return;
+    // A frame left a moment ago goes first: its 3-D engine is free again.
+    SimulationFrame::finishDisposals();
 
     Label1->setText(QString::fromUtf8(entry->title));
     SpeedButton2->setEnabled(true);
@@ -345,16 +354,16 @@ void TForm1::ListBoxItem9Click() { openEntry("ListBoxItem9"); }
 void TForm1::ListBoxItem6Click() { openEntry("ListBoxItem6"); }
 
 void TForm1::SpeedButton2Click() {
-    if (SimulationFrame* frame = m_currentFrame) {
-        m_currentFrame = nullptr;
-        frame->dispose();
-    }
+    SimulationFrame* frame = std::exchange(m_currentFrame, nullptr);
     Label1->setText(QStringLiteral("Veltrano - Home"));
     SpeedButton1->show();
     SpeedButton1->setEnabled(true);
     SpeedButton2->setEnabled(false);
     Panel1->show();
     Panel3->hide();
+    // The menu is drawn first; freeing the frame (several milliseconds, ten
+    // and more for a 3-D screen) follows in short steps.
+    if (frame) frame->disposeInSteps();
 }
 
 void TForm1::SpeedButton1Click() {

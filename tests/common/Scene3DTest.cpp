@@ -508,8 +508,7 @@ TEST_F(Scene3DTest, BackFromAnyScreenLeavesNothingQueuedInTheEngines) {
     };
     auto back = [&] {
         form.SpeedButton2Click();
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(framesFreed());
     };
     open("ListBoxItem29"); // the hydrogen atom: its view shows and draws
     Viewport3D* view = form.CurrentFrame()->findChild<Viewport3D*>();

@@ -409,7 +409,8 @@ TEST_F(HydrogenAtomTest, DuringALongCloudTheScreenAnswersAndBackFreesIt) {
     QElapsedTimer timer;
     timer.start();
     QTest::mouseClick(form.SpeedButton2, Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(hosted && hosted->isRunning()); // the worker stops at once
+    EXPECT_TRUE(framesFreed());
     EXPECT_LT(timer.elapsed(), 1000); // the worker stops within milliseconds
     EXPECT_EQ(form.CurrentFrame(), nullptr);
     EXPECT_FALSE(hosted);

@@ -92,6 +92,9 @@ TEST_F(ShellTest, OpeningAndClosingASimulation) {
     QPointer<QWidget> info(frame->SpeedButton1);
     form.SpeedButton2->click();
     expectHome(form, "Veltrano - Home");
+    ASSERT_TRUE(info);
+    EXPECT_TRUE(info->isHidden()); // off the tool bar at once
+    EXPECT_TRUE(framesFreed());
     EXPECT_FALSE(alive);
     EXPECT_FALSE(info); // freed with its frame
 }
@@ -118,7 +121,8 @@ TEST_F(ShellTest, OpensAndClosesManyTimes) {
         invoke(&form, "SpeedButton2Click");
         ASSERT_EQ(form.CurrentFrame(), nullptr);
     }
-    EXPECT_EQ(form.Panel3->findChildren<SimulationFrame*>().size(), 0);
+    EXPECT_TRUE(framesFreed());
+    EXPECT_EQ(form.Panel3->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 0);
     EXPECT_TRUE(messages->messages.isEmpty());
 }
 
@@ -177,6 +181,7 @@ TEST_F(ShellTest, ClosingTheWindowFreesFramesBeforeTheToolBar) {
     ASSERT_TRUE(left);
     QPointer<QToolButton> leftInfo = left->SpeedButton1.data();
     invoke(form.get(), "SpeedButton2Click");
+    EXPECT_TRUE(framesFreed());
     EXPECT_FALSE(left);
     EXPECT_FALSE(leftInfo);
 

@@ -548,7 +548,8 @@ TEST(BasicDistributionsShellTest, BackAndClosingTheWindowDuringARunFreeTheFrame)
             form->SpeedButton2->click();
         else
             form.reset();
-        QApplication::processEvents();
+        EXPECT_FALSE(run && run->isRunning()); // stopped at once
+        EXPECT_TRUE(framesFreed());
         EXPECT_FALSE(frame);
         EXPECT_FALSE(run);
         EXPECT_TRUE(recorder.messages.isEmpty());

@@ -521,7 +521,7 @@ TEST_F(SMQSTest, BackDuringASubTabRunFreesTheFrame) {
     timer.start();
     // A real click; the focus plays no part, so the window need not be active.
     QTest::mouseClick(shell.form->SpeedButton2, Qt::LeftButton);
-    QApplication::processEvents();
+    EXPECT_TRUE(framesFreed());
     EXPECT_LT(timer.elapsed(), 1000);
     EXPECT_FALSE(shell.frame);
     EXPECT_FALSE(shell.run);

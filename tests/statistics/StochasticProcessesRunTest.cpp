@@ -204,7 +204,7 @@ TEST_F(StochasticProcessesTest, BackAndQuittingDuringTheLargestEnsembleFreeTheFr
             form.close();
         else
             click(form.SpeedButton2);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(framesFreed()) << quit;
         EXPECT_FALSE(alive) << quit;
         EXPECT_EQ(form.CurrentFrame(), nullptr) << quit;
         EXPECT_GE(freedMs, 0) << quit;

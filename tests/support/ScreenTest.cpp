@@ -1,6 +1,7 @@
 #include "support/ScreenTest.h"
 
 #include "common/Links.h"
+#include "common/SimulationFrame.h"
 
 #include "common/Chart.h"
 
@@ -34,6 +35,10 @@ void ScreenTest::TearDown() {
     Links::setSink({});
     delete messages;
     messages = nullptr;
+}
+
+bool framesFreed() {
+    return QTest::qWaitFor([] { return !SimulationFrame::disposalsPending(); }, 5000);
 }
 
 void ScreenTest::replaceText(QLineEdit* edit, const QString& text) {

@@ -32,6 +32,10 @@ private:
     std::map<QString, Counted> m_charts;
 };
 
+/// Back frees the frame it leaves in steps once the menu is drawn: waits
+/// until every such frame is gone (false if they are not, after seconds).
+bool framesFreed();
+
 class ScreenTest : public ::testing::Test {
 protected:
     void SetUp() override;
