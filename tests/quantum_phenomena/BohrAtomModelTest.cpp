@@ -516,6 +516,8 @@ TEST(BohrAtomModelMenuTest, MenuEntryOpensItAndBackFreesItWhileRunning) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return frame->animation().stepCount() > 0; }, 1000)); // running
     QPointer<QWidget> alive(frame);
     form.SpeedButton2->click();
+    EXPECT_FALSE(frame->Timer1->isActive()); // the animation stops at once
+    EXPECT_TRUE(framesFreed());
     EXPECT_FALSE(alive);
     QTest::qWait(5); // no timer of the freed frame fires
     EXPECT_TRUE(recorder.messages.isEmpty());
