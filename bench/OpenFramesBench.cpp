@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPointer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -56,7 +55,6 @@ BackTimes timedBack(TForm1& form) {
     PaintCounter menuPaints;
     form.Rectangle1->installEventFilter(&menuPaints);
     const quint64 logoFrames = form.Viewport3D1->frameCount();
-    QPointer<SimulationFrame> frame = form.CurrentFrame();
     BackTimes times;
     QElapsedTimer t;
     t.start();
@@ -64,7 +62,7 @@ BackTimes timedBack(TForm1& form) {
     while (menuPaints.count == 0 || form.Viewport3D1->frameCount() == logoFrames)
         QApplication::processEvents();
     times.menuMs = static_cast<double>(t.nsecsElapsed()) / 1e6;
-    while (frame) {
+    while (SimulationFrame::disposalsPending()) {
         const qint64 passStart = t.nsecsElapsed();
         QApplication::processEvents();
         times.longestBlockMs = std::max(times.longestBlockMs, static_cast<double>(t.nsecsElapsed() - passStart) / 1e6);

@@ -14,9 +14,10 @@
 
 namespace {
 
-/// What a step may spend freeing: the engine's taking in of a scene part's
-/// removal, or one widget bigger than the rest, comes on top.
-constexpr qint64 kStepBudgetNs = 2'000'000;
+/// What a step may spend freeing; a step of its own, in which a 3-D engine
+/// takes in the removal of a scene's part, takes 2-4 ms here, and one widget
+/// bigger than the rest may overrun it.
+constexpr qint64 kStepBudgetNs = 1'000'000;
 
 std::vector<FrameDisposal*>& running() {
     static std::vector<FrameDisposal*> disposals;

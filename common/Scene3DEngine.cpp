@@ -222,8 +222,8 @@ void SceneEngine::adopt(Qt3DCore::QEntity* scene) {
     m_window->noteNodesMade();
 }
 
-void SceneEngine::takeInQueuedNodes() {
-    if (!m_window || !m_window->hasQueuedNodes()) return;
+bool SceneEngine::takeInQueuedNodes() {
+    if (!m_window || !m_window->hasQueuedNodes()) return false;
     // A step that draws nothing: the picture is of a view that goes, and
     // drawing it took most of the step (10 of the 12 ms of the hydrogen
     // cloud's Back; up to 20 ms when its first picture was still to be
@@ -231,6 +231,7 @@ void SceneEngine::takeInQueuedNodes() {
     m_surface->setEnabled(false);
     m_window->processFrame();
     m_surface->setEnabled(true);
+    return true;
 }
 
 void SceneEngine::attach(QWidget* host) {

@@ -133,8 +133,8 @@ public:
     bool holds(const Qt3DCore::QEntity* scene) const { return scene && scene->parentNode() == m_root; }
     /// Steps once now, drawing nothing, when nodes came into or left the
     /// scene since the last step, so that none wait in Qt 3D's queues for
-    /// the next viewport.
-    void takeInQueuedNodes();
+    /// the next viewport. Returns whether it stepped.
+    bool takeInQueuedNodes();
     /// Whether any engine made has nodes waiting in its queues.
     static bool anyQueuedNodes();
     /// Takes the window out of its viewport.

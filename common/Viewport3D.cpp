@@ -170,16 +170,19 @@ Viewport3D::~Viewport3D() {
 }
 
 bool Viewport3D::freeScenePart(qint64 budgetNs) {
-    QElapsedTimer spent;
-    spent.start();
+    // The engine takes in the removal of the part freed before in a call of
+    // its own: its step costs as much again.
+    if (m_engine->takeInQueuedNodes()) return true;
     // Listed parents first, so taken from the back each object goes alone,
     // the objects under it gone before it.
     const QList<Object3D*> found = m_scene->findChildren<Object3D*>();
+    if (found.isEmpty()) return false;
     QList<QPointer<Object3D>> objects(found.begin(), found.end());
+    QElapsedTimer spent;
+    spent.start();
     while (!objects.isEmpty() && spent.nsecsElapsed() < budgetNs)
         delete objects.takeLast().data();
-    m_engine->takeInQueuedNodes();
-    return !m_scene->findChildren<Object3D*>().isEmpty();
+    return true;
 }
 
 void Viewport3D::ensureWindow() {

@@ -80,10 +80,11 @@ public:
     /// removal of a scene when its viewport goes: between screens, none wait.
     static bool sceneChangesQueued();
 
-    /// For a viewport about to go: frees objects of its scene, those deepest
-    /// down first, for about `budgetNs` nanoseconds, and lets the engine take
-    /// their removal in. Returns whether objects are left. The objects freed
-    /// are gone: nothing may touch them afterwards.
+    /// For a viewport about to go, one part of freeing its scene: lets the
+    /// engine take in the removal of the objects freed by the call before,
+    /// if any, or else frees objects of the scene, those deepest down first,
+    /// for about `budgetNs` nanoseconds. Returns false once nothing is left
+    /// to do. The objects freed are gone: nothing may touch them afterwards.
     bool freeScenePart(qint64 budgetNs);
 
     /// Hands the scene's changes to the renderer now, once the frame before
