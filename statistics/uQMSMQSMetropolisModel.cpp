@@ -10,7 +10,6 @@
 #include "common/VectorState.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -231,16 +230,11 @@ struct SpeedWalk : Walk<Velocity> {
     double largest = 0;
 };
 
-/// A step's prepared draws: the three velocity offsets and the acceptance
-/// limit, as the chain takes them.
+/// A step's draws as the chain takes them: the three velocity offsets and
+/// the acceptance limit.
 struct StepDraws {
     double dx, dy, dz, limit;
 };
-
-StepDraws stepDraws(const std::uint64_t* words) {
-    return {std::bit_cast<double>(words[0]), std::bit_cast<double>(words[1]), std::bit_cast<double>(words[2]),
-            std::bit_cast<double>(words[3])};
-}
 
 Velocity propose(const Velocity& from, const StepDraws& d) {
     const double px = from.vx + d.dx;
@@ -289,12 +283,15 @@ std::pair<bool, bool> twoSteps(Velocity& c, double& top, const StepDraws& first,
     return {firstAccepted, secondAccepted};
 }
 
+/// Steps of a gas chain's batch: small enough that a batch's draws are
+/// still in the caches when the next stage takes them.
+constexpr std::size_t kGasBatch = 1 << 12;
+
 /// Batches of a gas chain under way at once: enough to keep the drawing and
 /// the chain busy while the logarithms of a few batches are worked out.
 constexpr int kGasSlots = 6;
 
-/// The four draws of a step, raw, and then as the chain uses them: the three
-/// velocity offsets and the acceptance limit.
+/// Draws a gas chain takes per step.
 constexpr std::size_t kDrawsPerStep = 4;
 
 /// A gas chain as a production line, batch by batch: one stage takes the
@@ -307,18 +304,20 @@ constexpr std::size_t kDrawsPerStep = 4;
 SpeedWalk walkSpeeds(const GasInput& in, rng::Stream& stream, const parallel::RunControl& run) {
     const auto steps = static_cast<std::size_t>(std::max(in.iterations, 0));
     SpeedWalk walk(steps);
-    const auto batches = static_cast<int>((steps + kBatch - 1) / kBatch);
+    const auto batches = static_cast<int>((steps + kGasBatch - 1) / kGasBatch);
     walk.starts.resize(static_cast<std::size_t>(batches));
     // exp(−ΔE/kT) ≥ u₄ with ΔE = m/2·(v'² − v²) is v'² − v² ≤ (2kT/m)·(−ln u₄):
     // the logarithm depends on the draw alone, where the exponential of ΔE
     // had to wait for the state. u₄ = 0 gives +∞ and accepts, as exp(…) ≥ 0 did.
     const double spread = 2 * in.kT / in.mass;
     const double s = finiteOrZero(in.step);
-    const std::size_t slotSize = std::min(steps, kBatch) * kDrawsPerStep;
-    std::vector<std::uint64_t> slots(slotSize * kGasSlots);
+    // Each slot holds a batch's raw draws and then the same draws as the chain takes them.
+    const std::size_t slotSize = std::min(steps, kGasBatch);
+    std::vector<std::uint64_t> raw(slotSize * kDrawsPerStep * kGasSlots);
+    std::vector<StepDraws> prepared(slotSize * kGasSlots);
     auto batchSteps = [&](int batch) {
-        const std::size_t begin = static_cast<std::size_t>(batch) * kBatch;
-        return std::pair{begin, std::min(steps, begin + kBatch)};
+        const std::size_t begin = static_cast<std::size_t>(batch) * kGasBatch;
+        return std::pair{begin, std::min(steps, begin + kGasBatch)};
     };
     Velocity state = startVelocity(in);
     // The largest squared speed: its root is the largest speed, as the root
@@ -328,30 +327,30 @@ SpeedWalk walkSpeeds(const GasInput& in, rng::Stream& stream, const parallel::Ru
     auto draw = [&](int batch, int slot) {
         walk.starts[static_cast<std::size_t>(batch)].stream = stream;
         const auto [begin, end] = batchSteps(batch);
-        std::uint64_t* raw = slots.data() + static_cast<std::size_t>(slot) * slotSize;
+        std::uint64_t* words = raw.data() + static_cast<std::size_t>(slot) * slotSize * kDrawsPerStep;
         // A local copy, kept in registers: the stream's state and the words
         // written are both 64-bit integers, so stores to one could be loads of the other.
         rng::Stream draws = stream;
         for (std::size_t i = 0; i < (end - begin) * kDrawsPerStep; ++i)
-            raw[i] = draws.next();
+            words[i] = draws.next();
         stream = draws;
     };
     auto prepare = [&](int batch, int slot) {
         const auto [begin, end] = batchSteps(batch);
-        std::uint64_t* words = slots.data() + static_cast<std::size_t>(slot) * slotSize;
+        const std::uint64_t* words = raw.data() + static_cast<std::size_t>(slot) * slotSize * kDrawsPerStep;
+        StepDraws* ready = prepared.data() + static_cast<std::size_t>(slot) * slotSize;
+        auto offset = [s](std::uint64_t word) { return s * (2.0 * rng::Stream::uniformOf(word) - 1.0); };
         for (std::size_t i = 0; i < end - begin; ++i) {
-            std::uint64_t* step = words + i * kDrawsPerStep;
-            for (std::size_t k = 0; k < 3; ++k)
-                step[k] = std::bit_cast<std::uint64_t>(s * (2.0 * rng::Stream::uniformOf(step[k]) - 1.0));
-            step[3] = std::bit_cast<std::uint64_t>(spread * -std::log(rng::Stream::uniformOf(step[3])));
+            const std::uint64_t* w = words + i * kDrawsPerStep;
+            ready[i] = {offset(w[0]), offset(w[1]), offset(w[2]), spread * -std::log(rng::Stream::uniformOf(w[3]))};
         }
     };
     auto walkBatch = [&](int batch, int slot) {
         cpu::clearUpperVectorState();
         walk.starts[static_cast<std::size_t>(batch)].state = state;
         const auto [begin, end] = batchSteps(batch);
-        const std::uint64_t* words = slots.data() + static_cast<std::size_t>(slot) * slotSize;
-        auto draws = [&](std::size_t i) { return stepDraws(words + (i - begin) * kDrawsPerStep); };
+        const StepDraws* ready = prepared.data() + static_cast<std::size_t>(slot) * slotSize;
+        auto draws = [&](std::size_t i) -> const StepDraws& { return ready[i - begin]; };
         // The chain's state in locals, kept in registers; steps go in pairs,
         // and an odd last step alone.
         Velocity c = state;
@@ -381,8 +380,8 @@ SpeedWalk walkSpeeds(const GasInput& in, rng::Stream& stream, const parallel::Ru
 /// Replays one batch of a gas chain, as for the atmosphere; the acceptance
 /// test's logarithm is not needed the second time.
 template <typename Use> void replaySpeeds(const GasInput& in, const SpeedWalk& walk, int batch, Use&& use) {
-    const std::size_t begin = static_cast<std::size_t>(batch) * kBatch;
-    const std::size_t end = std::min(static_cast<std::size_t>(std::max(in.iterations, 0)), begin + kBatch);
+    const std::size_t begin = static_cast<std::size_t>(batch) * kGasBatch;
+    const std::size_t end = std::min(static_cast<std::size_t>(std::max(in.iterations, 0)), begin + kGasBatch);
     const double s = finiteOrZero(in.step);
     Velocity c = walk.starts[static_cast<std::size_t>(batch)].state;
     double speed = std::sqrt(c.squared);
