@@ -348,7 +348,10 @@ SpeedWalk walkSpeeds(const GasInput& in, rng::Stream& stream, const parallel::Ru
     auto walkBatch = [&](int batch, int slot) {
         cpu::clearUpperVectorState();
         walk.starts[static_cast<std::size_t>(batch)].state = state;
-        const auto [begin, end] = batchSteps(batch);
+        // Plain names: a lambda below captures `begin`, which some compilers
+        // refuse for a structured binding.
+        const auto range = batchSteps(batch);
+        const std::size_t begin = range.first, end = range.second;
         const StepDraws* ready = prepared.data() + static_cast<std::size_t>(slot) * slotSize;
         auto draws = [&](std::size_t i) -> const StepDraws& { return ready[i - begin]; };
         // The chain's state in locals, kept in registers; steps go in pairs,
