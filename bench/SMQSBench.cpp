@@ -5,6 +5,7 @@
 // frame and the set-up's chains, each against the same work with the
 // parallel loops held to one core; the resident memory the largest runs
 // leave; a real sub-tab click to the last paint its run causes.
+#include "common/BackgroundRun.h"
 #include "common/Controls.h"
 #include "common/Random.h"
 #include "common/TabControl.h"
@@ -185,10 +186,18 @@ static void BM_SMQSSubTabClickToLastPaint(benchmark::State& state) {
     std::vector<double> ms;
     bool toSpeeds = true;
     for (auto _ : state) {
-        const QString before = frame->speeds.Edit191->text();
+        // Until the click's run has shown its result (its read-outs may by
+        // chance read as before).
+        auto shown = [&] {
+            int n = 0;
+            for (const BackgroundRun* run : frame->findChildren<BackgroundRun*>())
+                n += run->shown();
+            return n;
+        };
+        const int before = shown();
         const qint64 start = clock.nsecsElapsed();
         clickTab(frame->TabControl3, toSpeeds ? frame->TabItem22 : frame->TabItem19);
-        runEventsUntil([&] { return frame->speeds.Edit191->text() != before; });
+        runEventsUntil([&] { return shown() > before; });
         // The paints the run's end queued, then nothing more for a while.
         runEventsFor(60);
         ms.push_back(static_cast<double>(paints.lastPaintNs() - start) / 1e6);

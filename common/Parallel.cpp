@@ -7,6 +7,7 @@
 #include <vector>
 #else
 #include <tbb/parallel_for.h>
+#include <tbb/parallel_pipeline.h>
 #include <tbb/task_arena.h>
 #include <thread>
 #endif
@@ -50,6 +51,48 @@ void forChunks(const RunControl& run, int chunks, const std::function<void(int c
     }
     for (int c = 0; c < chunks; ++c)
         unlessCancelled(c);
+}
+
+void inStages(const RunControl& run, int items, int slots, const Stage& first, const Stage& middle, const Stage& last) {
+    if (items <= 0 || slots <= 0) return;
+    if (run.sequential) {
+        for (int item = 0; item < items && !run.cancelled(); ++item)
+            for (const Stage* stage : {&first, &middle, &last})
+                (*stage)(item, item % slots);
+        return;
+    }
+#ifdef VELTRANO_PLAIN_THREADS
+    // Rounds of `slots` items, their middles side by side: the sanitizer sees
+    // the stages' hand-overs between threads without oneTBB's own ones.
+    for (int begin = 0; begin < items && !run.cancelled(); begin += slots) {
+        const int count = std::min(slots, items - begin);
+        for (int item = begin; item < begin + count; ++item)
+            first(item, item % slots);
+        forChunks(count, [&](int i) { middle(begin + i, (begin + i) % slots); });
+        for (int item = begin; item < begin + count; ++item)
+            last(item, item % slots);
+    }
+#else
+    // An item leaves the line only after the last stage, and items leave it
+    // in order: item i begins once item i - slots has left, so its slot is free.
+    int next = 0;
+    tbb::parallel_pipeline(
+        static_cast<std::size_t>(slots),
+        tbb::make_filter<void, int>(tbb::filter_mode::serial_in_order, [&](tbb::flow_control& control) {
+            if (next == items || run.cancelled()) {
+                control.stop();
+                return 0;
+            }
+            const int item = next++;
+            first(item, item % slots);
+            return item;
+        }) & tbb::make_filter<int, int>(tbb::filter_mode::parallel, [&](int item) {
+            middle(item, item % slots);
+            return item;
+        }) & tbb::make_filter<int, void>(tbb::filter_mode::serial_in_order, [&](int item) {
+            last(item, item % slots);
+        }));
+#endif
 }
 
 int Progress::perMille() const {

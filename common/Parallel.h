@@ -52,6 +52,20 @@ void forChunks(int chunks, const std::function<void(int chunk)>& body);
 /// was cancelled is skipped.
 void forChunks(const RunControl& run, int chunks, const std::function<void(int chunk)>& body);
 
+/// A stage of inStages: called with an item and the slot it holds.
+using Stage = std::function<void(int item, int slot)>;
+
+/// Runs `items` items through three stages, as a production line: `first`
+/// takes the items one at a time in their order, `middle` takes several at
+/// once on any core, `last` takes them one at a time in their order again.
+/// So a sequential loop whose independent work (`middle`) is moved out of it
+/// goes at the speed of its slowest sequential part. At most `slots` items
+/// are under way at once and item i holds slot i % slots through all three
+/// stages, so each slot can own a buffer the stages hand the item on in. As
+/// `run` asks: sequential runs each item through all three on the calling
+/// thread; an item that would begin after the run was cancelled is not begun.
+void inStages(const RunControl& run, int items, int slots, const Stage& first, const Stage& middle, const Stage& last);
+
 /// Runs `fn`, whose parallel loops then use one core fewer than the
 /// machine has (at least one), so that the screen's thread keeps a core of
 /// its own and answers at once during a long run. The chunks stay the same,

@@ -32,7 +32,11 @@ public:
     }
 
     /// Uniform draw in [0, 1), 53 random bits.
-    double uniform() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
+    double uniform() { return uniformOf(next()); }
+
+    /// The uniform draw that `bits`, a value of next(), stands for: a loop
+    /// may take a run of raw values first and turn them into draws later.
+    static double uniformOf(std::uint64_t bits) { return static_cast<double>(bits >> 11) * 0x1.0p-53; }
 
     /// Uniform integer in [0, n) for n > 0; 0 for n <= 0.
     std::int64_t below(std::int64_t n) {

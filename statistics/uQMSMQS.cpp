@@ -12,8 +12,8 @@
 #include "statistics/uQMSMQSPrivate.h"
 #include "statistics/uQMSMQSState.h"
 
+#include <QEvent>
 #include <QProgressBar>
-#include <QVBoxLayout>
 #include <cmath>
 #include <memory>
 
@@ -25,6 +25,27 @@ using ui::colors::darkBlue;
 using ui::colors::darkOliveGreen;
 
 namespace {
+
+/// Keeps a widget the size of its parent. A layout would do that too, but
+/// it would also pass every change of the widget's size hint on up: a
+/// sub-tab click would then make the main tab control lay itself out again
+/// and repaint the whole screen a second time.
+class FillParent : public QObject {
+public:
+    explicit FillParent(QWidget* child) : QObject(child), m_child(child) {
+        child->parentWidget()->installEventFilter(this);
+        child->setGeometry(child->parentWidget()->rect());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) m_child->setGeometry(static_cast<QWidget*>(watched)->rect());
+        return false;
+    }
+
+private:
+    QWidget* m_child;
+};
 
 const QString kExplanation =
     QStringLiteral("/wp-content/uploads/2026/07/QMStatistical-Mechanics-and-Quantum-Statistics.pdf");
@@ -85,11 +106,8 @@ void TFrameSMQS::buildTabs() {
     TabControl2->setCaptionColor(TabItem21, crimson);
     TabControl1->select(TabItem15);
     // The sub-tab controls fill their main tab's page.
-    for (auto [page, inner] : {std::pair{TabItem15, TabControl3}, std::pair{TabItem1, TabControl2}}) {
-        auto* fill = new QVBoxLayout(page);
-        fill->setContentsMargins(0, 0, 0, 0);
-        fill->addWidget(inner);
-    }
+    for (auto [page, inner] : {std::pair{TabItem15, TabControl3}, std::pair{TabItem1, TabControl2}})
+        new FillParent(inner);
 
     const std::pair<QWidget*, void (TFrameSMQS::*)()> clicks[] = {
         {TabItem15, &TFrameSMQS::TabItem15Click}, {TabItem1, &TFrameSMQS::TabItem1Click},
@@ -435,6 +453,4 @@ void TFrameSMQS::FrameResized() {
     ToolBar4->setGeometry(0, toolBarY, width(), ToolBar4->height());
     SpeedButton9->setGeometry(width() - 236, 0, 236, ToolBar4->height());
     TabControl1->setGeometry(0, 0, width(), toolBarY);
-    for (TTabControl* inner : {TabControl3, TabControl2})
-        inner->setGeometry(inner->parentWidget()->rect());
 }

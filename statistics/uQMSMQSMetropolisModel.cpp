@@ -51,9 +51,11 @@ public:
             const std::size_t last = std::min(end, word + 64);
             for (std::size_t i = word; i < last; ++i)
                 bits |= std::uint64_t{bit(i)} << (i - word);
-            m_words[word / 64] = bits;
+            setWord(word, bits);
         }
     }
+    /// Records the 64 steps from `first`, a multiple of 64, bit i for step first + i.
+    void setWord(std::size_t first, std::uint64_t bits) { m_words[first / 64] = bits; }
     bool operator[](std::size_t i) const { return (m_words[i / 64] >> (i % 64)) & 1U; }
 
 private:
@@ -206,9 +208,9 @@ AtmosphereRun sampleAtmosphere(const AtmosphereInput& in, rng::Stream& stream, c
 
 namespace {
 
-/// A gas chain's velocity and speed.
+/// A gas chain's velocity and its square.
 struct Velocity {
-    double vx, vy, vz, squared, speed;
+    double vx, vy, vz, squared;
 };
 
 /// The start of a gas chain. Non-finite components are taken as 0, and so
@@ -219,8 +221,7 @@ Velocity startVelocity(const GasInput& in) {
     double vy = finiteOrZero(in.vy);
     double vz = finiteOrZero(in.vz);
     if (!std::isfinite(vx * vx + vy * vy + vz * vz)) vx = vy = vz = 0;
-    const double squared = vx * vx + vy * vy + vz * vz;
-    return {vx, vy, vz, squared, std::sqrt(squared)};
+    return {vx, vy, vz, vx * vx + vy * vy + vz * vz};
 }
 
 /// The first pass of a gas chain, with its largest speed.
@@ -229,57 +230,164 @@ struct SpeedWalk : Walk<Velocity> {
     double largest = 0;
 };
 
+/// A step's draws as the chain takes them: the three velocity offsets and
+/// the acceptance limit.
+struct StepDraws {
+    double dx, dy, dz, limit;
+};
+
+Velocity propose(const Velocity& from, const StepDraws& d) {
+    const double px = from.vx + d.dx;
+    const double py = from.vy + d.dy;
+    const double pz = from.vz + d.dz;
+    return {px, py, pz, px * px + py * py + pz * pz};
+}
+
+bool accepts(const Velocity& proposal, const Velocity& from, const StepDraws& d) {
+    return proposal.squared - from.squared <= d.limit;
+}
+
+/// Chosen without a branch: the choice is close to a coin toss, and a
+/// mispredicted jump costs more than the selects.
+Velocity select(bool which, const Velocity& yes, const Velocity& no) {
+    return {which ? yes.vx : no.vx, which ? yes.vy : no.vy, which ? yes.vz : no.vz, which ? yes.squared : no.squared};
+}
+
+/// One step of a gas chain from `c`, which it advances, raising `top` to
+/// the squared speed it leaves if that is larger; returns whether it was accepted.
+bool oneStep(Velocity& c, double& top, const StepDraws& d) {
+    const Velocity p = propose(c, d);
+    const bool accepted = accepts(p, c, d);
+    c = select(accepted, p, c);
+    top = std::max(top, c.squared);
+    return accepted;
+}
+
+/// Two steps of a gas chain from `c`, which they advance, raising `top` to
+/// the largest squared speed they pass; returns whether each was accepted.
+/// The second step is tried from both states the first may leave (its
+/// proposal and `c`) while the first is decided, so the chain waits for one
+/// decision every two steps; each try does the same arithmetic on the same
+/// numbers as the single step it stands for.
+std::pair<bool, bool> twoSteps(Velocity& c, double& top, const StepDraws& first, const StepDraws& second) {
+    const Velocity p = propose(c, first);
+    const bool firstAccepted = accepts(p, c, first);
+    const Velocity afterAccepted = propose(p, second);
+    const Velocity afterRejected = propose(c, second);
+    const bool ifAccepted = accepts(afterAccepted, p, second);
+    const bool ifRejected = accepts(afterRejected, c, second);
+    const Velocity middle = select(firstAccepted, p, c);
+    const bool secondAccepted = firstAccepted ? ifAccepted : ifRejected;
+    c = select(secondAccepted, select(firstAccepted, afterAccepted, afterRejected), middle);
+    top = std::max({top, middle.squared, c.squared});
+    return {firstAccepted, secondAccepted};
+}
+
+/// Steps of a gas chain's batch: small enough that a batch's draws are
+/// still in the caches when the next stage takes them.
+constexpr std::size_t kGasBatch = 1 << 12;
+
+/// Batches of a gas chain under way at once: enough to keep the drawing and
+/// the chain busy while the logarithms of a few batches are worked out.
+constexpr int kGasSlots = 6;
+
+/// Draws a gas chain takes per step.
+constexpr std::size_t kDrawsPerStep = 4;
+
+/// A gas chain as a production line, batch by batch: one stage takes the
+/// step's four raw draws from the stream (in its order, the only part of
+/// the generator's work that cannot be shared), the next turns them into
+/// offsets and acceptance limits on any core (the logarithm is most of a
+/// step's cost and depends on the draw alone), and the chain takes them in
+/// order. The chain alone stays on one core: each step starts from the one
+/// before.
 SpeedWalk walkSpeeds(const GasInput& in, rng::Stream& stream, const parallel::RunControl& run) {
-    cpu::clearUpperVectorState();
     const auto steps = static_cast<std::size_t>(std::max(in.iterations, 0));
     SpeedWalk walk(steps);
+    const auto batches = static_cast<int>((steps + kGasBatch - 1) / kGasBatch);
+    walk.starts.resize(static_cast<std::size_t>(batches));
     // exp(−ΔE/kT) ≥ u₄ with ΔE = m/2·(v'² − v²) is v'² − v² ≤ (2kT/m)·(−ln u₄):
-    // the logarithm depends on the draw alone, so it is worked out while the
-    // chain waits for its previous step, where the exponential of ΔE had to
-    // wait for the state. u₄ = 0 gives +∞ and accepts, as exp(…) ≥ 0 did.
+    // the logarithm depends on the draw alone, where the exponential of ΔE
+    // had to wait for the state. u₄ = 0 gives +∞ and accepts, as exp(…) ≥ 0 did.
     const double spread = 2 * in.kT / in.mass;
     const double s = finiteOrZero(in.step);
+    // Each slot holds a batch's raw draws and then the same draws as the chain takes them.
+    const std::size_t slotSize = std::min(steps, kGasBatch);
+    std::vector<std::uint64_t> raw(slotSize * kDrawsPerStep * kGasSlots);
+    std::vector<StepDraws> prepared(slotSize * kGasSlots);
+    auto batchSteps = [&](int batch) {
+        const std::size_t begin = static_cast<std::size_t>(batch) * kGasBatch;
+        return std::pair{begin, std::min(steps, begin + kGasBatch)};
+    };
     Velocity state = startVelocity(in);
-    double largest = 0;
-    walk.complete = inBatches(steps, run, [&](std::size_t begin, std::size_t end) {
-        walk.starts.push_back({state, stream});
-        // The chain's state in locals, as in the atmosphere.
-        Velocity c = state;
-        double top = largest;
+    // The largest squared speed: its root is the largest speed, as the root
+    // only grows with its argument, and the chain needs no root at all.
+    double topSquared = 0;
+    int walked = 0;
+    auto draw = [&](int batch, int slot) {
+        walk.starts[static_cast<std::size_t>(batch)].stream = stream;
+        const auto [begin, end] = batchSteps(batch);
+        std::uint64_t* words = raw.data() + static_cast<std::size_t>(slot) * slotSize * kDrawsPerStep;
+        // A local copy, kept in registers: the stream's state and the words
+        // written are both 64-bit integers, so stores to one could be loads of the other.
         rng::Stream draws = stream;
-        walk.accepted.record(begin, end, [&](std::size_t) {
-            const double px = c.vx + s * (2.0 * draws.uniform() - 1.0);
-            const double py = c.vy + s * (2.0 * draws.uniform() - 1.0);
-            const double pz = c.vz + s * (2.0 * draws.uniform() - 1.0);
-            const double limit = spread * -std::log(draws.uniform());
-            const double proposed = px * px + py * py + pz * pz;
-            // The state is chosen without a branch: the choice is close to a
-            // coin toss, and a mispredicted jump costs more than the selects.
-            const bool accept = proposed - c.squared <= limit;
-            const double proposedSpeed = std::sqrt(proposed);
-            c.vx = accept ? px : c.vx;
-            c.vy = accept ? py : c.vy;
-            c.vz = accept ? pz : c.vz;
-            c.squared = accept ? proposed : c.squared;
-            c.speed = accept ? proposedSpeed : c.speed;
-            if (c.speed > top) top = c.speed;
-            return accept;
-        });
+        for (std::size_t i = 0; i < (end - begin) * kDrawsPerStep; ++i)
+            words[i] = draws.next();
         stream = draws;
+    };
+    auto prepare = [&](int batch, int slot) {
+        const auto [begin, end] = batchSteps(batch);
+        const std::uint64_t* words = raw.data() + static_cast<std::size_t>(slot) * slotSize * kDrawsPerStep;
+        StepDraws* ready = prepared.data() + static_cast<std::size_t>(slot) * slotSize;
+        auto offset = [s](std::uint64_t word) { return s * (2.0 * rng::Stream::uniformOf(word) - 1.0); };
+        for (std::size_t i = 0; i < end - begin; ++i) {
+            const std::uint64_t* w = words + i * kDrawsPerStep;
+            ready[i] = {offset(w[0]), offset(w[1]), offset(w[2]), spread * -std::log(rng::Stream::uniformOf(w[3]))};
+        }
+    };
+    auto walkBatch = [&](int batch, int slot) {
+        cpu::clearUpperVectorState();
+        walk.starts[static_cast<std::size_t>(batch)].state = state;
+        // Plain names: a lambda below captures `begin`, which some compilers
+        // refuse for a structured binding.
+        const auto range = batchSteps(batch);
+        const std::size_t begin = range.first, end = range.second;
+        const StepDraws* ready = prepared.data() + static_cast<std::size_t>(slot) * slotSize;
+        auto draws = [&](std::size_t i) -> const StepDraws& { return ready[i - begin]; };
+        // The chain's state in locals, kept in registers; steps go in pairs,
+        // and an odd last step alone.
+        Velocity c = state;
+        double top = topSquared;
+        for (std::size_t word = begin; word < end; word += 64) {
+            const std::size_t last = std::min(end, word + 64);
+            std::uint64_t bits = 0;
+            std::size_t i = word;
+            for (; i + 1 < last; i += 2) {
+                const auto [first, second] = twoSteps(c, top, draws(i), draws(i + 1));
+                bits |= (std::uint64_t{first} | std::uint64_t{second} << 1) << (i - word);
+            }
+            if (i < last) bits |= std::uint64_t{oneStep(c, top, draws(i))} << (i - word);
+            walk.accepted.setWord(word, bits);
+        }
         state = c;
-        largest = top;
-    });
-    walk.largest = largest;
+        topSquared = top;
+        ++walked;
+        run.advance(static_cast<std::int64_t>(end - begin));
+    };
+    parallel::inStages(run, batches, kGasSlots, draw, prepare, walkBatch);
+    walk.complete = walked == batches;
+    walk.largest = std::sqrt(topSquared);
     return walk;
 }
 
 /// Replays one batch of a gas chain, as for the atmosphere; the acceptance
 /// test's logarithm is not needed the second time.
 template <typename Use> void replaySpeeds(const GasInput& in, const SpeedWalk& walk, int batch, Use&& use) {
-    const std::size_t begin = static_cast<std::size_t>(batch) * kBatch;
-    const std::size_t end = std::min(static_cast<std::size_t>(std::max(in.iterations, 0)), begin + kBatch);
+    const std::size_t begin = static_cast<std::size_t>(batch) * kGasBatch;
+    const std::size_t end = std::min(static_cast<std::size_t>(std::max(in.iterations, 0)), begin + kGasBatch);
     const double s = finiteOrZero(in.step);
     Velocity c = walk.starts[static_cast<std::size_t>(batch)].state;
+    double speed = std::sqrt(c.squared);
     rng::Stream draws = walk.starts[static_cast<std::size_t>(batch)].stream;
     for (std::size_t i = begin; i < end; ++i) {
         const double px = c.vx + s * (2.0 * draws.uniform() - 1.0);
@@ -291,8 +399,8 @@ template <typename Use> void replaySpeeds(const GasInput& in, const SpeedWalk& w
         c.vx = accept ? px : c.vx;
         c.vy = accept ? py : c.vy;
         c.vz = accept ? pz : c.vz;
-        c.speed = accept ? proposedSpeed : c.speed;
-        use(c.speed);
+        speed = accept ? proposedSpeed : speed;
+        use(speed);
     }
 }
 

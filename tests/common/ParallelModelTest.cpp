@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <numeric>
 #include <thread>
 #include <vector>
@@ -91,6 +93,77 @@ TEST(ParallelChunks, ChunksThatWouldBeginAfterACancelAreSkipped) {
         begun = 0;
         parallel::forChunks(parallel::RunControl{1, &progress, sequential}, 50, [&](int) { ++begun; });
         EXPECT_EQ(begun.load(), 0) << "sequential " << sequential;
+    }
+}
+
+TEST(ParallelStages, ItemsGoThroughTheStagesInOrderEachInItsOwnSlot) {
+    // A running sum as a production line: `first` writes an item's numbers
+    // into its slot, `middle` squares them (slowly, so that several items are
+    // under way), `last` adds them up in order. A slot taken back too early,
+    // or a serial stage out of order, changes the sum's trace.
+    constexpr int kItems = 200, kSlots = 3, kPerItem = 64;
+    std::vector<long long> expected;
+    long long total = 0;
+    for (int item = 0; item < kItems; ++item) {
+        for (int k = 0; k < kPerItem; ++k)
+            total += static_cast<long long>(item * kPerItem + k) * (item * kPerItem + k);
+        expected.push_back(total);
+    }
+    for (const bool sequential : {false, true}) {
+        std::vector<std::vector<long long>> slots(kSlots, std::vector<long long>(kPerItem));
+        std::vector<int> held(kSlots, -1);
+        std::vector<long long> trace;
+        std::atomic<int> underWay{0}, mostUnderWay{0};
+        int firstNext = 0;
+        bool inOrder = true;
+        long long sum = 0;
+        parallel::inStages(
+            parallel::RunControl{1, nullptr, sequential}, kItems, kSlots,
+            [&](int item, int slot) {
+                inOrder = inOrder && item == firstNext++;
+                EXPECT_EQ(held[static_cast<std::size_t>(slot)], -1) << "slot " << slot << " still held";
+                held[static_cast<std::size_t>(slot)] = item;
+                for (int k = 0; k < kPerItem; ++k)
+                    slots[static_cast<std::size_t>(slot)][static_cast<std::size_t>(k)] = item * kPerItem + k;
+                mostUnderWay = std::max(mostUnderWay.load(), ++underWay);
+            },
+            [&](int, int slot) {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                for (long long& v : slots[static_cast<std::size_t>(slot)])
+                    v *= v;
+            },
+            [&](int item, int slot) {
+                EXPECT_EQ(held[static_cast<std::size_t>(slot)], item);
+                for (long long v : slots[static_cast<std::size_t>(slot)])
+                    sum += v;
+                trace.push_back(sum);
+                held[static_cast<std::size_t>(slot)] = -1;
+                --underWay;
+            });
+        EXPECT_TRUE(inOrder);
+        EXPECT_EQ(trace, expected) << "sequential " << sequential;
+        EXPECT_LE(mostUnderWay.load(), kSlots);
+        if (!sequential) {
+            EXPECT_GT(mostUnderWay.load(), 1) << "the middles never overlapped";
+        }
+    }
+}
+
+TEST(ParallelStages, ItemsThatWouldBeginAfterACancelAreNotBegun) {
+    for (const bool sequential : {true, false}) {
+        parallel::Progress progress;
+        std::atomic<int> begun{0}, ended{0};
+        auto none = [](int, int) {};
+        parallel::inStages(
+            parallel::RunControl{1, &progress, sequential}, 1000, 4,
+            [&](int item, int) {
+                ++begun;
+                if (item == 3) progress.cancel = true;
+            },
+            none, [&](int, int) { ++ended; });
+        // Every item begun is finished; none begins after the cancel.
+        EXPECT_EQ(begun.load(), 4) << "sequential " << sequential;
+        EXPECT_EQ(ended.load(), 4) << "sequential " << sequential;
     }
 }
 

@@ -173,6 +173,66 @@ TEST(SMQSModel, GasSamplerReachesTheMaxwellDistribution) {
     EXPECT_NEAR(std::sqrt(v2 / 1e6), 1911.91, 0.015 * 1911.91);
 }
 
+namespace {
+
+/// A gas chain written as one plain loop, one step after another: three
+/// uniform offsets of at most `step` per component, accepted when
+/// v'² − v² ≤ (2kT/m)·(−ln u₄). The program splits the chain's work among
+/// cores; the speeds it bins must still be these, in this order.
+std::vector<double> plainGasChain(const GasInput& in, rng::Stream& stream) {
+    auto finite = [](double v) { return std::isfinite(v) ? v : 0.0; };
+    double vx = finite(in.vx), vy = finite(in.vy), vz = finite(in.vz);
+    if (!std::isfinite(vx * vx + vy * vy + vz * vz)) vx = vy = vz = 0;
+    double squared = vx * vx + vy * vy + vz * vz, speed = std::sqrt(squared);
+    const double s = finite(in.step), spread = 2 * in.kT / in.mass;
+    std::vector<double> speeds;
+    for (int i = 0; i < in.iterations; ++i) {
+        const double px = vx + s * (2.0 * stream.uniform() - 1.0);
+        const double py = vy + s * (2.0 * stream.uniform() - 1.0);
+        const double pz = vz + s * (2.0 * stream.uniform() - 1.0);
+        const double limit = spread * -std::log(stream.uniform());
+        const double proposed = px * px + py * py + pz * pz;
+        if (proposed - squared <= limit) {
+            vx = px, vy = py, vz = pz, squared = proposed, speed = std::sqrt(proposed);
+        }
+        speeds.push_back(speed);
+    }
+    return speeds;
+}
+
+} // namespace
+
+TEST(SMQSModel, GasChainGivesThePlainChainsSpeedsInOrder) {
+    // Chains over several batches of work, the last one short, and the edges:
+    // a start of its own, no step, a start whose square overflows, one step.
+    const double kT = kBoltzmannDefault * 293;
+    const GasInput cases[] = {
+        {3.32e-27, kT, 781, 0, 0, 0, 100003, 30},
+        {5.31e-26, kT, 195, 300, -200, 50, 70001, 45},
+        {3.32e-27, kT, 0, 1200, 0, 0, 5000, 30},
+        {3.32e-27, kT, 781, 2e154, 0, 0, 40000, 30},
+        {3.32e-27, kBoltzmannDefault * 1e8, 2.6e6, 0, 0, 0, 1, 200},
+    };
+    for (const GasInput& in : cases) {
+        SCOPED_TRACE(in.vx);
+        for (const bool sequential : {false, true}) {
+            rng::Stream plainStream(41), stream(41), binned(41);
+            const std::vector<double> expected = plainGasChain(in, plainStream);
+            EXPECT_EQ(gasSpeeds(in, stream), expected);
+            // The run bins exactly these speeds and leaves the stream where the plain chain did.
+            parallel::Progress progress;
+            const GasRun run = sampleGas(in, binned, {0, &progress, sequential});
+            EXPECT_EQ(binned, plainStream);
+            EXPECT_EQ(run.largest, *std::max_element(expected.begin(), expected.end()));
+            std::vector<int> counts(static_cast<std::size_t>(in.bins), 0);
+            binning::countInto(counts, expected, 0.0, run.binWidth, binning::Overflow::Clamp);
+            counts.push_back(0); // the entry past the last bin, never used
+            EXPECT_EQ(run.counts, counts);
+            EXPECT_EQ(progress.done.load(), in.iterations);
+        }
+    }
+}
+
 TEST(SMQSModel, GasSamplerGuards) {
     rng::Stream stream(2);
     // Step 0 at rest: every speed 0, w = 0, all in bin 0.

@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QProgressBar>
 #include <QSlider>
@@ -306,6 +307,34 @@ TEST_F(SMQSTest, OpensAndClicksQuickly) {
     delete second;
     RecordProperty("open_ms", int(open));
     EXPECT_LT(open, 2000); // a generous bound: the benchmark measures the real figure
+}
+
+TEST_F(SMQSTest, ASubTabClickRepaintsTheWholeScreenOnce) {
+    // Counts the paints that cover the whole main tab control: the sub-tab
+    // switch needs one; a second (the sub-tab control's new size hint passed
+    // up to the main one, which then lays itself out and repaints) doubled
+    // the cost of a click.
+    struct WholePaints : QObject {
+        QWidget* watched;
+        int count = 0;
+        explicit WholePaints(QWidget* w) : watched(w) { w->installEventFilter(this); }
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (o == watched && e->type() == QEvent::Paint) {
+                const QRect r = static_cast<QPaintEvent*>(e)->region().boundingRect();
+                if (r.width() * r.height() > watched->width() * watched->height() * 4 / 5) ++count;
+            }
+            return false;
+        }
+    };
+    for (QWidget* item : {frame->TabItem19, frame->TabItem22, frame->TabItem18}) {
+        SCOPED_TRACE(item->objectName().toStdString());
+        QTest::qWait(100); // the paints the opening or the last click left queued
+        WholePaints paints(frame->TabControl1);
+        clickTab(frame->TabControl3, item);
+        ASSERT_TRUE(runsEnded());
+        QTest::qWait(100); // whatever the click and its run's end queued
+        EXPECT_EQ(paints.count, 1);
+    }
 }
 
 TEST_F(SMQSTest, DistributionTypeRedrawsTheSameRun) {
