@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
+#include <QStyleOption>
 #include <QVariantAnimation>
 #include <algorithm>
 #include <cmath>
@@ -162,6 +163,29 @@ void RoundedPanel::drawPanel(QPainter& p, const QColor& background) const {
     p.setPen(QPen(Qt::white, kBorder));
     p.setBrush(Qt::NoBrush);
     p.drawPath(outline);
+}
+
+// ---------------------------------------------------------------------------
+
+void EntryLabel::paintEvent(QPaintEvent* /*event*/) {
+    if (m_laidOut.text() != text() || m_laidOutFont != font()) {
+        m_laidOut = QStaticText(text());
+        m_laidOut.setTextFormat(Qt::PlainText);
+        m_laidOut.prepare(QTransform(), font());
+        m_laidOutFont = font();
+    }
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(QPen(option.palette.brush(foregroundRole()), 0));
+    // Vertically centred in the contents, from the left, as a plain label
+    // lays out one line: centred on the line's height.
+    const QRect r = contentsRect();
+    const QFontMetricsF metrics(font());
+    const double lineHeight = metrics.ascent() + metrics.descent();
+    p.setClipRect(r);
+    p.drawStaticText(QPointF(r.x(), r.y() + (r.height() - lineHeight) / 2.0), m_laidOut);
 }
 
 // ---------------------------------------------------------------------------

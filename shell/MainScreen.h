@@ -4,8 +4,10 @@
 
 #include <QColor>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QObject>
 #include <QPixmap>
+#include <QStaticText>
 #include <QStringList>
 #include <QWidget>
 
@@ -45,6 +47,21 @@ private:
     QColor m_fill{0x06, 0x5B, 0x79, 0xDC};
     QPixmap m_cache; ///< the panel as drawn at its current size, over the background
     QColor m_cacheBackground;
+};
+
+/// A menu entry's caption: a one-line label whose text is laid out once,
+/// not again at every paint as a plain label's is, and drawn where and as a
+/// plain label draws it.
+class EntryLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QStaticText m_laidOut;
+    QFont m_laidOutFont;
 };
 
 /// The animated logo in a viewport: a sphere that swings one turn about its

@@ -165,7 +165,7 @@ void TForm1::buildMainScreen() {
         auto* item = new QListWidgetItem(ListBox2);
         item->setData(Qt::UserRole, QString::fromLatin1(e.component));
         item->setSizeHint(QSize(0, 19));
-        auto* label = new QLabel(QString::fromUtf8(e.caption));
+        auto* label = new mainscreen::EntryLabel(QString::fromUtf8(e.caption));
         label->setObjectName(QString::fromLatin1(e.component));
         if (e.title) ui::setTextColor(label, ui::colors::crimson);
         ListBox2->setItemWidget(item, label);
