@@ -1,6 +1,7 @@
 // The shell: home state, opening a simulation from the menu, the back
 // button, the about panel and its links.
 #include "common/Chart.h"
+#include "common/Viewport3D.h"
 #include "quantum_phenomena/uQMPhotoElectricEffect.h"
 #include "shell/Unit1.h"
 #include "support/ScreenTest.h"
@@ -192,6 +193,24 @@ TEST_F(ShellTest, ClosingTheWindowFreesFramesBeforeTheToolBar) {
     form.reset();
     EXPECT_FALSE(shown);
     EXPECT_FALSE(shownInfo);
+}
+
+TEST_F(ShellTest, ClosingTheWindowRightAfterBackFreesTheFrameLeft) {
+    // The 2-D box: a frame with a 3-D view, freed in the most steps.
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    invoke(form.get(), "ListBoxItem1Click");
+    QPointer<SimulationFrame> left = form->CurrentFrame();
+    ASSERT_TRUE(left);
+    invoke(form.get(), "SpeedButton2Click");
+    ASSERT_TRUE(left); // still waiting to be freed
+    EXPECT_TRUE(left->isHidden());
+    form->close();
+    EXPECT_FALSE(left);
+    EXPECT_FALSE(SimulationFrame::disposalsPending());
+    EXPECT_FALSE(Viewport3D::sceneChangesQueued());
+    form.reset();
+    EXPECT_TRUE(messages->messages.isEmpty());
 }
 
 TEST_F(ShellTest, AFrameOpenedOverAnotherReplacesIt) {
