@@ -236,8 +236,9 @@ void TForm1::FormResize() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    // Quitting frees the simulation on screen as the back button does, so a
-    // run it has going in the background stops with it.
+    // Quitting frees the simulation on screen at once, and a frame Back left
+    // that still waits to be freed, so a run going in the background stops
+    // with its frame.
     if (SimulationFrame* frame = m_currentFrame) {
         m_currentFrame = nullptr;
         frame->dispose();
