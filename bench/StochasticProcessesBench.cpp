@@ -5,6 +5,7 @@
 // drag on the 3-D view and going back from the screen.
 // Loops run after a painted window exists, as in the program.
 #include "common/Random.h"
+#include "common/SimulationFrame.h"
 #include "shell/Unit1.h"
 #include "statistics/uQMStochasticProcesses.h"
 #include "statistics/uQMStochasticProcessesModel.h"
@@ -141,8 +142,9 @@ BENCHMARK(BM_StochasticProcessesRotationDrag)->Iterations(2)->Unit(benchmark::kM
 
 // Back from the open screen through the shell, until the frame is freed:
 // the timing covers the back button's click, the home screen's events and
-// the deferred deletes; `vs_30ms` is its ratio to the goal. (Opening,
-// above, reports its ratio to 100 ms.)
+// the steps that free the frame afterwards; `vs_30ms` is its ratio to the
+// goal. (Opening, above, reports its ratio to 100 ms; BM_BackByVisit gives
+// the click until the menu is drawn.)
 void BM_StochasticProcessesBack(benchmark::State& state) {
     static TForm1* form = [] {
         auto* f = new TForm1;
@@ -160,7 +162,8 @@ void BM_StochasticProcessesBack(benchmark::State& state) {
         t.start();
         QMetaObject::invokeMethod(form, "SpeedButton2Click", Qt::DirectConnection);
         QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        while (SimulationFrame::disposalsPending())
+            QApplication::processEvents();
         total += t.nsecsElapsed() * 1e-9;
     }
     state.counters["vs_30ms"] = total / state.iterations() / 0.03;
