@@ -153,8 +153,8 @@ void memoryPerCycle(benchmark::State& state, const char* component) {
 // (its first paint and set-up events are not part of Back). Back is timed
 // from the click until the menu is drawn (`visit5_ms`, `visit20_ms`: each
 // the median of the visit and its two neighbours, so one slow visit on a
-// shared machine does not decide the ratio; `worst_ms` the slowest visit:
-// the goal is 10 ms), then until the frame is freed (`freed_ms`, the
+// shared machine does not decide the ratio; `median_ms` over all visits;
+// `worst_ms` the slowest visit: the goal is 10 ms), then until the frame is freed (`freed_ms`, the
 // slowest), with the longest pass of the event loop meanwhile
 // (`longest_block_ms`: the goal is within about 5 ms, so that a click is
 // still answered within a frame).
@@ -185,6 +185,9 @@ void backByVisit(benchmark::State& state, const char* component) {
         state.counters["visit20_ms"] = medianAround(20);
         state.counters["visit20_over_visit5"] = medianAround(20) / medianAround(5);
         state.counters["worst_ms"] = *std::max_element(ms.begin(), ms.end());
+        std::vector<double> sorted = ms;
+        std::sort(sorted.begin(), sorted.end());
+        state.counters["median_ms"] = sorted[sorted.size() / 2];
         state.counters["freed_ms"] = freedMs;
         state.counters["longest_block_ms"] = longestBlockMs;
     }
