@@ -116,6 +116,7 @@ SceneEngine::SceneEngine() {
     m_surface = new QRenderSurfaceSelector();
     auto* viewport = new QViewport(m_surface);
     auto* cameraSelector = new QCameraSelector(viewport);
+    m_drawing = cameraSelector;
     cameraSelector->setCamera(camera);
     clear = new QClearBuffers(cameraSelector);
     clear->setBuffers(QClearBuffers::ColorDepthBuffer);
@@ -228,6 +229,15 @@ bool SceneEngine::takeInQueuedNodes() {
     // drawing it took most of the step (10 of the 12 ms of the hydrogen
     // cloud's Back; up to 20 ms when its first picture was still to be
     // drawn). The buffers of what went are freed at the next drawn frame.
+    // A hidden window (a screen Back left, freed in steps) draws with its
+    // drawing branch off, which stays off until the next viewport takes the
+    // engine: switching its surface off and on for every step there kept
+    // 47 KB a visit of the 2-D box that Qt 3D never gave back.
+    if (!m_window->isShown()) {
+        m_drawing->setEnabled(false);
+        m_window->processFrame();
+        return true;
+    }
     m_surface->setEnabled(false);
     m_window->processFrame();
     m_surface->setEnabled(true);
@@ -253,6 +263,7 @@ void SceneEngine::attach(QWidget* host) {
     } else {
         m_container->setParent(host);
     }
+    m_drawing->setEnabled(true);
     host->layout()->addWidget(m_container);
     m_container->show();
 }

@@ -193,6 +193,7 @@ private:
     Qt3DCore::QEntity* m_root = nullptr;
     Qt3DRender::QRenderSettings* m_settings = nullptr;
     Qt3DRender::QRenderSurfaceSelector* m_surface = nullptr;
+    Qt3DCore::QNode* m_drawing = nullptr; ///< the frame graph's branch that draws
     Qt3DRender::QParameter* m_frameStamp = nullptr;
     QHash<QByteArray, Qt3DRender::QAbstractTexture*> m_textures;           ///< by picture content
     QMultiHash<QString, Qt3DExtras::QExtrudedTextMesh*> m_spareTextMeshes; ///< by text
