@@ -72,9 +72,16 @@ void againstBareWindow(benchmark::State& state, const std::function<void(TForm1&
 } // namespace
 
 // The whole main screen drawn again (as after a window on top went away).
+// Opaque children cover the window's own area, so an update of the window
+// alone draws nothing: every widget is marked, then all are drawn at once.
 static void BM_MainScreenRepaint(benchmark::State& state) {
     againstBareWindow(
-        state, [](TForm1&) {}, [](TForm1& form) { form.repaint(); });
+        state, [](TForm1&) {},
+        [](TForm1& form) {
+            for (QWidget* w : form.findChildren<QWidget*>())
+                w->update();
+            QApplication::processEvents();
+        });
 }
 BENCHMARK(BM_MainScreenRepaint)->Unit(benchmark::kMillisecond);
 
