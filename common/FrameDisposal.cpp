@@ -14,10 +14,12 @@
 
 namespace {
 
-/// What a step may spend freeing; a step of its own, in which a 3-D engine
-/// takes in the removal of a scene's part, takes 2-4 ms here, and one widget
-/// bigger than the rest may overrun it.
-constexpr qint64 kStepBudgetNs = 1'000'000;
+/// What a step may spend freeing. A step of its own, in which a 3-D engine
+/// takes in the removal of a scene's part, takes 6-8 ms here whatever the
+/// part: fewer, larger parts free a scene sooner and block no longer (with
+/// 1 ms parts the hydrogen atom's longest pass was 15-17 ms, with 3 ms
+/// 9-10, with 5 ms 12-13). One widget bigger than the rest may overrun it.
+constexpr qint64 kStepBudgetNs = 3'000'000;
 
 std::vector<FrameDisposal*>& running() {
     static std::vector<FrameDisposal*> disposals;
