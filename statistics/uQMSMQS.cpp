@@ -12,7 +12,6 @@
 #include "statistics/uQMSMQSPrivate.h"
 #include "statistics/uQMSMQSState.h"
 
-#include <QEvent>
 #include <QProgressBar>
 #include <cmath>
 #include <memory>
@@ -25,27 +24,6 @@ using ui::colors::darkBlue;
 using ui::colors::darkOliveGreen;
 
 namespace {
-
-/// Keeps a widget the size of its parent. A layout would do that too, but
-/// it would also pass every change of the widget's size hint on up: a
-/// sub-tab click would then make the main tab control lay itself out again
-/// and repaint the whole screen a second time.
-class FillParent : public QObject {
-public:
-    explicit FillParent(QWidget* child) : QObject(child), m_child(child) {
-        child->parentWidget()->installEventFilter(this);
-        child->setGeometry(child->parentWidget()->rect());
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize) m_child->setGeometry(static_cast<QWidget*>(watched)->rect());
-        return false;
-    }
-
-private:
-    QWidget* m_child;
-};
 
 const QString kExplanation =
     QStringLiteral("/wp-content/uploads/2026/07/QMStatistical-Mechanics-and-Quantum-Statistics.pdf");
@@ -78,7 +56,7 @@ TFrameSMQS::TFrameSMQS(QWidget* owner) : SimulationFrame(owner, kExplanation) {
     buildComparisonTab();
     m_atmosphereRun.setObjectName(QStringLiteral("AtmosphereRun"));
     m_gasRun.setObjectName(QStringLiteral("GasRun"));
-    for (QWidget* page : {TabItem19, TabItem18, TabItem22, TabItem17, TabItem16, TabItem21})
+    for (QWidget* page : {TabItem15, TabItem1, TabItem19, TabItem18, TabItem22, TabItem17, TabItem16, TabItem21})
         page->installEventFilter(this);
     InitializeFrame();
 }
@@ -105,9 +83,6 @@ void TFrameSMQS::buildTabs() {
     TabItem21 = TabControl2->addItem("TabItem21", QStringLiteral("Quantum versus Classical Statistics"));
     TabControl2->setCaptionColor(TabItem21, crimson);
     TabControl1->select(TabItem15);
-    // The sub-tab controls fill their main tab's page.
-    for (auto [page, inner] : {std::pair{TabItem15, TabControl3}, std::pair{TabItem1, TabControl2}})
-        new FillParent(inner);
 
     const std::pair<QWidget*, void (TFrameSMQS::*)()> clicks[] = {
         {TabItem15, &TFrameSMQS::TabItem15Click}, {TabItem1, &TFrameSMQS::TabItem1Click},
@@ -422,7 +397,15 @@ void TFrameSMQS::layOutPage(QWidget* page) {
         group->resize(group->width(), std::max(kColumnHeight, chart.height()));
         placeAtFoot(group, button);
     };
-    if (page == TabItem19) {
+    // The sub-tab controls fill their main tab's page. A layout would do so
+    // too, but would also pass every change of their size hint on up: each
+    // sub-tab click would make the main tab control lay itself out again and
+    // repaint the whole screen a second time.
+    if (page == TabItem15) {
+        TabControl3->setGeometry(page->rect());
+    } else if (page == TabItem1) {
+        TabControl2->setGeometry(page->rect());
+    } else if (page == TabItem19) {
         boltzmann.Chart14->setGeometry(chart);
     } else if (page == TabItem18) {
         atmosphere.Chart15->setGeometry(chart);
