@@ -202,7 +202,7 @@ TEST_F(ShellTest, ClosingTheWindowRightAfterBackFreesTheFrameLeft) {
     invoke(form.get(), "ListBoxItem1Click");
     QPointer<SimulationFrame> left = form->CurrentFrame();
     ASSERT_TRUE(left);
-    invoke(form.get(), "SpeedButton2Click");
+    QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
     ASSERT_TRUE(left); // still waiting to be freed
     EXPECT_TRUE(left->isHidden());
     form->close();
