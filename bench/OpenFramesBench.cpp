@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 #include <malloc.h>
 #include <vector>
 
@@ -43,29 +44,71 @@ void back(TForm1& form) {
         QApplication::processEvents();
 }
 
-/// One Back as the user meets it: from the click until the menu, its logo's
-/// frame included, is drawn; then until the frame left is wholly freed,
-/// with the longest single pass of the event loop meanwhile, the longest
-/// the screen is unable to answer a click.
+/// One Back as the user meets it: from the click until the menu and its
+/// logo are on the screen (the logo as a picture kept when the screen
+/// opened, or drawn by its engine); until the logo's engine has drawn
+/// again; and until the frame left is wholly freed, with the longest single
+/// pass of the event loop after the menu showed, the longest the screen is
+/// unable to answer a click.
 struct BackTimes {
-    double menuMs = 0, freedMs = 0, longestBlockMs = 0;
+    double menuMs = 0, liveLogoMs = 0, freedMs = 0, longestBlockMs = 0;
+};
+
+/// Notes when `drawn` first holds between two events that are not a
+/// paint: a paint of the window is on the screen once the widgets' paints
+/// are over.
+class DrawnWatch : public QObject {
+public:
+    DrawnWatch(const QElapsedTimer& clock, std::function<bool()> drawn) : m_clock(clock), m_drawn(std::move(drawn)) {
+        qApp->installEventFilter(this);
+    }
+    ~DrawnWatch() override { qApp->removeEventFilter(this); }
+    /// Milliseconds on the clock when drawn, or negative.
+    double at() const { return m_at; }
+    /// At the end of a pass of the event loop.
+    void check() { note(); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Paint) note();
+        return false;
+    }
+
+private:
+    void note() {
+        if (m_at < 0 && m_drawn()) m_at = static_cast<double>(m_clock.nsecsElapsed()) / 1e6;
+    }
+    const QElapsedTimer& m_clock;
+    std::function<bool()> m_drawn;
+    double m_at = -1;
 };
 
 BackTimes timedBack(TForm1& form) {
-    PaintCounter menuPaints;
+    PaintCounter menuPaints, logoPaints;
     form.Rectangle1->installEventFilter(&menuPaints);
+    form.Viewport3D1->installEventFilter(&logoPaints);
     const quint64 logoFrames = form.Viewport3D1->frameCount();
+    // The logo as it was when the screen opened stands in for it until the
+    // menu is on the screen, and its engine draws afterwards.
+    const bool keptPicture = form.Viewport3D1->showsKeptPicture();
     BackTimes times;
     QElapsedTimer t;
     t.start();
+    DrawnWatch menuDrawn(t, [&] {
+        const bool logoDrawn = keptPicture ? logoPaints.count > 0 : form.Viewport3D1->frameCount() != logoFrames;
+        return menuPaints.count > 0 && logoDrawn;
+    });
     QMetaObject::invokeMethod(&form, "SpeedButton2Click", Qt::DirectConnection);
-    while (menuPaints.count == 0 || form.Viewport3D1->frameCount() == logoFrames)
+    while (menuDrawn.at() < 0) {
         QApplication::processEvents();
-    times.menuMs = static_cast<double>(t.nsecsElapsed()) / 1e6;
-    while (SimulationFrame::disposalsPending()) {
+        menuDrawn.check();
+    }
+    times.menuMs = menuDrawn.at();
+    const auto logoLive = [&] { return form.Viewport3D1->frameCount() != logoFrames; };
+    if (logoLive()) times.liveLogoMs = times.menuMs;
+    while (SimulationFrame::disposalsPending() || !logoLive()) {
         const qint64 passStart = t.nsecsElapsed();
         QApplication::processEvents();
         times.longestBlockMs = std::max(times.longestBlockMs, static_cast<double>(t.nsecsElapsed() - passStart) / 1e6);
+        if (times.liveLogoMs == 0 && logoLive()) times.liveLogoMs = static_cast<double>(t.nsecsElapsed()) / 1e6;
     }
     times.freedMs = static_cast<double>(t.nsecsElapsed()) / 1e6;
     return times;
@@ -154,10 +197,11 @@ void memoryPerCycle(benchmark::State& state, const char* component) {
 // from the click until the menu is drawn (`visit5_ms`, `visit20_ms`: each
 // the median of the visit and its two neighbours, so one slow visit on a
 // shared machine does not decide the ratio; `median_ms` over all visits;
-// `worst_ms` the slowest visit: the goal is 10 ms), then until the frame is freed (`freed_ms`, the
-// slowest), with the longest pass of the event loop meanwhile
-// (`longest_block_ms`: the goal is within about 5 ms, so that a click is
-// still answered within a frame).
+// `worst_ms` the slowest visit: the goal is 10 ms), until the logo's engine
+// has drawn again (`live_logo_ms`, the slowest) and until the frame is freed
+// (`freed_ms`, the slowest), with the longest pass of the event loop
+// meanwhile (`longest_block_ms`: the goal is within about 5 ms, so that a
+// click is still answered within a frame).
 void backByVisit(benchmark::State& state, const char* component) {
     TForm1& form = mainWindow();
     const QByteArray click = QByteArray(component) + "Click";
@@ -167,7 +211,7 @@ void backByVisit(benchmark::State& state, const char* component) {
     constexpr int kVisits = 21;
     for (auto _ : state) {
         std::vector<double> ms;
-        double freedMs = 0, longestBlockMs = 0;
+        double freedMs = 0, longestBlockMs = 0, liveLogoMs = 0;
         for (int visit = 1; visit <= kVisits; ++visit) {
             QMetaObject::invokeMethod(&form, click.constData(), Qt::DirectConnection);
             runEventsFor(300);
@@ -175,6 +219,7 @@ void backByVisit(benchmark::State& state, const char* component) {
             ms.push_back(times.menuMs);
             freedMs = std::max(freedMs, times.freedMs);
             longestBlockMs = std::max(longestBlockMs, times.longestBlockMs);
+            liveLogoMs = std::max(liveLogoMs, times.liveLogoMs);
         }
         auto medianAround = [&](int visit) {
             std::vector<double> three(ms.begin() + visit - 2, ms.begin() + visit + 1);
@@ -190,6 +235,7 @@ void backByVisit(benchmark::State& state, const char* component) {
         state.counters["median_ms"] = sorted[sorted.size() / 2];
         state.counters["freed_ms"] = freedMs;
         state.counters["longest_block_ms"] = longestBlockMs;
+        state.counters["live_logo_ms"] = liveLogoMs;
     }
 }
 

@@ -90,13 +90,20 @@ FrameDisposal::~FrameDisposal() {
 }
 
 void FrameDisposal::step() {
-    // The first pass only waits: the pass that draws the screen again (its
-    // repaint, and the frames of views that show again, all due at once)
-    // ends first.
+    // The first pass only waits: the pass that draws the screen again ends
+    // first. So does the first frame of a view that shows again after its
+    // kept picture (a whole step of its engine), for a little while at most.
     if (!std::exchange(m_waited, true)) {
+        m_started.start();
         m_next.start();
         return;
     }
+    constexpr qint64 kLongestWaitMs = 100;
+    if (Viewport3D::viewsComingBack() && m_started.elapsed() < kLongestWaitMs) {
+        m_next.start(1);
+        return;
+    }
+    m_next.setInterval(0);
     if (!m_views.empty()) {
         Viewport3D* view = m_views.back();
         if (!view || !view->freeScenePart(kStepBudgetNs)) m_views.pop_back();

@@ -5,6 +5,7 @@
 // part at a time, then the frame itself, its widgets moved aside first, and
 // then those widgets, the deepest parts first.
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -36,5 +37,6 @@ private:
     std::vector<QPointer<Viewport3D>> m_views;
     QPointer<QWidget> m_remains; ///< the frame's widgets, once the frame went
     bool m_waited = false;
+    QElapsedTimer m_started; ///< since the first pass after Back
     QTimer m_next;
 };

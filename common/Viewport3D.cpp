@@ -3,12 +3,15 @@
 #include "common/Viewport3D.h"
 
 #include "common/Scene3DPrivate.h"
+#include "common/WindowPicture.h"
 
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QShowEvent>
 #include <QSurfaceFormat>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <Qt3DCore/QAspectEngine>
@@ -20,6 +23,7 @@
 #include <Qt3DRender/QRenderAspect>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using scene3d_detail::SceneEngine;
 using scene3d_detail::toQt;
@@ -152,6 +156,7 @@ Viewport3D::Viewport3D(QWidget* parent) : QWidget(parent) {
 }
 
 Viewport3D::~Viewport3D() {
+    setComingBack(false);
     if (m_attached) {
         m_engine->window()->removeEventFilter(this);
         m_engine->window()->setBeforeFrame({});
@@ -201,6 +206,51 @@ void Viewport3D::ensureWindow() {
 void Viewport3D::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!m_startDeferred) ensureWindow();
+    if (m_pictureAsked) {
+        m_keptPicture = std::exchange(m_pictureAsked, nullptr)->take();
+        // Without a picture the view shows at once, as after any hide.
+        if (m_keptPicture.isNull()) showLiveView();
+    }
+}
+
+void Viewport3D::keepPictureForReturn() {
+    if (!isRendering() || frameCount() == 0) return;
+    // Asked for now, collected when the viewport shows again: opening a
+    // screen does not wait for the pixels.
+    m_pictureAsked = WindowPicture::request(m_engine->window());
+    if (m_pictureAsked) m_engine->container()->hide();
+}
+
+namespace {
+int& viewportsComingBack() {
+    static int count = 0;
+    return count;
+}
+} // namespace
+
+bool Viewport3D::viewsComingBack() { return viewportsComingBack() > 0; }
+
+void Viewport3D::setComingBack(bool on) {
+    if (std::exchange(m_comingBack, on) != on) viewportsComingBack() += on ? 1 : -1;
+}
+
+void Viewport3D::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (m_keptPicture.isNull() || !m_attached) return;
+    QPainter(this).drawImage(m_engine->container()->geometry(), m_keptPicture);
+    setComingBack(true);
+    if (m_liveViewDue) return;
+    m_liveViewDue = true;
+    // A timer, not a queued call: the paint is flushed to the screen before
+    // the next pass of the event loop, and only then does the view's window
+    // come back (until its first frame, the screen keeps the picture under it).
+    QTimer::singleShot(1, Qt::PreciseTimer, this, &Viewport3D::showLiveView);
+}
+
+void Viewport3D::showLiveView() {
+    m_liveViewDue = false;
+    m_keptPicture = QImage();
+    if (m_attached) m_engine->container()->show();
 }
 
 QWindow* Viewport3D::renderWindow() const {
@@ -249,6 +299,7 @@ void scene3d_detail::Access::beforeNodesGo(const Viewport3D* v) {
 bool Viewport3D::sceneChangesQueued() { return SceneEngine::anyQueuedNodes(); }
 
 void Viewport3D::prepareFrame() {
+    setComingBack(false);
     for (Mesh3D* mesh : m_scene->findChildren<Mesh3D*>())
         mesh->orderForViewer(m_camera.position);
 }

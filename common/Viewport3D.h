@@ -9,12 +9,16 @@
 #include "common/Scene3DModel.h"
 
 #include <QColor>
+#include <QImage>
 #include <QRegion>
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+
 class Object3D;
 class QWindow;
+class WindowPicture;
 
 namespace scene3d_detail {
 class SceneEngine;
@@ -87,6 +91,20 @@ public:
     /// to do. The objects freed are gone: nothing may touch them afterwards.
     bool freeScenePart(qint64 budgetNs);
 
+    /// Keeps the picture the view shows now and hides the view: when the
+    /// viewport shows again, it paints that picture at once and the view
+    /// takes over once that paint is on the screen. The view's first frame
+    /// after a hide (a whole step of the engine) then no longer holds up the
+    /// window coming back around it. Does nothing where the platform cannot
+    /// read the view's pixels back, or while the view draws nothing.
+    void keepPictureForReturn();
+    /// Whether a kept picture stands in for the view (or will, when the
+    /// viewport shows again).
+    bool showsKeptPicture() const { return m_pictureAsked || !m_keptPicture.isNull(); }
+    /// Whether a viewport that painted its kept picture has yet to draw its
+    /// first frame: work that can wait should not share a pass with it.
+    static bool viewsComingBack();
+
     /// Hands the scene's changes to the renderer now, once the frame before
     /// has been drawn (the viewport draws by itself; benchmarks use this to
     /// pace frames). Does nothing while the viewport does not show.
@@ -103,6 +121,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     friend struct scene3d_detail::Access;
@@ -112,6 +131,8 @@ private:
     void prepareFrame();
     void ensureWindow();
     void applyCoveredRegion();
+    /// The view in place of the kept picture.
+    void showLiveView();
     /// Where the scene is drawn, in widget coordinates.
     QRect drawingRect() const;
 
@@ -119,6 +140,11 @@ private:
     bool m_attached = false; ///< the engine's window shows in this viewport
     Object3D* m_scene = nullptr;
     QRegion m_covered;
+    std::unique_ptr<WindowPicture> m_pictureAsked; ///< on its way from the window system
+    QImage m_keptPicture;
+    bool m_liveViewDue = false;
+    bool m_comingBack = false; ///< its picture painted, its first frame to come
+    void setComingBack(bool on);
     bool m_startDeferred = false;
     int m_maxFrameRate = 60;
     quint64 m_firstStep = 0; ///< the engine's step count when this viewport took it

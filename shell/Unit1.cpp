@@ -311,6 +311,9 @@ void TForm1::openEntry(const char* component) {
     Label1->setText(QString::fromUtf8(entry->title));
     SpeedButton2->setEnabled(true);
     SpeedButton1->hide();
+    // Back then shows the logo as it was at once, and its engine's frame
+    // follows the menu instead of holding it up.
+    Viewport3D1->keepPictureForReturn();
     Panel1->hide();
 
     SimulationFrame* frame = nullptr;

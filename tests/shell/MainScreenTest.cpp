@@ -5,6 +5,7 @@
 #include "common/Links.h"
 #include "common/Scene3D.h"
 #include "shell/Unit1.h"
+#include "support/PaintCounter.h"
 #include "support/ScreenTest.h"
 
 #include <QApplication>
@@ -13,7 +14,9 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPropertyAnimation>
+#include <QScreen>
 #include <QSequentialAnimationGroup>
+#include <QTest>
 #include <QTextBlock>
 #include <QVariantAnimation>
 #include <QWindow>
@@ -105,6 +108,45 @@ TEST_F(MainScreenTest, HiddenLogoRestsAndResumesFromItsClock) {
     EXPECT_LT(loop->currentLoopTime(), 5000 + hidden.elapsed() + 1000);
     EXPECT_DOUBLE_EQ(logo->Sphere1->rotationY(), logo->swingAngle());
     EXPECT_TRUE(form.Viewport3D1->isRendering());
+}
+
+// Back shows the logo as it was when the screen opened at once, from a
+// picture kept then, so that the logo's engine does not hold the menu up;
+// the engine draws again right after.
+TEST_F(MainScreenTest, BackShowsTheLogoAsItWasAtOnceThenItsEngineDrawsAgain) {
+    TForm1 form;
+    form.show();
+    Viewport3D* view = form.Viewport3D1;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->isRendering() && view->frameCount() > 0; }, 5000));
+    // A still logo: its engine then draws again what the picture shows.
+    form.Logo1->FloatAnimation1Loop->stop();
+    QTest::qWait(200);
+    const QRect area(view->mapTo(&form, QPoint(0, 0)), view->size());
+    auto logoOnScreen = [&] {
+        return form.screen()->grabWindow(form.winId(), area.x(), area.y(), area.width(), area.height()).toImage();
+    };
+    const QImage before = logoOnScreen();
+
+    form.ListBoxItem23Click();
+    EXPECT_TRUE(view->showsKeptPicture());
+    QTest::qWait(100);
+    PaintCounter logoPaints;
+    view->installEventFilter(&logoPaints);
+    const quint64 frames = view->frameCount();
+    click(form.SpeedButton2);
+    // Until the menu is on the screen, the picture stands in for the engine.
+    EXPECT_TRUE(view->showsKeptPicture());
+    EXPECT_FALSE(view->isRendering());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logoPaints.count > 0; }, 2000));
+    if (view->frameCount() == frames) {
+        EXPECT_EQ(logoOnScreen(), before) << "the picture where the logo was";
+    }
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->frameCount() > frames; }, 2000));
+    EXPECT_TRUE(view->isRendering());
+    EXPECT_FALSE(view->showsKeptPicture());
+    EXPECT_EQ(logoOnScreen(), before) << "the logo drawn again";
+    EXPECT_TRUE(framesFreed());
 }
 
 TEST_F(MainScreenTest, LogoFillsItsViewport) {
