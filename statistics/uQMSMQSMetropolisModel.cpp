@@ -21,6 +21,11 @@ namespace {
 /// speed infinite (or NaN) and the histogram meaningless.
 double finiteOrZero(double v) { return std::isfinite(v) ? v : 0.0; }
 
+/// A trial step of up to `step` either way from the uniform draw `u` in
+/// [0, 1): a chain and its replay take their offsets here, so that both give
+/// the same numbers.
+double trialOffset(double step, double u) { return step * (2.0 * u - 1.0); }
+
 /// Steps between two looks at the cancel flag: about half a millisecond of
 /// a chain, so a stop request is seen well within 50 ms.
 constexpr std::size_t kBatch = 1 << 15;
@@ -131,7 +136,7 @@ HeightWalk walkHeights(const AtmosphereInput& in, rng::Stream& stream, const par
         double yy = y, low = walk.minimum, high = walk.maximum;
         rng::Stream draws = stream;
         walk.accepted.record(begin, end, [&](std::size_t) {
-            const double t = stepSize * (2.0 * draws.uniform() - 1.0);
+            const double t = trialOffset(stepSize, draws.uniform());
             const double proposal = yy + t;
             bool accept = false;
             if (!(proposal < 0)) {
@@ -163,7 +168,7 @@ template <typename Use> void replayHeights(const AtmosphereInput& in, const Heig
     double y = walk.starts[static_cast<std::size_t>(batch)].state;
     rng::Stream draws = walk.starts[static_cast<std::size_t>(batch)].stream;
     for (std::size_t i = begin; i < end; ++i) {
-        const double t = stepSize * (2.0 * draws.uniform() - 1.0);
+        const double t = trialOffset(stepSize, draws.uniform());
         const double proposal = y + t;
         if (!(proposal < 0)) {
             draws.uniform();
@@ -339,7 +344,7 @@ SpeedWalk walkSpeeds(const GasInput& in, rng::Stream& stream, const parallel::Ru
         const auto [begin, end] = batchSteps(batch);
         const std::uint64_t* words = raw.data() + static_cast<std::size_t>(slot) * slotSize * kDrawsPerStep;
         StepDraws* ready = prepared.data() + static_cast<std::size_t>(slot) * slotSize;
-        auto offset = [s](std::uint64_t word) { return s * (2.0 * rng::Stream::uniformOf(word) - 1.0); };
+        auto offset = [s](std::uint64_t word) { return trialOffset(s, rng::Stream::uniformOf(word)); };
         for (std::size_t i = 0; i < end - begin; ++i) {
             const std::uint64_t* w = words + i * kDrawsPerStep;
             ready[i] = {offset(w[0]), offset(w[1]), offset(w[2]), spread * -std::log(rng::Stream::uniformOf(w[3]))};
@@ -390,9 +395,9 @@ template <typename Use> void replaySpeeds(const GasInput& in, const SpeedWalk& w
     double speed = std::sqrt(c.squared);
     rng::Stream draws = walk.starts[static_cast<std::size_t>(batch)].stream;
     for (std::size_t i = begin; i < end; ++i) {
-        const double px = c.vx + s * (2.0 * draws.uniform() - 1.0);
-        const double py = c.vy + s * (2.0 * draws.uniform() - 1.0);
-        const double pz = c.vz + s * (2.0 * draws.uniform() - 1.0);
+        const double px = c.vx + trialOffset(s, draws.uniform());
+        const double py = c.vy + trialOffset(s, draws.uniform());
+        const double pz = c.vz + trialOffset(s, draws.uniform());
         draws.uniform();
         const double proposedSpeed = std::sqrt(px * px + py * py + pz * pz);
         const bool accept = walk.accepted[i];
