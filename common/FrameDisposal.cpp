@@ -77,9 +77,8 @@ FrameDisposal::FrameDisposal(SimulationFrame* frame) : m_frame(frame) {
     for (Viewport3D* view : frame->findChildren<Viewport3D*>())
         m_views.emplace_back(view);
     m_next.setSingleShot(true);
-    m_next.setInterval(0);
     connect(&m_next, &QTimer::timeout, this, &FrameDisposal::step);
-    m_next.start();
+    m_next.start(0);
 }
 
 FrameDisposal::~FrameDisposal() {
@@ -95,7 +94,7 @@ void FrameDisposal::step() {
     // kept picture (a whole step of its engine), for a little while at most.
     if (!std::exchange(m_waited, true)) {
         m_started.start();
-        m_next.start();
+        m_next.start(0);
         return;
     }
     constexpr qint64 kLongestWaitMs = 100;
@@ -103,7 +102,6 @@ void FrameDisposal::step() {
         m_next.start(1);
         return;
     }
-    m_next.setInterval(0);
     if (!m_views.empty()) {
         Viewport3D* view = m_views.back();
         if (!view || !view->freeScenePart(kStepBudgetNs)) m_views.pop_back();
@@ -115,7 +113,7 @@ void FrameDisposal::step() {
         delete this;
         return;
     }
-    m_next.start();
+    m_next.start(0);
 }
 
 void FrameDisposal::freeFrame() {

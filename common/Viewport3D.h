@@ -133,6 +133,7 @@ private:
     void applyCoveredRegion();
     /// The view in place of the kept picture.
     void showLiveView();
+    void setComingBack(bool on);
     /// Where the scene is drawn, in widget coordinates.
     QRect drawingRect() const;
 
@@ -144,7 +145,6 @@ private:
     QImage m_keptPicture;
     bool m_liveViewDue = false;
     bool m_comingBack = false; ///< its picture painted, its first frame to come
-    void setComingBack(bool on);
     bool m_startDeferred = false;
     int m_maxFrameRate = 60;
     quint64 m_firstStep = 0; ///< the engine's step count when this viewport took it
