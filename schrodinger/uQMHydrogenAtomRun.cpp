@@ -86,6 +86,7 @@ void TFrameHydrogenAtom::PlotHydrogenAtom() {
     m_hourglass = std::make_unique<HourglassCursor>();
     Ellipse3D1->clearChildren();
     Cloud = nullptr;
+    m_sceneLabels.clear();
 
     // 5. Read-outs.
     const Readouts r = readouts(g.n, g.l, g.m, g.e0, g.s, g.ms);

@@ -1,8 +1,9 @@
 // Texts of the 3-D scenes: the three screens with a scene open in the shell
 // at both window sizes, in each of their kinds and projections, and no
 // scene text may overlap another, be crossed by an axis line or leave its
-// view. The 2-D box's texts must also read as a chart's do: digits at least
-// as tall as a chart's axis numbers, and never under data. The places come from
+// view. The hydrogen atom's texts must also read as a chart's do: digits at
+// least as tall as a chart's axis numbers, and never under the points of
+// its cloud or surface (drawn over them, on a plate). The places come from
 // the 3-D layer's label geometry (the camera and the objects' own state), so
 // the check sees what the user sees without reading pixels. A planted scene
 // shows that each kind of fault is caught.
@@ -131,29 +132,38 @@ TEST_P(SceneTextFit, HydrogenTextsStayApartAtEveryStateAndProjection) {
     };
     QAbstractButton* projections[] = {frame->RadioButton9, frame->RadioButton10, frame->RadioButton11,
                                       frame->RadioButton12};
-    // The four titles with 31 tick labels over the cloud (the origin named
-    // once), 14 over the surface.
-    const std::size_t cloudTexts = 4 + 31, surfaceTexts = 4 + 14;
-    expectWhole(frame->Viewport3D1, "the opening cloud", cloudTexts);
-    for (QAbstractButton* kind :
-         {static_cast<QAbstractButton*>(frame->RadioButton13), static_cast<QAbstractButton*>(frame->RadioButton16)}) {
-        clickRadio(kind);
-        ASSERT_TRUE(kind->isChecked());
-        const std::size_t texts = kind == frame->RadioButton13 ? cloudTexts : surfaceTexts;
-        for (int n = 1; n <= 10; ++n)
-            for (int l : {0, n - 1}) {
-                plot(n, l, -l);
+    // The four titles, with tick labels: 31 over the cloud (the origin named
+    // once), 14 over the surface, of which a narrow view leaves out some;
+    // but never more than all but the ends and the middle of each axis.
+    const std::size_t cloudTexts = 4 + 7, surfaceTexts = 4 + 4;
+    expectWhole(frame->Viewport3D1, "the opening cloud", cloudTexts, Reading::AsAChart);
+    // Beside the scene, the radial probability chart narrows it.
+    for (bool chart : {false, true}) {
+        if (chart) click(frame->SpeedButton3);
+        ASSERT_EQ(frame->Panel7->isVisible(), chart);
+        const std::string beside = chart ? " beside the radial chart" : "";
+        for (QAbstractButton* kind : {static_cast<QAbstractButton*>(frame->RadioButton13),
+                                      static_cast<QAbstractButton*>(frame->RadioButton16)}) {
+            clickRadio(kind);
+            ASSERT_TRUE(kind->isChecked());
+            const std::size_t texts = kind == frame->RadioButton13 ? cloudTexts : surfaceTexts;
+            for (int n = 1; n <= 10; ++n)
+                for (int l : {0, n - 1}) {
+                    plot(n, l, -l);
+                    expectWhole(frame->Viewport3D1,
+                                kind->text().toStdString() + " n=" + std::to_string(n) + " l=" + std::to_string(l) +
+                                    " m=" + std::to_string(-l) + beside,
+                                texts, Reading::AsAChart);
+                }
+            for (QAbstractButton* projection : projections) {
+                clickRadio(projection);
+                ASSERT_TRUE(projection->isChecked());
+                plot(10, 9, 3);
                 expectWhole(frame->Viewport3D1,
-                            kind->text().toStdString() + " n=" + std::to_string(n) + " l=" + std::to_string(l) +
-                                " m=" + std::to_string(-l),
-                            texts);
+                            kind->text().toStdString() + " n=10 in projection " + projection->text().toStdString() +
+                                beside,
+                            texts, Reading::AsAChart);
             }
-        for (QAbstractButton* projection : projections) {
-            clickRadio(projection);
-            ASSERT_TRUE(projection->isChecked());
-            plot(10, 9, 3);
-            expectWhole(frame->Viewport3D1,
-                        kind->text().toStdString() + " n=10 in projection " + projection->text().toStdString(), texts);
         }
     }
 }

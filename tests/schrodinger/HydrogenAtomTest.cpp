@@ -132,30 +132,47 @@ TEST_F(HydrogenAtomTest, OpensWithTheCloudOfState320) {
     // between lines: 20 units leave the centre lines and the edges.
     for (Grid3D* g : {frame->GridXY, frame->GridXZ, frame->GridYZ})
         EXPECT_EQ(g->lines().size(), 6u * 4u);
-    // Every tick label stands below and right of the point it names, off
-    // the axis lines through it: along X below y = 9 and right of its
-    // point, along Y and Z right of x = 9 (Y below its point, Z below
-    // y = 9). They come in threes (X, Y, Z) for k = −5 … 5, the origin's
-    // "0" on X alone.
+    // Every tick label shown stands below the point it names and beside
+    // it, off the axis line through it: along X below y = 9 and right of
+    // its point, along Y and Z right or left of x = 9 (Y below its point, Z
+    // below y = 9). They come in threes (X, Y, Z) for k = −5 … 5, the
+    // origin's "0" on X alone; each over the points on its plate.
     QList<Text3D*> ticks;
     for (Object3D* o : frame->Ellipse3D1->childObjects())
         if (auto* t = qobject_cast<Text3D*>(o)) ticks << t;
     ASSERT_EQ(ticks.size(), 31);
-    int i = 0;
+    int i = 0, shown = 0;
+    auto offAxis = [](const Text3D* t) { return std::abs(t->position().x - 9.0) > t->textWidth() / 2; };
     for (int k = -5; k <= 5; ++k) {
         const double along = 9.0 / 5.0 * (k + 5);
         Text3D* x = ticks[i++];
         EXPECT_EQ(x->text(), QString::number(6 * k));
-        EXPECT_GT(x->position().x - x->textWidth() / 2, along) << k;
-        EXPECT_GT(x->position().y - x->textHeight() / 2, 9.0) << k;
+        if (x->isVisible()) {
+            ++shown;
+            EXPECT_GT(x->position().x - x->textWidth() / 2, along) << k;
+            EXPECT_GT(x->position().y - x->textHeight() / 2, 9.0) << k;
+        }
         if (k == 0) continue;
         Text3D* y = ticks[i++];
         Text3D* z = ticks[i++];
-        EXPECT_GT(y->position().x - y->textWidth() / 2, 9.0) << k;
-        EXPECT_GT(y->position().y - y->textHeight() / 2, 18 - along) << k;
-        EXPECT_GT(z->position().x - z->textWidth() / 2, 9.0) << k;
-        EXPECT_GT(z->position().y - z->textHeight() / 2, 9.0) << k;
+        if (y->isVisible()) {
+            ++shown;
+            EXPECT_TRUE(offAxis(y)) << k;
+            EXPECT_GT(y->position().y - y->textHeight() / 2, 18 - along) << k;
+        }
+        if (z->isVisible()) {
+            ++shown;
+            EXPECT_TRUE(offAxis(z)) << k;
+            EXPECT_GT(z->position().y - z->textHeight() / 2, 9.0) << k;
+        }
         EXPECT_EQ(z->position().z, along - 9) << k;
+    }
+    // At 1280 × 800 the view leaves room for most of them.
+    EXPECT_GT(shown, 31 / 2);
+    for (Text3D* t : ticks) {
+        EXPECT_TRUE(t->drawnOnTop());
+        ASSERT_NE(t->plate(), nullptr);
+        EXPECT_TRUE(t->plate()->drawnOnTop());
     }
     EXPECT_FALSE(frame->Chart2->isHidden());
     EXPECT_TRUE(frame->Panel6->isHidden());
@@ -471,6 +488,15 @@ TEST_F(HydrogenAtomTest, AKindSwitchedDuringACloudDrawsTheSurfaceAfterIt) {
     EXPECT_TRUE(frame->RadioButton9->isChecked());
     EXPECT_TRUE(frame->Button2->isEnabled());
     EXPECT_TRUE(frame->ProgressBar1->isHidden());
+    // The cloud's points stay under the surface; its ticks gave way to the
+    // surface's 14, which name other axes at the same places.
+    int clouds = 0, ticks = 0;
+    for (Object3D* o : frame->Ellipse3D1->childObjects()) {
+        if (qobject_cast<PointCloud3D*>(o)) ++clouds;
+        if (qobject_cast<Text3D*>(o)) ++ticks;
+    }
+    EXPECT_EQ(clouds, 2);
+    EXPECT_EQ(ticks, 14);
 }
 
 TEST_F(HydrogenAtomTest, MenuEntryOpensTheScreen) {
