@@ -150,7 +150,7 @@ private:
     void writeSymbolCaptions();
 
     /// Steps of the run.
-    void startCloud();
+    void startCloud(int count);
     void addCloudTicks();
     void showCloudProgress(int perMille);
     void writeCloudProgress(int accepted);

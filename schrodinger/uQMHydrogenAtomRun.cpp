@@ -78,6 +78,20 @@ void TFrameHydrogenAtom::PlotHydrogenAtom() {
         Messages::showMessage(kQuantumNumbersMessage);
         return;
     }
+    // The number of points of a cloud, checked with the quantum numbers:
+    // a refused one leaves the scene, the read-outs, the charts and the
+    // counts as they were.
+    const bool cloud = RadioButton13->isChecked();
+    int count = 0;
+    if (cloud) {
+        const auto points = num::readInt(Edit13);
+        if (!points) return;
+        if (*points > kMaxCloudPoints) {
+            Messages::showMessage(kTooManyPointsMessage);
+            return;
+        }
+        count = *points;
+    }
 
     // 2.–4.
     g.plotRange = plotRange(g.n);
@@ -103,8 +117,8 @@ void TFrameHydrogenAtom::PlotHydrogenAtom() {
     Edit34->setText(fixed3(r.spinMagneticZ, " \u03BCB"));
 
     // 6. The cloud; the rest of the run follows when it ends.
-    if (RadioButton13->isChecked()) {
-        startCloud();
+    if (cloud) {
+        startCloud(count);
         return;
     }
     finishRun();
@@ -120,16 +134,10 @@ void TFrameHydrogenAtom::finishRun() {
     showTotalProbability();
 }
 
-void TFrameHydrogenAtom::startCloud() {
+void TFrameHydrogenAtom::startCloud(int count) {
     using namespace hydrogen;
     placeSceneTexts(true);
-    const auto count = num::readInt(Edit13);
-    if (!count) return;
-    if (*count > kMaxCloudPoints) {
-        Messages::showMessage(kTooManyPointsMessage);
-        return;
-    }
-    g.points = *count;
+    g.points = count;
     showProgress(1000);
 
     Ellipse3D1->beginUpdate();

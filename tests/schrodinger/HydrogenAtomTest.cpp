@@ -8,6 +8,7 @@
 #include "common/Chart.h"
 #include "common/Controls.h"
 #include "common/Random.h"
+#include "common/Scene3D.h"
 #include "schrodinger/uQMHydrogenAtom.h"
 #include "shell/Unit1.h"
 #include "support/ShownFrameTest.h"
@@ -80,6 +81,28 @@ protected:
         for (const char* e : {"Edit20", "Edit21", "Edit22", "Edit24", "Edit25"})
             sum += t(e).toInt();
         return sum;
+    }
+    /// What the screen shows of the last run: read-outs, counts, the
+    /// interval and its probability, the charts' titles and foot lines, the
+    /// scene's texts and points, and the progress.
+    QStringList screen() {
+        QStringList out;
+        for (const char* name :
+             {"Label9", "Edit15", "Edit17", "Edit18", "Edit19", "Edit27", "Edit28", "Edit31", "Edit32", "Edit33",
+              "Edit34", "Edit12", "Edit20", "Edit21", "Edit22", "Edit24", "Edit25", "Edit8",  "Edit11", "Edit14"})
+            out << t(name);
+        for (Chart* c : {frame->Chart1, frame->Chart2})
+            out << c->titleLines() << c->footLines() << QString::number(c->leftAxis().maximum());
+        for (Text3D* text : frame->Viewport3D1->scene()->findChildren<Text3D*>())
+            out << text->text() + (text->isVisible() ? QString() : QStringLiteral(" (hidden)"));
+        out << QString::number(reinterpret_cast<quintptr>(frame->Cloud));
+        if (frame->Cloud) {
+            out << QString::number(frame->Cloud->pointCount());
+            for (int i = 0; i < frame->Cloud->pointCount(); i += 97)
+                out << QString::number(frame->Cloud->point(i).y);
+        }
+        out << QString::number(frame->ProgressBar1->isVisible()) << QString::number(frame->Button2->isEnabled());
+        return out;
     }
 };
 
@@ -252,6 +275,7 @@ TEST_F(HydrogenAtomTest, CalculatorRefusesBadBoundsOnce) {
 }
 
 TEST_F(HydrogenAtomTest, RefusedQuantumNumbersChangeNothing) {
+    const QStringList before = screen();
     const char* states[][3] = {{"11", "0", "0"},  {"3", "3", "0"},   {"3", "2", "3"}, {"2.5", "0", "0"},
                                {"3", "2.5", "0"}, {"3", "2", "2.5"}, {"0", "0", "0"}, {"3", "-1", "0"}};
     for (const auto& s : states) {
@@ -261,9 +285,7 @@ TEST_F(HydrogenAtomTest, RefusedQuantumNumbersChangeNothing) {
         ASSERT_EQ(messages->messages.size(), 1) << s[0] << " " << s[1] << " " << s[2];
         EXPECT_TRUE(messages->messages[0].startsWith(QStringLiteral("Een of meer ongeldige waarden!")));
         EXPECT_TRUE(messages->messages[0].endsWith(QStringLiteral("Bovendien moet n <= 10 zijn! ")));
-        EXPECT_EQ(t("Edit15"), QStringLiteral("-1.51  eV"));
-        EXPECT_EQ(frame->Cloud->pointCount(), 2000);
-        EXPECT_TRUE(frame->Button2->isEnabled());
+        EXPECT_EQ(screen(), before) << s[0] << " " << s[1] << " " << s[2];
     }
     // The calculator uses the n and l stored by the refused run (3, 3): no
     // such state, so the bounds message.
@@ -274,16 +296,42 @@ TEST_F(HydrogenAtomTest, RefusedQuantumNumbersChangeNothing) {
     EXPECT_EQ(messages->messages.size(), 2);
 }
 
-TEST_F(HydrogenAtomTest, PointCountLimits) {
-    replaceText(frame->Edit13, QStringLiteral("30001"));
-    plot();
-    EXPECT_EQ(messages->messages,
-              QStringList{QStringLiteral("The number of points to be plotted is too large. The number of points to be "
-                                         "plotted must be less than or equal to 30,000.")});
-    EXPECT_EQ(frame->Cloud, nullptr); // the scene was cleared
-    EXPECT_TRUE(frame->Button2->isEnabled());
+TEST_F(HydrogenAtomTest, ARefusedPointCountLeavesTheScreenAsItWas) {
+    // Another state with a count that is no integer or too large: one
+    // message, and the scene, read-outs, charts and counts of the opening
+    // cloud stay, with its radial charts of R(3, 2).
+    click(frame->SpeedButton3); // the radial probability chart shows too
+    const QStringList before = screen();
+    const struct {
+        const char* points;
+        QString message;
+    } refused[] = {
+        {"abc", QStringLiteral("'abc' is not a valid integer value")},
+        {"2.5", QStringLiteral("'2.5' is not a valid integer value")},
+        {"", QStringLiteral("'' is not a valid integer value")},
+        {"40000", QStringLiteral("The number of points to be plotted is too large. The number of points to be "
+                                 "plotted must be less than or equal to 30,000.")},
+        {"30001", QStringLiteral("The number of points to be plotted is too large. The number of points to be "
+                                 "plotted must be less than or equal to 30,000.")},
+    };
+    for (const auto& r : refused) {
+        messages->messages.clear();
+        setState("2", "1", "1");
+        replaceText(frame->Edit13, QString::fromLatin1(r.points));
+        plot();
+        EXPECT_EQ(messages->messages, QStringList{r.message}) << r.points;
+        EXPECT_EQ(screen(), before) << r.points;
+    }
+    // The surface reads no count: with one the cloud would refuse, it draws.
     messages->messages.clear();
+    clickRadio(frame->RadioButton16);
+    plot();
+    EXPECT_TRUE(messages->messages.isEmpty());
+    EXPECT_EQ(frame->Text3D1->text(), QStringLiteral("Probability density function"));
+    EXPECT_EQ(t("Label9"), QStringLiteral("E\u2099-n=2 : "));
+}
 
+TEST_F(HydrogenAtomTest, PointCountLimits) {
     replaceText(frame->Edit13, QStringLiteral("0"));
     plot();
     EXPECT_EQ(t("Edit12"), QStringLiteral("0"));
