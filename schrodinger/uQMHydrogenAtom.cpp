@@ -13,6 +13,7 @@
 #include "common/Widgets.h"
 #include "schrodinger/uQMHydrogenAtomPrivate.h"
 
+#include <QHideEvent>
 #include <algorithm>
 
 namespace hydrogen_frame {
@@ -437,6 +438,14 @@ void TFrameHydrogenAtom::SpeedButton12Click() {
 void TFrameHydrogenAtom::showEvent(QShowEvent* event) {
     SimulationFrame::showEvent(event);
     layOutSceneTexts();
+}
+
+void TFrameHydrogenAtom::hideEvent(QHideEvent* event) {
+    SimulationFrame::hideEvent(event);
+    if (!m_surface || event->spontaneous()) return;
+    m_surfaceStep->stop();
+    m_surface.reset();
+    endRun();
 }
 
 void TFrameHydrogenAtom::FrameResized() {

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <atomic>
 #include <memory>
@@ -107,7 +108,8 @@ public:
     /// is sampled on m_run's worker (the opening one at once, before the
     /// screen shows); the rest of the run follows when it ends.
     void PlotHydrogenAtom();
-    /// Whether a cloud is being sampled.
+    /// Whether a run is under way: a cloud being sampled, or the density
+    /// surface being computed.
     bool isRunning() const;
 
 public slots:
@@ -128,6 +130,9 @@ protected:
     void FrameResized() override;
     /// The scene's texts are sized for the view once it shows.
     void showEvent(QShowEvent* event) override;
+    /// A surface being computed stops with the screen (Back), and the
+    /// hourglass goes at once.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void buildToolBar();
@@ -161,7 +166,11 @@ private:
     void finishRun();
     /// Button2 usable again, the cursor back.
     void endRun();
-    void drawSurface();
+    /// The surface, ten radii at a time, each ten in a pass of the event
+    /// loop of its own so that its progress shows.
+    void startSurface();
+    void addSurfaceRadii();
+    void finishSurface();
     void placeSceneTexts(bool cloud);
     /// Where a text stands against the point it names: the corner of the
     /// text nearest the point, a small gap away from it.
@@ -209,6 +218,10 @@ private:
     std::unique_ptr<HourglassCursor> m_hourglass;
     /// The title, the axis names and the ticks of the last run.
     std::vector<SceneLabel> m_sceneLabels;
+    std::unique_ptr<hydrogen::DensitySurface> m_surface;
+    std::vector<float> m_surfacePoints;
+    int m_surfaceRadii = 0;
+    QTimer* m_surfaceStep = nullptr; ///< the next ten radii (stopped with the frame)
     QElapsedTimer m_sinceHandOver;
     /// Last member: stopped and joined before any control goes.
     BackgroundRun m_run{this};

@@ -9,6 +9,7 @@
 #include "schrodinger/uQMHydrogenAtomPrivate.h"
 
 #include <algorithm>
+#include <utility>
 
 using hydrogen_frame::g;
 
@@ -26,11 +27,13 @@ const QString kTooManyPointsMessage =
 constexpr qint64 kHandOverMs = 2000;
 
 constexpr double kPointSize = 0.05;
+// The density surface's radii as its progress counts them.
+constexpr int kSurfaceRadii = 70;
 QString fixed3(double v, const char* unit) { return num::fixed(v, 3, 2) + QString::fromUtf8(unit); }
 
 } // namespace
 
-bool TFrameHydrogenAtom::isRunning() const { return m_run.isRunning(); }
+bool TFrameHydrogenAtom::isRunning() const { return m_run.isRunning() || m_surface; }
 
 void TFrameHydrogenAtom::showProgress(int maximum) {
     ProgressBar1->setRange(0, std::max(0, maximum));
@@ -126,8 +129,11 @@ void TFrameHydrogenAtom::PlotHydrogenAtom() {
 
 void TFrameHydrogenAtom::finishRun() {
     // 7. Tested when its turn comes: a kind switched during the cloud draws
-    // the surface after it.
-    if (RadioButton16->isChecked()) drawSurface();
+    // the surface after it, and the charts follow the surface.
+    if (RadioButton16->isChecked()) {
+        startSurface();
+        return;
+    }
     // 10., 11.
     drawRadialWaveChart();
     drawRadialProbabilityChart();
@@ -212,8 +218,12 @@ void TFrameHydrogenAtom::finishCloud() {
     finishRun();
 }
 
-void TFrameHydrogenAtom::drawSurface() {
+void TFrameHydrogenAtom::startSurface() {
     using namespace hydrogen;
+    // After a cloud the plot button came back with the cloud's end: the run
+    // goes on.
+    if (Button2->isEnabled()) Button2->setEnabled(false);
+    if (!m_hourglass) m_hourglass = std::make_unique<HourglassCursor>();
     RadioButton9->setChecked(true);
     placeSceneTexts(false);
     const double rhoMax = maximumDensity(g.n, g.l, g.m, g.a0, g.R, g.a0 / 3.0);
@@ -225,17 +235,50 @@ void TFrameHydrogenAtom::drawSurface() {
     Cloud->setPointSize(kPointSize);
     Ellipse3D1->endUpdate();
 
-    // 71 radii of 51 angles: a few milliseconds, drawn at once.
-    showProgress(70);
-    DensitySurface surface(g.n, g.l, g.m, g.a0, g.R, rhoMax);
-    std::vector<float> xyz;
-    xyz.reserve(72 * 51 * 3);
-    while (surface.addRadius(xyz)) {
+    showProgress(kSurfaceRadii);
+    m_surface = std::make_unique<DensitySurface>(g.n, g.l, g.m, g.a0, g.R, rhoMax);
+    m_surfacePoints.clear();
+    m_surfacePoints.reserve((kSurfaceRadii + 2) * 51 * 3);
+    m_surfaceRadii = 0;
+    if (!m_surfaceStep) {
+        // A child of the frame: it stops when the frame is put away.
+        m_surfaceStep = new QTimer(this);
+        m_surfaceStep->setSingleShot(true);
+        connect(m_surfaceStep, &QTimer::timeout, this, &TFrameHydrogenAtom::addSurfaceRadii);
     }
-    Cloud->setPoints(std::move(xyz));
+    addSurfaceRadii();
+}
+
+void TFrameHydrogenAtom::addSurfaceRadii() {
+    // 71 radii of 51 angles take a few milliseconds in all: ten at a time,
+    // with the count written after each ten and shown before the next.
+    bool more = true;
+    do {
+        more = m_surface->addRadius(m_surfacePoints);
+        if (more) ++m_surfaceRadii;
+    } while (more && m_surfaceRadii % 10 != 0);
+    if (more) {
+        // The surface grows on the screen as it is computed.
+        Cloud->setPoints(m_surfacePoints);
+        ProgressBar1->setValue(m_surfaceRadii);
+        Label23->setText(QStringLiteral("Calculating Density: %1 / %2").arg(m_surfaceRadii).arg(kSurfaceRadii));
+        m_surfaceStep->start(0);
+        return;
+    }
+    finishSurface();
+}
+
+void TFrameHydrogenAtom::finishSurface() {
+    Cloud->setPoints(std::exchange(m_surfacePoints, {}));
+    m_surface.reset();
     RadioButton38->setChecked(true);
     RadioButton40Click();
     RadioButton38->setChecked(true);
-    ProgressBar1->setValue(70);
+    ProgressBar1->setValue(kSurfaceRadii);
     hideProgress();
+    // 10., 11.
+    drawRadialWaveChart();
+    drawRadialProbabilityChart();
+    showTotalProbability();
+    endRun();
 }

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -398,6 +399,34 @@ TEST_F(HydrogenAtomTest, DensitySurface) {
     EXPECT_EQ(frame->Button2->text(), QStringLiteral("Plot probabilty cloud"));
 }
 
+TEST_F(HydrogenAtomTest, TheSurfaceShowsItsProgressWhileItIsComputed) {
+    // What the progress caption shows on the screen (its paints) while the
+    // surface is computed: the radii counted in tens, out of 70.
+    struct PaintedTexts : QObject {
+        QStringList texts;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint) texts << static_cast<QLabel*>(o)->text();
+            return false;
+        }
+    } painted;
+    frame->Label23->installEventFilter(&painted);
+    clickRadio(frame->RadioButton16);
+    click(frame->Button2);
+    EXPECT_TRUE(frame->isRunning());
+    EXPECT_TRUE(frame->ProgressBar1->isVisible());
+    waitForRun();
+    frame->Label23->removeEventFilter(&painted);
+    painted.texts.removeDuplicates();
+    QStringList counted;
+    for (int count = 10; count <= 70; count += 10)
+        counted << QStringLiteral("Calculating Density: %1 / 70").arg(count);
+    EXPECT_EQ(painted.texts, counted);
+    EXPECT_TRUE(frame->Label23->isHidden());
+    EXPECT_TRUE(frame->ProgressBar1->isHidden());
+    const int points = frame->Cloud->pointCount();
+    EXPECT_TRUE(points == 70 * 51 || points == 71 * 51) << points;
+}
+
 TEST_F(HydrogenAtomTest, TogglesSwapChartAndConstantsAndNarrowTheScene) {
     frame->show();
     const int sceneWidth = frame->Panel1->width();
@@ -478,6 +507,24 @@ TEST_F(HydrogenAtomTest, DuringALongCloudTheScreenAnswersAndBackFreesIt) {
     EXPECT_TRUE(framesFreed());
     EXPECT_LT(timer.elapsed(), 1000); // the worker stops within milliseconds
     EXPECT_EQ(form.CurrentFrame(), nullptr);
+    EXPECT_FALSE(hosted);
+    EXPECT_TRUE(messages->messages.isEmpty());
+}
+
+TEST_F(HydrogenAtomTest, BackDuringTheSurfaceStopsItAndFreesTheScreen) {
+    TForm1 form;
+    form.show();
+    QMetaObject::invokeMethod(&form, "ListBoxItem29Click");
+    QPointer<TFrameHydrogenAtom> hosted = qobject_cast<TFrameHydrogenAtom*>(form.CurrentFrame());
+    ASSERT_TRUE(hosted);
+    clickRadio(hosted->RadioButton16);
+    click(hosted->Button2);
+    ASSERT_TRUE(hosted->isRunning());
+    EXPECT_NE(QApplication::overrideCursor(), nullptr); // the hourglass
+    QTest::mouseClick(form.SpeedButton2, Qt::LeftButton);
+    EXPECT_FALSE(hosted && hosted->isRunning());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(framesFreed());
     EXPECT_FALSE(hosted);
     EXPECT_TRUE(messages->messages.isEmpty());
 }
