@@ -15,6 +15,7 @@
 
 #include <QHideEvent>
 #include <algorithm>
+#include <utility>
 
 namespace hydrogen_frame {
 
@@ -383,14 +384,27 @@ void TFrameHydrogenAtom::writeSymbolCaptions() {
 }
 
 void TFrameHydrogenAtom::Button2Click() {
-    Button2->setEnabled(false);
+    disablePlotButton();
     PlotHydrogenAtom();
     if (!isRunning()) endRun();
+}
+
+void TFrameHydrogenAtom::disablePlotButton() {
+    // Disabled with the focus, the button would hand it to the next field
+    // in the tab order, "r =", its text selected: a stray key would change
+    // the interval. The frame holds it meanwhile, where no key changes a
+    // value.
+    if (window()->focusWidget() == Button2) {
+        setFocus(Qt::OtherFocusReason);
+        m_focusParked = true;
+    }
+    Button2->setEnabled(false);
 }
 
 void TFrameHydrogenAtom::endRun() {
     m_hourglass.reset();
     Button2->setEnabled(true);
+    if (std::exchange(m_focusParked, false) && window()->focusWidget() == this) Button2->setFocus(Qt::OtherFocusReason);
 }
 
 void TFrameHydrogenAtom::RadioButton13Click() { Button2->setText(QStringLiteral("Plot probabilty cloud")); }

@@ -205,6 +205,9 @@ private:
     /// view: deeper than `tolerance` pixels (a negative one: nearer than
     /// that).
     std::vector<scene3d::LabelFault> sceneLabelFaults(const scene3d::LabelLayout& lines, double tolerance) const;
+    /// Button2 disabled for a run: the keyboard focus leaves it for the
+    /// frame, where no key changes a value, and comes back after the run.
+    void disablePlotButton();
     void showProgress(int maximum);
     void hideProgress();
     hydrogen::Projection chosenProjection() const;
@@ -222,6 +225,7 @@ private:
     std::vector<float> m_surfacePoints;
     int m_surfaceRadii = 0;
     QTimer* m_surfaceStep = nullptr; ///< the next ten radii (stopped with the frame)
+    bool m_focusParked = false;      ///< the plot button's focus waits on the frame
     QElapsedTimer m_sinceHandOver;
     /// Last member: stopped and joined before any control goes.
     BackgroundRun m_run{this};

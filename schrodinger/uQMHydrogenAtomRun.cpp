@@ -222,7 +222,7 @@ void TFrameHydrogenAtom::startSurface() {
     using namespace hydrogen;
     // After a cloud the plot button came back with the cloud's end: the run
     // goes on.
-    if (Button2->isEnabled()) Button2->setEnabled(false);
+    if (Button2->isEnabled()) disablePlotButton();
     if (!m_hourglass) m_hourglass = std::make_unique<HourglassCursor>();
     RadioButton9->setChecked(true);
     placeSceneTexts(false);

@@ -427,6 +427,32 @@ TEST_F(HydrogenAtomTest, TheSurfaceShowsItsProgressWhileItIsComputed) {
     EXPECT_TRUE(points == 70 * 51 || points == 71 * 51) << points;
 }
 
+TEST_F(HydrogenAtomTest, NoKeyReachesAFieldWhileThePlotButtonIsDisabled) {
+    // The plot button clicked with the mouse has the focus; disabled for
+    // the run, it must not hand it to "r =" (its "0" selected), where a
+    // stray key would change the interval. After the run the button has it
+    // again, for the cloud (on a worker) and the surface alike.
+    for (QAbstractButton* kind :
+         {static_cast<QAbstractButton*>(frame->RadioButton13), static_cast<QAbstractButton*>(frame->RadioButton16)}) {
+        clickRadio(kind);
+        setState("10", "0", "0");
+        replaceText(frame->Edit13, QStringLiteral("10000"));
+        click(frame->Button2);
+        ASSERT_TRUE(frame->isRunning());
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_EQ(qobject_cast<QLineEdit*>(focus), nullptr) << focus->objectName().toStdString();
+        QTest::keyClicks(focus, QStringLiteral("7"));
+        for (Qt::Key key : {Qt::Key_Up, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Space})
+            QTest::keyClick(focus, key);
+        waitForRun();
+        EXPECT_EQ(t("Edit8"), QStringLiteral("0"));
+        EXPECT_EQ(t("Edit11"), QStringLiteral("280"));
+        EXPECT_EQ(t("Edit5"), QStringLiteral("10"));
+        EXPECT_EQ(t("Edit13"), QStringLiteral("10000"));
+        EXPECT_EQ(QApplication::focusWidget(), frame->Button2);
+    }
+}
+
 TEST_F(HydrogenAtomTest, TogglesSwapChartAndConstantsAndNarrowTheScene) {
     frame->show();
     const int sceneWidth = frame->Panel1->width();
