@@ -50,9 +50,7 @@ void DataSet::fail(const QString& text) {
     Messages::showMessage(text);
 }
 
-void DataSet::failWrite(const QString& engineText) {
-    fail(describeWriteError ? describeWriteError(engineText) : engineText);
-}
+void DataSet::failWrite(const QSqlError& error) { fail(describeWriteError ? describeWriteError(error) : error.text()); }
 
 namespace {
 // A write with the wait cursor, restored before any message about it shows.
@@ -424,7 +422,7 @@ bool DataSet::updateCurrentRow(QSqlQuery& q) {
         q.bindValue(QStringLiteral(":v%1").arg(i), m_buffer.value(m_changed.at(i)));
     q.bindValue(QStringLiteral(":key"), QSqlQueryModel::data(index(m_current, fieldIndex(m_keyField))));
     if (!execShowingWait(q)) {
-        failWrite(q.lastError().text());
+        failWrite(q.lastError());
         return false;
     }
     return true;
@@ -440,7 +438,7 @@ bool DataSet::insertBufferRow(QSqlQuery& q) {
     for (int i = 0; i < m_changed.size(); ++i)
         q.bindValue(QStringLiteral(":v%1").arg(i), m_buffer.value(m_changed.at(i)));
     if (!execShowingWait(q)) {
-        failWrite(q.lastError().text());
+        failWrite(q.lastError());
         return false;
     }
     return true;
@@ -478,7 +476,7 @@ bool DataSet::deleteCurrent() {
     q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = :key").arg(m_table, m_keyField));
     q.bindValue(QStringLiteral(":key"), QSqlQueryModel::data(index(m_current, fieldIndex(m_keyField))));
     if (!execShowingWait(q)) {
-        failWrite(q.lastError().text());
+        failWrite(q.lastError());
         return false;
     }
     refresh();

@@ -110,7 +110,7 @@ public:
     std::function<void()> afterDelete;
     /// Turns the engine's text of a failed write into the text shown (the
     /// program's words where the file cannot be written); none: as it is.
-    std::function<QString(const QString& engineText)> describeWriteError;
+    std::function<QString(const QSqlError& error)> describeWriteError;
 
     // QAbstractItemModel
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -133,7 +133,7 @@ private:
     void setState(State s);
     void fail(const QString& text);
     /// A failed write: its text through describeWriteError.
-    void failWrite(const QString& engineText);
+    void failWrite(const QSqlError& error);
     /// Whether the edit buffer has every required field and only finite
     /// numbers; shows the first fault and gives false otherwise.
     bool bufferCanBePosted();

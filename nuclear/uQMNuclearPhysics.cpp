@@ -414,11 +414,19 @@ void TFrameNuclearPhysics::Button8Click() {
         InitializeFrame();
         return;
     }
+    // A backup the user made read-only is kept, as a read-only working copy is.
+    if (const QString refusal = elementdb::readOnlyRefusal(elementdb::backupPath()); !refusal.isEmpty()) {
+        Messages::showMessage(refusal);
+        return;
+    }
     // A damaged working copy would replace a good backup: both lost.
     copyCheckedDatabase(working, elementdb::backupPath(),
                         QStringLiteral("The working database Element.db is damaged, so no backup was made and the "
                                        "old backup is kept: %1. ") +
                             elementdb::damageAdvice(),
+                        QFile::exists(elementdb::backupPath())
+                            ? QStringLiteral("No backup was made and the old backup is kept: %1.")
+                            : QStringLiteral("No backup was made: %1."),
                         QStringLiteral("Personal BackUp successfully saved: Element_BackUp.db "));
 }
 
@@ -438,11 +446,12 @@ void TFrameNuclearPhysics::Button10Click() {
     copyCheckedDatabase(backup, elementdb::workingPath(),
                         QStringLiteral("The personal backup Element_BackUp.db is damaged, so it was not restored and "
                                        "Element.db is unchanged: %1."),
+                        QStringLiteral("The personal backup was not restored and Element.db is unchanged: %1."),
                         QStringLiteral("Your personal backup has now overwritten the working database: Element.db"));
 }
 
 void TFrameNuclearPhysics::copyCheckedDatabase(const QString& from, const QString& to, const QString& damaged,
-                                               const QString& saved) {
+                                               const QString& notWritten, const QString& saved) {
     QString damage, error;
     {
         const HourglassCursor wait;
@@ -458,7 +467,7 @@ void TFrameNuclearPhysics::copyCheckedDatabase(const QString& from, const QStrin
     }
     if (error.isEmpty()) Messages::showMessage(saved);
     setUpAgainOverAFile();
-    if (!error.isEmpty()) Messages::showMessage(error);
+    if (!error.isEmpty()) Messages::showMessage(notWritten.arg(error));
 }
 
 bool TFrameNuclearPhysics::refuseReadOnlyWorkingCopy() {
@@ -488,7 +497,10 @@ void TFrameNuclearPhysics::Button11Click() {
         // The factory copy replaces the working copy in one rename: a failed
         // write leaves the old file as it was.
         error = elementdb::extractResourceToFile(QStringLiteral("STARTDATA"), working);
-        if (error.isEmpty()) error = elementdb::open(working);
+        if (!error.isEmpty() && QFileInfo::exists(working))
+            error += QStringLiteral(". Element.db is unchanged.");
+        else if (error.isEmpty())
+            error = elementdb::open(working);
         if (!error.isEmpty()) closeDatabase();
     }
     if (!error.isEmpty()) {

@@ -162,8 +162,10 @@ private:
     void openElementGrids();
     /// Copies a database file over another once SQLite's integrity check
     /// passes on it, says `saved` and sets the screen up again; a damaged
-    /// file replaces nothing and `damaged` with the problem for %1 is said.
-    void copyCheckedDatabase(const QString& from, const QString& to, const QString& damaged, const QString& saved);
+    /// file replaces nothing and `damaged` with the problem for %1 is said,
+    /// a failed copy `notWritten` with its reason for %1.
+    void copyCheckedDatabase(const QString& from, const QString& to, const QString& damaged, const QString& notWritten,
+                             const QString& saved);
     /// Says so and gives true when Element.db is read-only, so restore and
     /// reset leave it as it is.
     bool refuseReadOnlyWorkingCopy();

@@ -14,13 +14,17 @@
 
 namespace {
 
-enum class Damage { Empty, Garbage, Pages5To7 };
+// Pages 5 to 7 of the factory copy hold no table rows the screen reads first
+// (only the integrity check finds them); the isotope table's first page does.
+enum class Damage { Empty, Garbage, Pages5To7, IsotopeTablePage };
 
 // The words the messages name the problem with: the program's own, never
-// the engine's report of pages and error codes.
+// the engine's report of pages and error codes. A database of elements with
+// damaged pages is damaged, not another kind of file.
 QString damageWords(Damage d) {
-    return d == Damage::Pages5To7 ? QStringLiteral("its contents fail the integrity check")
-                                  : QStringLiteral("it is not a database of elements and isotopes");
+    return d == Damage::Pages5To7 || d == Damage::IsotopeTablePage
+               ? QStringLiteral("its contents fail the integrity check")
+               : QStringLiteral("it is not a database of elements and isotopes");
 }
 const QString kWhatToDo =
     QStringLiteral("To replace it, restore your personal backup or reset the database to factory settings.");
@@ -37,19 +41,41 @@ const char* damageName(Damage d) {
         return "not a database";
     case Damage::Pages5To7:
         return "pages 5 to 7 overwritten";
+    case Damage::IsotopeTablePage:
+        return "the isotope table's first page overwritten";
     }
     return "";
+}
+
+// The page number of the isotope table's first (root) page in the factory copy.
+int isotopeTableRootPage() {
+    QTemporaryDir scratch;
+    const QString path = scratch.filePath("factory.db");
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return 0;
+    f.write(factoryBytes());
+    f.close();
+    return fileValue(path, "SELECT rootpage FROM sqlite_master WHERE name = 'Isotopen'").toInt();
 }
 
 // Writes a damaged copy of the factory database to `path`.
 void writeDamaged(const QString& path, Damage damage) {
     QByteArray bytes;
     if (damage == Damage::Garbage) bytes = QByteArray(8192, 'x');
+    constexpr int kPage = 4096; // the factory copy's page size
+    const auto overwrite = [&bytes](int firstPage, int lastPage) {
+        for (int i = (firstPage - 1) * kPage; i < lastPage * kPage; ++i)
+            bytes[i] = char(0xA5 ^ (i & 0xFF));
+    };
     if (damage == Damage::Pages5To7) {
         bytes = factoryBytes();
-        constexpr int kPage = 4096; // the factory copy's page size
-        for (int i = 4 * kPage; i < 7 * kPage; ++i)
-            bytes[i] = char(0xA5 ^ (i & 0xFF));
+        overwrite(5, 7);
+    }
+    if (damage == Damage::IsotopeTablePage) {
+        const int root = isotopeTableRootPage();
+        ASSERT_GT(root, 1);
+        bytes = factoryBytes();
+        overwrite(root, root);
     }
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -114,7 +140,7 @@ protected:
 };
 
 TEST_F(NuclearDataSafetyTest, ADamagedBackupReplacesNothing) {
-    for (Damage damage : {Damage::Empty, Damage::Garbage, Damage::Pages5To7}) {
+    for (Damage damage : {Damage::Empty, Damage::Garbage, Damage::Pages5To7, Damage::IsotopeTablePage}) {
         SCOPED_TRACE(damageName(damage));
         QFile::remove(working());
         open();
@@ -134,7 +160,7 @@ TEST_F(NuclearDataSafetyTest, ADamagedBackupReplacesNothing) {
 
 TEST_F(NuclearDataSafetyTest, ADamagedWorkingCopyIsNeverBackedUp) {
     // Damaged before the screen opens: said once, and Backup is off.
-    for (Damage damage : {Damage::Garbage, Damage::Pages5To7}) {
+    for (Damage damage : {Damage::Garbage, Damage::Pages5To7, Damage::IsotopeTablePage}) {
         SCOPED_TRACE(damageName(damage));
         writeDamaged(working(), damage);
         messages->messages.clear();

@@ -100,9 +100,10 @@ protected:
         click(frame->BindNavigator1->button(DataNavigator::Post));
     }
     QString hydrogenName() const { return frame->StringGrid1->model()->index(0, 2).data().toString(); }
-    // The temporary copies a write leaves when it stops before its rename.
+    // The temporary copies a write leaves when it stops before its rename:
+    // hidden, with the program's mark in their names.
     QStringList leftOverTemporaryFiles() const {
-        return QDir(dir.path()).entryList({QStringLiteral("Element*.db.*")}, QDir::Files);
+        return QDir(dir.path()).entryList({QStringLiteral(".Element*.db.veltrano-*")}, QDir::Files | QDir::Hidden);
     }
     int elementRow(int z) const { return z - 1; }
     int isotopeRow(int massNumber) const {
