@@ -406,9 +406,11 @@ QString describeWriteError(const QSqlError& error) {
 
 // The grids' queries. Numbers a column can only hold in a range are refused
 // outside it, so no typo stores a negative mass or a mass number of 0 (which
-// the calculations divide by).
+// the calculations divide by); nor can the values the calculations need be
+// emptied. Half-life and abundance may be empty (stable, or not known).
 namespace {
 constexpr double kAny = std::numeric_limits<double>::infinity();
+constexpr bool kNeeded = false; // DataField::canBeEmpty
 // Six decimals show a mass: a smaller one would read "0.000000".
 constexpr double kSmallestShownMass = 0.000001;
 } // namespace
@@ -434,10 +436,10 @@ void setUpIsotopeQuery(DataSet* isotopes) {
         {QStringLiteral("Volgnummer"), DataField::Integer, 0, false, true, {}, -kAny, kAny},
         {field::symbol, DataField::Text, 2, true, true, {}, -kAny, kAny},
         {field::protons, DataField::Integer, 0, false, true, {}, -kAny, kAny},
-        {field::neutrons, DataField::Integer, 0, false, false, {}, 0, kAny},
-        {field::massNumber, DataField::Integer, 0, false, false, {}, 1, kAny},
-        {field::atomicMass, DataField::Float, 0, false, false, QStringLiteral("#,##0.000000"), kSmallestShownMass,
-         kAny},
+        {field::neutrons, DataField::Integer, 0, false, false, {}, 0, kAny, kNeeded},
+        {field::massNumber, DataField::Integer, 0, false, false, {}, 1, kAny, kNeeded},
+        {field::atomicMass, DataField::Float, 0, false, false, QStringLiteral("#,##0.000000"), kSmallestShownMass, kAny,
+         kNeeded},
         {field::massExcess, DataField::Float, 0, false, false, QStringLiteral("#,##0.000"), -kAny, kAny},
         {field::bindingEnergy, DataField::Float, 0, false, false, QStringLiteral("#,##0.000"), -kAny, kAny},
         {field::bindingEnergyPerNucleon, DataField::Float, 0, false, false, QStringLiteral("#,##0.0000"), -kAny, kAny},
@@ -516,15 +518,18 @@ std::vector<ChartIsotope> chartIsotopes(Stability stability, ChartOrder order) {
     return isotopes;
 }
 
-std::vector<nuclear::IsotopeShare> isotopeShares(int z) {
-    std::vector<nuclear::IsotopeShare> shares;
+IsotopeShares isotopeShares(int z) {
+    IsotopeShares result;
     QSqlQuery q(QSqlDatabase::database(connectionName(), false));
     q.prepare(QStringLiteral("Select * From Isotopen where AantalProtonen = :nr and Voorkomen > 0"));
     q.bindValue(QStringLiteral(":nr"), z);
-    if (!q.exec()) return shares;
-    while (q.next())
-        shares.push_back({q.value(field::abundance).toDouble(), q.value(field::atomicMass).toDouble()});
-    return shares;
+    if (!q.exec()) return result;
+    while (q.next()) {
+        const QVariant mass = q.value(field::atomicMass);
+        if (mass.isNull()) result.massMissing = true;
+        result.shares.push_back({q.value(field::abundance).toDouble(), mass.toDouble()});
+    }
+    return result;
 }
 
 } // namespace elementdb

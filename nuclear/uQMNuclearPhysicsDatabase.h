@@ -123,7 +123,12 @@ enum class ChartOrder { ProtonsThenNeutrons, MassNumber };
 /// abundance are neither).
 std::vector<ChartIsotope> chartIsotopes(Stability stability, ChartOrder order);
 /// The abundance and mass of each isotope of element `z` with an abundance
-/// above 0.
-std::vector<nuclear::IsotopeShare> isotopeShares(int z);
+/// above 0; `massMissing` when one of them has no mass (the file may come
+/// from another program).
+struct IsotopeShares {
+    std::vector<nuclear::IsotopeShare> shares;
+    bool massMissing = false;
+};
+IsotopeShares isotopeShares(int z);
 
 } // namespace elementdb

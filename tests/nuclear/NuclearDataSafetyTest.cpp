@@ -234,13 +234,21 @@ TEST_F(NuclearDataSafetyTest, NumberCellsKeepFiniteValuesInTheirRange) {
         {3, "-1", "The value '-1' is out of range for field 'AantalNeutronen' (at least 0).", "AantalNeutronen", "30"},
         {4, "0", "The value '0' is out of range for field 'Massagetal' (at least 1).", "Massagetal", "56"},
         {4, "-56", "The value '-56' is out of range for field 'Massagetal' (at least 1).", "Massagetal", "56"},
+        // Emptied, the values the calculations need are refused as a value
+        // outside their range is (blanks are no value either).
+        {4, "", "The value '' is out of range for field 'Massagetal' (at least 1).", "Massagetal", "56"},
+        {5, "", "The value '' is out of range for field 'MassaAtoom' " + massRange, "MassaAtoom", "55.93494"},
+        {3, "  ", "The value '' is out of range for field 'AantalNeutronen' (at least 0).", "AantalNeutronen", "30"},
         // Values the columns do hold: a negative mass excess, the limits of
         // the abundance and of the half-life, a zero written with a large
-        // exponent, the smallest mass, no neutrons.
+        // exponent, the smallest mass, no neutrons; an empty abundance or
+        // half-life (not known, stable).
         {6, "-60.5", "", "Massaoverschot", "-60.5"},
         {9, "100", "", "Voorkomen", "100"},
         {9, "0e-999", "", "Voorkomen", "0"},
+        {9, "", "", "ifnull(Voorkomen, 'NULL')", "NULL"},
         {11, "0", "", "ifnull(HalfwaardetijdSeconden, 'NULL')", "0"},
+        {11, "", "", "ifnull(HalfwaardetijdSeconden, 'NULL')", "NULL"},
         {5, "0.000001", "", "round(MassaAtoom * 1e6)", "1"},
         {3, "0", "", "AantalNeutronen", "0"},
         {4, "1", "", "Massagetal", "1"}, // last: the row is found by its mass number 56
@@ -309,7 +317,7 @@ TEST_F(NuclearDataSafetyTest, ControlCharactersAreRefusedAndShownWhole) {
     EXPECT_EQ(frame->FDQuery2->state(), DataSet::Browse);
 }
 
-TEST_F(NuclearDataSafetyTest, InvisibleFormatCharactersAreRefusedAndShownAsMarks) {
+TEST_F(NuclearDataSafetyTest, InvisibleCharactersAreRefusedAndShownAsMarks) {
     open();
     const QString shown = QString(QChar(0xFFFD)); // how the message shows them
     struct Case {
@@ -323,6 +331,14 @@ TEST_F(NuclearDataSafetyTest, InvisibleFormatCharactersAreRefusedAndShownAsMarks
         {"byte-order mark", QStringLiteral("\uFEFF"), false},
         {"left-to-right isolate", QStringLiteral("\u2066"), false},
         {"language tag (outside the basic plane)", QString::fromUcs4(U"\U000E0001"), false},
+        // Separators that break the line, and fillers that draw nothing.
+        {"line separator", QStringLiteral("\u2028"), true},
+        {"paragraph separator", QStringLiteral("\u2029"), false},
+        {"Hangul choseong filler", QStringLiteral("\u115F"), false},
+        {"Hangul jungseong filler", QStringLiteral("\u1160"), true},
+        {"Hangul filler", QStringLiteral("\u3164"), false},
+        {"halfwidth Hangul filler", QStringLiteral("\uFFA0"), false},
+        {"blank Braille pattern", QStringLiteral("\u2800"), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -339,6 +355,11 @@ TEST_F(NuclearDataSafetyTest, InvisibleFormatCharactersAreRefusedAndShownAsMarks
         messages->messages.clear();
         pasteIntoCell(frame->StringGrid2, 0, 5, "1.5" + c.character);
         EXPECT_EQ(messages->messages, QStringList("'1.5" + shown + "' is not a valid floating point value"));
+        EXPECT_EQ(frame->FDQuery2->state(), DataSet::Browse);
+        // Alone in a number cell it is no empty cell either.
+        messages->messages.clear();
+        pasteIntoCell(frame->StringGrid2, 0, 9, c.character);
+        EXPECT_EQ(messages->messages, QStringList("'" + shown + "' is not a valid floating point value"));
         EXPECT_EQ(frame->FDQuery2->state(), DataSet::Browse);
         EXPECT_EQ(bytesOf(working()), before);
     }

@@ -45,6 +45,19 @@ inline QVariant fileValue(const QString& path, const QString& sql) {
     QSqlDatabase::removeDatabase(QStringLiteral("peek"));
     return v;
 }
+// Runs a statement on a file as another program would, with a connection of
+// its own.
+inline bool fileExec(const QString& path, const QString& sql) {
+    bool done = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        db.setDatabaseName(path);
+        if (db.open()) done = QSqlQuery(db).exec(sql);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    return done;
+}
 } // namespace nucleartest
 using namespace nucleartest;
 
