@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -35,19 +36,36 @@ protected:
         ASSERT_NE(shown, nullptr);
         QCoreApplication::processEvents(); // laid out at the host panel's size
     }
-    /// Types into a cell and leaves its editor open (no Enter).
-    static void typeLeavingEditorOpen(DataGrid* grid, int row, int column, const QString& text) {
-        clickCell(grid, row, column);
-        grid->setFocus();
-        QTest::keyClick(grid, Qt::Key_F2);
-        QWidget* editor = QApplication::focusWidget();
-        ASSERT_NE(editor, grid);
-        typeKeys(editor, text);
-    }
     /// The text of the cell editor open in the isotope grid, if any.
     QString openEditorText() const {
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         return editor && shown->StringGrid2->isAncestorOf(editor) ? editor->text() : QString();
+    }
+    /// Back, closing the window and Backup each show `refusal` alone and do
+    /// not happen: the screen stays, no question is asked, the working copy
+    /// is the factory copy still and no backup is made; `asItWas` checks the
+    /// rest.
+    void expectEveryWayOutRefused(const QString& refusal, const std::function<void()>& asItWas) {
+        struct Action {
+            const char* what;
+            std::function<void()> run;
+        } const actions[] = {
+            {"Back", [this] { click(form->SpeedButton2); }},
+            {"closing the window", [this] { EXPECT_FALSE(form->close()); }},
+            {"Backup", [this] { click(shown->Button8); }},
+        };
+        for (const Action& a : actions) {
+            SCOPED_TRACE(a.what);
+            messages->messages.clear();
+            a.run();
+            EXPECT_EQ(messages->messages, QStringList(refusal));
+            EXPECT_TRUE(messages->questions.isEmpty()) << messages->questions.join('|').toStdString();
+            EXPECT_EQ(form->CurrentFrame(), shown);
+            EXPECT_TRUE(form->isVisible());
+            EXPECT_EQ(bytesOf(working()), factoryBytes());
+            EXPECT_FALSE(QFile::exists(backup()));
+            asItWas();
+        }
     }
     void clickTab(QWidget* tab) {
         QTabBar* bar = shown->TabControl1->tabBar();
@@ -90,10 +108,7 @@ TEST_F(NuclearPendingEditTest, BackAndClosingTheWindowPostATypedValue) {
             typed = expected = "1s-2";
             sql = "SELECT ElektronConfiguratie FROM ElementenTabel WHERE AantalProtonen = 1";
         }
-        if (c.enter)
-            typeIntoCell(grid, row, column, typed);
-        else
-            typeLeavingEditorOpen(grid, row, column, typed);
+        typeIntoCell(grid, row, column, typed, c.enter ? Then::Enter : Then::LeaveEditorOpen);
         const QByteArray unposted = bytesOf(working());
         EXPECT_EQ(unposted, factoryBytes()); // typed, not yet posted
         if (c.leave == Back) {
@@ -111,30 +126,12 @@ TEST_F(NuclearPendingEditTest, BackAndClosingTheWindowPostATypedValue) {
 
 TEST_F(NuclearPendingEditTest, ARefusedTextKeepsTheScreenTheWindowAndTheBackup) {
     openInShell();
-    typeLeavingEditorOpen(shown->StringGrid2, 0, 5, "abc");
-    const QString refusal = "'abc' is not a valid floating point value";
-    struct Action {
-        const char* what;
-        std::function<void()> run;
-    } const actions[] = {
-        {"Back", [this] { click(form->SpeedButton2); }},
-        {"closing the window", [this] { EXPECT_FALSE(form->close()); }},
-        {"Backup", [this] { click(shown->Button8); }},
-    };
-    for (const Action& a : actions) {
-        SCOPED_TRACE(a.what);
-        messages->messages.clear();
-        a.run();
-        // One message; the action did not happen; the text waits to be mended.
-        EXPECT_EQ(messages->messages, QStringList(refusal));
-        EXPECT_TRUE(messages->questions.isEmpty()) << messages->questions.join('|').toStdString();
-        EXPECT_EQ(form->CurrentFrame(), shown);
-        EXPECT_TRUE(form->isVisible());
+    typeIntoCell(shown->StringGrid2, 0, 5, "abc", Then::LeaveEditorOpen);
+    // One message each time; the text waits to be mended.
+    expectEveryWayOutRefused("'abc' is not a valid floating point value", [this] {
         EXPECT_TRUE(shown->isVisible());
         EXPECT_EQ(openEditorText(), "abc");
-        EXPECT_EQ(bytesOf(working()), factoryBytes());
-        EXPECT_FALSE(QFile::exists(backup()));
-    }
+    });
     // Mended, Back posts it.
     messages->messages.clear();
     typeKeys(QApplication::focusWidget(), "2.5");
@@ -150,30 +147,13 @@ TEST_F(NuclearPendingEditTest, APostTheFileRefusesKeepsTheScreenTheWindowAndTheB
     // Another window of the program resets the database meanwhile: this
     // screen's copy can no longer be written.
     ASSERT_TRUE(elementdb::extractResourceToFile("STARTDATA", working()).isEmpty());
-    const QString refusal = "The element database cannot be written: Element.db was replaced since this screen "
-                            "opened it (a restore or factory reset in another window of the program). Go back and "
-                            "open the screen again to work on the new copy.";
-    struct Action {
-        const char* what;
-        std::function<void()> run;
-    } const actions[] = {
-        {"Back", [this] { click(form->SpeedButton2); }},
-        {"closing the window", [this] { EXPECT_FALSE(form->close()); }},
-        {"Backup", [this] { click(shown->Button8); }},
-    };
-    for (const Action& a : actions) {
-        SCOPED_TRACE(a.what);
-        messages->messages.clear();
-        a.run();
-        EXPECT_EQ(messages->messages, QStringList(refusal));
-        EXPECT_TRUE(messages->questions.isEmpty()) << messages->questions.join('|').toStdString();
-        EXPECT_EQ(form->CurrentFrame(), shown);
-        EXPECT_TRUE(form->isVisible());
-        EXPECT_EQ(shown->FDQuery2->state(), DataSet::Edit);
-        EXPECT_EQ(shown->StringGrid2->model()->index(0, 5).data().toString(), "2.500000");
-        EXPECT_EQ(bytesOf(working()), factoryBytes());
-        EXPECT_FALSE(QFile::exists(backup()));
-    }
+    expectEveryWayOutRefused("The element database cannot be written: Element.db was replaced since this screen "
+                             "opened it (a restore or factory reset in another window of the program). Go back and "
+                             "open the screen again to work on the new copy.",
+                             [this] {
+                                 EXPECT_EQ(shown->FDQuery2->state(), DataSet::Edit);
+                                 EXPECT_EQ(shown->StringGrid2->model()->index(0, 5).data().toString(), "2.500000");
+                             });
     // Cancelled, the screen can be left.
     click(shown->BindNavigator2->button(DataNavigator::Cancel));
     messages->messages.clear();
@@ -189,14 +169,7 @@ TEST_F(NuclearPendingEditTest, BackupHoldsATypedValue) {
         QFile::remove(working());
         QFile::remove(backup());
         open();
-        if (enter)
-            typeIntoCell(frame->StringGrid2, 0, 5, "2.5");
-        else {
-            clickCell(frame->StringGrid2, 0, 5);
-            frame->StringGrid2->setFocus();
-            QTest::keyClick(frame->StringGrid2, Qt::Key_F2);
-            typeKeys(QApplication::focusWidget(), "2.5");
-        }
+        typeIntoCell(frame->StringGrid2, 0, 5, "2.5", enter ? Then::Enter : Then::LeaveEditorOpen);
         messages->messages.clear();
         click(frame->Button8);
         EXPECT_EQ(messages->messages, QStringList("Personal BackUp successfully saved: Element_BackUp.db "));
@@ -246,7 +219,7 @@ TEST_F(NuclearPendingEditTest, AnotherTabPostsATypedValueFirst) {
     // A refused text keeps the tab, with its one message.
     clickTab(shown->TabItem1);
     const QByteArray before = bytesOf(working());
-    typeLeavingEditorOpen(shown->StringGrid2, h2, 7, "five");
+    typeIntoCell(shown->StringGrid2, h2, 7, "five", Then::LeaveEditorOpen);
     clickTab(shown->TabItem2);
     // Asked for while the button was down, the message shows after the click.
     EXPECT_TRUE(QTest::qWaitFor([this] { return !messages->messages.isEmpty(); }, 10000));

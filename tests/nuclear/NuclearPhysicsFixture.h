@@ -82,8 +82,10 @@ protected:
         grid->scrollTo(index);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(index).center());
     }
-    // Types into a cell as a user does: F2, select all, type, Enter.
-    static void typeIntoCell(DataGrid* grid, int row, int column, const QString& text) {
+    // Types into a cell as a user does: F2, select all, type, Enter (or no
+    // Enter: the cell editor stays open with the text).
+    enum class Then { Enter, LeaveEditorOpen };
+    static void typeIntoCell(DataGrid* grid, int row, int column, const QString& text, Then then = Then::Enter) {
         clickCell(grid, row, column);
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_F2);
@@ -91,6 +93,7 @@ protected:
         ASSERT_NE(editor, nullptr);
         ASSERT_NE(editor, grid) << editor->metaObject()->className();
         typeKeys(editor, text);
+        if (then == Then::LeaveEditorOpen) return;
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents(); // the view commits the editor's text from a queued call
     }
