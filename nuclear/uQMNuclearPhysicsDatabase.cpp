@@ -338,8 +338,8 @@ QString open(const QString& path) {
     // SQLite would only say it is "unable to open database file". Restore
     // and reset never replace a folder (it may hold the user's files).
     if (const QFileInfo file(path); file.exists() && !file.isFile())
-        return QStringLiteral("%1 is %2, not a database file. Move or rename it; the screen then writes a new "
-                              "working copy when it opens.")
+        return QStringLiteral("%1 is %2, not a database file. Move or rename it: the screen then writes a new "
+                              "working copy when it opens, over which you can restore your personal backup.")
             .arg(file.fileName(), file.isDir() ? QStringLiteral("a folder") : QStringLiteral("a special file"));
     QSqlDatabase db = QSqlDatabase::contains(connectionName())
                           ? QSqlDatabase::database(connectionName(), false)

@@ -269,8 +269,8 @@ TEST_F(NuclearDataFilesTest, AFolderWhereTheWorkingCopyBelongsGivesOneMessage) {
     // The program's words, and what to do about it.
     EXPECT_EQ(messages->messages,
               QStringList("Could not establish a connection to the Element database: Element.db is a folder, not a "
-                          "database file. Move or rename it; the screen then writes a new working copy when it "
-                          "opens."));
+                          "database file. Move or rename it: the screen then writes a new working copy when it "
+                          "opens, over which you can restore your personal backup."));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         messages->messages.clear();
@@ -290,6 +290,9 @@ TEST_F(NuclearDataFilesTest, AFolderWhereTheWorkingCopyBelongsGivesOneMessage) {
     EXPECT_TRUE(messages->messages.isEmpty()) << messages->messages.join('|').toStdString();
     EXPECT_EQ(bytesOf(working()), factoryBytes());
     EXPECT_EQ(frame->Label2->text(), kHydrogenTitle);
+    click(frame->Button10);
+    EXPECT_EQ(messages->messages,
+              QStringList("Your personal backup has now overwritten the working database: Element.db"));
 }
 
 TEST_F(NuclearDataFilesTest, AFullDiskLosesNothingAndSaysWhy) {
