@@ -62,7 +62,11 @@ TFrameNuclearPhysics::TFrameNuclearPhysics(QWidget* owner) : SimulationFrame(own
     InitializeFrame();
 }
 
-TFrameNuclearPhysics::~TFrameNuclearPhysics() { closeDatabase(); }
+TFrameNuclearPhysics::~TFrameNuclearPhysics() {
+    // The tab control changes its tab while its pages go: no post then.
+    disconnect(TabControl1, nullptr, this, nullptr);
+    closeDatabase();
+}
 
 void TFrameNuclearPhysics::buildElementsTab() {
     TabItem1 = TabControl1->addItem("TabItem1", QStringLiteral("Elements and Isotopes"));
