@@ -303,7 +303,7 @@ TEST_F(Scene3DTest, ViewportReportsDragAndWheel) {
     Viewport3D view;
     view.resize(300, 200);
     view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.renderWindow()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.renderWindow(), kPatienceMs));
     QList<QPointF> downs, moves;
     double wheel = 0;
     QObject::connect(&view, &Viewport3D::mouseDown, [&](QPointF p, Qt::MouseButton, Qt::MouseButtons) { downs << p; });
@@ -328,10 +328,10 @@ TEST_F(Scene3DTest, PickRayHitsWhatTheCameraLooksAt) {
     Viewport3D view;
     view.resize(305, 229);
     view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.renderWindow()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.renderWindow(), kPatienceMs));
     // The engine's window may come from a view an earlier test closed, exposed
     // already but still at that view's size until the layout reaches it.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view.renderWindow()->size() == view.size(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.renderWindow()->size() == view.size(); }, kPatienceMs));
     scene3d::Camera cam;
     cam.position = {0, 0, -20};
     view.setCamera(cam);
@@ -370,7 +370,7 @@ TEST_F(Scene3DTest, ScreensWithScenesOpenAndCloseTwentyTimes) {
     // the menu and going back, each time drawing a few frames.
     TForm1 form;
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, kPatienceMs));
     for (int i = 0; i < 20; ++i) {
         form.ListBoxItem1Click();
         ASSERT_NE(form.CurrentFrame(), nullptr);
@@ -462,7 +462,7 @@ TEST_F(Scene3DTest, OpeningTheBoxTwoHundredTimesReusesOneEngineAndKeepsMemoryBou
     // left behind per opening (hundreds of kilobytes each).
     TForm1 form;
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, kPatienceMs));
     QWindow* window = nullptr;
     bool sameWindow = true;
     auto openAndClose = [&] {
@@ -501,7 +501,7 @@ TEST_F(Scene3DTest, BackFromAnyScreenLeavesNothingQueuedInTheEngines) {
     // there, and every later removal was looked up among them.
     TForm1 form;
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, kPatienceMs));
     auto open = [&](const char* component) {
         QMetaObject::invokeMethod(&form, (QByteArray(component) + "Click").constData(), Qt::DirectConnection);
         QApplication::processEvents();

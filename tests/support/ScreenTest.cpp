@@ -38,7 +38,7 @@ void ScreenTest::TearDown() {
 }
 
 bool framesFreed() {
-    return QTest::qWaitFor([] { return !SimulationFrame::disposalsPending(); }, 5000);
+    return QTest::qWaitFor([] { return !SimulationFrame::disposalsPending(); }, kPatienceMs);
 }
 
 void ScreenTest::replaceText(QLineEdit* edit, const QString& text) {
@@ -63,7 +63,7 @@ void makeActive(QWidget* widget) {
     QWidget* window = widget->window();
     if (!window->isVisible() || window->isActiveWindow()) return;
     window->activateWindow();
-    (void)QTest::qWaitForWindowActive(window, 2000);
+    (void)QTest::qWaitForWindowActive(window, kPatienceMs);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // and record every message box and opened link instead of showing them.
 
 #include "common/Messages.h"
+#include "support/Patience.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
