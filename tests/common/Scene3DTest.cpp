@@ -269,11 +269,8 @@ TEST_F(Scene3DTest, AStillSceneDrawsNothingAndAChangeDrawsAgain) {
     view.show();
     QWindow* w = view.renderWindow();
     shotOnceCentreShows(w, Qt::green);
-    idle(200); // frames already asked for come in
-    const quint64 still = view.frameCount();
-    EXPECT_GT(still, 0u);
-    idle(400);
-    EXPECT_EQ(view.frameCount(), still); // no frame at rest
+    EXPECT_TRUE(comesToRest(view)); // once the frames asked for are in, no frame at rest
+    EXPECT_GT(view.frameCount(), 0u);
     // A change of the scene, of the camera and of a material each draw
     // again, a few frames at most (Qt 3D takes in some changes a step late).
     const std::function<void()> changes[] = {
@@ -289,7 +286,7 @@ TEST_F(Scene3DTest, AStillSceneDrawsNothingAndAChangeDrawsAgain) {
         const quint64 before = view.frameCount();
         change();
         EXPECT_TRUE(drawsAFrameAfter(view, before));
-        idle(300); // the late steps draw, then it rests
+        EXPECT_TRUE(comesToRest(view)); // the late steps draw, then it rests
         EXPECT_LE(view.frameCount(), before + 5);
     }
     view.hide();

@@ -118,7 +118,7 @@ TEST_F(MainScreenTest, BackShowsTheLogoAsItWasAtOnceThenItsEngineDrawsAgain) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->isRendering() && view->frameCount() > 0; }, kPatienceMs));
     // A still logo: its engine then draws again what the picture shows.
     form.Logo1->FloatAnimation1Loop->stop();
-    QTest::qWait(200);
+    ASSERT_TRUE(comesToRest(*view));
     const QRect area(view->mapTo(&form, QPoint(0, 0)), view->size());
     auto logoOnScreen = [&] {
         return form.screen()->grabWindow(form.winId(), area.x(), area.y(), area.width(), area.height()).toImage();
