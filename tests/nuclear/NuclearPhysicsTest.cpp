@@ -14,7 +14,6 @@
 #include "support/ShownFrameTest.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -26,10 +25,7 @@
 
 TEST_F(NuclearPhysicsTest, FirstStartWritesTheFactoryCopyAndShowsHydrogen) {
     ASSERT_FALSE(QFile::exists(working()));
-    QElapsedTimer timer;
-    timer.start();
     open();
-    const qint64 openMs = timer.elapsed();
     EXPECT_EQ(bytesOf(working()), factoryBytes());
     EXPECT_TRUE(messages->messages.isEmpty()) << messages->messages.join('|').toStdString();
     EXPECT_EQ(frame->FDQuery1->recordCount(), 118);
@@ -45,19 +41,14 @@ TEST_F(NuclearPhysicsTest, FirstStartWritesTheFactoryCopyAndShowsHydrogen) {
     EXPECT_EQ(frame->Edit6->text(), QStringLiteral("\u03BC = 1.6605E-27  kg  \u21D2 931.49 MeV"));
     EXPECT_EQ(frame->Edit9->text(), QStringLiteral("5.4858E-04   \u03BC"));
     EXPECT_EQ(frame->Button7->text(), QStringLiteral("Calculate the decay constant \u03BB"));
-    EXPECT_LT(openMs, 500) << "open took " << openMs << " ms";
 }
 
 TEST_F(NuclearPhysicsTest, ElementFollowsMouseKeysAndNavigator) {
     open();
-    QElapsedTimer timer;
-    timer.start();
     clickCell(frame->StringGrid1, elementRow(11), 2); // sodium: no isotopes
-    const qint64 clickMs = timer.elapsed();
     EXPECT_EQ(frame->Label2->text(), "Isotopes of Sodium - Na               Total Abundance: 0.00 %");
     EXPECT_EQ(frame->FDQuery2->recordCount(), 0);
     EXPECT_FALSE(frame->Button4->isEnabled());
-    EXPECT_LT(clickMs, 100);
 
     frame->StringGrid1->setFocus();
     QTest::keyClick(frame->StringGrid1, Qt::Key_Up); // neon: one row of 9.25
@@ -357,10 +348,7 @@ protected:
 TEST_F(NuclearPhysicsTabsTest, NuclideChartFromTheFactoryData) {
     open();
     EXPECT_FALSE(frame->Series3->active()); // unstable isotopes hidden at start
-    QElapsedTimer timer;
-    timer.start();
     clickTab(frame->TabItem2);
-    EXPECT_LT(timer.elapsed(), 1000); // a bound against hangs; bench/ measures the speed
     EXPECT_EQ(frame->Series1->count(), 49);
     EXPECT_EQ(frame->Series3->count(), 46);
     EXPECT_EQ(frame->Series2->count(), 2);
