@@ -11,7 +11,6 @@
 
 #include <QSignalBlocker>
 
-#include <array>
 #include <cmath>
 
 namespace smqs {
@@ -337,40 +336,36 @@ void SpeedsTab::Button21Click() {
 
     BoltzmannConstant = *kB;
     BoltzmannConstantEV = *kB * kJouleToEV;
-    // The read-outs change when the run is done, all at once: a run that is
-    // dropped leaves the screen as it was.
-    struct Speeds {
-        QString mostProbable, rms, mean, autoStep;
+    // The speeds and automatic steps follow from the inputs alone and show
+    // at once; the histograms and what they measure (the largest speed, the
+    // bin width) come when the run is done, all at once, and a run that is
+    // dropped leaves them as they were.
+    struct Readouts {
+        QLineEdit *mostProbable, *rms, *mean, *autoStep;
     };
-    std::array<Speeds, 2> shown;
-    ChainsInput chains;
+    const Readouts outs[2] = {{Edit194, Edit193, Edit195, Edit196}, {Edit203, Edit204, Edit205, Edit210}};
     const TRadioButton* customButtons[2] = {RadioButton62, RadioButton65};
+    ChainsInput chains;
     for (int g = 0; g < 2; ++g) {
         const double kT = BoltzmannConstant * in[g].temperature;
         const SpeedReadouts v = speedReadouts(in[g].mass, kT);
-        shown[g] = {num::fixed(v.mostProbable, 5, 2), num::fixed(v.rms, 5, 2), num::fixed(v.mean, 5, 2), {}};
+        outs[g].mostProbable->setText(num::fixed(v.mostProbable, 5, 2));
+        outs[g].rms->setText(num::fixed(v.rms, 5, 2));
+        outs[g].mean->setText(num::fixed(v.mean, 5, 2));
         // The automatic step is half of v_p as its read-out shows it, rounded
         // to a whole number (halves to even).
-        const double autoStep = std::nearbyint(num::toFloat(shown[g].mostProbable).value_or(v.mostProbable) / 2);
-        shown[g].autoStep = num::shortest(autoStep);
+        const double autoStep = std::nearbyint(num::toFloat(outs[g].mostProbable->text()).value_or(v.mostProbable) / 2);
+        outs[g].autoStep->setText(num::shortest(autoStep));
         const double step = customButtons[g]->isChecked() ? in[g].customStep : autoStep;
         chains.gases.push_back({in[g].mass, kT, step, in[g].vx, in[g].vy, in[g].vz, in[g].iterations, in[g].bins});
     }
-    m_frame.runSampling(TFrameSMQS::Sampling::Gases, std::move(chains), [this, shown](ChainsRun& done) {
-        struct Readouts {
-            QLineEdit *mostProbable, *rms, *mean, *autoStep, *largest, *width;
-        };
-        const Readouts outs[2] = {{Edit194, Edit193, Edit195, Edit196, Edit191, Edit192},
-                                  {Edit203, Edit204, Edit205, Edit210, Edit214, Edit213}};
+    m_frame.runSampling(TFrameSMQS::Sampling::Gases, std::move(chains), [this](ChainsRun& done) {
+        const std::pair<QLineEdit*, QLineEdit*> measured[2] = {{Edit191, Edit192}, {Edit214, Edit213}};
         GasRun* runs[2] = {&m_gasA, &m_gasB};
         for (int g = 0; g < 2; ++g) {
             *runs[g] = std::move(done.gases[static_cast<std::size_t>(g)]);
-            outs[g].mostProbable->setText(shown[g].mostProbable);
-            outs[g].rms->setText(shown[g].rms);
-            outs[g].mean->setText(shown[g].mean);
-            outs[g].autoStep->setText(shown[g].autoStep);
-            outs[g].largest->setText(num::fixed(runs[g]->largest, 5, 2));
-            outs[g].width->setText(num::fixed(runs[g]->binWidth, 5, 2));
+            measured[g].first->setText(num::fixed(runs[g]->largest, 5, 2));
+            measured[g].second->setText(num::fixed(runs[g]->binWidth, 5, 2));
         }
         PlotSpeedDistributions();
     });

@@ -63,6 +63,47 @@ TEST_F(SMQSTest, ALongRunGoesBehindTheScreenWhichStaysUsable) {
     EXPECT_TRUE(messages->messages.isEmpty());
 }
 
+TEST_F(SMQSTest, SpeedsShowAtTheClickAndTheHistogramsWhenTheRunEnds) {
+    // v_p, v_rms, v_mean and the automatic step follow from the inputs: they
+    // show at the click, while the run still goes; the largest speed, the
+    // bin width and the bars are the run's and come at its end.
+    clickTab(frame->TabControl3, frame->TabItem22);
+    frame->speeds.Edit187->setFocus();
+    replaceText(frame->speeds.Edit187, QStringLiteral("1172")); // four times 293 K
+    typeIterations("10000000");
+    const QString largest = t("Edit191"), width = t("Edit192");
+    const double bars = sumOfY(frame->speeds.BarSeries8);
+    click(frame->speeds.Button21);
+    auto* run = frame->findChild<BackgroundRun*>("GasRun");
+    ASSERT_TRUE(run->isRunning());
+    // Hydrogen, 3.32e-27 kg, at 1172 K with kB = 1.380649e-23 J/K (python3):
+    // √(2kT/m) = 3122.133, √(3kT/m) = 3823.816, √(8kT/(πm)) = 3522.950 m/s,
+    // in fixed 5/2; the step is 3122.10 / 2 = 1561.05, rounded.
+    const std::pair<const char*, const char*> shown[] = {
+        {"Edit194", "3122.10"},
+        {"Edit193", "3823.80"},
+        {"Edit195", "3522.90"},
+        {"Edit196", "1561"},
+        // Oxygen, 5.31e-26 kg, at 293 K, as before: 390.340, 478.067, 440.452 m/s.
+        {"Edit203", "390.34"},
+        {"Edit204", "478.07"},
+        {"Edit205", "440.45"},
+        {"Edit210", "195"}};
+    for (const auto& [name, value] : shown)
+        EXPECT_EQ(t(name).toStdString(), value) << name;
+    EXPECT_EQ(t("Edit191"), largest);
+    EXPECT_EQ(t("Edit192"), width);
+    EXPECT_EQ(sumOfY(frame->speeds.BarSeries8), bars);
+
+    ASSERT_TRUE(runsEnded());
+    EXPECT_NE(t("Edit191"), largest);
+    EXPECT_NE(t("Edit192"), width);
+    EXPECT_DOUBLE_EQ(sumOfY(frame->speeds.BarSeries8), 10000000);
+    for (const auto& [name, value] : shown)
+        EXPECT_EQ(t(name).toStdString(), value) << name;
+    EXPECT_TRUE(messages->messages.isEmpty());
+}
+
 TEST_F(SMQSTest, AStoppedRunLeavesTheScreenAsItWas) {
     clickTab(frame->TabControl3, frame->TabItem22);
     typeIterations("10000000");
