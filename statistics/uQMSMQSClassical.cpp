@@ -394,8 +394,8 @@ void AtmosphereTab::PlotAtmosphere() {
                                  num::pattern(QStringLiteral("0.##"), m_run.temperature) + gas);
     Chart15->bottomAxis().setTitle(QStringLiteral("Molecule Height y (m)"));
 
-    const DistributionType type = checkedType(RadioButton71, RadioButton72, RadioButton73);
-    const HistogramPlot plot = atmospherePlot(m_run, Gravity, type);
+    const binning::HistogramForm form = ui::checkedForm(RadioButton71, RadioButton72, RadioButton73);
+    const HistogramPlot plot = atmospherePlot(m_run, Gravity, form);
     fill(Series14, plot.bars);
     fill(Series15, plot.curve);
     Series14->setBarWidth(m_run.binWidth > 0 ? 0.2 * m_run.binWidth : 1.0);
@@ -403,15 +403,15 @@ void AtmosphereTab::PlotAtmosphere() {
     static const struct {
         const char* title;
         const char* format;
-    } forms[] = {{"Value frequency per bin", "#"},
-                 {"Cumulative frequency", "#"},
-                 {"Probability of values per bin", "0.0000"},
-                 {"Cumulative probability density", "0.0"}};
-    const auto& form = forms[static_cast<int>(type)];
+    } axes[] = {{"Value frequency per bin", "#"},
+                {"Cumulative frequency", "#"},
+                {"Probability of values per bin", "0.0000"},
+                {"Cumulative probability density", "0.0"}};
+    const auto& axis = axes[static_cast<int>(form)];
     ChartAxis& left = Chart15->leftAxis();
-    left.setTitle(QString::fromLatin1(form.title));
+    left.setTitle(QString::fromLatin1(axis.title));
     left.setRange(0, plot.axisMaximum > 0 ? plot.axisMaximum : 1);
-    left.setValueFormat(QString::fromLatin1(form.format));
+    left.setValueFormat(QString::fromLatin1(axis.format));
     Series15->setActive(true);
 }
 

@@ -8,6 +8,7 @@
 // (common/Parallel.h) and every chain stays sequential, so a seed gives the
 // same run on any machine.
 
+#include "common/Binning.h"
 #include "common/Parallel.h"
 #include "common/PhysicalConstants.h"
 #include "common/Random.h"
@@ -40,9 +41,6 @@ struct Curve {
     }
     int size() const { return static_cast<int>(x.size()); }
 };
-
-/// The four ways a histogram can be shown.
-enum class DistributionType { Frequency, CumulativeFrequency, Probability, CumulativeProbability };
 
 // ---------------------------------------------------------------- Boltzmann factor
 
@@ -111,7 +109,7 @@ struct HistogramPlot {
 /// Bars at the bin centres w/2 + i·w for i = 0 … n; the theory is the
 /// barometric law normalised over the same centres (probability: anchored to
 /// the first bar, for i = 0 … round(maximum/w), at most kMaxCurvePoints).
-HistogramPlot atmospherePlot(const AtmosphereRun& run, double gravity, DistributionType type);
+HistogramPlot atmospherePlot(const AtmosphereRun& run, double gravity, binning::HistogramForm form);
 
 // ---------------------------------------------------------------- Maxwell-Boltzmann speeds
 
@@ -158,7 +156,7 @@ std::vector<double> gasSpeeds(const GasInput& in, rng::Stream& stream);
 /// (frequency: 1001 points up to n·w; probability: one point per m/s up to
 /// round(n·w), the step widened to keep at most kMaxCurvePoints; cumulative
 /// forms: none).
-HistogramPlot speedPlot(const GasRun& run, DistributionType type);
+HistogramPlot speedPlot(const GasRun& run, binning::HistogramForm form);
 
 // ---------------------------------------------------------------- Runs of several chains
 

@@ -60,15 +60,6 @@ inline void addTemperatureCurves(Chart* chart, const std::array<ChartSeries**, 4
     }
 }
 
-/// The checked one of four distribution-type radio buttons.
-inline DistributionType checkedType(const TRadioButton* frequency, const TRadioButton* cumulativeFrequency,
-                                    const TRadioButton* probability) {
-    if (frequency->isChecked()) return DistributionType::Frequency;
-    if (cumulativeFrequency->isChecked()) return DistributionType::CumulativeFrequency;
-    if (probability->isChecked()) return DistributionType::Probability;
-    return DistributionType::CumulativeProbability;
-}
-
 /// One row of a temperature read-out, its μ read-out and the colour swatch
 /// of its curve.
 struct TemperatureRow {

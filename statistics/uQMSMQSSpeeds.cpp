@@ -378,18 +378,18 @@ void SpeedsTab::PlotSpeedDistributions() {
     left.setMinimum(0);
     left.setIncrement(0);
     Chart13->bottomAxis().setTitle(QStringLiteral("Particle Speed (m/s)"));
-    const DistributionType type = checkedType(RadioButton57, RadioButton58, RadioButton59);
+    const binning::HistogramForm form = ui::checkedForm(RadioButton57, RadioButton58, RadioButton59);
     const std::tuple<const GasRun*, ChartSeries*, ChartSeries*> gases[] = {{&m_gasA, BarSeries8, FastLineSeries1},
                                                                            {&m_gasB, BarSeries14, Series13}};
     for (const auto& [run, bars, curve] : gases) {
-        const HistogramPlot plot = speedPlot(*run, type);
+        const HistogramPlot plot = speedPlot(*run, form);
         fill(bars, plot.bars);
         fill(curve, plot.curve);
         bars->setBarWidth(run->binWidth > 0 ? 0.7 * run->binWidth : 1.0);
     }
     static const char* titles[] = {"Frequency", "Cumulative frequency", "Probability", "Cumulative probability"};
-    left.setTitle(QString::fromLatin1(titles[static_cast<int>(type)]));
-    if (type == DistributionType::CumulativeProbability) left.setIncrement(0.1);
+    left.setTitle(QString::fromLatin1(titles[static_cast<int>(form)]));
+    if (form == binning::HistogramForm::CumulativeProbability) left.setIncrement(0.1);
     Chart13->setTitleLines({QStringLiteral("Maxwell-Boltzmann Particle Speed Distribution")});
 }
 
