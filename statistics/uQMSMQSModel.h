@@ -92,9 +92,6 @@ double scaleHeight(double mass, double gravity, double temperature);
 AtmosphereRun sampleAtmosphere(const AtmosphereInput& in, rng::Stream& stream,
                                const parallel::RunControl& control = {});
 
-/// The heights that sampleAtmosphere bins, one per step, from the same draws.
-std::vector<double> atmosphereHeights(const AtmosphereInput& in, rng::Stream& stream);
-
 /// exp(−m·g·y/(kB·T)) for the run's mass and temperature (1 at y = 0).
 double barometricDensity(const AtmosphereRun& run, double gravity, double y);
 
@@ -148,9 +145,6 @@ struct GasRun {
 /// and so is a start velocity whose square overflows, so no run produces
 /// infinite speeds. Draws from `stream` alone; `control` as for the atmosphere.
 GasRun sampleGas(const GasInput& in, rng::Stream& stream, const parallel::RunControl& control = {});
-
-/// The speeds that sampleGas bins, one per step, from the same draws.
-std::vector<double> gasSpeeds(const GasInput& in, rng::Stream& stream);
 
 /// Bars at w/2 + i·w, i = 0 … n − 1, and the theory curve of the form
 /// (frequency: 1001 points up to n·w; probability: one point per m/s up to
@@ -216,5 +210,13 @@ double planckCap(double kBeV);
 /// Fermi-Dirac 1/(eˣ + 1), Maxwell-Boltzmann 1/eˣ and, for x ≥ 0, Bose-Einstein
 /// 1/(eˣ − 1) for x from −4 by 0.008 (accumulated) while x < 4.
 void quantumVersusClassical(Curve& fermiDirac, Curve& maxwellBoltzmann, Curve& boseEinstein);
+
+// ---------------------------------------------------------------- For tests and benchmarks
+
+/// The heights that sampleAtmosphere bins, one per step, from the same draws
+/// (the run itself keeps only their histogram).
+std::vector<double> atmosphereHeights(const AtmosphereInput& in, rng::Stream& stream);
+/// The speeds that sampleGas bins, one per step, from the same draws.
+std::vector<double> gasSpeeds(const GasInput& in, rng::Stream& stream);
 
 } // namespace smqs
