@@ -5,6 +5,7 @@
 #include "common/BackgroundRun.h"
 #include "common/Chart.h"
 #include "common/Controls.h"
+#include "common/FloatingPanels.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
 #include "common/TabControl.h"
@@ -124,7 +125,7 @@ void TFrameSMQS::buildTabs() {
 }
 
 void TFrameSMQS::buildToolBar() {
-    ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 1228, 48));
+    ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 1228, ui::kToolBarHeight));
     Label6 = ui::label(ToolBar4, "Label6", QString(), QRect(8, 13, 250, 22));
     Edit4 = ui::readOut(ToolBar4, "Edit4", QRect(262, 13, 120, 22));
     Edit4->setAlignment(Qt::AlignCenter);
@@ -147,15 +148,21 @@ void TFrameSMQS::runSampling(Sampling which, ChainsInput chains, std::function<v
     // first progress report on, so a run that is over within a frame or two
     // does not flash it.
     BackgroundRun& run = which == Sampling::Atmosphere ? m_atmosphereRun : m_gasRun;
-    const std::int64_t steps = chains.longestChain();
+    const std::int64_t size = chains.longestChain();
     auto result = std::make_shared<ChainsRun>();
-    run.start(steps, {[chains = std::move(chains), seed = rng::drawSeed(), result](parallel::Progress& progress) {
-                          *result = runChains(chains, {seed, &progress});
-                      },
-                      [result, show = std::move(show)] { show(*result); }, [this](int) { showRunProgress(); },
-                      [this](bool running) {
-                          if (!running) showRunProgress();
-                      }});
+    BackgroundRun::Steps steps{
+        .work =
+            [chains = std::move(chains), seed = rng::drawSeed(), result](parallel::Progress& progress) {
+                *result = runChains(chains, {seed, &progress});
+            },
+        .show = [result, show = std::move(show)] { show(*result); },
+        .progress = [this](int) { showRunProgress(); },
+        .busy =
+            [this](bool running) {
+                if (!running) showRunProgress();
+            },
+    };
+    run.start(size, std::move(steps));
 }
 
 void TFrameSMQS::showRunProgress() {
@@ -348,8 +355,8 @@ void TFrameSMQS::layOutPage(QWidget* page) {
 }
 
 void TFrameSMQS::FrameResized() {
-    const int toolBarY = height() - ToolBar4->height();
-    ToolBar4->setGeometry(0, toolBarY, width(), ToolBar4->height());
-    SpeedButton9->setGeometry(width() - 236, 0, 236, ToolBar4->height());
+    const int toolBarY = height() - ui::kToolBarHeight;
+    ToolBar4->setGeometry(0, toolBarY, width(), ui::kToolBarHeight);
+    SpeedButton9->setGeometry(width() - 236, 0, 236, ui::kToolBarHeight);
     TabControl1->setGeometry(0, 0, width(), toolBarY);
 }
