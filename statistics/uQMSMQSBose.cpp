@@ -288,10 +288,8 @@ void BoseEinsteinTab::Button9Click() {
 }
 
 void BoseEinsteinTab::Button10Click() {
-    m_frame.Edit4->setText(Panel4.joules->text());
-    ui::setTextColor(m_frame.Edit4, crimson);
+    applyBoltzmannPanel(Panel4, m_frame.Edit4);
     runCheckedBosonHandler();
-    Panel4.panel->hide();
 }
 
 } // namespace smqs

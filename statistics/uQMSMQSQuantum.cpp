@@ -355,10 +355,8 @@ void FermiDiracTab::Button7Click() {
 }
 
 void FermiDiracTab::Button8Click() {
-    m_frame.Edit4->setText(Panel3.joules->text());
-    ui::setTextColor(m_frame.Edit4, crimson);
+    applyBoltzmannPanel(Panel3, m_frame.Edit4);
     selectCurrentMaterialKind();
-    Panel3.panel->hide();
 }
 
 void FermiDiracTab::selectCurrentMaterialKind() {

@@ -1,6 +1,7 @@
 // The statistical-mechanics screen's controls: the tool-bar toggle, the
 // adjust panels, the validators, the presets and the distribution types.
 #include "support/SMQSFixture.h"
+#include "support/Tolerance.h"
 
 #include <QSlider>
 #include <cmath>
@@ -38,6 +39,38 @@ TEST_F(SMQSTest, KBTrackBarOkAndTabClickRestoreTheDefault) {
     EXPECT_EQ(text(frame, "Edit4"), "1.380649E-23");
     EXPECT_EQ(frame->Edit4->palette().color(QPalette::Disabled, QPalette::Text), QColor(0x55, 0x6B, 0x2F));
     EXPECT_NEAR(frame->boltzmann.FastLineSeries2->y(9999), 0.67919, 5e-6);
+}
+
+TEST_F(SMQSTest, QuantumKBPanelsOkHideThePanelAndRecompute) {
+    // Fermi-Dirac's and Bose-Einstein's "Ok" as the classical ones: the
+    // panel goes, the tool bar shows the constant in crimson, the chart is
+    // computed with it.
+    clickTab(frame->TabControl1, frame->TabItem1);
+    click(frame->SpeedButton9);
+    ASSERT_TRUE(frame->fermi.Panel3.panel->isVisible());
+    frame->fermi.Panel3.trackBar->setValue(2);
+    click(frame->fermi.Panel3.okButton);
+    EXPECT_FALSE(frame->fermi.Panel3.panel->isVisible());
+    EXPECT_EQ(text(frame, "Edit4"), "1.380649E-21");
+    EXPECT_EQ(frame->Edit4->palette().color(QPalette::Disabled, QPalette::Text), QColor(0xDC, 0x14, 0x3C));
+    // Caesium: T_F = 1.59 eV / 6.2415091e18 / 1.380649e-21 J/K = 184.51 K (by hand).
+    EXPECT_EQ(text(frame, "Edit7"), "185 K");
+
+    clickTab(frame->TabControl2, frame->TabItem16);
+    EXPECT_EQ(text(frame, "Edit4"), "1.380649E-23"); // the sub-tab click restored the default
+    QTest::mouseClick(frame->bose.RadioButton17, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(8, frame->bose.RadioButton17->height() / 2));
+    click(frame->SpeedButton9);
+    ASSERT_TRUE(frame->bose.Panel4.panel->isVisible());
+    frame->bose.Panel4.trackBar->setValue(-2);
+    click(frame->bose.Panel4.okButton);
+    EXPECT_FALSE(frame->bose.Panel4.panel->isVisible());
+    EXPECT_EQ(text(frame, "Edit4"), "1.380649E-25");
+    EXPECT_EQ(frame->Edit4->palette().color(QPalette::Disabled, QPalette::Text), QColor(0xDC, 0x14, 0x3C));
+    // Photons at 300 K with kB/100: at E = 4e-3 eV (point 1 of 0 … 4 eV),
+    // 1/(e^(E/(kB·T)) − 1) with kB = 8.6173332974059e-7 eV/K.
+    const double kBT = 8.6173332974059e-7 * 300;
+    EXPECT_TRUE(relNear(1 / (std::exp(0.004 / kBT) - 1), frame->bose.FastLineSeries12->y(1), 1e-9));
 }
 
 TEST_F(SMQSTest, GravityPresetsTrackBarAndDefault) {
