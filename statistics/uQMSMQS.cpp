@@ -22,6 +22,7 @@ using ui::colors::crimson;
 using ui::colors::darkBlue;
 using ui::colors::darkOliveGreen;
 
+// The working values more than one sub-tab reads (see uQMSMQSPrivate.h).
 namespace smqs::state {
 
 double BoltzmannConstant = kBoltzmannDefault;
