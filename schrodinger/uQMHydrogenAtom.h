@@ -181,5 +181,5 @@ private:
     std::unique_ptr<HourglassCursor> m_hourglass;
     QElapsedTimer m_sinceHandOver;
     /// Last member: stopped and joined before any control goes.
-    BackgroundRun m_run{this};
+    BackgroundRun m_run{*this};
 };

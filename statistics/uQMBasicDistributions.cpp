@@ -86,7 +86,7 @@ bool accepted(const std::string& message) {
 } // namespace
 
 TFrameBasisDistributions::TFrameBasisDistributions(QWidget* owner)
-    : SimulationFrame(owner, kExplanation), m_centralLimitRun(this, kForegroundDraws) {
+    : SimulationFrame(owner, kExplanation), m_centralLimitRun(*this, kForegroundDraws) {
     setObjectName(QStringLiteral("FrameBasisDistributions"));
     buildComponents();
     m_centralLimitRun.setObjectName(QStringLiteral("CentralLimitRun"));

@@ -91,6 +91,6 @@ private:
     void layOutPage(QWidget* page);
     void showRunProgress();
 
-    BackgroundRun m_atmosphereRun{this};
-    BackgroundRun m_gasRun{this};
+    BackgroundRun m_atmosphereRun{*this};
+    BackgroundRun m_gasRun{*this};
 };

@@ -31,15 +31,18 @@ TEST_F(SMQSTest, HugeStartVelocityGivesNoInfiniteSpeeds) {
 }
 
 TEST_F(SMQSTest, ALongRunGoesBehindTheScreenWhichStaysUsable) {
-    // 10⁷ steps for gas A take a good part of a second: the click returns at
-    // once, the read-outs wait for the run, the tool bar shows its progress,
-    // and the distribution type can still be changed meanwhile.
+    // 10⁷ steps for gas A take a tenth of a second or more: the click
+    // returns at once, the read-outs wait for the run, the tool bar shows its
+    // progress, and the distribution type can still be changed meanwhile.
+    // Progress comes every millisecond here (every 100 ms in the program,
+    // which a quiet machine's run may not outlast).
     clickTab(frame->TabControl3, frame->TabItem22);
     const QString largest = text(frame, "Edit191");
     typeIterations("10000000");
-    click(frame->speeds.Button21);
     auto* run = frame->findChild<BackgroundRun*>("GasRun");
     ASSERT_NE(run, nullptr);
+    run->setProgressInterval(1);
+    click(frame->speeds.Button21);
     EXPECT_TRUE(run->isRunning());
     EXPECT_TRUE(QTest::qWaitFor([this] { return frame->RunProgress->isVisible(); }, kPatienceMs));
     EXPECT_EQ(text(frame, "Edit191"), largest);
