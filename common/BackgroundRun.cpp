@@ -1,11 +1,12 @@
 #include "common/BackgroundRun.h"
 
 #include "common/HourglassCursor.h"
+#include "common/SimulationFrame.h"
 
 #include <optional>
 
-BackgroundRun::BackgroundRun(QObject* parent, std::int64_t atOnceUpTo)
-    : QObject(parent), m_atOnceUpTo(atOnceUpTo), m_progress(std::make_shared<parallel::Progress>()) {
+BackgroundRun::BackgroundRun(SimulationFrame& frame, std::int64_t atOnceUpTo)
+    : QObject(&frame), m_atOnceUpTo(atOnceUpTo), m_progress(std::make_shared<parallel::Progress>()) {
     m_ticker.setInterval(100);
     connect(&m_ticker, &QTimer::timeout, this, [this] {
         if (m_steps.progress) m_steps.progress(m_progress->perMille());

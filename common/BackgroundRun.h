@@ -6,9 +6,11 @@
 // mille at most every 100 ms, and the result is shown on the screen's
 // thread when the work ends, never after a cancel. A run started while one
 // goes replaces it (the old one is stopped and waited for first), so at most
-// one run follows the last click. A frame holds its run as a plain member:
-// the member's destructor stops and joins the worker before any child
-// widget of the frame goes, and no callback runs after that.
+// one run follows the last click. A run is made with its frame, whose
+// child it is: Back finds and stops the frame's runs as the frame leaves the
+// screen. The frame holds it as a plain member: the member's destructor
+// stops and joins the worker before any child widget of the frame goes, and
+// no callback runs after that.
 
 #include "common/Parallel.h"
 
@@ -19,6 +21,8 @@
 #include <functional>
 #include <memory>
 #include <thread>
+
+class SimulationFrame;
 
 class BackgroundRun : public QObject {
     Q_OBJECT
@@ -39,8 +43,9 @@ public:
         std::function<void(bool running)> busy;
     };
 
-    /// Runs whose size is at most `atOnceUpTo` run at once.
-    explicit BackgroundRun(QObject* parent = nullptr, std::int64_t atOnceUpTo = 0);
+    /// A run of `frame` (its child); runs whose size is at most `atOnceUpTo`
+    /// run at once.
+    explicit BackgroundRun(SimulationFrame& frame, std::int64_t atOnceUpTo = 0);
     /// Stops a running run and waits for its worker; no callback follows.
     ~BackgroundRun() override;
 
@@ -76,10 +81,15 @@ public:
     /// The running (or last) run's progress.
     const parallel::Progress& progress() const { return *m_progress; }
 
+    // For tests and benchmarks.
+
     /// Runs begun, and runs whose result was shown, since this object was
     /// made: how a test counts what its clicks started.
     int started() const { return m_started; }
     int shown() const { return m_shown; }
+    /// How often progress reaches the screen (100 ms unless set): a test of a
+    /// run that ends within that time sets it shorter, to see its progress.
+    void setProgressInterval(int ms) { m_ticker.setInterval(ms); }
 
 private:
     void runAtOnce(const Steps& steps);

@@ -42,4 +42,27 @@ long long countInto(std::vector<int>& counts, const std::vector<double>& values,
     return dropped;
 }
 
+std::vector<double> barHeights(std::span<const int> counts, HistogramForm form, double total) {
+    std::vector<double> heights(counts.size());
+    double running = 0;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        running += counts[i];
+        switch (form) {
+        case HistogramForm::Frequency:
+            heights[i] = counts[i];
+            break;
+        case HistogramForm::CumulativeFrequency:
+            heights[i] = running;
+            break;
+        case HistogramForm::Probability:
+            heights[i] = counts[i] / total;
+            break;
+        case HistogramForm::CumulativeProbability:
+            heights[i] = running / total;
+            break;
+        }
+    }
+    return heights;
+}
+
 } // namespace binning

@@ -1,8 +1,10 @@
 #pragma once
 // Histogram bins for every sampling screen. All bin indices of the program
 // come from here, so that no value (NaN, an infinity, a width of 0, a value
-// beyond the last bin) ever indexes outside its count table.
+// beyond the last bin) ever indexes outside its count table; and so do the
+// four forms in which the screens show a histogram's counts.
 
+#include <span>
 #include <vector>
 
 namespace binning {
@@ -33,5 +35,13 @@ int binIndex(double x, double origin, double width, int count, Overflow overflow
 /// bin.
 long long countInto(std::vector<int>& counts, const std::vector<double>& values, double origin, double width,
                     Overflow overflow = Overflow::Drop);
+
+/// The four forms in which a histogram is shown.
+enum class HistogramForm { Frequency, CumulativeFrequency, Probability, CumulativeProbability };
+
+/// The heights of a histogram's bars in `form`, one per count: the count
+/// itself, the running sum of the counts up to and including it, or either
+/// divided by `total` (the number of samples the probabilities are of).
+std::vector<double> barHeights(std::span<const int> counts, HistogramForm form, double total);
 
 } // namespace binning

@@ -76,14 +76,17 @@ public:
     /// empty means the shortest general form.
     void setValueFormat(const QString& pattern);
     QString valueFormat() const;
-    /// The label texts of the ticks as currently drawn (after thinning and
-    /// the axis-label callback); for tests and read-outs.
-    QStringList labelTexts() const;
 
     /// Pixel position of `value` along this axis in chart widget coordinates
     /// (x for horizontal axes, y for vertical ones), and back.
     double valueToPixel(double value) const;
     double pixelToValue(double pixel) const;
+
+    // For tests and benchmarks.
+
+    /// The label texts of the ticks as currently drawn (after thinning and
+    /// the axis-label callback).
+    QStringList labelTexts() const;
 
 private:
     friend class Chart;
@@ -135,8 +138,6 @@ public:
     /// Marks: a text above each point or bar.
     void setMarksVisible(bool on);
     bool marksVisible() const;
-    /// The mark text of point `index` as drawn (after the mark-text callback).
-    QString markText(int index) const;
     /// Font of the mark texts (the chart's font until set).
     void setMarkFont(const QFont& font);
     /// Fill colour of the mark frames (a pale yellow until set).
@@ -147,6 +148,11 @@ public:
 
     void setVerticalAxis(ChartAxisId axis);   ///< Left (default) or Right
     void setHorizontalAxis(ChartAxisId axis); ///< Bottom (default) or Top
+
+    // For tests and benchmarks.
+
+    /// The mark text of point `index` as drawn (after the mark-text callback).
+    QString markText(int index) const;
 
 private:
     friend class Chart;
@@ -279,13 +285,30 @@ public:
 
     /// The rectangle of the plot area in widget coordinates.
     QRect plotRect() const;
-    /// The legend's rectangle in widget coordinates (empty when hidden).
-    QRect legendRect() const;
     /// Where `length` characters from `from` of title line `line` are drawn,
     /// in widget coordinates (empty when the title does not show them): a
     /// control can stand in a run of blanks the title keeps for it.
     QRect titleTextRect(int line, int from, int length) const;
 
+    /// Zooming with the mouse (off by default): dragging with the left button
+    /// over the plot area down and to the right draws a rectangle without
+    /// fill and zooms into it; dragging up and to the left restores the
+    /// ranges the chart had before the first zoom. Setting a range from code
+    /// ends the zoom: the other axes return to their ranges from before it,
+    /// and the new range is shown.
+    void setZoomEnabled(bool on);
+    bool zoomEnabled() const;
+    /// Colour of the pen that draws the zoom rectangle.
+    void setZoomPenColor(const QColor& color);
+    bool zoomed() const;
+    /// Restores the ranges from before the first zoom (nothing when not zoomed).
+    void undoZoom();
+
+    // For tests and benchmarks: what the chart draws for its current state,
+    // as the checks of tests/support/ChartMarkCheck.h read it, and how often.
+
+    /// The legend's rectangle in widget coordinates (empty when hidden).
+    QRect legendRect() const;
     /// The marks the chart draws for its current state, in the order they
     /// were placed (see the top of this header): none overlaps another,
     /// covers a data point but its own, or touches an axis line.
@@ -302,20 +325,6 @@ public:
 
     /// Redraws since the chart was made (a hidden chart is not drawn).
     int redrawCount() const;
-
-    /// Zooming with the mouse (off by default): dragging with the left button
-    /// over the plot area down and to the right draws a rectangle without
-    /// fill and zooms into it; dragging up and to the left restores the
-    /// ranges the chart had before the first zoom. Setting a range from code
-    /// ends the zoom: the other axes return to their ranges from before it,
-    /// and the new range is shown.
-    void setZoomEnabled(bool on);
-    bool zoomEnabled() const;
-    /// Colour of the pen that draws the zoom rectangle.
-    void setZoomPenColor(const QColor& color);
-    bool zoomed() const;
-    /// Restores the ranges from before the first zoom (nothing when not zoomed).
-    void undoZoom();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

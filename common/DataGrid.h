@@ -38,7 +38,7 @@ public:
     /// Fits the columns of `view` again whenever its viewport is resized.
     explicit ColumnFit(QTableView* view);
     /// The preferred width of a column; a negative width hides it; a column
-    /// without one keeps the header's default width as its design.
+    /// without one prefers the header's default section width.
     void setPreferredWidth(int column, int width);
     /// Measures the texts again and gives the columns their widths (after
     /// the texts changed): after the current event, or when a hidden view

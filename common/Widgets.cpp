@@ -386,6 +386,14 @@ QFont largestFittingFont(const QFont& base, const QStringList& lines, int width,
     return font;
 }
 
+binning::HistogramForm checkedForm(const QAbstractButton* frequency, const QAbstractButton* cumulativeFrequency,
+                                   const QAbstractButton* probability) {
+    if (frequency->isChecked()) return binning::HistogramForm::Frequency;
+    if (cumulativeFrequency->isChecked()) return binning::HistogramForm::CumulativeFrequency;
+    if (probability->isChecked()) return binning::HistogramForm::Probability;
+    return binning::HistogramForm::CumulativeProbability;
+}
+
 bool invokeClickHandler(QObject* target, const QString& name) {
     if (!target || name.isEmpty()) return false;
     const QByteArray slot = (name + QStringLiteral("Click")).toLatin1();

@@ -2,6 +2,7 @@
 // Small builders for the screens: named, placed controls in the program's
 // colours, so every frame builds its component tree the same way.
 
+#include "common/Binning.h"
 #include "common/Controls.h"
 
 #include <QCheckBox>
@@ -61,6 +62,12 @@ TRadioButton* radioButton(QWidget* parent, const char* name, const QString& text
 /// click on the button.
 TRadioButton* textWideRadioButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
                                   const QColor& color = QColor());
+
+/// The histogram form that four radio buttons choose, given in the order
+/// frequency, cumulative frequency, probability (the fourth, cumulative
+/// probability, is the form when none of these three is checked).
+binning::HistogramForm checkedForm(const QAbstractButton* frequency, const QAbstractButton* cumulativeFrequency,
+                                   const QAbstractButton* probability);
 
 /// A check box, checked or not; `color` invalid keeps the style's text colour.
 QCheckBox* checkBox(QWidget* parent, const char* name, const QString& text, const QRect& geometry, bool checked = false,

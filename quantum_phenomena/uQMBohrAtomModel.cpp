@@ -3,6 +3,7 @@
 #include "common/CircleShape.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
+#include "common/PhysicalConstants.h"
 #include "common/PlotGrid.h"
 #include "common/Widgets.h"
 #include "quantum_phenomena/uQMBohrAtomModelModel.h"
@@ -196,8 +197,8 @@ void TFrameBohrAtomModel::ComputeOrbitQuantities() {
     const auto q = bohr::ComputeOrbitQuantities(CurrentOrbitNumber, Constants);
     if (!q) return; // the orbit number is checked where it is set
     Orbit = *q;
-    constexpr double kJoulePerKeV = 1.602176634e-16;
-    constexpr double kJoulePerEV = 1.602176634e-19;
+    constexpr double kJoulePerEV = si::elementaryCharge;
+    constexpr double kJoulePerKeV = 1e3 * si::elementaryCharge;
     Edit46->setText(num::exponent(Orbit.radius, 5, 2));
     Edit47->setText(num::exponent(Orbit.velocity, 5, 2));
     Edit45->setText(num::exponent(Orbit.period, 5, 2));

@@ -1,6 +1,7 @@
 #include "quantum_phenomena/uQMPhotoElectricEffect.h"
 
 #include "common/Chart.h"
+#include "common/FloatingPanels.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
 #include "common/Widgets.h"
@@ -51,8 +52,8 @@ TFramePhotoElectricEffect::TFramePhotoElectricEffect(QWidget* owner) : Simulatio
     setObjectName(QStringLiteral("FramePhotoElectricEffect"));
     buildSettingsPanel();
     buildChart();
-    ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 100, 48));
-    Label2 = ui::label(ToolBar4, "Label2", QString(), QRect(0, 0, 100, 48));
+    ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 100, ui::kToolBarHeight));
+    Label2 = ui::label(ToolBar4, "Label2", QString(), QRect(0, 0, 100, ui::kToolBarHeight));
     Label2->setAlignment(Qt::AlignCenter);
     InitializeFrame();
 }
@@ -382,9 +383,9 @@ void TFramePhotoElectricEffect::Button1Click() {
 void TFramePhotoElectricEffect::Chart2AfterDraw() { m_bands->relayout(); }
 
 void TFramePhotoElectricEffect::FrameResized() {
-    const int toolBarY = height() - ToolBar4->height();
-    ToolBar4->setGeometry(0, toolBarY, width(), ToolBar4->height());
-    Label2->setGeometry(0, 0, width(), ToolBar4->height());
+    const int toolBarY = height() - ui::kToolBarHeight;
+    ToolBar4->setGeometry(0, toolBarY, width(), ui::kToolBarHeight);
+    Label2->setGeometry(0, 0, width(), ui::kToolBarHeight);
 
     Panel11->setGeometry(0, 0, kPanelWidth, toolBarY);
     Panel11->move(0, toolBarY - Panel11->height());

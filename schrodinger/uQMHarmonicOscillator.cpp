@@ -14,6 +14,8 @@
 #include <algorithm>
 
 using namespace oscillator;
+using qmpanels::e3;
+using qmpanels::e5;
 using qmpanels::okButton;
 
 namespace {
@@ -41,9 +43,6 @@ qmpanels::CustomRange customRange() {
 }
 
 constexpr int kLeftWidth = 217;
-
-QString e5(double v) { return num::exponent(v, 5, 2); }
-QString e3(double v) { return num::exponent(v, 3, 2); }
 
 void styleChart(Chart* c, const QString& title) {
     ChartStyle style;

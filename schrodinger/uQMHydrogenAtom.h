@@ -228,5 +228,5 @@ private:
     bool m_focusParked = false;      ///< the plot button's focus waits on the frame
     QElapsedTimer m_sinceHandOver;
     /// Last member: stopped and joined before any control goes.
-    BackgroundRun m_run{this};
+    BackgroundRun m_run{*this};
 };

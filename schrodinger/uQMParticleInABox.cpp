@@ -13,6 +13,8 @@
 #include <algorithm>
 
 using namespace box1d;
+using qmpanels::e3;
+using qmpanels::e5;
 using qmpanels::okButton;
 
 namespace {
@@ -34,9 +36,6 @@ constexpr int kLeftWidth = 193;
 constexpr int kDiagramWidth = 220; // Panel8 and Panel9
 constexpr int kFactorSpacing = 4;  // px between the factor field and the title's texts
 constexpr int kDiagramLegendFontSize = 9;
-
-QString e5(double v) { return num::exponent(v, 5, 2); }
-QString e3(double v) { return num::exponent(v, 3, 2); }
 
 void styleChart(Chart* c, const QString& title, double titleSize) {
     ChartStyle style;

@@ -23,8 +23,8 @@
 
 namespace box2d {
 
-/// h² [J² s²], from h = 6.62607015e-34 J s.
-constexpr double kPlanckSquared = 4.390480563272102e-67;
+/// h² [J² s²].
+constexpr double kPlanckSquared = si::planckSquared;
 /// Elementary charge [C]: joules to electronvolts.
 constexpr double kElementaryCharge = si::elementaryCharge;
 /// e · 1e6: joules to MeV for the state's energy.

@@ -20,7 +20,7 @@ namespace box1d {
 constexpr double kSpeedOfLight = si::speedOfLight;         ///< m/s
 constexpr double kJouleToEV = 6.241509074460763e18;        ///< eV per J (converter, rest energies)
 constexpr double kPlanck = si::planck;                     ///< J s
-constexpr double kPlanckSquared = 4.390480563272102e-67;   ///< h² [J² s²]
+constexpr double kPlanckSquared = si::planckSquared;       ///< h² [J² s²]
 constexpr double kHbar = 1.0545718176461565e-34;           ///< J s (used-constants panel)
 constexpr double kElementaryCharge = si::elementaryCharge; ///< C: J / e = eV
 

@@ -12,6 +12,9 @@
 
 namespace qmpanels {
 
+QString e5(double v) { return num::exponent(v, 5, 2); }
+QString e3(double v) { return num::exponent(v, 3, 2); }
+
 int radioRows(QWidget* parent, std::initializer_list<RadioRow> rows, int top, int width, int columns) {
     const int row = 22, columnWidth = width / columns;
     int i = 0;

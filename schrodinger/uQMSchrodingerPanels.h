@@ -1,6 +1,6 @@
 #pragma once
 // Pieces the one-dimensional box and the harmonic-oscillator screens share:
-// their control builders and colours, the checks of their custom values,
+// their number forms, control builders and colours, the checks of their custom values,
 // the quantum-number calculator group, the J⇔eV converter, the interval
 // panel's fields and the used-constants rows. Each screen's physics stays
 // in its own model.
@@ -25,6 +25,11 @@ class TEdit;
 class TRadioButton;
 
 namespace qmpanels {
+
+/// The exponent forms of the two screens' read-outs: 5 or 3 significant
+/// digits and at least 2 exponent digits (1.6022E-19, 2.64E-20).
+QString e5(double v);
+QString e3(double v);
 
 /// Radio buttons named and captioned as listed, in `columns` columns from
 /// (8, top) within `width`, one row every 22 units. Returns the y under the

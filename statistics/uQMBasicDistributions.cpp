@@ -16,6 +16,7 @@
 #include <memory>
 
 using namespace distributions;
+using binning::HistogramForm;
 using ui::colors::crimson;
 using ui::colors::darkOliveGreen;
 
@@ -43,37 +44,29 @@ QString spaces(int n) { return QString(n, QLatin1Char(' ')); }
 /// run behind the screen.
 constexpr std::int64_t kForegroundDraws = 4000000;
 
-PlotType checkedType(const TRadioButton* frequency, const TRadioButton* cumulativeFrequency,
-                     const TRadioButton* probability) {
-    if (frequency->isChecked()) return PlotType::Frequency;
-    if (cumulativeFrequency->isChecked()) return PlotType::CumulativeFrequency;
-    if (probability->isChecked()) return PlotType::Probability;
-    return PlotType::CumulativeProbability;
-}
-
 /// The drawing common to the four distribution charts.
-void drawHistogram(Chart* chart, ChartSeries* bars, ChartSeries* theory, const PlotPoints& points, PlotType type,
+void drawHistogram(Chart* chart, ChartSeries* bars, ChartSeries* theory, const PlotPoints& points, HistogramForm type,
                    const QString& bottomTitle, const QString& firstTitleLine) {
     bars->clear();
     theory->clear();
     chart->bottomAxis().setTitle(bottomTitle);
     ChartAxis& left = chart->leftAxis();
     left.setIncrement(0);
-    const bool counts = type == PlotType::Frequency || type == PlotType::CumulativeFrequency;
+    const bool counts = type == HistogramForm::Frequency || type == HistogramForm::CumulativeFrequency;
     left.setValueFormat(counts ? QStringLiteral("#,##0") : QStringLiteral("0.00"));
     bars->addPoints(points.barX, points.barY);
     theory->addPoints(points.theoryX, points.theoryY);
     switch (type) {
-    case PlotType::Frequency:
+    case HistogramForm::Frequency:
         left.setTitle(QStringLiteral("Value frequency per bin"));
         break;
-    case PlotType::CumulativeFrequency:
+    case HistogramForm::CumulativeFrequency:
         left.setTitle(QStringLiteral("Cumulative frequency"));
         break;
-    case PlotType::Probability:
+    case HistogramForm::Probability:
         left.setTitle(QStringLiteral("Probability of values per bin"));
         break;
-    case PlotType::CumulativeProbability:
+    case HistogramForm::CumulativeProbability:
         left.setIncrement(0.1);
         left.setTitle(QStringLiteral("Cumulative probability density "));
         break;
@@ -93,7 +86,7 @@ bool accepted(const std::string& message) {
 } // namespace
 
 TFrameBasisDistributions::TFrameBasisDistributions(QWidget* owner)
-    : SimulationFrame(owner, kExplanation), m_centralLimitRun(this, kForegroundDraws) {
+    : SimulationFrame(owner, kExplanation), m_centralLimitRun(*this, kForegroundDraws) {
     setObjectName(QStringLiteral("FrameBasisDistributions"));
     buildComponents();
     m_centralLimitRun.setObjectName(QStringLiteral("CentralLimitRun"));
@@ -338,7 +331,7 @@ void TFrameBasisDistributions::showCentralLimitRun() {
 // ---- Drawing -------------------------------------------------------------
 
 void TFrameBasisDistributions::PlotUniform() {
-    const PlotType type = checkedType(RadioButton1, RadioButton2, RadioButton3);
+    const HistogramForm type = ui::checkedForm(RadioButton1, RadioButton2, RadioButton3);
     drawHistogram(Chart1, Series1, Series2, plotUniform(UniformData, type), type,
                   QStringLiteral("Random Variable Value"),
                   UniformData.input.discrete ? QStringLiteral("Discrete Uniform Distribution ")
@@ -346,20 +339,20 @@ void TFrameBasisDistributions::PlotUniform() {
 }
 
 void TFrameBasisDistributions::PlotPoisson() {
-    const PlotType type = checkedType(RadioButton7, RadioButton8, RadioButton9);
+    const HistogramForm type = ui::checkedForm(RadioButton7, RadioButton8, RadioButton9);
     drawHistogram(Chart2, Series3, Series4, plotPoisson(PoissonData, type), type,
                   QStringLiteral("Random Variable Value (number of events)"), QStringLiteral("Poisson Distribution"));
 }
 
 void TFrameBasisDistributions::PlotExponential() {
-    const PlotType type = checkedType(RadioButton11, RadioButton12, RadioButton13);
+    const HistogramForm type = ui::checkedForm(RadioButton11, RadioButton12, RadioButton13);
     drawHistogram(Chart3, Series5, Series6, plotExponential(ExponentialData, type), type,
                   QStringLiteral("Random Variable Value (interval between events)"),
                   QStringLiteral("Exponential Distribution"));
 }
 
 void TFrameBasisDistributions::PlotNormal() {
-    const PlotType type = checkedType(RadioButton15, RadioButton16, RadioButton17);
+    const HistogramForm type = ui::checkedForm(RadioButton15, RadioButton16, RadioButton17);
     drawHistogram(Chart5, Series7, Series8, plotNormal(NormalData, type), type, QStringLiteral("Random Variable Value"),
                   QStringLiteral("Normal Distribution"));
 }

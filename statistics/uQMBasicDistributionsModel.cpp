@@ -12,6 +12,7 @@
 namespace distributions {
 namespace {
 
+using binning::HistogramForm;
 using binning::Overflow;
 
 const double kInvSqrtTwoPi = 1.0 / std::sqrt(kTwoPi);
@@ -39,43 +40,18 @@ std::string binsCheck(int bins, int minimum) {
 
 bool finite(double v) { return std::isfinite(v); }
 
-/// Heights of the bars for a plot type: counts, running sums, or either
-/// divided by `total`.
-std::vector<double> barHeights(const std::vector<int>& counts, PlotType type, double total) {
-    std::vector<double> y(counts.size());
-    double running = 0;
-    for (std::size_t i = 0; i < counts.size(); ++i) {
-        running += counts[i];
-        switch (type) {
-        case PlotType::Frequency:
-            y[i] = counts[i];
-            break;
-        case PlotType::CumulativeFrequency:
-            y[i] = running;
-            break;
-        case PlotType::Probability:
-            y[i] = counts[i] / total;
-            break;
-        case PlotType::CumulativeProbability:
-            y[i] = running / total;
-            break;
-        }
-    }
-    return y;
-}
-
-/// The theory value of a bin for a plot type, from the probability p of the
+/// The theory value of a bin in a histogram form, from the probability p of the
 /// bin and the cumulative probability c up to and including it: N·p, N·c, p
 /// or c.
-double theoryValue(PlotType type, double N, double p, double c) {
+double theoryValue(HistogramForm type, double N, double p, double c) {
     switch (type) {
-    case PlotType::Frequency:
+    case HistogramForm::Frequency:
         return N * p;
-    case PlotType::CumulativeFrequency:
+    case HistogramForm::CumulativeFrequency:
         return N * c;
-    case PlotType::Probability:
+    case HistogramForm::Probability:
         return p;
-    case PlotType::CumulativeProbability:
+    case HistogramForm::CumulativeProbability:
         break;
     }
     return c;
@@ -169,12 +145,12 @@ UniformRun sampleUniform(const UniformInput& in) {
     return run;
 }
 
-PlotPoints plotUniform(const UniformRun& run, PlotType type) {
+PlotPoints plotUniform(const UniformRun& run, HistogramForm type) {
     PlotPoints p;
     const int n = run.bins;
     const double N = run.input.samples;
-    p.barY = barHeights(run.counts, type, N);
-    if (type == PlotType::CumulativeProbability) {
+    p.barY = binning::barHeights(run.counts, type, N);
+    if (type == HistogramForm::CumulativeProbability) {
         p.theoryX.push_back(run.input.a - 1);
         p.theoryY.push_back(0);
     }
@@ -224,10 +200,10 @@ double PoissonProbability(int k, double kFactorial, double lambda) {
     return std::exp(-lambda + k * std::log(lambda) - std::lgamma(k + 1.0));
 }
 
-PlotPoints plotPoisson(const PoissonRun& run, PlotType type) {
+PlotPoints plotPoisson(const PoissonRun& run, HistogramForm type) {
     PlotPoints p;
     const double N = total(run.counts);
-    p.barY = barHeights(run.counts, type, N);
+    p.barY = binning::barHeights(run.counts, type, N);
     double factorial = 1, cumulative = 0;
     for (int k = 0; k < static_cast<int>(run.counts.size()); ++k) {
         if (k > 0) factorial *= k;
@@ -285,10 +261,10 @@ double ExponentialDensity(const ExponentialRun& run, int i) {
     return std::exp(-(run.width * i + run.width / 2) / run.mean) / run.mean;
 }
 
-PlotPoints plotExponential(const ExponentialRun& run, PlotType type) {
+PlotPoints plotExponential(const ExponentialRun& run, HistogramForm type) {
     PlotPoints p;
     const double N = run.samples, w = run.width;
-    p.barY = barHeights(run.counts, type, N);
+    p.barY = binning::barHeights(run.counts, type, N);
     for (int i = 0; i < static_cast<int>(run.counts.size()); ++i) {
         const double x = w / 2 + i * w;
         const double f = ExponentialDensity(run, i);
@@ -337,10 +313,10 @@ double NormalDensity(const NormalRun& run, int i) {
     return kInvSqrtTwoPi * std::exp(-z * z / 2) / run.sigma;
 }
 
-PlotPoints plotNormal(const NormalRun& run, PlotType type) {
+PlotPoints plotNormal(const NormalRun& run, HistogramForm type) {
     PlotPoints p;
     const double N = run.samples, w = run.width;
-    p.barY = barHeights(run.counts, type, N);
+    p.barY = binning::barHeights(run.counts, type, N);
     double cumulative = 0;
     for (int i = 0; i < static_cast<int>(run.counts.size()); ++i) {
         const double x = run.smallest + w / 2 + i * w;

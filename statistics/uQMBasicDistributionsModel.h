@@ -1,7 +1,7 @@
 #pragma once
 // Basic distributions: samplers for the uniform (discrete and continuous),
 // Poisson, exponential and normal distributions, their histograms against
-// theory in four plot types, and the central-limit experiment (sums of N
+// theory in the four forms of common/Binning.h, and the central-limit experiment (sums of N
 // samples of an underlying distribution, repeated X times). Plain C++, no
 // Qt. The samplers draw from the process-wide generator (common/Random.h);
 // the central-limit experiment cuts its experiments into a fixed number of
@@ -11,6 +11,7 @@
 // Each sampler has a check that returns the message to show for inputs it
 // refuses (empty when they are fine); the samplers assume a passed check.
 
+#include "common/Binning.h"
 #include "common/Parallel.h"
 
 #include <cstdint>
@@ -30,8 +31,6 @@ constexpr double kMaxExponentialRate = 200;     ///< λ whose two-decimal mean 1
 constexpr int kMaxExperiments = 1000000;        ///< X of the central-limit experiment
 constexpr long long kMaxSampleTotal = 10000000; ///< X·N of the central-limit experiment
 constexpr double kMaxPoissonDraws = 100000000;  ///< X·N·(λ + 1) of a Poisson central-limit run
-
-enum class PlotType { Frequency, CumulativeFrequency, Probability, CumulativeProbability };
 
 /// Bars (generated data) and the theory line of one chart, point by point.
 struct PlotPoints {
@@ -64,9 +63,9 @@ std::string checkUniform(const UniformInput& in);
 /// counted in bin Trunc((x − a)/w).
 UniformRun sampleUniform(const UniformInput& in);
 /// Bars at a + i (discrete) or at the bin's upper edge a + (i+1)·w
-/// (continuous); theory N/n, (i+1)·N/n, 1/n, (i+1)/n per plot type; the
+/// (continuous); theory N/n, (i+1)·N/n, 1/n, (i+1)/n per form; the
 /// cumulative-probability theory starts with an extra point (a − 1, 0).
-PlotPoints plotUniform(const UniformRun& run, PlotType type);
+PlotPoints plotUniform(const UniformRun& run, binning::HistogramForm type);
 
 // ---- Poisson -------------------------------------------------------------
 
@@ -87,7 +86,7 @@ PoissonRun samplePoisson(double lambda, int samples);
 double PoissonProbability(int k, double kFactorial, double lambda);
 /// Bars and theory at k = i: N·P(k), N·S(k), P(k), S(k) with S the running
 /// sum of P; probabilities divide by the sum of all counts.
-PlotPoints plotPoisson(const PoissonRun& run, PlotType type);
+PlotPoints plotPoisson(const PoissonRun& run, binning::HistogramForm type);
 
 // ---- Exponential ---------------------------------------------------------
 
@@ -111,7 +110,7 @@ ExponentialRun sampleExponential(double mean, int samples, int bins);
 double ExponentialDensity(const ExponentialRun& run, int i);
 /// Bars and theory at w/2 + i·w: w·N·f(i), N·(1 − e^(−(i+1)·w/μ)), w·f(i),
 /// 1 − e^(−(i+1)·w/μ).
-PlotPoints plotExponential(const ExponentialRun& run, PlotType type);
+PlotPoints plotExponential(const ExponentialRun& run, binning::HistogramForm type);
 
 // ---- Normal --------------------------------------------------------------
 
@@ -130,7 +129,7 @@ NormalRun sampleNormal(double mu, double sigma, int samples, int bins);
 double NormalDensity(const NormalRun& run, int i);
 /// Bars and theory at smallest + w/2 + i·w: w·N·φ(i), w·N·Φ(i), w·φ(i),
 /// w·Φ(i), with Φ the running sum of φ.
-PlotPoints plotNormal(const NormalRun& run, PlotType type);
+PlotPoints plotNormal(const NormalRun& run, binning::HistogramForm type);
 
 // ---- Central-limit experiment ----------------------------------------------
 

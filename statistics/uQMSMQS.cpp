@@ -5,12 +5,12 @@
 #include "common/BackgroundRun.h"
 #include "common/Chart.h"
 #include "common/Controls.h"
+#include "common/FloatingPanels.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
 #include "common/TabControl.h"
 #include "common/Widgets.h"
 #include "statistics/uQMSMQSPrivate.h"
-#include "statistics/uQMSMQSState.h"
 
 #include <QProgressBar>
 #include <cmath>
@@ -18,10 +18,36 @@
 
 using namespace smqs;
 using namespace smqs::page;
-using namespace smqs::state;
 using ui::colors::crimson;
 using ui::colors::darkBlue;
 using ui::colors::darkOliveGreen;
+
+// The working values more than one sub-tab reads (see uQMSMQSPrivate.h).
+namespace smqs::state {
+
+double BoltzmannConstant = kBoltzmannDefault;
+double BoltzmannConstantEV = kBoltzmannDefault * kJouleToEV;
+
+} // namespace smqs::state
+
+Chart* smqs::page::makeChart(QWidget* parent, const char* name, const QRect& geometry) {
+    auto* chart = new Chart(parent);
+    chart->setObjectName(QString::fromLatin1(name));
+    chart->setGeometry(geometry);
+    chart->setBackgroundColor(Qt::white);
+    chart->setTitleFont(ui::designFont(14, true));
+    chart->setTitleColor(darkOliveGreen);
+    chart->setLegendVisible(true);
+    chart->setLegendCheckBoxes(true);
+    for (ChartAxisId id : {ChartAxisId::Left, ChartAxisId::Bottom}) {
+        ChartAxis& axis = chart->axis(id);
+        axis.setTitleFont(ui::designFont(13, true));
+        axis.setTitleColor(darkOliveGreen);
+    }
+    chart->topAxis().setVisible(false);
+    chart->rightAxis().setVisible(false);
+    return chart;
+}
 
 namespace {
 
@@ -48,12 +74,13 @@ TFrameSMQS::TFrameSMQS(QWidget* owner) : SimulationFrame(owner, kExplanation) {
     setObjectName(QStringLiteral("FrameSMQS"));
     resize(1228, 850);
     buildTabs();
-    buildBoltzmannFactorTab();
-    buildAtmosphereTab();
-    buildMaxwellBoltzmannTab();
-    buildFermiDiracTab();
-    buildBoseEinsteinTab();
-    buildComparisonTab();
+    buildToolBar();
+    boltzmann.build(TabItem19);
+    atmosphere.build(TabItem18);
+    speeds.build(TabItem22);
+    fermi.build(TabItem17);
+    bose.build(TabItem16);
+    comparison.build(TabItem21);
     m_atmosphereRun.setObjectName(QStringLiteral("AtmosphereRun"));
     m_gasRun.setObjectName(QStringLiteral("GasRun"));
     for (QWidget* page : {TabItem15, TabItem1, TabItem19, TabItem18, TabItem22, TabItem17, TabItem16, TabItem21})
@@ -96,8 +123,10 @@ void TFrameSMQS::buildTabs() {
                 if (tab == item) (this->*handler)();
         });
     }
+}
 
-    ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 1228, 48));
+void TFrameSMQS::buildToolBar() {
+    ToolBar4 = ui::panel(this, "ToolBar4", QRect(0, 0, 1228, ui::kToolBarHeight));
     Label6 = ui::label(ToolBar4, "Label6", QString(), QRect(8, 13, 250, 22));
     Edit4 = ui::readOut(ToolBar4, "Edit4", QRect(262, 13, 120, 22));
     Edit4->setAlignment(Qt::AlignCenter);
@@ -114,20 +143,27 @@ void TFrameSMQS::buildTabs() {
 
 // ---------------------------------------------------------------- sampling runs
 
-void TFrameSMQS::runSampling(BackgroundRun& run, ChainsInput chains, std::function<void(ChainsRun&)> show) {
+void TFrameSMQS::runSampling(Sampling which, ChainsInput chains, std::function<void(ChainsRun&)> show) {
     // Outside the set-up every chain runs behind the screen, which meanwhile
     // does the rest of its click and draws. The bar shows from the run's
     // first progress report on, so a run that is over within a frame or two
     // does not flash it.
-    const std::int64_t steps = chains.longestChain();
+    BackgroundRun& run = which == Sampling::Atmosphere ? m_atmosphereRun : m_gasRun;
+    const std::int64_t size = chains.longestChain();
     auto result = std::make_shared<ChainsRun>();
-    run.start(steps, {[chains = std::move(chains), seed = rng::drawSeed(), result](parallel::Progress& progress) {
-                          *result = runChains(chains, {seed, &progress});
-                      },
-                      [result, show = std::move(show)] { show(*result); }, [this](int) { showRunProgress(); },
-                      [this](bool running) {
-                          if (!running) showRunProgress();
-                      }});
+    BackgroundRun::Steps steps{
+        .work =
+            [chains = std::move(chains), seed = rng::drawSeed(), result](parallel::Progress& progress) {
+                *result = runChains(chains, {seed, &progress});
+            },
+        .show = [result, show = std::move(show)] { show(*result); },
+        .progress = [this](int) { showRunProgress(); },
+        .busy =
+            [this](bool running) {
+                if (!running) showRunProgress();
+            },
+    };
+    run.start(size, std::move(steps));
 }
 
 void TFrameSMQS::showRunProgress() {
@@ -156,10 +192,10 @@ void TFrameSMQS::SpeedButton9Click() {
 }
 
 void TFrameSMQS::runFourDefaultHandlers() {
-    Button3Click();
-    Button31Click();
-    Button7Click();
-    Button9Click();
+    speeds.Button3Click();
+    boltzmann.Button31Click();
+    fermi.Button7Click();
+    bose.Button9Click();
 }
 
 void TFrameSMQS::TabItem15Click() {
@@ -198,9 +234,9 @@ void TFrameSMQS::TabItem18Click() {
     SpeedButton9->setText(kAdjustG);
     restoreDefaultConstant();
     for (QLineEdit* e : {speeds.Panel2.joules, boltzmann.Panel5.joules, fermi.Panel3.joules})
-        e->setText(joulesText(BoltzmannConstant));
+        e->setText(joulesText(state::BoltzmannConstant));
     for (QLineEdit* e : {speeds.Panel2.electronVolt, boltzmann.Panel5.electronVolt, fermi.Panel3.electronVolt})
-        e->setText(joulesText(BoltzmannConstantEV));
+        e->setText(joulesText(state::BoltzmannConstantEV));
     Edit4->setText(speeds.Panel2.joules->text());
     ui::setTextColor(Edit4, darkOliveGreen);
 }
@@ -240,22 +276,21 @@ void TFrameSMQS::InitializeFrame() {
     // result is waited for at the end.
     const BackgroundRun::SetUp gasesAtOnce(m_gasRun);
     restoreDefaultConstant();
-    Gravity = 9.8;
-    setUpBoltzmannFactor();
-    Button25Click();
+    boltzmann.setUp();
+    boltzmann.Button25Click();
     setUpToolBar();
-    setUpAtmosphere();
-    Button33Click();
+    atmosphere.setUp();
+    atmosphere.Button33Click();
     // The gases are sampled once, by the quantum tab's click below (through
     // the kB panel's default): a run here would be replaced before the
     // screen first shows, and only cost its opening time.
-    setUpSpeeds();
-    setUpFermiDirac();
-    RadioButton9Change();
-    setUpBoseEinstein();
-    RadioButton16Click();
-    setUpComparison();
-    PlotQuantumVersusClassical();
+    speeds.setUp();
+    fermi.setUp();
+    fermi.RadioButton9Change();
+    bose.setUp();
+    bose.RadioButton16Click();
+    comparison.setUp();
+    comparison.PlotQuantumVersusClassical();
     // The quantum tab's click restores the default constant in every panel
     // and computes the four kB charts: the Boltzmann factor, the speeds,
     // Fermi-Dirac and Bose-Einstein.
@@ -264,121 +299,10 @@ void TFrameSMQS::InitializeFrame() {
     m_atmosphereRun.finishNow();
 }
 
-void TFrameSMQS::setUpBoltzmannFactor() {
-    boltzmann.Panel5.joulesLabel->setText(QStringLiteral("Kb in J.K\u207B\u00B9 :"));
-    boltzmann.Panel5.electronVoltLabel->setText(QStringLiteral("Kb in eV.K\u207B\u00B9 :"));
-    boltzmann.Label249->setText(QStringLiteral("Energy Gap 1 - \u0394E\u2081"));
-    boltzmann.Label250->setText(QStringLiteral("Energy Gap 2 - \u0394E\u2082"));
-    boltzmann.Panel5.joules->setText(joulesText(kBoltzmannDefault));
-    boltzmann.Panel5.electronVolt->setText(joulesText(8.6173332974059e-5));
-    boltzmann.Edit218->setText(QStringLiteral("0.1"));
-    writeJoules(boltzmann.Edit218, boltzmann.Edit219);
-    boltzmann.Edit217->setText(QStringLiteral("1"));
-    writeJoules(boltzmann.Edit217, boltzmann.Edit220);
-    boltzmann.SpinBox1->setValue(0);
-    boltzmann.SpinBox2->setValue(3000);
-    boltzmann.ComboBox1->setCurrentIndex(4);
-    boltzmann.Chart14->setTitleLines(
-        {QStringLiteral("Boltzmann Factor vs. Temperature for two Energy Gaps (\u0394E\u2081 and "
-                        "\u0394E\u2082)")});
-    boltzmann.Chart14->leftAxis().setTitle(QStringLiteral("Boltzman Factor"));
-    boltzmann.FastLineSeries2->setTitle(QStringLiteral("\u0394E\u2081"));
-    boltzmann.FastLineSeries3->setTitle(QStringLiteral("\u0394E\u2082"));
-}
-
 void TFrameSMQS::setUpToolBar() {
     Label6->setText(QStringLiteral("Boltzmann\u00B4s constant kB in J.K\u207B\u00B9 :"));
     Edit4->setText(joulesText(kBoltzmannDefault));
     ui::setTextColor(Edit4, darkOliveGreen);
-}
-
-void TFrameSMQS::setUpAtmosphere() {
-    atmosphere.Edit225->setText(QStringLiteral("293.15"));
-    atmosphere.Edit230->setText(QStringLiteral("5000"));
-    atmosphere.Edit231->setText(QStringLiteral("5000"));
-    atmosphere.Edit226->setText(QStringLiteral("1000000"));
-    atmosphere.Edit227->setText(QStringLiteral("30"));
-    Gravity = 9.8;
-    atmosphere.Panel1.joulesLabel->setText(QStringLiteral("g (m/s\u00B2 ) : "));
-    atmosphere.Panel1.joules->setText(QStringLiteral("9.8"));
-}
-
-void TFrameSMQS::setUpSpeeds() {
-    {
-        const QSignalBlocker a(speeds.RadioButton77), b(speeds.RadioButton83);
-        speeds.RadioButton77->setChecked(true);
-        speeds.RadioButton83->setChecked(true);
-    }
-    speeds.Edit185->setText(QStringLiteral("3.32e-27"));
-    speeds.Edit187->setText(QStringLiteral("293"));
-    speeds.Edit197->setText(QStringLiteral("200"));
-    speeds.RadioButton61->setChecked(true);
-    for (QLineEdit* e :
-         {speeds.Edit198, speeds.Edit199, speeds.Edit200, speeds.Edit208, speeds.Edit207, speeds.Edit206})
-        e->setText(QStringLiteral("0"));
-    speeds.Edit201->setText(QStringLiteral("5.31e-26"));
-    speeds.Edit202->setText(QStringLiteral("293"));
-    speeds.Edit209->setText(QStringLiteral("200"));
-    speeds.RadioButton66->setChecked(true);
-    speeds.Edit189->setText(QStringLiteral("1000000"));
-    speeds.Edit190->setText(QStringLiteral("30"));
-    speeds.Edit211->setText(QStringLiteral("1000000"));
-    speeds.Edit212->setText(QStringLiteral("30"));
-    {
-        const QSignalBlocker block(speeds.RadioButton57);
-        speeds.RadioButton57->setChecked(true);
-    }
-    speeds.BarSeries8->setActive(true);
-    speeds.FastLineSeries1->setActive(true);
-    speeds.BarSeries14->setActive(false);
-    speeds.Series13->setActive(false);
-    speeds.Panel2.joulesLabel->setText(QStringLiteral("Kb in J.K\u207B\u00B9 :"));
-    speeds.Panel2.electronVoltLabel->setText(QStringLiteral("Kb in eV.K\u207B\u00B9 :"));
-    speeds.Panel2.joules->setText(joulesText(kBoltzmannDefault));
-    speeds.Panel2.electronVolt->setText(joulesText(8.6173332974059e-5));
-}
-
-void TFrameSMQS::setUpFermiDirac() {
-    fermi.Panel3.joulesLabel->setText(QStringLiteral("Kb in J.K\u207B\u00B9 :"));
-    fermi.Panel3.electronVoltLabel->setText(QStringLiteral("Kb in eV.K\u207B\u00B9 :"));
-    fermi.Chart16->setTitleLines({QStringLiteral("Fermi-Dirac Occupation Probability for Selected Material ")});
-    ChartAxis& fdBottom = fermi.Chart16->bottomAxis();
-    fdBottom.setTitle(QStringLiteral("Normalized Energy - E in units of Ef (E/Ef)"));
-    fdBottom.setRange(0, 2);
-    fdBottom.setIncrement(0.5);
-    fdBottom.setValueFormat(QStringLiteral("0.0"));
-    ChartAxis& fdLeft = fermi.Chart16->leftAxis();
-    fdLeft.setTitle(QStringLiteral("Occupation Probability f(E)"));
-    fdLeft.setRange(-0.1, 1.1);
-    fdLeft.setIncrement(0.1);
-    fdLeft.setValueFormat(QStringLiteral("0.0"));
-    fermi.TrackBar5->setValue(3);
-    fermi.Edit6->setText(num::fixed(3, 6, 4));
-    fermi.TrackBar4->setValue(300);
-    fermi.Edit5->setText(num::exponent(300 * 1e-9, 3, 2));
-    fermi.GroupBox11->setTitle(QStringLiteral("Temperature T and Chemical Potential \u03BC"));
-}
-
-void TFrameSMQS::setUpBoseEinstein() {
-    bose.GroupBox18->setTitle(QStringLiteral("Temperature T and Chemical Potential \u03BC"));
-    {
-        const QSignalBlocker block(bose.RadioButton16);
-        bose.RadioButton16->setChecked(true);
-    }
-}
-
-void TFrameSMQS::setUpComparison() {
-    comparison.Chart17->setTitleLines(
-        {QStringLiteral("Quantum vs. Classical Statistics: Fermi-Dirac, Bose-Einstein & Maxwell-Boltzmann")});
-    comparison.Chart17->bottomAxis().setTitle(QStringLiteral("Dimensionless Energy  x = (E - \u03BC ) / (kB * T)"));
-    comparison.Chart17->setFootLines(
-        {QStringLiteral(" "), QStringLiteral(" "),
-         QStringLiteral("At low particle densities, all three distributions converge to the "
-                        "classical Maxwell-Boltzmann limit.")});
-    comparison.Chart17->leftAxis().setTitle(QStringLiteral("Mean Occupancy, f(x)"));
-    comparison.FastLineSeries9->setTitle(QStringLiteral("Fermi-Dirac f(x) = 1 / (e\u02E3 + 1)"));
-    comparison.FastLineSeries10->setTitle(QStringLiteral("Maxwell- Boltzmann f(x) = 1 / e\u02E3"));
-    comparison.FastLineSeries11->setTitle(QStringLiteral("Bose-Einstein f(x) = 1 / (e\u02E3 - 1)"));
 }
 
 bool TFrameSMQS::eventFilter(QObject* watched, QEvent* event) {
@@ -390,7 +314,7 @@ void TFrameSMQS::layOutPage(QWidget* page) {
     const QRect chart(kChartX, kMargin, std::max(400, page->width() - kChartX - kMargin),
                       std::max(300, page->height() - 2 * kMargin));
     // An adjust panel keeps its place in its chart's bottom right corner.
-    auto anchor = [&chart](AdjustPanel& p, int above) {
+    auto anchor = [&chart](const AdjustPanel& p, int above) {
         p.panel->move(chart.right() - p.panel->width() - 8, chart.bottom() - p.panel->height() - above);
     };
     auto column = [&chart](QWidget* group, QWidget* button) {
@@ -432,8 +356,8 @@ void TFrameSMQS::layOutPage(QWidget* page) {
 }
 
 void TFrameSMQS::FrameResized() {
-    const int toolBarY = height() - ToolBar4->height();
-    ToolBar4->setGeometry(0, toolBarY, width(), ToolBar4->height());
-    SpeedButton9->setGeometry(width() - 236, 0, 236, ToolBar4->height());
+    const int toolBarY = height() - ui::kToolBarHeight;
+    ToolBar4->setGeometry(0, toolBarY, width(), ui::kToolBarHeight);
+    SpeedButton9->setGeometry(width() - 236, 0, 236, ui::kToolBarHeight);
     TabControl1->setGeometry(0, 0, width(), toolBarY);
 }

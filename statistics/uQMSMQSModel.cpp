@@ -1,28 +1,21 @@
 #include "statistics/uQMSMQSModel.h"
 
+#include "common/Binning.h"
 #include "common/VectorState.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 namespace smqs {
+
+using binning::HistogramForm;
 
 namespace {
 
 /// Rounds halves to even, as the read-outs and axis limits of this screen do.
 double roundHalfEven(double v) { return std::nearbyint(v); }
-
-/// The running sum of the bin counts up to each bin.
-std::vector<double> cumulative(const std::vector<int>& counts, int last) {
-    std::vector<double> sums(static_cast<std::size_t>(last) + 1);
-    double sum = 0;
-    for (int i = 0; i <= last; ++i) {
-        sum += counts[static_cast<std::size_t>(i)];
-        sums[static_cast<std::size_t>(i)] = sum;
-    }
-    return sums;
-}
 
 } // namespace
 
@@ -58,7 +51,7 @@ double barometricDensity(const AtmosphereRun& run, double gravity, double y) {
     return std::exp(-run.mass * gravity * y / kT);
 }
 
-HistogramPlot atmospherePlot(const AtmosphereRun& run, double gravity, DistributionType type) {
+HistogramPlot atmospherePlot(const AtmosphereRun& run, double gravity, HistogramForm form) {
     cpu::clearUpperVectorState();
     HistogramPlot plot;
     const int n = run.bins;
@@ -71,28 +64,25 @@ HistogramPlot atmospherePlot(const AtmosphereRun& run, double gravity, Distribut
         s += barometricDensity(run, gravity, centre(i));
     if (!(s > 0)) s = 1;
 
-    const std::vector<double> sums = cumulative(run.counts, n);
+    const std::vector<double> heights = binning::barHeights(run.counts, form, total);
+    for (int i = 0; i <= n; ++i)
+        plot.bars.add(centre(i), heights[static_cast<std::size_t>(i)]);
     const int largest = *std::max_element(run.counts.begin(), run.counts.end());
     double theorySum = 0;
-    switch (type) {
-    case DistributionType::Frequency:
-        for (int i = 0; i <= n; ++i) {
-            plot.bars.add(centre(i), run.counts[static_cast<std::size_t>(i)]);
+    switch (form) {
+    case HistogramForm::Frequency:
+        for (int i = 0; i <= n; ++i)
             plot.curve.add(centre(i), barometricDensity(run, gravity, centre(i)) / s * total);
-        }
         plot.axisMaximum = roundHalfEven(largest * 1.1);
         break;
-    case DistributionType::CumulativeFrequency:
+    case HistogramForm::CumulativeFrequency:
         for (int i = 0; i <= n; ++i) {
             theorySum += barometricDensity(run, gravity, centre(i)) / s;
-            plot.bars.add(centre(i), sums[static_cast<std::size_t>(i)]);
             plot.curve.add(centre(i), total * theorySum);
         }
         plot.axisMaximum = roundHalfEven(total * 1.1);
         break;
-    case DistributionType::Probability: {
-        for (int i = 0; i <= n; ++i)
-            plot.bars.add(centre(i), run.counts[static_cast<std::size_t>(i)] / total);
+    case HistogramForm::Probability: {
         // The curve runs to the highest bin that holds data; the bound keeps
         // a near-zero bin width from asking for millions of points.
         const double reach = run.maximum / w;
@@ -105,10 +95,9 @@ HistogramPlot atmospherePlot(const AtmosphereRun& run, double gravity, Distribut
         plot.axisMaximum = largest / total * 1.1;
         break;
     }
-    case DistributionType::CumulativeProbability:
+    case HistogramForm::CumulativeProbability:
         for (int i = 0; i <= n; ++i) {
             theorySum += barometricDensity(run, gravity, centre(i)) / s;
-            plot.bars.add(centre(i), sums[static_cast<std::size_t>(i)] / total);
             plot.curve.add(centre(i), theorySum);
         }
         plot.axisMaximum = 1.1;
@@ -126,32 +115,28 @@ double maxwellSpeedDensity(double v, double mass, double kT) {
     return 4 / std::sqrt(std::numbers::pi) * std::pow(a, 1.5) * v * v * std::exp(-a * v * v);
 }
 
-HistogramPlot speedPlot(const GasRun& run, DistributionType type) {
+HistogramPlot speedPlot(const GasRun& run, HistogramForm form) {
     cpu::clearUpperVectorState();
     HistogramPlot plot;
     const int n = run.bins;
     const double w = run.binWidth;
     const double total = run.iterations;
-    const std::vector<double> sums = cumulative(run.counts, n - 1);
     auto density = [&run](double v) {
         const double d = maxwellSpeedDensity(v, run.mass, run.kT);
         return std::isfinite(d) && d >= 0 ? d : 0.0;
     };
-    for (int i = 0; i < n; ++i) {
-        const double count = run.counts[static_cast<std::size_t>(i)];
-        double value = count;
-        if (type == DistributionType::CumulativeFrequency) value = sums[static_cast<std::size_t>(i)];
-        if (type == DistributionType::Probability) value = count / total;
-        if (type == DistributionType::CumulativeProbability) value = sums[static_cast<std::size_t>(i)] / total;
-        plot.bars.add(w / 2 + i * w, value);
-    }
+    // Bin n of the counts is never used: the largest speed falls in bin n − 1.
+    const std::vector<double> heights =
+        binning::barHeights(std::span<const int>(run.counts).first(static_cast<std::size_t>(n)), form, total);
+    for (int i = 0; i < n; ++i)
+        plot.bars.add(w / 2 + i * w, heights[static_cast<std::size_t>(i)]);
     const double span = n * w;
-    if (type == DistributionType::Frequency) {
+    if (form == HistogramForm::Frequency) {
         for (int j = 0; j <= 1000; ++j) {
             const double v = j * span / 1000;
             plot.curve.add(v, w * total * density(v));
         }
-    } else if (type == DistributionType::Probability && std::isfinite(span)) {
+    } else if (form == HistogramForm::Probability && std::isfinite(span)) {
         // One point per m/s, unless that would be more than the bound: a
         // light gas at 10⁸ K spans millions of m/s.
         const double whole = roundHalfEven(span);

@@ -8,6 +8,7 @@
 // (common/Parallel.h) and every chain stays sequential, so a seed gives the
 // same run on any machine.
 
+#include "common/Binning.h"
 #include "common/Parallel.h"
 #include "common/PhysicalConstants.h"
 #include "common/Random.h"
@@ -40,9 +41,6 @@ struct Curve {
     }
     int size() const { return static_cast<int>(x.size()); }
 };
-
-/// The four ways a histogram can be shown.
-enum class DistributionType { Frequency, CumulativeFrequency, Probability, CumulativeProbability };
 
 // ---------------------------------------------------------------- Boltzmann factor
 
@@ -94,9 +92,6 @@ double scaleHeight(double mass, double gravity, double temperature);
 AtmosphereRun sampleAtmosphere(const AtmosphereInput& in, rng::Stream& stream,
                                const parallel::RunControl& control = {});
 
-/// The heights that sampleAtmosphere bins, one per step, from the same draws.
-std::vector<double> atmosphereHeights(const AtmosphereInput& in, rng::Stream& stream);
-
 /// exp(−m·g·y/(kB·T)) for the run's mass and temperature (1 at y = 0).
 double barometricDensity(const AtmosphereRun& run, double gravity, double y);
 
@@ -111,7 +106,7 @@ struct HistogramPlot {
 /// Bars at the bin centres w/2 + i·w for i = 0 … n; the theory is the
 /// barometric law normalised over the same centres (probability: anchored to
 /// the first bar, for i = 0 … round(maximum/w), at most kMaxCurvePoints).
-HistogramPlot atmospherePlot(const AtmosphereRun& run, double gravity, DistributionType type);
+HistogramPlot atmospherePlot(const AtmosphereRun& run, double gravity, binning::HistogramForm form);
 
 // ---------------------------------------------------------------- Maxwell-Boltzmann speeds
 
@@ -151,14 +146,11 @@ struct GasRun {
 /// infinite speeds. Draws from `stream` alone; `control` as for the atmosphere.
 GasRun sampleGas(const GasInput& in, rng::Stream& stream, const parallel::RunControl& control = {});
 
-/// The speeds that sampleGas bins, one per step, from the same draws.
-std::vector<double> gasSpeeds(const GasInput& in, rng::Stream& stream);
-
 /// Bars at w/2 + i·w, i = 0 … n − 1, and the theory curve of the form
 /// (frequency: 1001 points up to n·w; probability: one point per m/s up to
 /// round(n·w), the step widened to keep at most kMaxCurvePoints; cumulative
 /// forms: none).
-HistogramPlot speedPlot(const GasRun& run, DistributionType type);
+HistogramPlot speedPlot(const GasRun& run, binning::HistogramForm form);
 
 // ---------------------------------------------------------------- Runs of several chains
 
@@ -218,5 +210,13 @@ double planckCap(double kBeV);
 /// Fermi-Dirac 1/(eˣ + 1), Maxwell-Boltzmann 1/eˣ and, for x ≥ 0, Bose-Einstein
 /// 1/(eˣ − 1) for x from −4 by 0.008 (accumulated) while x < 4.
 void quantumVersusClassical(Curve& fermiDirac, Curve& maxwellBoltzmann, Curve& boseEinstein);
+
+// ---------------------------------------------------------------- For tests and benchmarks
+
+/// The heights that sampleAtmosphere bins, one per step, from the same draws
+/// (the run itself keeps only their histogram).
+std::vector<double> atmosphereHeights(const AtmosphereInput& in, rng::Stream& stream);
+/// The speeds that sampleGas bins, one per step, from the same draws.
+std::vector<double> gasSpeeds(const GasInput& in, rng::Stream& stream);
 
 } // namespace smqs

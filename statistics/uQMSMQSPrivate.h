@@ -1,6 +1,7 @@
 #pragma once
-// What the statistical-mechanics screen's source files share: the measures
-// and colours of its pages, and the helpers that fill its charts and rows.
+// What the statistical-mechanics screen's source files share: the working
+// values more than one of them reads, the measures and colours of its pages,
+// and the helpers that build and fill its charts and rows.
 
 #include "common/Chart.h"
 #include "common/Controls.h"
@@ -16,6 +17,16 @@
 
 #include <array>
 
+namespace smqs::state {
+
+/// Boltzmann's constant in J/K and eV/K, as the kB panels leave it: working
+/// values of the screen (defined in uQMSMQS.cpp) that outlive a frame and
+/// are set again by its InitializeFrame.
+extern double BoltzmannConstant;
+extern double BoltzmannConstantEV;
+
+} // namespace smqs::state
+
 namespace smqs::page {
 
 constexpr QColor kBlue{0x00, 0x00, 0xFF};
@@ -28,6 +39,9 @@ constexpr int kChartX = 410;
 
 /// Boltzmann's constant as the adjust panels and the tool bar write it.
 inline QString joulesText(double v) { return num::exponent(v, 7, 2); }
+
+/// A chart of this screen: bold dark olive green title of size 14, legend with check boxes.
+Chart* makeChart(QWidget* parent, const char* name, const QRect& geometry);
 
 inline void fill(ChartSeries* series, const Curve& c) {
     series->clear();
@@ -44,15 +58,6 @@ inline void addTemperatureCurves(Chart* chart, const std::array<ChartSeries**, 4
         (*members[i])->setColor(kTemperatureColours[i]);
         (*members[i])->setStairs(i == 0);
     }
-}
-
-/// The checked one of four distribution-type radio buttons.
-inline DistributionType checkedType(const TRadioButton* frequency, const TRadioButton* cumulativeFrequency,
-                                    const TRadioButton* probability) {
-    if (frequency->isChecked()) return DistributionType::Frequency;
-    if (cumulativeFrequency->isChecked()) return DistributionType::CumulativeFrequency;
-    if (probability->isChecked()) return DistributionType::Probability;
-    return DistributionType::CumulativeProbability;
 }
 
 /// One row of a temperature read-out, its μ read-out and the colour swatch

@@ -1,20 +1,22 @@
 // The Maxwell-Boltzmann sub-tab of the statistical-mechanics screen: two
 // gases' speeds sampled by the Metropolis algorithm, side by side.
-#include "statistics/uQMSMQS.h"
+#include "statistics/uQMSMQSSpeeds.h"
 
 #include "common/Chart.h"
 #include "common/Controls.h"
 #include "common/Numbers.h"
 #include "common/Widgets.h"
+#include "statistics/uQMSMQS.h"
 #include "statistics/uQMSMQSPrivate.h"
-#include "statistics/uQMSMQSState.h"
 
-#include <array>
+#include <QSignalBlocker>
+
 #include <cmath>
 
-using namespace smqs;
-using namespace smqs::page;
-using namespace smqs::state;
+namespace smqs {
+
+using namespace page;
+using namespace state;
 using ui::colors::crimson;
 
 namespace {
@@ -46,218 +48,223 @@ struct GasRow {
 
 } // namespace
 
-void TFrameSMQS::buildMaxwellBoltzmannTab() {
-    QWidget* page = TabItem22;
-    speeds.GroupBox3 =
-        ui::groupBox(page, "GroupBox3", QStringLiteral("Compare Distributions"), QRect(4, 4, kLeftWidth, 588));
+SpeedsTab::SpeedsTab(TFrameSMQS& frame) : QObject(&frame), m_frame(frame) {
+    setObjectName(QStringLiteral("SpeedsTab"));
+}
+
+void SpeedsTab::build(QWidget* page) {
+    GroupBox3 = ui::groupBox(page, "GroupBox3", QStringLiteral("Compare Distributions"), QRect(4, 4, kLeftWidth, 588));
     // Two columns of fourteen rows: the group's text is a size smaller.
-    speeds.GroupBox3->setFont(ui::designFont(12));
+    GroupBox3->setFont(ui::designFont(12));
     auto head = [this](const char* name, const QString& text, int x, const QColor& color) {
-        return ui::label(speeds.GroupBox3, name, text, QRect(x, 18, kGasField, 20), color);
+        return ui::label(GroupBox3, name, text, QRect(x, 18, kGasField, 20), color);
     };
     head("LabelDistributionA", QStringLiteral("Distribution A"), 10, crimson);
     head("LabelDistributionB", QStringLiteral("Distribution B"), 206, kBlue);
 
-    buildSpeedsGasChoice();
-    const int y = buildSpeedsGasRows();
-    buildSpeedsVelocitiesAndSteps(y);
-    buildSpeedsChart(page);
-    connectSpeedsTab();
+    buildGasChoice();
+    const int y = buildGasRows();
+    buildVelocitiesAndSteps(y);
+    buildChart(page);
+    connectHandlers();
 }
 
-void TFrameSMQS::buildSpeedsGasChoice() {
-    speeds.GroupBox50 = ui::groupBox(speeds.GroupBox3, "GroupBox50", QString(), QRect(6, 36, 190, 86), crimson);
-    speeds.GroupBox51 = ui::groupBox(speeds.GroupBox3, "GroupBox51", QString(), QRect(202, 36, 190, 86), kBlue);
+void SpeedsTab::buildGasChoice() {
+    GroupBox50 = ui::groupBox(GroupBox3, "GroupBox50", QString(), QRect(6, 36, 190, 86), crimson);
+    GroupBox51 = ui::groupBox(GroupBox3, "GroupBox51", QString(), QRect(202, 36, 190, 86), kBlue);
     const QString gases[] = {QStringLiteral("Hydrogen - 3.32E-27 kg"), QStringLiteral("Helium - 6.65E-27 kg"),
                              QStringLiteral("Oxygen - 5.31E-26 kg"), QStringLiteral("Nitrogen - 4.65E-26 kg")};
-    TRadioButton** aButtons[] = {&speeds.RadioButton77, &speeds.RadioButton78, &speeds.RadioButton79,
-                                 &speeds.RadioButton80};
-    TRadioButton** bButtons[] = {&speeds.RadioButton81, &speeds.RadioButton82, &speeds.RadioButton83,
-                                 &speeds.RadioButton84};
+    TRadioButton** aButtons[] = {&RadioButton77, &RadioButton78, &RadioButton79, &RadioButton80};
+    TRadioButton** bButtons[] = {&RadioButton81, &RadioButton82, &RadioButton83, &RadioButton84};
     const char* aNames[] = {"RadioButton77", "RadioButton78", "RadioButton79", "RadioButton80"};
     const char* bNames[] = {"RadioButton81", "RadioButton82", "RadioButton83", "RadioButton84"};
     for (int i = 0; i < 4; ++i) {
-        *aButtons[i] = ui::radioButton(speeds.GroupBox50, aNames[i], gases[i], QRect(6, 4 + 20 * i, 180, 20));
-        *bButtons[i] = ui::radioButton(speeds.GroupBox51, bNames[i], gases[i], QRect(6, 4 + 20 * i, 180, 20));
+        *aButtons[i] = ui::radioButton(GroupBox50, aNames[i], gases[i], QRect(6, 4 + 20 * i, 180, 20));
+        *bButtons[i] = ui::radioButton(GroupBox51, bNames[i], gases[i], QRect(6, 4 + 20 * i, 180, 20));
     }
 }
 
-int TFrameSMQS::buildSpeedsGasRows() {
+int SpeedsTab::buildGasRows() {
     const GasRow rows[] = {
-        {"LabelMass", QStringLiteral("Particle Mass (kg) :"), "Edit185", "Edit201", {&speeds.Edit185, &speeds.Edit201}},
-        {"LabelTemperature",
-         QStringLiteral("Absolute temperatuur (K) :"),
-         "Edit187",
-         "Edit202",
-         {&speeds.Edit187, &speeds.Edit202}},
+        {"LabelMass", QStringLiteral("Particle Mass (kg) :"), "Edit185", "Edit201", {&Edit185, &Edit201}},
+        {"LabelTemperature", QStringLiteral("Absolute temperatuur (K) :"), "Edit187", "Edit202", {&Edit187, &Edit202}},
         {"LabelMostProbable",
          QStringLiteral("Most Probable Speed  Vp (m/s):"),
          "Edit194",
          "Edit203",
          {},
-         {&speeds.Edit194, &speeds.Edit203}},
-        {"LabelMean",
-         QStringLiteral("Mean Speed Vav (m/s) :"),
-         "Edit195",
-         "Edit205",
-         {},
-         {&speeds.Edit195, &speeds.Edit205}},
-        {"LabelRms",
-         QStringLiteral("RMS Speed Vrms (m/s) : "),
-         "Edit193",
-         "Edit204",
-         {},
-         {&speeds.Edit193, &speeds.Edit204}},
-        {"LabelIterations",
-         QStringLiteral("Number of iterations : "),
-         "Edit189",
-         "Edit211",
-         {&speeds.Edit189, &speeds.Edit211}},
-        {"LabelBins", QStringLiteral("Number of bins :"), "Edit190", "Edit212", {&speeds.Edit190, &speeds.Edit212}},
-        {"LabelBinWidth",
-         QStringLiteral("Bin width (m):"),
-         "Edit192",
-         "Edit213",
-         {},
-         {&speeds.Edit192, &speeds.Edit213}},
+         {&Edit194, &Edit203}},
+        {"LabelMean", QStringLiteral("Mean Speed Vav (m/s) :"), "Edit195", "Edit205", {}, {&Edit195, &Edit205}},
+        {"LabelRms", QStringLiteral("RMS Speed Vrms (m/s) : "), "Edit193", "Edit204", {}, {&Edit193, &Edit204}},
+        {"LabelIterations", QStringLiteral("Number of iterations : "), "Edit189", "Edit211", {&Edit189, &Edit211}},
+        {"LabelBins", QStringLiteral("Number of bins :"), "Edit190", "Edit212", {&Edit190, &Edit212}},
+        {"LabelBinWidth", QStringLiteral("Bin width (m):"), "Edit192", "Edit213", {}, {&Edit192, &Edit213}},
         {"LabelMaximumSpeed",
          QStringLiteral("Maximum speed reached (m) :"),
          "Edit191",
          "Edit214",
          {},
-         {&speeds.Edit191, &speeds.Edit214}},
+         {&Edit191, &Edit214}},
     };
     int y = 126;
     for (const GasRow& r : rows) {
-        ui::label(speeds.GroupBox3, r.labelName, r.text, QRect(6, y, kColumnA - 8, 20));
+        ui::label(GroupBox3, r.labelName, r.text, QRect(6, y, kColumnA - 8, 20));
         const QRect a(kColumnA, y, kGasField, 20), b(kColumnB, y, kGasField, 20);
         if (r.input.a) {
-            *r.input.a = ui::inputEdit(speeds.GroupBox3, r.aName, a);
-            *r.input.b = ui::inputEdit(speeds.GroupBox3, r.bName, b, kBlue);
+            *r.input.a = ui::inputEdit(GroupBox3, r.aName, a);
+            *r.input.b = ui::inputEdit(GroupBox3, r.bName, b, kBlue);
         } else {
-            *r.readOut.a = ui::readOut(speeds.GroupBox3, r.aName, a);
-            *r.readOut.b = ui::readOut(speeds.GroupBox3, r.bName, b);
+            *r.readOut.a = ui::readOut(GroupBox3, r.aName, a);
+            *r.readOut.b = ui::readOut(GroupBox3, r.bName, b);
         }
         y += kGasRow;
     }
     return y;
 }
 
-void TFrameSMQS::buildSpeedsVelocitiesAndSteps(int y) {
-    ui::label(speeds.GroupBox3, "LabelInitialVelocities", QStringLiteral("Initial Velocities  Components (m/s)"),
+void SpeedsTab::buildVelocitiesAndSteps(int y) {
+    ui::label(GroupBox3, "LabelInitialVelocities", QStringLiteral("Initial Velocities  Components (m/s)"),
               QRect(6, y, 380, 18));
     y += 19;
     const char* components[] = {"Vx :", "Vy :", "Vz :"};
-    TEdit** aVelocity[] = {&speeds.Edit198, &speeds.Edit199, &speeds.Edit200};
-    TEdit** bVelocity[] = {&speeds.Edit208, &speeds.Edit207, &speeds.Edit206};
+    TEdit** aVelocity[] = {&Edit198, &Edit199, &Edit200};
+    TEdit** bVelocity[] = {&Edit208, &Edit207, &Edit206};
     const char* aVelocityNames[] = {"Edit198", "Edit199", "Edit200"};
     const char* bVelocityNames[] = {"Edit208", "Edit207", "Edit206"};
     for (int i = 0; i < 3; ++i) {
-        ui::label(speeds.GroupBox3, (QByteArray("LabelV") + char('x' + i)).constData(),
-                  QString::fromLatin1(components[i]), QRect(6, y, kColumnA - 8, 20));
-        *aVelocity[i] = ui::inputEdit(speeds.GroupBox3, aVelocityNames[i], QRect(kColumnA, y, kGasField, 20));
-        *bVelocity[i] = ui::inputEdit(speeds.GroupBox3, bVelocityNames[i], QRect(kColumnB, y, kGasField, 20), kBlue);
+        ui::label(GroupBox3, (QByteArray("LabelV") + char('x' + i)).constData(), QString::fromLatin1(components[i]),
+                  QRect(6, y, kColumnA - 8, 20));
+        *aVelocity[i] = ui::inputEdit(GroupBox3, aVelocityNames[i], QRect(kColumnA, y, kGasField, 20));
+        *bVelocity[i] = ui::inputEdit(GroupBox3, bVelocityNames[i], QRect(kColumnB, y, kGasField, 20), kBlue);
         y += kGasRow;
     }
-    ui::label(speeds.GroupBox3, "LabelStepControl", QStringLiteral("Velocity Step Size Control (m/s)"),
-              QRect(6, y, 380, 18));
+    ui::label(GroupBox3, "LabelStepControl", QStringLiteral("Velocity Step Size Control (m/s)"), QRect(6, y, 380, 18));
     y += 19;
     // Each gas's two step buttons form their own group, so each pair sits on
     // a panel of its own: gas A's kGasRow, then gas B's.
-    QWidget* stepA = ui::panel(speeds.GroupBox3, "PanelStepA", QRect(6, y, 388, 22));
-    QWidget* stepB = ui::panel(speeds.GroupBox3, "PanelStepB", QRect(6, y + kGasRow, 388, 22));
-    speeds.RadioButton61 =
-        ui::radioButton(stepA, "RadioButton61", QStringLiteral("Auto (Vp/2) :"), QRect(0, 0, 104, 22));
-    speeds.Edit196 = ui::readOut(stepA, "Edit196", QRect(106, 0, 80, 22));
-    speeds.RadioButton62 = ui::radioButton(stepA, "RadioButton62", QStringLiteral("Custom : "), QRect(194, 0, 84, 22));
-    speeds.Edit197 = ui::inputEdit(stepA, "Edit197", QRect(280, 0, 80, 22));
-    speeds.RadioButton66 =
-        ui::radioButton(stepB, "RadioButton66", QStringLiteral("Auto (Vp/2) :"), QRect(0, 0, 104, 22));
-    speeds.Edit210 = ui::readOut(stepB, "Edit210", QRect(106, 0, 80, 22));
-    speeds.RadioButton65 = ui::radioButton(stepB, "RadioButton65", QStringLiteral("Custom :"), QRect(194, 0, 84, 22));
-    speeds.Edit209 = ui::inputEdit(stepB, "Edit209", QRect(280, 0, 80, 22), kBlue);
-    ui::setTextColor(speeds.RadioButton61, crimson);
-    ui::setTextColor(speeds.RadioButton62, crimson);
-    ui::setTextColor(speeds.RadioButton66, kBlue);
-    ui::setTextColor(speeds.RadioButton65, kBlue);
+    QWidget* stepA = ui::panel(GroupBox3, "PanelStepA", QRect(6, y, 388, 22));
+    QWidget* stepB = ui::panel(GroupBox3, "PanelStepB", QRect(6, y + kGasRow, 388, 22));
+    RadioButton61 = ui::radioButton(stepA, "RadioButton61", QStringLiteral("Auto (Vp/2) :"), QRect(0, 0, 104, 22));
+    Edit196 = ui::readOut(stepA, "Edit196", QRect(106, 0, 80, 22));
+    RadioButton62 = ui::radioButton(stepA, "RadioButton62", QStringLiteral("Custom : "), QRect(194, 0, 84, 22));
+    Edit197 = ui::inputEdit(stepA, "Edit197", QRect(280, 0, 80, 22));
+    RadioButton66 = ui::radioButton(stepB, "RadioButton66", QStringLiteral("Auto (Vp/2) :"), QRect(0, 0, 104, 22));
+    Edit210 = ui::readOut(stepB, "Edit210", QRect(106, 0, 80, 22));
+    RadioButton65 = ui::radioButton(stepB, "RadioButton65", QStringLiteral("Custom :"), QRect(194, 0, 84, 22));
+    Edit209 = ui::inputEdit(stepB, "Edit209", QRect(280, 0, 80, 22), kBlue);
+    ui::setTextColor(RadioButton61, crimson);
+    ui::setTextColor(RadioButton62, crimson);
+    ui::setTextColor(RadioButton66, kBlue);
+    ui::setTextColor(RadioButton65, kBlue);
     y += 2 * kGasRow + 2;
 
-    speeds.GroupBox40 =
-        ui::groupBox(speeds.GroupBox3, "GroupBox40", QStringLiteral("Distribution Type"), QRect(6, y, 388, 78));
-    speeds.RadioButton57 =
-        ui::radioButton(speeds.GroupBox40, "RadioButton57", QStringLiteral("Frequency"), QRect(8, 16, 196, 20));
-    speeds.RadioButton58 = ui::radioButton(speeds.GroupBox40, "RadioButton58", QStringLiteral("Cumulative frequency"),
-                                           QRect(210, 16, 172, 20));
-    speeds.RadioButton59 = ui::radioButton(speeds.GroupBox40, "RadioButton59",
-                                           QStringLiteral("Probability (Relative frequency)"), QRect(8, 36, 200, 20));
-    speeds.RadioButton60 = ui::radioButton(speeds.GroupBox40, "RadioButton60", QStringLiteral("Cumulative probability"),
-                                           QRect(210, 36, 172, 20));
-    speeds.CheckBox18 =
-        ui::checkBox(speeds.GroupBox40, "CheckBox18", QStringLiteral("Show bin counts"), QRect(8, 56, 180, 20), true);
-    speeds.Button21 =
-        ui::button(speeds.GroupBox3, "Button21", QStringLiteral("Regenerate Maxwell-Boltzmann Distribution Data"),
-                   QRect(6, y + 80, 388, 26));
+    GroupBox40 = ui::groupBox(GroupBox3, "GroupBox40", QStringLiteral("Distribution Type"), QRect(6, y, 388, 78));
+    RadioButton57 = ui::radioButton(GroupBox40, "RadioButton57", QStringLiteral("Frequency"), QRect(8, 16, 196, 20));
+    RadioButton58 =
+        ui::radioButton(GroupBox40, "RadioButton58", QStringLiteral("Cumulative frequency"), QRect(210, 16, 172, 20));
+    RadioButton59 = ui::radioButton(GroupBox40, "RadioButton59", QStringLiteral("Probability (Relative frequency)"),
+                                    QRect(8, 36, 200, 20));
+    RadioButton60 =
+        ui::radioButton(GroupBox40, "RadioButton60", QStringLiteral("Cumulative probability"), QRect(210, 36, 172, 20));
+    CheckBox18 = ui::checkBox(GroupBox40, "CheckBox18", QStringLiteral("Show bin counts"), QRect(8, 56, 180, 20), true);
+    Button21 = ui::button(GroupBox3, "Button21", QStringLiteral("Regenerate Maxwell-Boltzmann Distribution Data"),
+                          QRect(6, y + 80, 388, 26));
 }
 
-void TFrameSMQS::buildSpeedsChart(QWidget* page) {
-    speeds.Chart13 = makeChart(page, "Chart13", QRect(kChartX, 4, 800, 580));
-    speeds.BarSeries8 = speeds.Chart13->addSeries(SeriesKind::Bar, QStringLiteral("Generated data A"));
-    speeds.BarSeries8->setColor(crimson);
-    speeds.BarSeries8->setMarksVisible(true);
-    speeds.FastLineSeries1 =
-        speeds.Chart13->addSeries(SeriesKind::FastLine, QStringLiteral("Theoretical distribution A"));
-    speeds.FastLineSeries1->setColor(crimson);
-    speeds.BarSeries14 = speeds.Chart13->addSeries(SeriesKind::Bar, QStringLiteral("Generated data B"));
-    speeds.BarSeries14->setColor(kBlue);
-    speeds.BarSeries14->setMarksVisible(true);
-    speeds.Series13 = speeds.Chart13->addSeries(SeriesKind::FastLine, QStringLiteral("Theoretical distribution B"));
-    speeds.Series13->setColor(kBlue);
-    speeds.Chart13->bottomAxis().setAutomatic(true);
+void SpeedsTab::buildChart(QWidget* page) {
+    Chart13 = makeChart(page, "Chart13", QRect(kChartX, 4, 800, 580));
+    BarSeries8 = Chart13->addSeries(SeriesKind::Bar, QStringLiteral("Generated data A"));
+    BarSeries8->setColor(crimson);
+    BarSeries8->setMarksVisible(true);
+    FastLineSeries1 = Chart13->addSeries(SeriesKind::FastLine, QStringLiteral("Theoretical distribution A"));
+    FastLineSeries1->setColor(crimson);
+    BarSeries14 = Chart13->addSeries(SeriesKind::Bar, QStringLiteral("Generated data B"));
+    BarSeries14->setColor(kBlue);
+    BarSeries14->setMarksVisible(true);
+    Series13 = Chart13->addSeries(SeriesKind::FastLine, QStringLiteral("Theoretical distribution B"));
+    Series13->setColor(kBlue);
+    Chart13->bottomAxis().setAutomatic(true);
 
     // The kB panel stands in the chart's bottom right corner.
-    speeds.Panel2 = buildAdjustPanel(page, "Panel2", QStringLiteral("Modify Boltzmann\u00B4s  kB  "), "TrackBar2", -1,
-                                     2, 0, "Edit2", "Label3", "Edit3", "Label5", "Button3", "Button5");
-    speeds.Panel2.panel->move(kChartX + 800 - speeds.Panel2.panel->width() - 8,
-                              4 + 580 - speeds.Panel2.panel->height() - 8);
+    Panel2 = buildAdjustPanel(page,
+                              {.panel = "Panel2",
+                               .trackBar = "TrackBar2",
+                               .joules = "Edit2",
+                               .joulesLabel = "Label3",
+                               .electronVolt = "Edit3",
+                               .electronVoltLabel = "Label5",
+                               .defaultButton = "Button3",
+                               .okButton = "Button5"},
+                              QStringLiteral("Modify Boltzmann\u00B4s  kB  "), -1, 2, 0);
+    Panel2.panel->move(kChartX + 800 - Panel2.panel->width() - 8, 4 + 580 - Panel2.panel->height() - 8);
 }
 
-void TFrameSMQS::connectSpeedsTab() {
-    connect(speeds.Button21, &QPushButton::clicked, this, &TFrameSMQS::Button21Click);
-    for (TRadioButton* r : {speeds.RadioButton57, speeds.RadioButton58, speeds.RadioButton59, speeds.RadioButton60})
-        connect(r, &QRadioButton::toggled, this, &TFrameSMQS::RadioButton57Change);
-    const std::pair<TRadioButton*, void (TFrameSMQS::*)()> presets[] = {
-        {speeds.RadioButton77, &TFrameSMQS::RadioButton77Change},
-        {speeds.RadioButton78, &TFrameSMQS::RadioButton78Change},
-        {speeds.RadioButton79, &TFrameSMQS::RadioButton79Change},
-        {speeds.RadioButton80, &TFrameSMQS::RadioButton80Change},
-        {speeds.RadioButton81, &TFrameSMQS::RadioButton81Change},
-        {speeds.RadioButton82, &TFrameSMQS::RadioButton82Change},
-        {speeds.RadioButton83, &TFrameSMQS::RadioButton83Change},
-        {speeds.RadioButton84, &TFrameSMQS::RadioButton84Change}};
+void SpeedsTab::connectHandlers() {
+    connect(Button21, &QPushButton::clicked, this, &SpeedsTab::Button21Click);
+    for (TRadioButton* r : {RadioButton57, RadioButton58, RadioButton59, RadioButton60})
+        connect(r, &QRadioButton::toggled, this, &SpeedsTab::RadioButton57Change);
+    const std::pair<TRadioButton*, void (SpeedsTab::*)()> presets[] = {
+        {RadioButton77, &SpeedsTab::RadioButton77Change}, {RadioButton78, &SpeedsTab::RadioButton78Change},
+        {RadioButton79, &SpeedsTab::RadioButton79Change}, {RadioButton80, &SpeedsTab::RadioButton80Change},
+        {RadioButton81, &SpeedsTab::RadioButton81Change}, {RadioButton82, &SpeedsTab::RadioButton82Change},
+        {RadioButton83, &SpeedsTab::RadioButton83Change}, {RadioButton84, &SpeedsTab::RadioButton84Change}};
     for (const auto& [button, handler] : presets)
         connect(button, &QRadioButton::toggled, this, handler);
-    connect(speeds.CheckBox18, &QCheckBox::toggled, this, &TFrameSMQS::CheckBox18Change);
-    const std::pair<TEdit*, void (TFrameSMQS::*)()> exits[] = {
-        {speeds.Edit185, &TFrameSMQS::Edit185Exit}, {speeds.Edit201, &TFrameSMQS::Edit201Exit},
-        {speeds.Edit187, &TFrameSMQS::Edit187Exit}, {speeds.Edit202, &TFrameSMQS::Edit202Exit},
-        {speeds.Edit189, &TFrameSMQS::Edit189Exit}, {speeds.Edit211, &TFrameSMQS::Edit211Exit},
-        {speeds.Edit190, &TFrameSMQS::Edit190Exit}, {speeds.Edit212, &TFrameSMQS::Edit212Exit},
-        {speeds.Edit197, &TFrameSMQS::Edit197Exit}, {speeds.Edit209, &TFrameSMQS::Edit209Exit}};
+    connect(CheckBox18, &QCheckBox::toggled, this, &SpeedsTab::CheckBox18Change);
+    const std::pair<TEdit*, void (SpeedsTab::*)()> exits[] = {
+        {Edit185, &SpeedsTab::Edit185Exit}, {Edit201, &SpeedsTab::Edit201Exit}, {Edit187, &SpeedsTab::Edit187Exit},
+        {Edit202, &SpeedsTab::Edit202Exit}, {Edit189, &SpeedsTab::Edit189Exit}, {Edit211, &SpeedsTab::Edit211Exit},
+        {Edit190, &SpeedsTab::Edit190Exit}, {Edit212, &SpeedsTab::Edit212Exit}, {Edit197, &SpeedsTab::Edit197Exit},
+        {Edit209, &SpeedsTab::Edit209Exit}};
     for (const auto& [edit, handler] : exits)
         connect(edit, &TEdit::exited, this, handler);
-    connect(speeds.Panel2.trackBar, &TTrackBar::tracking, this, &TFrameSMQS::TrackBar2Tracking);
-    connect(speeds.Panel2.defaultButton, &QPushButton::clicked, this, &TFrameSMQS::Button3Click);
-    connect(speeds.Panel2.okButton, &QPushButton::clicked, this, &TFrameSMQS::Button5Click);
+    connect(Panel2.trackBar, &TTrackBar::tracking, this, &SpeedsTab::TrackBar2Tracking);
+    connect(Panel2.defaultButton, &QPushButton::clicked, this, &SpeedsTab::Button3Click);
+    connect(Panel2.okButton, &QPushButton::clicked, this, &SpeedsTab::Button5Click);
 }
 
-void TFrameSMQS::RadioButton77Change() { speeds.Edit185->setText(QStringLiteral("3.32e-27")); }
-void TFrameSMQS::RadioButton78Change() { speeds.Edit185->setText(QStringLiteral("6.65e-27")); }
-void TFrameSMQS::RadioButton79Change() { speeds.Edit185->setText(QStringLiteral("5.31e-26")); }
-void TFrameSMQS::RadioButton80Change() { speeds.Edit185->setText(QStringLiteral("4.65e-26")); }
-void TFrameSMQS::RadioButton81Change() { speeds.Edit201->setText(QStringLiteral("3.32e-27")); }
-void TFrameSMQS::RadioButton82Change() { speeds.Edit201->setText(QStringLiteral("6.65e-27")); }
-void TFrameSMQS::RadioButton83Change() { speeds.Edit201->setText(QStringLiteral("5.31e-26")); }
-void TFrameSMQS::RadioButton84Change() { speeds.Edit201->setText(QStringLiteral("4.65e-26")); }
+void SpeedsTab::setUp() {
+    {
+        const QSignalBlocker a(RadioButton77), b(RadioButton83);
+        RadioButton77->setChecked(true);
+        RadioButton83->setChecked(true);
+    }
+    Edit185->setText(QStringLiteral("3.32e-27"));
+    Edit187->setText(QStringLiteral("293"));
+    Edit197->setText(QStringLiteral("200"));
+    RadioButton61->setChecked(true);
+    for (QLineEdit* e : {Edit198, Edit199, Edit200, Edit208, Edit207, Edit206})
+        e->setText(QStringLiteral("0"));
+    Edit201->setText(QStringLiteral("5.31e-26"));
+    Edit202->setText(QStringLiteral("293"));
+    Edit209->setText(QStringLiteral("200"));
+    RadioButton66->setChecked(true);
+    Edit189->setText(QStringLiteral("1000000"));
+    Edit190->setText(QStringLiteral("30"));
+    Edit211->setText(QStringLiteral("1000000"));
+    Edit212->setText(QStringLiteral("30"));
+    {
+        const QSignalBlocker block(RadioButton57);
+        RadioButton57->setChecked(true);
+    }
+    BarSeries8->setActive(true);
+    FastLineSeries1->setActive(true);
+    BarSeries14->setActive(false);
+    Series13->setActive(false);
+    Panel2.joulesLabel->setText(QStringLiteral("Kb in J.K\u207B\u00B9 :"));
+    Panel2.electronVoltLabel->setText(QStringLiteral("Kb in eV.K\u207B\u00B9 :"));
+    Panel2.joules->setText(joulesText(kBoltzmannDefault));
+    Panel2.electronVolt->setText(joulesText(8.6173332974059e-5));
+}
+
+void SpeedsTab::RadioButton77Change() { Edit185->setText(QStringLiteral("3.32e-27")); }
+void SpeedsTab::RadioButton78Change() { Edit185->setText(QStringLiteral("6.65e-27")); }
+void SpeedsTab::RadioButton79Change() { Edit185->setText(QStringLiteral("5.31e-26")); }
+void SpeedsTab::RadioButton80Change() { Edit185->setText(QStringLiteral("4.65e-26")); }
+void SpeedsTab::RadioButton81Change() { Edit201->setText(QStringLiteral("3.32e-27")); }
+void SpeedsTab::RadioButton82Change() { Edit201->setText(QStringLiteral("6.65e-27")); }
+void SpeedsTab::RadioButton83Change() { Edit201->setText(QStringLiteral("5.31e-26")); }
+void SpeedsTab::RadioButton84Change() { Edit201->setText(QStringLiteral("4.65e-26")); }
 
 namespace {
 
@@ -271,16 +278,16 @@ struct GasInputs {
 struct GasColumn {
     QLineEdit *mass, *temperature, *iterations, *bins, *vx, *vy, *vz, *custom;
     TRadioButton* customButton;
-    void (TFrameSMQS::*massCheck)();
-    void (TFrameSMQS::*temperatureCheck)();
-    void (TFrameSMQS::*iterationsCheck)();
-    void (TFrameSMQS::*binsCheck)();
+    void (SpeedsTab::*massCheck)();
+    void (SpeedsTab::*temperatureCheck)();
+    void (SpeedsTab::*iterationsCheck)();
+    void (SpeedsTab::*binsCheck)();
 };
 
 /// Reads a gas's column. A text that is no number shows the conversion
 /// message; a value out of its range runs the edit's validator (its message,
 /// its reset text). Either way nothing is returned.
-std::optional<GasInputs> readGasColumn(TFrameSMQS& frame, const GasColumn& c) {
+std::optional<GasInputs> readGasColumn(SpeedsTab& tab, const GasColumn& c) {
     std::optional<double> reals[5];
     QLineEdit* realEdits[5] = {c.mass, c.temperature, c.vx, c.vy, c.vz};
     for (int i = 0; i < 5; ++i)
@@ -291,7 +298,7 @@ std::optional<GasInputs> readGasColumn(TFrameSMQS& frame, const GasColumn& c) {
     if (!bins) return std::nullopt;
     std::optional<double> custom = 0.0;
     if (c.customButton->isChecked() && !(custom = num::readFloat(c.custom))) return std::nullopt;
-    const std::pair<bool, void (TFrameSMQS::*)()> ranges[] = {
+    const std::pair<bool, void (SpeedsTab::*)()> ranges[] = {
         {9.9e-29 <= *reals[0] && *reals[0] <= 1e-24, c.massCheck},
         {0.1 <= *reals[1] && *reals[1] <= 1e8, c.temperatureCheck},
         {2 <= *n && *n <= 10000000, c.iterationsCheck},
@@ -299,7 +306,7 @@ std::optional<GasInputs> readGasColumn(TFrameSMQS& frame, const GasColumn& c) {
     };
     for (const auto& [ok, validator] : ranges) {
         if (!ok) {
-            (frame.*validator)();
+            (tab.*validator)();
             return std::nullopt;
         }
     }
@@ -308,19 +315,17 @@ std::optional<GasInputs> readGasColumn(TFrameSMQS& frame, const GasColumn& c) {
 
 } // namespace
 
-void TFrameSMQS::Button21Click() {
+void SpeedsTab::Button21Click() {
     // Every input is read before anything on screen changes: a text that is
     // no number stops the run with the conversion message and the old
     // read-outs stay.
-    const auto kB = num::readFloat(speeds.Panel2.joules);
+    const auto kB = num::readFloat(Panel2.joules);
     if (!kB) return;
     const GasColumn columns[2] = {
-        {speeds.Edit185, speeds.Edit187, speeds.Edit189, speeds.Edit190, speeds.Edit198, speeds.Edit199, speeds.Edit200,
-         speeds.Edit197, speeds.RadioButton62, &TFrameSMQS::Edit185Exit, &TFrameSMQS::Edit187Exit,
-         &TFrameSMQS::Edit189Exit, &TFrameSMQS::Edit190Exit},
-        {speeds.Edit201, speeds.Edit202, speeds.Edit211, speeds.Edit212, speeds.Edit208, speeds.Edit207, speeds.Edit206,
-         speeds.Edit209, speeds.RadioButton65, &TFrameSMQS::Edit201Exit, &TFrameSMQS::Edit202Exit,
-         &TFrameSMQS::Edit211Exit, &TFrameSMQS::Edit212Exit},
+        {Edit185, Edit187, Edit189, Edit190, Edit198, Edit199, Edit200, Edit197, RadioButton62, &SpeedsTab::Edit185Exit,
+         &SpeedsTab::Edit187Exit, &SpeedsTab::Edit189Exit, &SpeedsTab::Edit190Exit},
+        {Edit201, Edit202, Edit211, Edit212, Edit208, Edit207, Edit206, Edit209, RadioButton65, &SpeedsTab::Edit201Exit,
+         &SpeedsTab::Edit202Exit, &SpeedsTab::Edit211Exit, &SpeedsTab::Edit212Exit},
     };
     GasInputs in[2];
     for (int g = 0; g < 2; ++g) {
@@ -331,72 +336,101 @@ void TFrameSMQS::Button21Click() {
 
     BoltzmannConstant = *kB;
     BoltzmannConstantEV = *kB * kJouleToEV;
-    // The read-outs change when the run is done, all at once: a run that is
-    // dropped leaves the screen as it was.
-    struct Speeds {
-        QString mostProbable, rms, mean, autoStep;
+    // The speeds and automatic steps follow from the inputs alone and show
+    // at once; the histograms and what they measure (the largest speed, the
+    // bin width) come when the run is done, all at once, and a run that is
+    // dropped leaves them as they were.
+    struct Readouts {
+        QLineEdit *mostProbable, *rms, *mean, *autoStep;
     };
-    std::array<Speeds, 2> shown;
+    const Readouts outs[2] = {{Edit194, Edit193, Edit195, Edit196}, {Edit203, Edit204, Edit205, Edit210}};
+    const TRadioButton* customButtons[2] = {RadioButton62, RadioButton65};
     ChainsInput chains;
-    const TRadioButton* customButtons[2] = {speeds.RadioButton62, speeds.RadioButton65};
     for (int g = 0; g < 2; ++g) {
         const double kT = BoltzmannConstant * in[g].temperature;
         const SpeedReadouts v = speedReadouts(in[g].mass, kT);
-        shown[g] = {num::fixed(v.mostProbable, 5, 2), num::fixed(v.rms, 5, 2), num::fixed(v.mean, 5, 2), {}};
+        outs[g].mostProbable->setText(num::fixed(v.mostProbable, 5, 2));
+        outs[g].rms->setText(num::fixed(v.rms, 5, 2));
+        outs[g].mean->setText(num::fixed(v.mean, 5, 2));
         // The automatic step is half of v_p as its read-out shows it, rounded
         // to a whole number (halves to even).
-        const double autoStep = std::nearbyint(num::toFloat(shown[g].mostProbable).value_or(v.mostProbable) / 2);
-        shown[g].autoStep = num::shortest(autoStep);
+        const double autoStep = std::nearbyint(num::toFloat(outs[g].mostProbable->text()).value_or(v.mostProbable) / 2);
+        outs[g].autoStep->setText(num::shortest(autoStep));
         const double step = customButtons[g]->isChecked() ? in[g].customStep : autoStep;
         chains.gases.push_back({in[g].mass, kT, step, in[g].vx, in[g].vy, in[g].vz, in[g].iterations, in[g].bins});
     }
-    runSampling(m_gasRun, std::move(chains), [this, shown](ChainsRun& done) {
-        struct Readouts {
-            QLineEdit *mostProbable, *rms, *mean, *autoStep, *largest, *width;
-        };
-        const Readouts outs[2] = {
-            {speeds.Edit194, speeds.Edit193, speeds.Edit195, speeds.Edit196, speeds.Edit191, speeds.Edit192},
-            {speeds.Edit203, speeds.Edit204, speeds.Edit205, speeds.Edit210, speeds.Edit214, speeds.Edit213}};
+    m_frame.runSampling(TFrameSMQS::Sampling::Gases, std::move(chains), [this](ChainsRun& done) {
+        const std::pair<QLineEdit*, QLineEdit*> measured[2] = {{Edit191, Edit192}, {Edit214, Edit213}};
         GasRun* runs[2] = {&m_gasA, &m_gasB};
         for (int g = 0; g < 2; ++g) {
             *runs[g] = std::move(done.gases[static_cast<std::size_t>(g)]);
-            outs[g].mostProbable->setText(shown[g].mostProbable);
-            outs[g].rms->setText(shown[g].rms);
-            outs[g].mean->setText(shown[g].mean);
-            outs[g].autoStep->setText(shown[g].autoStep);
-            outs[g].largest->setText(num::fixed(runs[g]->largest, 5, 2));
-            outs[g].width->setText(num::fixed(runs[g]->binWidth, 5, 2));
+            measured[g].first->setText(num::fixed(runs[g]->largest, 5, 2));
+            measured[g].second->setText(num::fixed(runs[g]->binWidth, 5, 2));
         }
         PlotSpeedDistributions();
     });
 }
 
-void TFrameSMQS::PlotSpeedDistributions() {
+void SpeedsTab::PlotSpeedDistributions() {
     if (m_gasA.counts.empty() || m_gasB.counts.empty()) return;
-    ChartAxis& left = speeds.Chart13->leftAxis();
+    ChartAxis& left = Chart13->leftAxis();
     left.setAutomatic(true);
     left.setMinimum(0);
     left.setIncrement(0);
-    speeds.Chart13->bottomAxis().setTitle(QStringLiteral("Particle Speed (m/s)"));
-    const DistributionType type = checkedType(speeds.RadioButton57, speeds.RadioButton58, speeds.RadioButton59);
-    const std::tuple<const GasRun*, ChartSeries*, ChartSeries*> gases[] = {
-        {&m_gasA, speeds.BarSeries8, speeds.FastLineSeries1}, {&m_gasB, speeds.BarSeries14, speeds.Series13}};
+    Chart13->bottomAxis().setTitle(QStringLiteral("Particle Speed (m/s)"));
+    const binning::HistogramForm form = ui::checkedForm(RadioButton57, RadioButton58, RadioButton59);
+    const std::tuple<const GasRun*, ChartSeries*, ChartSeries*> gases[] = {{&m_gasA, BarSeries8, FastLineSeries1},
+                                                                           {&m_gasB, BarSeries14, Series13}};
     for (const auto& [run, bars, curve] : gases) {
-        const HistogramPlot plot = speedPlot(*run, type);
+        const HistogramPlot plot = speedPlot(*run, form);
         fill(bars, plot.bars);
         fill(curve, plot.curve);
         bars->setBarWidth(run->binWidth > 0 ? 0.7 * run->binWidth : 1.0);
     }
     static const char* titles[] = {"Frequency", "Cumulative frequency", "Probability", "Cumulative probability"};
-    left.setTitle(QString::fromLatin1(titles[static_cast<int>(type)]));
-    if (type == DistributionType::CumulativeProbability) left.setIncrement(0.1);
-    speeds.Chart13->setTitleLines({QStringLiteral("Maxwell-Boltzmann Particle Speed Distribution")});
+    left.setTitle(QString::fromLatin1(titles[static_cast<int>(form)]));
+    if (form == binning::HistogramForm::CumulativeProbability) left.setIncrement(0.1);
+    Chart13->setTitleLines({QStringLiteral("Maxwell-Boltzmann Particle Speed Distribution")});
 }
 
-void TFrameSMQS::RadioButton57Change() { PlotSpeedDistributions(); }
+void SpeedsTab::RadioButton57Change() { PlotSpeedDistributions(); }
 
-void TFrameSMQS::CheckBox18Change() {
-    const bool show = !speeds.BarSeries8->marksVisible();
-    speeds.BarSeries8->setMarksVisible(show);
-    speeds.BarSeries14->setMarksVisible(show);
+void SpeedsTab::CheckBox18Change() {
+    const bool show = !BarSeries8->marksVisible();
+    BarSeries8->setMarksVisible(show);
+    BarSeries14->setMarksVisible(show);
 }
+
+// ---------------------------------------------------------------- the kB panel
+
+void SpeedsTab::TrackBar2Tracking() { trackBoltzmannConstant(Panel2); }
+
+void SpeedsTab::Button3Click() {
+    resetBoltzmannPanel(Panel2, m_frame.Edit4);
+    Panel2.panel->hide();
+    Button21Click();
+}
+
+void SpeedsTab::Button5Click() {
+    applyBoltzmannPanel(Panel2, m_frame.Edit4);
+    Button21Click();
+}
+
+// ---------------------------------------------------------------- validators
+
+namespace {
+const QString kLowTemperature = QStringLiteral("Temperature must be >= 0.1 Kelvin (Absolute Zero). Reset to 293 K.");
+} // namespace
+
+void SpeedsTab::Edit185Exit() { validateMass(Edit185); }
+void SpeedsTab::Edit201Exit() { validateMass(Edit201); }
+void SpeedsTab::Edit187Exit() { validateTemperature(Edit187, kLowTemperature, QStringLiteral("293")); }
+void SpeedsTab::Edit202Exit() { validateTemperature(Edit202, kLowTemperature, QStringLiteral("293")); }
+void SpeedsTab::Edit189Exit() { validateIterations(Edit189); }
+void SpeedsTab::Edit211Exit() { validateIterations(Edit211); }
+void SpeedsTab::Edit190Exit() { validateBins(Edit190); }
+void SpeedsTab::Edit212Exit() { validateBins(Edit212); }
+void SpeedsTab::Edit197Exit() { validateStep(Edit197, Edit194); }
+void SpeedsTab::Edit209Exit() { validateStep(Edit209, Edit203); }
+
+} // namespace smqs

@@ -52,7 +52,7 @@ struct TFrameStochasticProcesses::Validator {
 
 TFrameStochasticProcesses::TFrameStochasticProcesses(QWidget* owner)
     : SimulationFrame(owner, QStringLiteral("/wp-content/uploads/2026/08/QMStochasticProcessesRandomWalk.pdf")),
-      m_run(this, walks_frame::kInlineSteps) {
+      m_run(*this, walks_frame::kInlineSteps) {
     setObjectName(QStringLiteral("FrameStochasticProcesses"));
     resize(1270, 929);
     buildTabs();

@@ -1,10 +1,11 @@
 // How a screen runs long work: small runs and set-up runs at once, others on
 // a worker whose results reach the screen's thread, never after a cancel; a
-// new run replaces a running one; a stop is prompt, and an owner that goes
-// while its run is busy takes the run with it.
+// new run replaces a running one; a stop is prompt, and a frame that goes
+// (or leaves the screen) while its run is busy takes the run with it.
 
 #include "common/BackgroundRun.h"
-#include "support/Patience.h"
+#include "common/SimulationFrame.h"
+#include "support/ScreenTest.h"
 
 #include <QTest>
 #include <QThread>
@@ -51,6 +52,12 @@ struct Record {
     }
 };
 
+/// A frame holding its run as a member, as every screen does.
+struct FrameWithRun : SimulationFrame {
+    FrameWithRun() : SimulationFrame(nullptr, {}) {}
+    BackgroundRun run{*this};
+};
+
 /// Work of `total` steps that takes about a millisecond each.
 BackgroundRun::Work counted(int total) {
     return [total](parallel::Progress& p) {
@@ -63,7 +70,8 @@ BackgroundRun::Work counted(int total) {
 }
 
 TEST(BackgroundRun, ResultsAndTheEndArriveOnTheScreensThread) {
-    BackgroundRun run;
+    SimulationFrame frame(nullptr, {});
+    BackgroundRun run(frame);
     Record r;
     auto result = std::make_shared<long long>(0);
     run.start(1, r.steps("sum", [result](parallel::Progress& p) {
@@ -82,7 +90,8 @@ TEST(BackgroundRun, ResultsAndTheEndArriveOnTheScreensThread) {
 }
 
 TEST(BackgroundRun, ProgressIsReportedWhileItRunsAndAStopIsPrompt) {
-    BackgroundRun run;
+    SimulationFrame frame(nullptr, {});
+    BackgroundRun run(frame);
     Record r;
     run.start(1, r.steps("long", untilStopped));
     EXPECT_TRUE(QTest::qWaitFor([&] { return r.perMille.size() >= 2; }, kPatienceMs));
@@ -93,12 +102,13 @@ TEST(BackgroundRun, ProgressIsReportedWhileItRunsAndAStopIsPrompt) {
     EXPECT_EQ(r.events, (std::vector<std::string>{"long busy", "long idle"}));
 }
 
-TEST(BackgroundRun, AnOwnerThatGoesStopsItsRunWithoutCallingBack) {
+TEST(BackgroundRun, AFrameThatGoesStopsItsRunWithoutCallingBack) {
     Record r;
     {
-        // The worker runs until it is stopped: the owner's end stops it (or
-        // this test hangs).
-        BackgroundRun run;
+        // The worker runs until it is stopped: the end of the frame, whose
+        // member the run is, stops it (or this test hangs).
+        FrameWithRun frame;
+        BackgroundRun& run = frame.run;
         run.start(1, r.steps("gone", untilStopped));
         ASSERT_TRUE(QTest::qWaitFor([&] { return run.progress().done.load() > 0; }, kPatienceMs)); // it is going
     }
@@ -106,8 +116,25 @@ TEST(BackgroundRun, AnOwnerThatGoesStopsItsRunWithoutCallingBack) {
     EXPECT_EQ(r.events, (std::vector<std::string>{"gone busy"}));
 }
 
+TEST(BackgroundRun, AFrameLeavingTheScreenStopsItsRunAtOnce) {
+    // Back takes the frame off the screen and frees it later, in steps: its
+    // run is stopped at once, and nothing of it is shown meanwhile.
+    Record r;
+    QPointer<FrameWithRun> frame = new FrameWithRun;
+    frame->run.start(1, r.steps("left", untilStopped));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->run.progress().done.load() > 0; }, kPatienceMs));
+    frame->disposeInSteps();
+    ASSERT_TRUE(frame);
+    EXPECT_FALSE(frame->run.isRunning());
+    EXPECT_EQ(r.events, (std::vector<std::string>{"left busy", "left idle"}));
+    EXPECT_TRUE(framesFreed());
+    EXPECT_FALSE(frame);
+    EXPECT_EQ(r.events, (std::vector<std::string>{"left busy", "left idle"}));
+}
+
 TEST(BackgroundRunPolicy, RunsUpToTheThresholdAndSetUpRunsGoAtOnce) {
-    BackgroundRun run(nullptr, 100);
+    SimulationFrame frame(nullptr, {});
+    BackgroundRun run(frame, 100);
     Record r;
     run.start(100, r.steps("small", counted(3)));
     EXPECT_EQ(r.events, (std::vector<std::string>{"small shown"}));
@@ -123,7 +150,8 @@ TEST(BackgroundRunPolicy, RunsUpToTheThresholdAndSetUpRunsGoAtOnce) {
 }
 
 TEST(BackgroundRunPolicy, ALargerRunGoesBehindTheScreenWithProgressInPerMille) {
-    BackgroundRun run(nullptr, 100);
+    SimulationFrame frame(nullptr, {});
+    BackgroundRun run(frame, 100);
     Record r;
     run.start(101, r.steps("large", counted(400)));
     EXPECT_TRUE(run.isRunning());
@@ -139,7 +167,8 @@ TEST(BackgroundRunPolicy, ALargerRunGoesBehindTheScreenWithProgressInPerMille) {
 }
 
 TEST(BackgroundRunPolicy, ANewRunReplacesTheRunningOneWhoseResultIsNeverShown) {
-    BackgroundRun run(nullptr, 0);
+    SimulationFrame frame(nullptr, {});
+    BackgroundRun run(frame, 0);
     Record r;
     run.start(1, r.steps("first", untilStopped));
     ASSERT_TRUE(QTest::qWaitFor([&] { return run.progress().done.load() > 0; }, kPatienceMs)); // the first run is going
@@ -153,7 +182,8 @@ TEST(BackgroundRunPolicy, ANewRunReplacesTheRunningOneWhoseResultIsNeverShown) {
 }
 
 TEST(BackgroundRunPolicy, ARunFinishedNowIsShownAtOnceAndOnlyOnce) {
-    BackgroundRun run(nullptr, 0);
+    SimulationFrame frame(nullptr, {});
+    BackgroundRun run(frame, 0);
     Record r;
     run.start(1, r.steps("beside", counted(20)));
     EXPECT_TRUE(run.isRunning());
@@ -168,7 +198,8 @@ TEST(BackgroundRunPolicy, ARunFinishedNowIsShownAtOnceAndOnlyOnce) {
 }
 
 TEST(BackgroundRunPolicy, ACancelledRunShowsNothingAndAnAtOnceRunReplacesToo) {
-    BackgroundRun run(nullptr, 10);
+    SimulationFrame frame(nullptr, {});
+    BackgroundRun run(frame, 10);
     Record r;
     run.start(11, r.steps("first", untilStopped));
     run.cancel();

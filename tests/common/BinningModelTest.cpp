@@ -4,6 +4,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <span>
+#include <vector>
 
 using binning::Overflow;
 
@@ -93,4 +95,28 @@ TEST(Binning, CountingDropsWhatFindsNoBin) {
     EXPECT_EQ(counts, (std::vector<int>{2, 1, 1}));
     std::vector<int> none;
     EXPECT_EQ(binning::countInto(none, xs, 0.0, 1.0, Overflow::LastBin), 7);
+}
+
+TEST(Binning, BarHeightsInTheFourForms) {
+    // Counts 3, 0, 5, 2 of 12 samples (two fell outside the bins), by hand:
+    // running sums 3, 3, 8, 10; divided by 12 for the probabilities.
+    using binning::HistogramForm;
+    const std::vector<int> counts = {3, 0, 5, 2};
+    struct Case {
+        HistogramForm form;
+        std::vector<double> expected;
+    };
+    const Case cases[] = {
+        {HistogramForm::Frequency, {3, 0, 5, 2}},
+        {HistogramForm::CumulativeFrequency, {3, 3, 8, 10}},
+        {HistogramForm::Probability, {3.0 / 12, 0, 5.0 / 12, 2.0 / 12}},
+        {HistogramForm::CumulativeProbability, {3.0 / 12, 3.0 / 12, 8.0 / 12, 10.0 / 12}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(binning::barHeights(counts, c.form, 12), c.expected) << static_cast<int>(c.form);
+        // A part of the table: the first two bins alone.
+        EXPECT_EQ(binning::barHeights(std::span<const int>(counts).first(2), c.form, 12),
+                  std::vector<double>(c.expected.begin(), c.expected.begin() + 2));
+        EXPECT_TRUE(binning::barHeights({}, c.form, 12).empty());
+    }
 }

@@ -17,6 +17,7 @@
 #include <thread>
 
 using namespace distributions;
+using binning::HistogramForm;
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST(BasicDistributionsModel, DiscreteUniformReadOutsAndEvenCounts) {
 
     UniformRun fixed = run;
     fixed.counts.back() = 1000;
-    const PlotPoints freq = plotUniform(fixed, PlotType::Frequency);
+    const PlotPoints freq = plotUniform(fixed, HistogramForm::Frequency);
     ASSERT_EQ(freq.barX.size(), 10u);
     EXPECT_EQ(freq.barX.front(), 1);
     EXPECT_EQ(freq.barX.back(), 10);
@@ -52,7 +53,7 @@ TEST(BasicDistributionsModel, DiscreteUniformReadOutsAndEvenCounts) {
     EXPECT_DOUBLE_EQ(freq.theoryY[3], 10000); // N/n
 
     // Cumulative probability: an extra theory point (a − 1, 0) in front.
-    const PlotPoints cum = plotUniform(run, PlotType::CumulativeProbability);
+    const PlotPoints cum = plotUniform(run, HistogramForm::CumulativeProbability);
     ASSERT_EQ(cum.theoryX.size(), 11u);
     EXPECT_EQ(cum.theoryX[0], 0);
     EXPECT_EQ(cum.theoryY[0], 0);
@@ -63,7 +64,7 @@ TEST(BasicDistributionsModel, DiscreteUniformReadOutsAndEvenCounts) {
     const UniformRun half = sampleUniform({1.5, 10, 10, true, 0});
     EXPECT_EQ(half.bins, 9);
     EXPECT_DOUBLE_EQ(half.mean, 5.5);
-    EXPECT_DOUBLE_EQ(plotUniform(half, PlotType::Frequency).barX.back(), 9.5);
+    EXPECT_DOUBLE_EQ(plotUniform(half, HistogramForm::Frequency).barX.back(), 9.5);
 
     // n = 1000 (the largest allowed): sqrt((1000² − 1)/12), n² formed in double.
     EXPECT_NEAR(sampleUniform({0, 999, 10, true, 0}).sd, 288.6749902572095, 1e-9);
@@ -75,7 +76,7 @@ TEST(BasicDistributionsModel, ContinuousUniformBinsAndTheirUpperEdges) {
     EXPECT_DOUBLE_EQ(run.width, 0.5);
     EXPECT_NEAR(run.sd, 2.598076211353316, 1e-14); // 9/sqrt(12)
     expectCountsNear(run.counts, std::vector<double>(18, 1.0 / 18), 180000);
-    const PlotPoints p = plotUniform(run, PlotType::CumulativeFrequency);
+    const PlotPoints p = plotUniform(run, HistogramForm::CumulativeFrequency);
     EXPECT_DOUBLE_EQ(p.barX.front(), 1.5);
     EXPECT_DOUBLE_EQ(p.barX.back(), 10.0);
     EXPECT_DOUBLE_EQ(p.barY.back(), 180000);
@@ -92,13 +93,13 @@ TEST(BasicDistributionsModel, PoissonTheoryAndSampleMoments) {
     fixed.lambda = 2.5;
     fixed.samples = 1000;
     fixed.counts = {100, 200, 300, 400};
-    const PlotPoints freq = plotPoisson(fixed, PlotType::Frequency);
+    const PlotPoints freq = plotPoisson(fixed, HistogramForm::Frequency);
     ASSERT_EQ(freq.theoryY.size(), 4u);
     EXPECT_NEAR(freq.theoryY[0], 82.085, 5e-4);
     EXPECT_NEAR(freq.theoryY[1], 205.2125, 5e-4);
     EXPECT_NEAR(freq.theoryY[2], 256.5156, 5e-4);
     EXPECT_NEAR(freq.theoryY[3], 213.763, 5e-4);
-    const PlotPoints cum = plotPoisson(fixed, PlotType::CumulativeProbability);
+    const PlotPoints cum = plotPoisson(fixed, HistogramForm::CumulativeProbability);
     EXPECT_NEAR(cum.theoryY[3], 0.757576, 1e-6); // S(3)
     EXPECT_DOUBLE_EQ(cum.barY[2], 0.6);          // (100+200+300)/1000
 
@@ -158,7 +159,7 @@ TEST(BasicDistributionsModel, ExponentialLargestSampleInTheLastBinAndTheoryOnThe
     fixed.width = 0.1;
     fixed.counts = {1, 2, 3};
     EXPECT_NEAR(ExponentialDensity(fixed, 2), std::exp(-0.25 / 0.33) / 0.33, 1e-15);
-    const PlotPoints cum = plotExponential(fixed, PlotType::CumulativeFrequency);
+    const PlotPoints cum = plotExponential(fixed, HistogramForm::CumulativeFrequency);
     EXPECT_DOUBLE_EQ(cum.barX[2], 0.25);
     EXPECT_NEAR(cum.theoryY[2], 1000 * (1 - std::exp(-0.3 / 0.33)), 1e-9);
 }
@@ -172,7 +173,7 @@ TEST(BasicDistributionsModel, NormalExtremesLandInTheOuterBins) {
     EXPECT_GT(run.counts.back(), 0);
     EXPECT_DOUBLE_EQ(run.width, (run.largest - run.smallest) / 19);
     // w·Σφ over the bins is about the probability mass they cover (≈ 1).
-    EXPECT_NEAR(plotNormal(run, PlotType::CumulativeProbability).theoryY.back(), 1.0, 0.01);
+    EXPECT_NEAR(plotNormal(run, HistogramForm::CumulativeProbability).theoryY.back(), 1.0, 0.01);
     // The central bins against the normal distribution's mass over [edge, edge + w].
     auto Phi = [](double z) { return 0.5 * std::erfc(-z / std::sqrt(2.0)); };
     for (int i = 8; i <= 11; ++i) {

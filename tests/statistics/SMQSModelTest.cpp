@@ -16,6 +16,7 @@
 #include <thread>
 
 using namespace smqs;
+using binning::HistogramForm;
 
 namespace {
 
@@ -92,15 +93,15 @@ TEST(SMQSModel, AtmosphereEdgeRuns) {
         ASSERT_GE(h, 0.0);
     // No gravity: H is infinite, the theory flat, nothing is NaN.
     const AtmosphereRun free = sampleAtmosphere({4.65e-26, 0, 293.15, 5000, 5000, 10000, 30}, stream);
-    const HistogramPlot flat = atmospherePlot(free, 0, DistributionType::Frequency);
+    const HistogramPlot flat = atmospherePlot(free, 0, HistogramForm::Frequency);
     for (double y : flat.curve.y)
         EXPECT_DOUBLE_EQ(y, 10000.0 / 31);
     // A step of 0 m keeps every height equal: w = 0, all counted in bin 0.
     const AtmosphereRun still = sampleAtmosphere({4.65e-26, 9.8, 293.15, 0, 5000, 100, 30}, stream);
     EXPECT_EQ(still.binWidth, 0.0);
     EXPECT_EQ(still.counts[0], 100);
-    for (DistributionType t : {DistributionType::Frequency, DistributionType::CumulativeFrequency,
-                               DistributionType::Probability, DistributionType::CumulativeProbability}) {
+    for (HistogramForm t : {HistogramForm::Frequency, HistogramForm::CumulativeFrequency, HistogramForm::Probability,
+                            HistogramForm::CumulativeProbability}) {
         const HistogramPlot p = atmospherePlot(still, 9.8, t);
         EXPECT_EQ(p.bars.size(), 31);
         EXPECT_LE(p.curve.size(), kMaxCurvePoints);
@@ -110,10 +111,10 @@ TEST(SMQSModel, AtmosphereEdgeRuns) {
 TEST(SMQSModel, AtmosphereDistributionForms) {
     rng::Stream stream(5);
     const AtmosphereRun run = sampleAtmosphere({4.65e-26, 9.8, 293.15, 5000, 5000, 100000, 30}, stream);
-    const HistogramPlot freq = atmospherePlot(run, 9.8, DistributionType::Frequency);
-    const HistogramPlot cumf = atmospherePlot(run, 9.8, DistributionType::CumulativeFrequency);
-    const HistogramPlot prob = atmospherePlot(run, 9.8, DistributionType::Probability);
-    const HistogramPlot cump = atmospherePlot(run, 9.8, DistributionType::CumulativeProbability);
+    const HistogramPlot freq = atmospherePlot(run, 9.8, HistogramForm::Frequency);
+    const HistogramPlot cumf = atmospherePlot(run, 9.8, HistogramForm::CumulativeFrequency);
+    const HistogramPlot prob = atmospherePlot(run, 9.8, HistogramForm::Probability);
+    const HistogramPlot cump = atmospherePlot(run, 9.8, HistogramForm::CumulativeProbability);
     const double w = run.binWidth;
     EXPECT_DOUBLE_EQ(freq.bars.x[0], w / 2);
     EXPECT_DOUBLE_EQ(freq.bars.x[30], w / 2 + 30 * w);
@@ -252,7 +253,7 @@ TEST(SMQSModel, GasSamplerGuards) {
     EXPECT_TRUE(std::isfinite(huge.binWidth));
     // A light gas at 10⁸ K spans millions of m/s: the probability curve stays bounded.
     const GasRun hot = sampleGas({1e-28, kBoltzmannDefault * 1e8, 2.6e6, 0, 0, 0, 20000, 200}, stream);
-    const HistogramPlot p = speedPlot(hot, DistributionType::Probability);
+    const HistogramPlot p = speedPlot(hot, HistogramForm::Probability);
     EXPECT_LE(p.curve.size(), kMaxCurvePoints);
     EXPECT_NEAR(p.curve.x.back(), std::nearbyint(200 * hot.binWidth), 1.0);
 }
@@ -261,14 +262,14 @@ TEST(SMQSModel, SpeedPlotForms) {
     rng::Stream stream(9);
     const GasRun run = sampleGas({3.32e-27, kBoltzmannDefault * 293, 781, 0, 0, 0, 50000, 30}, stream);
     const double w = run.binWidth;
-    const HistogramPlot freq = speedPlot(run, DistributionType::Frequency);
+    const HistogramPlot freq = speedPlot(run, HistogramForm::Frequency);
     ASSERT_EQ(freq.bars.size(), 30);
     ASSERT_EQ(freq.curve.size(), 1001);
     EXPECT_DOUBLE_EQ(freq.curve.x[1000], 30 * w);
     EXPECT_DOUBLE_EQ(freq.curve.y[500], w * 50000 * maxwellSpeedDensity(15 * w, 3.32e-27, kBoltzmannDefault * 293));
-    EXPECT_EQ(speedPlot(run, DistributionType::CumulativeFrequency).curve.size(), 0);
-    EXPECT_DOUBLE_EQ(speedPlot(run, DistributionType::CumulativeProbability).bars.y[29], 1.0);
-    const HistogramPlot prob = speedPlot(run, DistributionType::Probability);
+    EXPECT_EQ(speedPlot(run, HistogramForm::CumulativeFrequency).curve.size(), 0);
+    EXPECT_DOUBLE_EQ(speedPlot(run, HistogramForm::CumulativeProbability).bars.y[29], 1.0);
+    const HistogramPlot prob = speedPlot(run, HistogramForm::Probability);
     EXPECT_EQ(prob.curve.size(), int(std::nearbyint(30 * w)) + 1);
     EXPECT_DOUBLE_EQ(prob.curve.x[7], 7.0);
 }

@@ -1,76 +1,13 @@
-// The statistical-mechanics screen driven through its widgets.
-#include "common/BackgroundRun.h"
-#include "common/Chart.h"
-#include "common/Controls.h"
-#include "common/Numbers.h"
-#include "common/Random.h"
-#include "common/TabControl.h"
-#include "shell/Unit1.h"
-#include "statistics/uQMSMQS.h"
+// The statistical-mechanics screen as it opens: its defaults, its handlers
+// found by name, its texts and layout at both window sizes, and what a
+// sub-tab click repaints.
+#include "common/Widgets.h"
 #include "support/ChartMarkCheck.h"
-#include "support/ShownFrameTest.h"
+#include "support/SMQSFixture.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPaintEvent>
-#include <QPointer>
-#include <QProgressBar>
-#include <QSlider>
-#include <QTabBar>
-#include <QTest>
-#include <cmath>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
-namespace {
-
-double sumOfY(const ChartSeries* s) {
-    double t = 0;
-    for (int i = 0; i < s->count(); ++i)
-        t += s->y(i);
-    return t;
-}
-
-/// Clicks the tab of `item` in its tab control with the mouse.
-void clickTab(TTabControl* control, QWidget* item) {
-    QTabBar* bar = control->findChild<QTabBar*>();
-    ASSERT_NE(bar, nullptr);
-    const QRect r = bar->tabRect(control->indexOf(item));
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, r.center());
-    QApplication::processEvents();
-}
-
-class SMQSTest : public ShownFrameTest<TFrameSMQS> {
-protected:
-    void beforeOpen() override { rng::seed(42); }
-    /// Every edit's text, to see that nothing changed.
-    QStringList allTexts() {
-        QStringList texts;
-        for (QLineEdit* e : frame->findChildren<QLineEdit*>())
-            texts << e->objectName() + "=" + e->text();
-        return texts;
-    }
-    /// Types a count of iterations for gas A as the user does (its validator
-    /// accepts up to 10⁷).
-    void typeIterations(const char* count) {
-        frame->speeds.Edit189->setFocus();
-        replaceText(frame->speeds.Edit189, QString::fromLatin1(count));
-    }
-    /// Waits until the screen's sampling runs, which go behind it, are over.
-    bool runsEnded() {
-        return QTest::qWaitFor(
-            [this] {
-                for (auto* run : frame->findChildren<BackgroundRun*>())
-                    if (run->isRunning()) return false;
-                return true;
-            },
-            20000);
-    }
-};
-
-} // namespace
 
 TEST_F(SMQSTest, OpensWithTheDefaultsAndTheAtmosphereSubTab) {
     EXPECT_EQ(text(frame, "Edit4"), "1.380649E-23");
@@ -116,6 +53,51 @@ TEST_F(SMQSTest, OpensWithTheDefaultsAndTheAtmosphereSubTab) {
     EXPECT_TRUE(messages->messages.isEmpty());
 }
 
+TEST_F(SMQSTest, EveryHandlerIsASlotOfItsSubTabFoundByName) {
+    // Each sub-tab's object owns the handlers of its widgets as
+    // parameterless slots named after component and event, so a handler is
+    // found by its name as the shell finds the menu's (none of these objects
+    // declares more than 40).
+    const std::pair<QObject*, std::vector<const char*>> owners[] = {
+        {frame,
+         {"SpeedButton9Click", "TabItem15Click", "TabItem1Click", "TabItem19Click", "TabItem18Click", "TabItem22Click",
+          "TabItem17Click", "TabItem16Click", "TabItem21Click"}},
+        {&frame->boltzmann,
+         {"Button25Click", "Edit218Exit", "Edit217Exit", "TrackBar3Tracking", "Button31Click", "Button4Click"}},
+        {&frame->atmosphere,
+         {"Button33Click", "Button2Click", "RadioButton67Change", "RadioButton71Change", "CheckBox1Click",
+          "TrackBar1Tracking", "RadioButton1Click", "RadioButton2Click", "RadioButton3Click", "RadioButton4Click",
+          "Button1Click", "Button6Click", "Edit225Exit", "Edit226Exit", "Edit227Exit", "Edit230Exit", "Edit231Exit"}},
+        {&frame->speeds, {"Button21Click",       "RadioButton57Change", "RadioButton77Change", "RadioButton78Change",
+                          "RadioButton79Change", "RadioButton80Change", "RadioButton81Change", "RadioButton82Change",
+                          "RadioButton83Change", "RadioButton84Change", "CheckBox18Change",    "TrackBar2Tracking",
+                          "Button3Click",        "Button5Click",        "Edit185Exit",         "Edit201Exit",
+                          "Edit187Exit",         "Edit202Exit",         "Edit189Exit",         "Edit211Exit",
+                          "Edit190Exit",         "Edit212Exit",         "Edit197Exit",         "Edit209Exit"}},
+        {&frame->fermi,
+         {"RadioButton9Change", "RadioButton6Change", "RadioButton7Change", "RadioButton10Change",
+          "RadioButton12Change", "RadioButton14Change", "RadioButton8Change", "RadioButton5Change",
+          "RadioButton11Change", "TrackBar4Tracking", "TrackBar5Tracking", "TrackBar6Tracking", "Chart16ClickLegend",
+          "Edit16Change", "TrackBar7Tracking", "Button7Click", "Button8Click"}},
+        {&frame->bose,
+         {"RadioButton15Click", "RadioButton16Click", "RadioButton17Click", "CheckBox2Change", "TrackBar10Tracking",
+          "TrackBar8Tracking", "Button9Click", "Button10Click"}},
+    };
+    for (const auto& [owner, handlers] : owners) {
+        const QMetaObject* meta = owner->metaObject();
+        for (const char* handler : handlers)
+            EXPECT_GE(meta->indexOfSlot((QByteArray(handler) + "()").constData()), 0)
+                << meta->className() << "::" << handler;
+        int own = 0;
+        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+            own += meta->method(i).methodType() == QMetaMethod::Slot;
+        EXPECT_LE(own, 40) << meta->className();
+    }
+    // Found by name, a handler acts as the click does: the Moon's preset.
+    ASSERT_TRUE(ui::invokeClickHandler(&frame->atmosphere, QStringLiteral("RadioButton2")));
+    EXPECT_EQ(text(frame, "Edit1"), "1.6");
+}
+
 TEST_F(SMQSTest, EveryLabelShowsItsWholeText) {
     // A caption wider than its label loses its end under the next field (the
     // colon of "Most Probable Speed  Vp (m/s):"). Trailing blanks may go.
@@ -138,164 +120,6 @@ TEST_F(SMQSTest, EveryRadioButtonShowsItsCaptionAndTheGravityPanelFitsItsGroup) 
         EXPECT_LE(b->sizeHint().width(), b->width()) << b->objectName().toStdString();
     }
     EXPECT_TRUE(frame->atmosphere.GroupBox46->rect().contains(frame->atmosphere.Panel1.panel->geometry()));
-}
-
-TEST_F(SMQSTest, ToolBarButtonTogglesThePanelOfTheShownSubTab) {
-    QWidget* gravity = frame->findChild<QWidget*>("Panel1");
-    click(frame->SpeedButton9);
-    EXPECT_TRUE(gravity->isVisible());
-    click(frame->SpeedButton9);
-    EXPECT_FALSE(gravity->isVisible());
-    // On the quantum tab only its own sub-tab's panel toggles, although the
-    // classical tab still has its atmosphere sub-tab selected.
-    clickTab(frame->TabControl1, frame->TabItem1);
-    ASSERT_TRUE(frame->TabControl1->isSelected(frame->TabItem1));
-    click(frame->SpeedButton9);
-    EXPECT_TRUE(frame->findChild<QWidget*>("Panel3")->isVisible());
-    EXPECT_FALSE(gravity->isVisible());
-    clickTab(frame->TabControl2, frame->TabItem21);
-    EXPECT_FALSE(frame->SpeedButton9->isVisible());
-}
-
-TEST_F(SMQSTest, KBTrackBarOkAndTabClickRestoreTheDefault) {
-    clickTab(frame->TabControl3, frame->TabItem19);
-    auto* bar = frame->findChild<TTrackBar*>("TrackBar3");
-    bar->setValue(2);
-    EXPECT_EQ(text(frame, "Edit215"), "1.380649E-21");
-    EXPECT_EQ(text(frame, "Edit4"), "1.380649E-23"); // only "Ok" writes the tool bar
-    click(frame->findChild<QPushButton*>("Button4"));
-    EXPECT_EQ(text(frame, "Edit4"), "1.380649E-21");
-    EXPECT_EQ(frame->Edit4->palette().color(QPalette::Disabled, QPalette::Text), QColor(0xDC, 0x14, 0x3C));
-    // A hundredfold kB reaches at T/100 what the default reaches at T.
-    const double last = frame->boltzmann.FastLineSeries2->x(9999);
-    EXPECT_NEAR(frame->boltzmann.FastLineSeries2->y(9999), std::exp(-1.602177e-20 / (1.380649e-21 * last)), 1e-12);
-    clickTab(frame->TabControl3, frame->TabItem22);
-    EXPECT_EQ(text(frame, "Edit4"), "1.380649E-23");
-    EXPECT_EQ(frame->Edit4->palette().color(QPalette::Disabled, QPalette::Text), QColor(0x55, 0x6B, 0x2F));
-    EXPECT_NEAR(frame->boltzmann.FastLineSeries2->y(9999), 0.67919, 5e-6);
-}
-
-TEST_F(SMQSTest, GravityPresetsTrackBarAndDefault) {
-    EXPECT_TRUE(frame->atmosphere.RadioButton3->isChecked());
-    QTest::mouseClick(frame->atmosphere.RadioButton2, Qt::LeftButton, Qt::NoModifier,
-                      QPoint(8, frame->atmosphere.RadioButton2->height() / 2));
-    EXPECT_EQ(text(frame, "Edit1"), "1.6");
-    EXPECT_DOUBLE_EQ(frame->findChild<TTrackBar*>("TrackBar1")->value(), 16);
-    EXPECT_TRUE(frame->atmosphere.RadioButton2->isChecked());
-    // The user moves the gravity bar to its end (the panel shown first).
-    click(frame->SpeedButton9);
-    QSlider* slider = frame->findChild<TTrackBar*>("TrackBar1")->slider();
-    ASSERT_TRUE(slider->isVisible());
-    slider->setFocus();
-    QTest::keyClick(slider, Qt::Key_End);
-    EXPECT_EQ(text(frame, "Edit1"), "30.0");
-    for (auto* r : {frame->atmosphere.RadioButton1, frame->atmosphere.RadioButton2, frame->atmosphere.RadioButton3,
-                    frame->atmosphere.RadioButton4})
-        EXPECT_FALSE(r->isChecked());
-    click(frame->findChild<QPushButton*>("Button1"));
-    EXPECT_EQ(text(frame, "Edit1"), "9.8");
-    EXPECT_TRUE(frame->atmosphere.RadioButton3->isChecked());
-}
-
-TEST_F(SMQSTest, ValidatorsShowOneMessageAndReset) {
-    clickTab(frame->TabControl3, frame->TabItem22);
-    struct Case {
-        const char* edit;
-        const char* typed;
-        const char* reset;
-    } cases[] = {
-        // The step cap is 3 × v_p as hydrogen's read-out shows it (1561.10 m/s).
-        {"Edit197", "5000", "4683.3"},   {"Edit185", "9.8e-29", "1.0e-28"},   {"Edit185", "NAN", "1.0e-28"},
-        {"Edit185", "2e-24", "1.0e-24"}, {"Edit187", "abc", "293"},           {"Edit187", "INF", "100000000"},
-        {"Edit189", "2.5", "2"},         {"Edit189", "20000000", "10000000"}, {"Edit190", "abc", "2"},
-        {"Edit212", "201", "200"},
-    };
-    for (const Case& c : cases) {
-        messages->messages.clear();
-        // The window has to hold the keyboard focus for the edit to lose it
-        // to the button (another test's window on the same display takes it).
-        frame->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame, kPatienceMs));
-        auto* edit = frame->findChild<QLineEdit*>(c.edit);
-        edit->setFocus();
-        QApplication::processEvents();
-        replaceText(edit, QString::fromLatin1(c.typed));
-        click(frame->speeds.Button21);
-        QApplication::processEvents(); // the refusal's box waits for the click to complete
-        EXPECT_EQ(messages->messages.size(), 1) << c.edit << " " << c.typed;
-        EXPECT_EQ(edit->text(), c.reset) << c.edit << " " << c.typed;
-    }
-    // Accepted at its limit: 9.95e-29 kg.
-    messages->messages.clear();
-    frame->speeds.Edit185->setFocus();
-    replaceText(frame->speeds.Edit185, "9.95e-29");
-    click(frame->speeds.Button21);
-    QApplication::processEvents();
-    EXPECT_TRUE(messages->messages.isEmpty());
-}
-
-TEST_F(SMQSTest, HugeStartVelocityGivesNoInfiniteSpeeds) {
-    // 1e200 m/s is finite, but its square is not: every speed was INF and
-    // the histogram empty. Such a start is taken as rest, as INF is.
-    clickTab(frame->TabControl3, frame->TabItem22);
-    frame->speeds.Edit198->setFocus();
-    replaceText(frame->speeds.Edit198, QStringLiteral("1e200"));
-    const QString before = text(frame, "Edit191");
-    click(frame->speeds.Button21);
-    ASSERT_TRUE(runsEnded());
-    EXPECT_NE(text(frame, "Edit191"), before); // the new run's
-    const auto largest = num::toFloat(text(frame, "Edit191"));
-    ASSERT_TRUE(largest.has_value()) << text(frame, "Edit191").toStdString();
-    EXPECT_TRUE(std::isfinite(*largest) && *largest > 0) << text(frame, "Edit191").toStdString();
-    EXPECT_TRUE(std::isfinite(num::toFloat(text(frame, "Edit192")).value_or(NAN)));
-    EXPECT_TRUE(messages->messages.isEmpty());
-}
-
-TEST_F(SMQSTest, GasPresetWritesItsMassOnly) {
-    clickTab(frame->TabControl3, frame->TabItem22);
-    const QString before = text(frame, "Edit194");
-    QTest::mouseClick(frame->speeds.RadioButton78, Qt::LeftButton, Qt::NoModifier,
-                      QPoint(8, frame->speeds.RadioButton78->height() / 2));
-    EXPECT_EQ(text(frame, "Edit185"), "6.65e-27");
-    EXPECT_EQ(text(frame, "Edit194"), before);
-}
-
-TEST_F(SMQSTest, FermiGasAndCustomTemperature) {
-    clickTab(frame->TabControl1, frame->TabItem1);
-    QTest::mouseClick(frame->fermi.RadioButton5, Qt::LeftButton, Qt::NoModifier,
-                      QPoint(8, frame->fermi.RadioButton5->height() / 2));
-    // K-40: T_F = 1.39e-4 K, so 2e-4 K lies above it and μ is negative.
-    EXPECT_EQ(text(frame, "Edit7"), "1.39E-4 K");
-    EXPECT_EQ(text(frame, "Edit13"), "\u03BC = -8.3584E-9 eV = -0.6965 Ef");
-    EXPECT_EQ(text(frame, "Edit15"), "Classical Regime (T > 0.5 Tf)");
-    EXPECT_NEAR(frame->fermi.SeriesMu4->x(0), 0.59699, 1e-5); // 1 − π²/12·0.49
-    frame->fermi.TrackBar6->setValue(0.8);
-    EXPECT_NEAR(frame->fermi.SeriesMu4->x(0), 0.79438, 1e-5); // μ stays at t = 0.5
-    EXPECT_EQ(frame->fermi.FastLineSeries8->title(), text(frame, "Edit16"));
-}
-
-TEST_F(SMQSTest, BoseSystemsAndPlanckMode) {
-    clickTab(frame->TabControl1, frame->TabItem1);
-    clickTab(frame->TabControl2, frame->TabItem16);
-    QTest::mouseClick(frame->bose.RadioButton15, Qt::LeftButton, Qt::NoModifier,
-                      QPoint(8, frame->bose.RadioButton15->height() / 2));
-    EXPECT_EQ(text(frame, "Edit25"), "\u03BC = -282.00 nK");
-    EXPECT_EQ(frame->bose.FastLineSeries12->y(0), 5.0); // 1/(e^0.001 − 1) capped at 5
-    QTest::mouseClick(frame->bose.RadioButton17, Qt::LeftButton, Qt::NoModifier,
-                      QPoint(8, frame->bose.RadioButton17->height() / 2));
-    EXPECT_TRUE(frame->bose.CheckBox2->isEnabled());
-    QTest::mouseClick(frame->bose.CheckBox2, Qt::LeftButton, Qt::NoModifier,
-                      QPoint(8, frame->bose.CheckBox2->height() / 2));
-    // 1.1 × the 5800 K peak of E³/(e^(E/kT) − 1): 0.19522.
-    EXPECT_NEAR(frame->bose.Chart18->leftAxis().maximum(), 0.19522, 1e-5);
-    EXPECT_EQ(frame->bose.Chart18->titleLines().value(0), "Planck\u00B4s Law: Blackbody Spectral Energy Density");
-    QTest::mouseClick(frame->bose.RadioButton16, Qt::LeftButton, Qt::NoModifier,
-                      QPoint(8, frame->bose.RadioButton16->height() / 2));
-    EXPECT_FALSE(frame->bose.CheckBox2->isChecked());
-    EXPECT_FALSE(frame->bose.CheckBox2->isEnabled());
-    // Helium's curves again, though photons were checked when the click came:
-    // at E = 5 K (point 500 of 0 … 10 K), 1.5 K and μ = −0.001 K give 1/(e^(5.001/1.5) − 1).
-    EXPECT_NEAR(frame->bose.FastLineSeries12->y(500), 1 / (std::exp(5.001 / 1.5) - 1), 1e-12);
 }
 
 TEST_F(SMQSTest, ASubTabClickRepaintsTheWholeScreenOnce) {
@@ -325,168 +149,6 @@ TEST_F(SMQSTest, ASubTabClickRepaintsTheWholeScreenOnce) {
         EXPECT_EQ(paints.count, 1);
     }
 }
-
-TEST_F(SMQSTest, DistributionTypeRedrawsTheSameRun) {
-    const QString maximum = text(frame, "Edit228");
-    const double firstCount = frame->atmosphere.Series14->y(0);
-    QTest::mouseClick(frame->atmosphere.RadioButton73, Qt::LeftButton, Qt::NoModifier,
-                      QPoint(8, frame->atmosphere.RadioButton73->height() / 2));
-    EXPECT_EQ(text(frame, "Edit228"), maximum); // no new sampling
-    EXPECT_DOUBLE_EQ(frame->atmosphere.Series14->y(0), firstCount / 1000000);
-    EXPECT_EQ(frame->atmosphere.Chart15->leftAxis().title(), "Probability of values per bin");
-    EXPECT_EQ(frame->atmosphere.Chart15->titleLines().value(0),
-              "The Boltzmann Distribution for an Isothermal 293.15 K Atmosphere - Nitrogen");
-    // Unticking "Show bin counts" hides the counts above the bars.
-    QTest::mouseClick(frame->atmosphere.CheckBox1, Qt::LeftButton, Qt::NoModifier,
-                      QPoint(8, frame->atmosphere.CheckBox1->height() / 2));
-    EXPECT_FALSE(frame->atmosphere.Series14->marksVisible());
-}
-
-TEST_F(SMQSTest, BoltzmannFactorRefusesAnEmptyRange) {
-    clickTab(frame->TabControl3, frame->TabItem19);
-    const double last = frame->boltzmann.FastLineSeries2->y(9999);
-    frame->boltzmann.SpinBox1->setValue(0);
-    frame->boltzmann.SpinBox2->setValue(0.5); // Tmin is raised to 1, which is not below 0.5
-    click(frame->boltzmann.Button25);
-    QApplication::processEvents();
-    ASSERT_EQ(messages->messages.size(), 1);
-    EXPECT_EQ(messages->messages[0],
-              "Invalid values: the maximum temperature must be greater than the minimum temperature");
-    EXPECT_EQ(frame->boltzmann.FastLineSeries2->y(9999), last);
-}
-
-TEST_F(SMQSTest, ALongRunGoesBehindTheScreenWhichStaysUsable) {
-    // 10⁷ steps for gas A take a good part of a second: the click returns at
-    // once, the read-outs wait for the run, the tool bar shows its progress,
-    // and the distribution type can still be changed meanwhile.
-    clickTab(frame->TabControl3, frame->TabItem22);
-    const QString largest = text(frame, "Edit191");
-    typeIterations("10000000");
-    click(frame->speeds.Button21);
-    auto* run = frame->findChild<BackgroundRun*>("GasRun");
-    ASSERT_NE(run, nullptr);
-    EXPECT_TRUE(run->isRunning());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return frame->RunProgress->isVisible(); }, kPatienceMs));
-    EXPECT_EQ(text(frame, "Edit191"), largest);
-    QTest::mouseClick(frame->speeds.RadioButton59, Qt::LeftButton, Qt::NoModifier,
-                      QPoint(8, frame->speeds.RadioButton59->height() / 2));
-    EXPECT_NEAR(sumOfY(frame->speeds.BarSeries8), 1.0, 1e-9); // the last run's 10⁶ speeds as probabilities
-    int lastShown = 0;
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            if (run->isRunning()) lastShown = frame->RunProgress->value();
-            return !run->isRunning();
-        },
-        20000));
-    EXPECT_GT(lastShown, 0); // the bar moved while the run went on
-    EXPECT_FALSE(frame->RunProgress->isVisible());
-    EXPECT_NE(text(frame, "Edit191"), largest);
-    QTest::mouseClick(frame->speeds.RadioButton57, Qt::LeftButton, Qt::NoModifier,
-                      QPoint(8, frame->speeds.RadioButton57->height() / 2));
-    EXPECT_DOUBLE_EQ(sumOfY(frame->speeds.BarSeries8), 10000000);
-    EXPECT_DOUBLE_EQ(sumOfY(frame->speeds.BarSeries14), 1000000);
-    EXPECT_TRUE(messages->messages.isEmpty());
-}
-
-TEST_F(SMQSTest, AStoppedRunLeavesTheScreenAsItWas) {
-    clickTab(frame->TabControl3, frame->TabItem22);
-    typeIterations("10000000");
-    QApplication::processEvents();
-    const QStringList before = allTexts();
-    const double bars = sumOfY(frame->speeds.BarSeries8);
-    click(frame->speeds.Button21);
-    auto* run = frame->findChild<BackgroundRun*>("GasRun");
-    ASSERT_TRUE(run->isRunning());
-    run->cancel(); // returns once the worker has stopped
-    EXPECT_FALSE(run->isRunning());
-    QApplication::processEvents();
-    EXPECT_EQ(allTexts(), before);
-    EXPECT_EQ(sumOfY(frame->speeds.BarSeries8), bars);
-    EXPECT_FALSE(frame->RunProgress->isVisible());
-}
-
-TEST_F(SMQSTest, AShortRunReplacesALongOneStillGoing) {
-    // The long run is dropped: its late end must not overwrite the newer one.
-    clickTab(frame->TabControl3, frame->TabItem22);
-    typeIterations("10000000");
-    click(frame->speeds.Button21);
-    auto* run = frame->findChild<BackgroundRun*>("GasRun");
-    ASSERT_TRUE(run->isRunning());
-    const int shown = run->shown();
-    typeIterations("1000");
-    click(frame->speeds.Button21);
-    ASSERT_TRUE(runsEnded());
-    EXPECT_EQ(run->shown(), shown + 1); // the short run's, and only it
-    EXPECT_DOUBLE_EQ(sumOfY(frame->speeds.BarSeries8), 1000);
-    QTest::qWait(50);
-    EXPECT_DOUBLE_EQ(sumOfY(frame->speeds.BarSeries8), 1000);
-}
-
-#ifdef __GLIBC__
-namespace {
-/// Bytes of heap in use: small blocks and mapped ones.
-double heapInUse() {
-    const struct mallinfo2 m = mallinfo2();
-    return static_cast<double>(m.uordblks + m.hblkhd);
-}
-} // namespace
-
-TEST_F(SMQSTest, NoSampleOutlivesItsRunOrTheScreen) {
-    // The largest runs: the atmosphere and both gases at 10⁷ steps, whose
-    // samples are 80 MB a chain. The screen keeps their histograms (a few
-    // hundred counts each) and nothing per step, and nothing of them once it
-    // goes. The bounds are a tenth and a half of one chain's samples: what
-    // the screen's widgets take while open, and what the first openings
-    // leave in caches that stay (fonts, styles), lie well within them.
-    delete frame;
-    frame = nullptr;
-    QApplication::processEvents();
-    const double start = heapInUse();
-    open();
-    for (QLineEdit* e :
-         {static_cast<QLineEdit*>(frame->atmosphere.Edit226), static_cast<QLineEdit*>(frame->speeds.Edit189),
-          static_cast<QLineEdit*>(frame->speeds.Edit211)})
-        e->setText(QStringLiteral("10000000"));
-    click(frame->atmosphere.Button33);
-    clickTab(frame->TabControl3, frame->TabItem22);
-    ASSERT_TRUE(runsEnded());
-    EXPECT_DOUBLE_EQ(sumOfY(frame->speeds.BarSeries14), 10000000);
-    const double open = heapInUse() - start;
-    RecordProperty("open_mb", int(open / 1e6));
-    EXPECT_LT(open, 40e6);
-    delete frame;
-    frame = nullptr;
-    QApplication::processEvents();
-    const double gone = heapInUse() - start;
-    RecordProperty("gone_kb", int(gone / 1e3));
-    EXPECT_LT(gone, 8e6);
-}
-#endif
-
-namespace {
-
-/// The shell with the statistical-mechanics screen open on the
-/// Maxwell-Boltzmann sub-tab, whose last click started a run of 10⁷ steps.
-struct ShellDuringARun {
-    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
-    QPointer<TFrameSMQS> frame;
-    QPointer<BackgroundRun> run;
-
-    void start() {
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get(), kPatienceMs));
-        QMetaObject::invokeMethod(form.get(), "ListBoxItem9Click", Qt::DirectConnection);
-        frame = qobject_cast<TFrameSMQS*>(form->CurrentFrame());
-        ASSERT_TRUE(frame);
-        clickTab(frame->TabControl3, frame->TabItem22);
-        frame->speeds.Edit189->selectAll();
-        frame->speeds.Edit189->insert(QStringLiteral("10000000"));
-        clickTab(frame->TabControl3, frame->TabItem19); // the sub-tab click samples both gases
-        run = frame->findChild<BackgroundRun*>("GasRun");
-        ASSERT_TRUE(run);
-        ASSERT_TRUE(run->isRunning());
-    }
-};
 
 TEST_F(SMQSTest, BinCountsOfBothGasesKeepOffTheOtherGasAndTheCurves) {
     // Gas B shown beside gas A by clicks on its legend entries: in the
@@ -525,32 +187,6 @@ TEST_F(SMQSTest, BinCountsOfBothGasesKeepOffTheOtherGasAndTheCurves) {
             }
         }
     }
-}
-
-} // namespace
-
-TEST_F(SMQSTest, BackDuringASubTabRunFreesTheFrame) {
-    ShellDuringARun shell;
-    shell.start();
-    // A real click; the focus plays no part, so the window need not be active.
-    QTest::mouseClick(shell.form->SpeedButton2, Qt::LeftButton);
-    EXPECT_TRUE(framesFreed());
-    EXPECT_FALSE(shell.frame);
-    EXPECT_FALSE(shell.run);
-    EXPECT_EQ(shell.form->CurrentFrame(), nullptr);
-    // The shell works on: the screen opens again.
-    QMetaObject::invokeMethod(shell.form.get(), "ListBoxItem9Click", Qt::DirectConnection);
-    EXPECT_NE(qobject_cast<TFrameSMQS*>(shell.form->CurrentFrame()), nullptr);
-}
-
-TEST_F(SMQSTest, ClosingTheWindowDuringASubTabRunFreesTheFrame) {
-    ShellDuringARun shell;
-    shell.start();
-    shell.form->close();
-    shell.form.reset();
-    QApplication::processEvents();
-    EXPECT_FALSE(shell.frame);
-    EXPECT_FALSE(shell.run);
 }
 
 TEST_F(SMQSTest, ChartsTakeTheRoomAndRunButtonsStayAtTheColumnFoot) {

@@ -41,6 +41,9 @@ TEST_F(StochasticProcessesTest, LargeEnsemblesRunInTheBackgroundAndAStopLeavesTh
         {"2-D with all end points", frame->Edit32, frame->Edit44, frame->CheckBox13, frame->Button10},
         {"3-D with all end points", frame->Edit102, frame->Edit105, frame->CheckBox14, frame->Button16},
     };
+    // Progress every millisecond (every 100 ms in the program): the 10⁸-step
+    // scatter runs may take little more than that on a quiet machine.
+    frame->backgroundRun().setProgressInterval(1);
     int tab = 0;
     for (const Case& c : cases) {
         clickTab(tab++);
@@ -60,12 +63,13 @@ TEST_F(StochasticProcessesTest, LargeEnsemblesRunInTheBackgroundAndAStopLeavesTh
         int ticks = 0;
         QTimer tick;
         QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
-        tick.start(20);
+        tick.start(2);
         // The event loop runs during the run, and the bar shows its progress.
-        (void)QTest::qWaitFor([&] { return ticks >= 5 && frame->ProgressBar1->value() > 0; }, kPatienceMs);
-        EXPECT_GE(ticks, 5) << c.tab;
+        (void)QTest::qWaitFor([&] { return ticks >= 2 && frame->ProgressBar1->value() > 0; }, kPatienceMs);
+        EXPECT_GE(ticks, 2) << c.tab;
         EXPECT_GT(frame->ProgressBar1->value(), 0) << c.tab;
         EXPECT_EQ(ensembleScreen(frame), before) << c.tab;
+        ASSERT_TRUE(frame->backgroundRun().isRunning()) << c.tab;
         frame->backgroundRun().cancel();
         EXPECT_FALSE(frame->backgroundRun().isRunning()) << c.tab;
         EXPECT_FALSE(frame->ProgressBar1->isVisible()) << c.tab;
