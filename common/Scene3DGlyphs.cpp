@@ -3,9 +3,7 @@
 #include "common/Scene3DPrivate.h"
 
 #include <QPainter>
-#include <Qt3DRender/QAbstractTextureImage>
 #include <Qt3DRender/QTexture>
-#include <Qt3DRender/QTextureImageDataGenerator>
 #include <algorithm>
 #include <cmath>
 
@@ -32,43 +30,7 @@ const char32_t kCommonCharacters[] = U" !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFG
                                      U"\u2080\u2081\u2082\u2083\u2084\u2085\u2086\u2087\u2088\u2089\u2099\u2097\u209B"
                                      U"\u210F\u2212\u221A\u221E";
 
-// Texture data from the picture as it was when handed over.
-class AtlasGenerator : public Qt3DRender::QTextureImageDataGenerator {
-public:
-    AtlasGenerator(const QImage& image, qint64 version) : m_image(image), m_version(version) {}
-    Qt3DRender::QTextureImageDataPtr operator()() override {
-        auto data = Qt3DRender::QTextureImageDataPtr::create();
-        // The first row uploaded is v = 0: the picture's top row.
-        data->setImage(m_image);
-        return data;
-    }
-    bool operator==(const Qt3DRender::QTextureImageDataGenerator& other) const override {
-        const auto* o = functor_cast<AtlasGenerator>(&other);
-        return o && o->m_version == m_version;
-    }
-    QT3D_FUNCTOR(AtlasGenerator)
-
-private:
-    QImage m_image;
-    qint64 m_version;
-};
-
 } // namespace
-
-class scene3d_detail::GlyphAtlas::Image : public Qt3DRender::QAbstractTextureImage {
-public:
-    explicit Image(Qt3DCore::QNode* parent) : Qt3DRender::QAbstractTextureImage(parent) {}
-    void setPicture(const QImage& image, qint64 version) {
-        m_generator = Qt3DRender::QTextureImageDataGeneratorPtr(new AtlasGenerator(image, version));
-        notifyDataGeneratorChanged();
-    }
-
-protected:
-    Qt3DRender::QTextureImageDataGeneratorPtr dataGenerator() const override { return m_generator; }
-
-private:
-    Qt3DRender::QTextureImageDataGeneratorPtr m_generator;
-};
 
 scene3d_detail::GlyphAtlas::GlyphAtlas(Qt3DCore::QNode* parent)
     : m_font(extrudedTextFont()), m_image(kAtlasWidth, kAtlasHeight, QImage::Format_RGBA8888) {
@@ -82,7 +44,7 @@ scene3d_detail::GlyphAtlas::GlyphAtlas(Qt3DCore::QNode* parent)
     texture->setMagnificationFilter(Qt3DRender::QAbstractTexture::Linear);
     texture->setMaximumAnisotropy(8.0f);
     texture->setWrapMode(Qt3DRender::QTextureWrapMode(Qt3DRender::QTextureWrapMode::ClampToEdge));
-    m_textureImage = new Image(texture);
+    m_textureImage = new ImageTexture(m_image, m_image.cacheKey(), texture);
     texture->addTextureImage(m_textureImage);
     m_texture = texture;
     for (char32_t c : kCommonCharacters)
@@ -167,5 +129,6 @@ bool scene3d_detail::GlyphAtlas::place(char32_t c) {
 void scene3d_detail::GlyphAtlas::upload() {
     if (!m_dirty) return;
     m_dirty = false;
-    m_textureImage->setPicture(m_image, ++m_version);
+    // Each change of the picture gives it a key of its own.
+    m_textureImage->setPicture(m_image, m_image.cacheKey());
 }

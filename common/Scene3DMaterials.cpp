@@ -302,19 +302,15 @@ private:
     qint64 m_key;
 };
 
-class ImageTexture : public Qt3DRender::QAbstractTextureImage {
-public:
-    ImageTexture(const QImage& image, qint64 key, Qt3DCore::QNode* parent)
-        : Qt3DRender::QAbstractTextureImage(parent), m_generator(new ImageTextureGenerator(image, key)) {}
-
-protected:
-    Qt3DRender::QTextureImageDataGeneratorPtr dataGenerator() const override { return m_generator; }
-
-private:
-    Qt3DRender::QTextureImageDataGeneratorPtr m_generator;
-};
-
 } // namespace
+
+scene3d_detail::ImageTexture::ImageTexture(const QImage& image, qint64 key, Qt3DCore::QNode* parent)
+    : Qt3DRender::QAbstractTextureImage(parent), m_generator(new ImageTextureGenerator(image, key)) {}
+
+void scene3d_detail::ImageTexture::setPicture(const QImage& image, qint64 key) {
+    m_generator = Qt3DRender::QTextureImageDataGeneratorPtr(new ImageTextureGenerator(image, key));
+    notifyDataGeneratorChanged();
+}
 
 Qt3DRender::QAbstractTexture* scene3d_detail::makeImageTexture(const QImage& image, qint64 key,
                                                                Qt3DCore::QNode* parent) {
@@ -322,7 +318,7 @@ Qt3DRender::QAbstractTexture* scene3d_detail::makeImageTexture(const QImage& ima
     texture->setMinificationFilter(Qt3DRender::QAbstractTexture::Nearest);
     texture->setMagnificationFilter(Qt3DRender::QAbstractTexture::Nearest);
     texture->setWrapMode(Qt3DRender::QTextureWrapMode(Qt3DRender::QTextureWrapMode::ClampToEdge));
-    texture->addTextureImage(new ImageTexture(image, key, texture));
+    texture->addTextureImage(new scene3d_detail::ImageTexture(image, key, texture));
     return texture;
 }
 

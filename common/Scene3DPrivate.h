@@ -15,7 +15,9 @@
 #include <QTimer>
 #include <QWindow>
 #include <Qt3DCore/QEntity>
+#include <Qt3DRender/QAbstractTextureImage>
 #include <Qt3DRender/QMaterial>
+#include <Qt3DRender/QTextureImageDataGenerator>
 #include <functional>
 #include <memory>
 
@@ -62,6 +64,20 @@ Qt3DRender::QEffect* makeTopEffect(bool glyphs, Qt3DCore::QNode* parent);
 
 /// A texture of one picture held in memory.
 Qt3DRender::QAbstractTexture* makeImageTexture(const QImage& image, qint64 key, Qt3DCore::QNode* parent);
+
+/// The picture of a texture, held in memory; pictures are told apart by
+/// their keys, and a picture with a new key replaces the one before.
+class ImageTexture : public Qt3DRender::QAbstractTextureImage {
+public:
+    ImageTexture(const QImage& image, qint64 key, Qt3DCore::QNode* parent);
+    void setPicture(const QImage& image, qint64 key);
+
+protected:
+    Qt3DRender::QTextureImageDataGeneratorPtr dataGenerator() const override { return m_generator; }
+
+private:
+    Qt3DRender::QTextureImageDataGeneratorPtr m_generator;
+};
 
 /// Qt's extruded text is built at this point size and comes out in units of
 /// the font's pixel size divided by it; a larger size only smooths curves.
@@ -129,10 +145,8 @@ private:
     QHash<char32_t, Glyph> m_glyphs;
     int m_shelfX = 0, m_shelfY = 0, m_shelfHeight = 0;
     bool m_dirty = false;
-    qint64 m_version = 0;
     Qt3DRender::QAbstractTexture* m_texture = nullptr;
-    class Image;
-    Image* m_textureImage = nullptr;
+    ImageTexture* m_textureImage = nullptr;
 };
 
 /// A geometry of vertices (x, y, z, u, v as floats) and triangles (an
