@@ -101,6 +101,36 @@ static void BM_BackToTheMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_BackToTheMenu)->Unit(benchmark::kMillisecond);
 
+// The about button until the panel is drawn over the turning logo, and the
+// panel's close button until the main screen is drawn again.
+static void BM_AboutPanelOpens(benchmark::State& state) {
+    againstBareWindow(
+        state,
+        [](TForm1& form) {
+            QMetaObject::invokeMethod(&form, "SpeedButton3Click", Qt::DirectConnection);
+            runEventsFor(100);
+        },
+        [](TForm1& form) {
+            QMetaObject::invokeMethod(&form, "SpeedButton1Click", Qt::DirectConnection);
+            QApplication::processEvents();
+        });
+}
+BENCHMARK(BM_AboutPanelOpens)->Unit(benchmark::kMillisecond);
+
+static void BM_AboutPanelCloses(benchmark::State& state) {
+    againstBareWindow(
+        state,
+        [](TForm1& form) {
+            QMetaObject::invokeMethod(&form, "SpeedButton1Click", Qt::DirectConnection);
+            runEventsFor(100);
+        },
+        [](TForm1& form) {
+            QMetaObject::invokeMethod(&form, "SpeedButton3Click", Qt::DirectConnection);
+            QApplication::processEvents();
+        });
+}
+BENCHMARK(BM_AboutPanelCloses)->Unit(benchmark::kMillisecond);
+
 // A Metropolis-like step (two uniform draws and one exp) after the main
 // window has been built and painted, entered as every model loop is entered:
 // about 15 ns. Without the clear it measured 140 ns here, after start-up
