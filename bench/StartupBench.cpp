@@ -102,34 +102,22 @@ static void BM_BackToTheMenu(benchmark::State& state) {
 BENCHMARK(BM_BackToTheMenu)->Unit(benchmark::kMillisecond);
 
 // The about button until the panel is drawn over the turning logo, and the
-// panel's close button until the main screen is drawn again.
-static void BM_AboutPanelOpens(benchmark::State& state) {
+// panel's close button until the main screen is drawn again: `click` after
+// `before` and a tenth of a second.
+static void BM_AboutPanel(benchmark::State& state, const char* before, const char* click) {
     againstBareWindow(
         state,
-        [](TForm1& form) {
-            QMetaObject::invokeMethod(&form, "SpeedButton3Click", Qt::DirectConnection);
+        [before](TForm1& form) {
+            QMetaObject::invokeMethod(&form, before, Qt::DirectConnection);
             runEventsFor(100);
         },
-        [](TForm1& form) {
-            QMetaObject::invokeMethod(&form, "SpeedButton1Click", Qt::DirectConnection);
+        [click](TForm1& form) {
+            QMetaObject::invokeMethod(&form, click, Qt::DirectConnection);
             QApplication::processEvents();
         });
 }
-BENCHMARK(BM_AboutPanelOpens)->Unit(benchmark::kMillisecond);
-
-static void BM_AboutPanelCloses(benchmark::State& state) {
-    againstBareWindow(
-        state,
-        [](TForm1& form) {
-            QMetaObject::invokeMethod(&form, "SpeedButton1Click", Qt::DirectConnection);
-            runEventsFor(100);
-        },
-        [](TForm1& form) {
-            QMetaObject::invokeMethod(&form, "SpeedButton3Click", Qt::DirectConnection);
-            QApplication::processEvents();
-        });
-}
-BENCHMARK(BM_AboutPanelCloses)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AboutPanel, Opens, "SpeedButton3Click", "SpeedButton1Click")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AboutPanel, Closes, "SpeedButton1Click", "SpeedButton3Click")->Unit(benchmark::kMillisecond);
 
 // A Metropolis-like step (two uniform draws and one exp) after the main
 // window has been built and painted, entered as every model loop is entered:
