@@ -266,7 +266,7 @@ private:
     /// view (it never comes closer while turning), then the texts.
     void followTurn3D();
     void frameView3D(bool mayComeCloser);
-    /// Layout units a pixel spans at the origin's distance from the camera,
+    /// Layout units a pixel spans at the camera's target, in the layout
     /// at the automatic zoom.
     double layoutUnitsPerPixel() const;
     void placeWalker1D();
