@@ -1,6 +1,7 @@
 // Whole handler runs of the nuclear-physics screen, each followed by the
 // repaint it causes: selecting an element (its isotopes read, summed and
-// shown) and a decay-mode choice (edit, post and the refresh after it).
+// shown), a decay-mode choice (edit, post and the refresh after it) and the
+// nuclide chart's tab (its series read from the database and drawn).
 #include "common/DataSet.h"
 #include "nuclear/uQMNuclearPhysics.h"
 #include "nuclear/uQMNuclearPhysicsDatabase.h"
@@ -53,6 +54,26 @@ static void BM_NuclearDecayModeChoice(benchmark::State& state) {
     elementdb::setDataFolder(QString());
 }
 BENCHMARK(BM_NuclearDecayModeChoice)->Unit(benchmark::kMillisecond);
+
+// The tab of the chart of nuclides, clicked from the elements' tab: each
+// visit reads the chart's isotopes afresh.
+static void BM_NuclearNuclideChartTab(benchmark::State& state) {
+    QTemporaryDir folder;
+    auto frame = shownFrame(folder);
+    for (auto _ : state) {
+        frame->TabControl1->setCurrentWidget(frame->TabItem2);
+        frame->TabItem2Click();
+        QApplication::processEvents();
+        state.PauseTiming();
+        frame->TabControl1->setCurrentWidget(frame->TabItem1);
+        frame->TabItem1Click();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    frame.reset();
+    elementdb::setDataFolder(QString());
+}
+BENCHMARK(BM_NuclearNuclideChartTab)->Unit(benchmark::kMillisecond);
 
 // One personal backup of the factory-sized working copy: read, write to a
 // temporary file, flush to disk, rename, flush the folder. "vs_unflushed"

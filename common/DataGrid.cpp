@@ -187,6 +187,18 @@ void DataGrid::setColumn(int column, int width, const QString& caption) {
     horizontalHeader()->viewport()->update();
 }
 
+bool DataGrid::postPendingEdit() {
+    if (!m_dataSet) return true;
+    if (QWidget* editor = state() == EditingState ? indexWidget(currentIndex()) : nullptr) {
+        commitData(editor);
+        // A refused text stays in its open editor, to be mended.
+        if (m_dataSet->lastEntryRefused()) return false;
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+    const DataSet::State state = m_dataSet->state();
+    return (state != DataSet::Edit && state != DataSet::Insert) || m_dataSet->post();
+}
+
 void DataGrid::applyColumns() { m_fit->apply(); }
 
 int DataGrid::fittedWidth() const {

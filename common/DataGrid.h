@@ -82,6 +82,11 @@ public:
     int fittedWidth() const;
     /// Runs on a mouse click on a cell (column, row).
     std::function<void(int column, int row)> cellClicked;
+    /// Finishes what the user typed, as leaving the row does: the text of a
+    /// cell editor still open goes to the data set, and a row being edited
+    /// or inserted is posted. False when either is refused (its one message
+    /// shown); the typed text then stays for the user to mend.
+    bool postPendingEdit();
 
 private:
     void applyColumns();

@@ -50,9 +50,7 @@ void DataSet::fail(const QString& text) {
     Messages::showMessage(text);
 }
 
-void DataSet::failWrite(const QString& engineText) {
-    fail(describeWriteError ? describeWriteError(engineText) : engineText);
-}
+void DataSet::failWrite(const QSqlError& error) { fail(describeWriteError ? describeWriteError(error) : error.text()); }
 
 namespace {
 // A write with the wait cursor, restored before any message about it shows.
@@ -62,10 +60,21 @@ bool execShowingWait(QSqlQuery& q) {
 }
 
 bool isControl(uint c) { return QChar::category(c) == QChar::Other_Control; }
-// Invisible format characters (a right-to-left override, a zero-width space)
-// reverse or hide what a cell shows, so a cell takes them no more than
-// control characters.
-bool isFormat(uint c) { return QChar::category(c) == QChar::Other_Format; }
+// Invisible characters reverse, break or hide what a cell shows, so a cell
+// takes them no more than control characters: format characters (a
+// right-to-left override, a zero-width space), line and paragraph
+// separators, and the fillers that are letters or symbols yet draw nothing
+// (the Hangul fillers, the blank Braille pattern).
+bool isInvisible(uint c) {
+    switch (QChar::category(c)) {
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return c == 0x115F || c == 0x1160 || c == 0x3164 || c == 0xFFA0 || c == 0x2800;
+    }
+}
 bool holds(const QString& text, bool (*kind)(uint)) {
     const QList<uint> codePoints = text.toUcs4();
     return std::any_of(codePoints.cbegin(), codePoints.cend(), kind);
@@ -78,7 +87,7 @@ bool holds(const QString& text, bool (*kind)(uint)) {
 QString quoted(const QString& text) {
     QString shown;
     for (uint c : text.toUcs4()) {
-        if (isControl(c) || isFormat(c)) c = c < 0x20 ? 0x2400 + c : c == 0x7F ? 0x2421 : 0xFFFD;
+        if (isControl(c) || isInvisible(c)) c = c < 0x20 ? 0x2400 + c : c == 0x7F ? 0x2421 : 0xFFFD;
         shown += QStringView(QChar::fromUcs4(c));
     }
     return QString::fromStdString(numfmt::echoed(shown.toStdString()));
@@ -95,13 +104,17 @@ bool underflows(const QString& text, double value) {
 }
 } // namespace
 
+void DataSet::rangeMessage(const QString& text, const DataField& f) {
+    const QString range = std::isinf(f.maximum)
+                              ? QStringLiteral("at least %1").arg(num::shortest(f.minimum))
+                              : QStringLiteral("%1 to %2").arg(num::shortest(f.minimum), num::shortest(f.maximum));
+    Messages::showMessage(QStringLiteral("The value '%1' is out of range for field '%2' (%3).")
+                              .arg(quoted(text.trimmed()), f.name, range));
+}
+
 bool DataSet::inRange(const QString& text, double value, const DataField* f) const {
     if (!f || (value >= f->minimum && value <= f->maximum)) return true;
-    const QString range = std::isinf(f->maximum)
-                              ? QStringLiteral("at least %1").arg(num::shortest(f->minimum))
-                              : QStringLiteral("%1 to %2").arg(num::shortest(f->minimum), num::shortest(f->maximum));
-    Messages::showMessage(QStringLiteral("The value '%1' is out of range for field '%2' (%3).")
-                              .arg(quoted(text.trimmed()), f->name, range));
+    rangeMessage(text, *f);
     return false;
 }
 
@@ -274,11 +287,20 @@ std::optional<QVariant> DataSet::convert(const QString& text, const DataField* f
     const QString trimmed = text.trimmed();
     const DataField::Type type = f ? f->type : DataField::Text;
     const bool control = holds(text, isControl);
-    const bool format = holds(text, isFormat);
-    if (type != DataField::Text && trimmed.isEmpty()) return QVariant();
+    const bool invisible = holds(text, isInvisible);
+    // An emptied number cell stores NULL, unless the value must be there:
+    // then it is refused as a value outside the range is. (A separator alone
+    // is no empty cell: it is refused below.)
+    if (type != DataField::Text && trimmed.isEmpty() && !control && !invisible) {
+        if (f && !f->canBeEmpty) {
+            rangeMessage(text, *f);
+            return std::nullopt;
+        }
+        return QVariant();
+    }
     switch (type) {
     case DataField::Integer: {
-        const std::optional<int> v = control || format ? std::nullopt : num::toInt(text);
+        const std::optional<int> v = control || invisible ? std::nullopt : num::toInt(text);
         if (!v) {
             Messages::intConversionError(quoted(text));
             return std::nullopt;
@@ -289,7 +311,7 @@ std::optional<QVariant> DataSet::convert(const QString& text, const DataField* f
     case DataField::Float: {
         // SQLite keeps no NaN (it stores NULL, erasing the value) and the
         // tables hold measured quantities: only finite numbers are stored.
-        const std::optional<double> v = control || format ? std::nullopt : num::toFloat(text);
+        const std::optional<double> v = control || invisible ? std::nullopt : num::toFloat(text);
         if (!v || !std::isfinite(*v) || underflows(text, *v)) {
             Messages::conversionError(quoted(text));
             return std::nullopt;
@@ -299,7 +321,7 @@ std::optional<QVariant> DataSet::convert(const QString& text, const DataField* f
     }
     case DataField::Text: {
         const QString fieldName = f ? f->name : QString();
-        if (control || format) {
+        if (control || invisible) {
             Messages::showMessage(
                 (control ? QStringLiteral("The text '%1' holds a control character, which field '%2' does not take.")
                          : QStringLiteral("The text '%1' holds an invisible format character, which field '%2' "
@@ -322,13 +344,19 @@ std::optional<QVariant> DataSet::convert(const QString& text, const DataField* f
 bool DataSet::setData(const QModelIndex& idx, const QVariant& v, int role) {
     if (role != Qt::EditRole || !idx.isValid() || !(flags(idx) & Qt::ItemIsEditable)) return false;
     const QString name = m_names.value(idx.column());
+    // An editor handed back as it was opened changes nothing (also a cell a
+    // file left empty, where an empty text would be refused).
+    m_entryRefused = false;
+    if (v.toString() == data(idx, Qt::EditRole).toString()) return true;
     // Check the typed text before touching the row: a refused value leaves
     // the data set as it was.
     const std::optional<QVariant> converted = convert(v.toString(), field(name));
+    m_entryRefused = true;
     if (!converted) return false;
     if (idx.row() != m_current && !setCurrentRow(idx.row())) return false;
     if (m_state == Browse && !edit()) return false;
     setValue(name, *converted);
+    m_entryRefused = false;
     return true;
 }
 
@@ -424,7 +452,7 @@ bool DataSet::updateCurrentRow(QSqlQuery& q) {
         q.bindValue(QStringLiteral(":v%1").arg(i), m_buffer.value(m_changed.at(i)));
     q.bindValue(QStringLiteral(":key"), QSqlQueryModel::data(index(m_current, fieldIndex(m_keyField))));
     if (!execShowingWait(q)) {
-        failWrite(q.lastError().text());
+        failWrite(q.lastError());
         return false;
     }
     return true;
@@ -440,7 +468,7 @@ bool DataSet::insertBufferRow(QSqlQuery& q) {
     for (int i = 0; i < m_changed.size(); ++i)
         q.bindValue(QStringLiteral(":v%1").arg(i), m_buffer.value(m_changed.at(i)));
     if (!execShowingWait(q)) {
-        failWrite(q.lastError().text());
+        failWrite(q.lastError());
         return false;
     }
     return true;
@@ -478,7 +506,7 @@ bool DataSet::deleteCurrent() {
     q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = :key").arg(m_table, m_keyField));
     q.bindValue(QStringLiteral(":key"), QSqlQueryModel::data(index(m_current, fieldIndex(m_keyField))));
     if (!execShowingWait(q)) {
-        failWrite(q.lastError().text());
+        failWrite(q.lastError());
         return false;
     }
     refresh();

@@ -10,9 +10,10 @@
 // flags, a display format (common/NumberFormat.h patterns) and the range of
 // a number. Typed values are checked against them: a text that is no finite
 // number (or one too small for a double, which would read as 0) or lies
-// outside its range, an over-long text, a control or invisible format
-// character or an empty required field shows one message and changes
-// nothing.
+// outside its range, an empty number that must be there, an over-long
+// text, a control or invisible character (format characters, line and
+// paragraph separators, blank fillers) or an empty required field shows one
+// message and changes nothing.
 
 #include <QList>
 #include <QMap>
@@ -37,6 +38,9 @@ struct DataField {
     /// The range of a number, both ends included.
     double minimum = -std::numeric_limits<double>::infinity();
     double maximum = std::numeric_limits<double>::infinity();
+    /// Whether an emptied number cell stores NULL; false for a value that
+    /// must be there, whose emptied cell is refused with the range message.
+    bool canBeEmpty = true;
 };
 
 class DataSet : public QSqlQueryModel {
@@ -105,12 +109,16 @@ public:
     void setColumnCaption(int column, const QString& caption) { m_captions[column] = caption; }
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
+    /// Whether the last text typed into a cell (setData) was refused, with
+    /// its message shown.
+    bool lastEntryRefused() const { return m_entryRefused; }
+
     /// Run after every successful post, and after every delete.
     std::function<void()> afterPost;
     std::function<void()> afterDelete;
     /// Turns the engine's text of a failed write into the text shown (the
     /// program's words where the file cannot be written); none: as it is.
-    std::function<QString(const QString& engineText)> describeWriteError;
+    std::function<QString(const QSqlError& error)> describeWriteError;
 
     // QAbstractItemModel
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -133,7 +141,7 @@ private:
     void setState(State s);
     void fail(const QString& text);
     /// A failed write: its text through describeWriteError.
-    void failWrite(const QString& engineText);
+    void failWrite(const QSqlError& error);
     /// Whether the edit buffer has every required field and only finite
     /// numbers; shows the first fault and gives false otherwise.
     bool bufferCanBePosted();
@@ -145,6 +153,8 @@ private:
     bool insertBufferRow(QSqlQuery& q);
     /// One message for a number outside its field's range; false then.
     bool inRange(const QString& text, double value, const DataField* f) const;
+    /// The message for `text` outside the range of `f`.
+    static void rangeMessage(const QString& text, const DataField& f);
 
     QString m_connection;
     QString m_table;
@@ -161,5 +171,6 @@ private:
     QMap<int, QString> m_captions;
     QString m_index;
     bool m_rowsChanging = false; ///< inside begin/end of an insert or removal
-    QStringList m_queryNames;    ///< the columns of the unordered query
+    bool m_entryRefused = false;
+    QStringList m_queryNames; ///< the columns of the unordered query
 };

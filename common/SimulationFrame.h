@@ -25,6 +25,12 @@ public:
 
     QString explanationPath() const { return m_explanationPath; }
 
+    /// Asked by the shell before it leaves the frame (Back, closing the
+    /// window): the frame finishes what the user typed, as leaving a grid's
+    /// row does. False when that is refused (the frame has said why): the
+    /// frame then stays. Frames with nothing to finish keep the default.
+    virtual bool mayLeave() { return true; }
+
     /// The application's main form, registered by the shell (none in a
     /// test that creates a frame alone).
     static void setMainForm(QWidget* form);

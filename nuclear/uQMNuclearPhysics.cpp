@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QMouseEvent>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -50,15 +51,9 @@ TFrameNuclearPhysics::TFrameNuclearPhysics(QWidget* owner) : SimulationFrame(own
                                   ui::colors::darkOliveGreen);
     connect(SpeedButton3, &QToolButton::clicked, this, &TFrameNuclearPhysics::SpeedButton3Click);
     connect(SpeedButton4, &QToolButton::clicked, this, &TFrameNuclearPhysics::SpeedButton4Click);
-    connect(TabControl1, &TTabControl::itemClicked, this, [this](QWidget* tab) {
-        if (tab == TabItem1) TabItem1Click();
-        if (tab == TabItem2) TabItem2Click();
-        if (tab == TabItem3) TabItem3Click();
-        if (tab == TabItem4) TabItem4Click();
-        if (tab == TabItem5) TabItem5Click();
-        if (tab == TabItem6) TabItem6Click();
-        if (tab == TabItem7) TabItem7Click();
-    });
+    connect(TabControl1, &TTabControl::itemClicked, this, &TFrameNuclearPhysics::tabClicked);
+    TabControl1->tabBar()->installEventFilter(this);
+    connect(TabControl1, &QTabWidget::currentChanged, this, &TFrameNuclearPhysics::tabChanged);
     // A write the file refuses is told in the program's words, with why.
     for (DataSet* ds : {FDQuery1, FDQuery2, FDQuery7, FDQuery9})
         ds->describeWriteError = &elementdb::describeWriteError;
@@ -67,7 +62,11 @@ TFrameNuclearPhysics::TFrameNuclearPhysics(QWidget* owner) : SimulationFrame(own
     InitializeFrame();
 }
 
-TFrameNuclearPhysics::~TFrameNuclearPhysics() { closeDatabase(); }
+TFrameNuclearPhysics::~TFrameNuclearPhysics() {
+    // The tab control changes its tab while its pages go: no post then.
+    disconnect(TabControl1, nullptr, this, nullptr);
+    closeDatabase();
+}
 
 void TFrameNuclearPhysics::buildElementsTab() {
     TabItem1 = TabControl1->addItem("TabItem1", QStringLiteral("Elements and Isotopes"));
@@ -198,8 +197,13 @@ void TFrameNuclearPhysics::buildCalculationGroup() {
     Button8 = ui::button(GroupBox8, "Button8", QStringLiteral("Create Personal Backup"), QRect(20, 25, 150, 22));
     Button10 = ui::button(GroupBox8, "Button10", QStringLiteral("Restore Personal Backup"), QRect(20, 60, 150, 22));
     Button11 = ui::button(GroupBox8, "Button11", QStringLiteral("Factory Reset"), QRect(20, 95, 150, 22));
-    for (QPushButton* b : {Button8, Button10, Button11})
+    for (QPushButton* b : {Button8, Button10, Button11}) {
         b->setFont(plain);
+        // A click leaves a cell editor open, as Back does: Backup posts what
+        // it holds (a refused text stops it with one message), Restore and
+        // Reset discard it when their question is answered Yes.
+        b->setFocusPolicy(Qt::TabFocus);
+    }
     connect(Button8, &QPushButton::clicked, this, &TFrameNuclearPhysics::Button8Click);
     connect(Button10, &QPushButton::clicked, this, &TFrameNuclearPhysics::Button10Click);
     connect(Button11, &QPushButton::clicked, this, &TFrameNuclearPhysics::Button11Click);
@@ -301,6 +305,7 @@ void TFrameNuclearPhysics::InitializeFrame() {
     {
         const QSignalBlocker block(TabControl1);
         TabControl1->select(TabItem1);
+        m_shownTab = TabItem1;
     }
     Label11->setText(QStringLiteral("Atomic Mass Unit (\u03BC) :"));
     MeVPerAtomicMassUnit = nuclear::mevPerAtomicMassUnit();
@@ -360,6 +365,43 @@ void TFrameNuclearPhysics::markClickedTab(QWidget* clicked) {
     SpeedButton4->setVisible(clicked == TabItem1);
 }
 
+bool TFrameNuclearPhysics::postPendingEdits() {
+    for (DataGrid* grid : {StringGrid2, StringGrid1, StringGrid4})
+        if (!grid->postPendingEdit()) return false;
+    return true;
+}
+
+bool TFrameNuclearPhysics::mayLeave() { return postPendingEdits(); }
+
+void TFrameNuclearPhysics::tabClicked(QWidget* tab) {
+    if (tab == TabItem1) TabItem1Click();
+    if (tab == TabItem2) TabItem2Click();
+    if (tab == TabItem3) TabItem3Click();
+    if (tab == TabItem4) TabItem4Click();
+    if (tab == TabItem5) TabItem5Click();
+    if (tab == TabItem6) TabItem6Click();
+    if (tab == TabItem7) TabItem7Click();
+}
+
+bool TFrameNuclearPhysics::refuseLeavingTheTab(const QPoint& pressedAt) {
+    // Another tab leaves the row being edited: it is posted first, so that
+    // the charts and the browser show it. Refused, the press is taken here,
+    // before the tab bar hides the page (and the cell editor with the text
+    // to mend).
+    const int index = TabControl1->tabBar()->tabAt(pressedAt);
+    return index >= 0 && index != TabControl1->currentIndex() && !postPendingEdits();
+}
+
+void TFrameNuclearPhysics::tabChanged() {
+    // Keys and the wheel change the tab without a click.
+    if (!postPendingEdits()) {
+        const QSignalBlocker block(TabControl1);
+        TabControl1->select(m_shownTab);
+        return;
+    }
+    m_shownTab = TabControl1->currentWidget();
+}
+
 void TFrameNuclearPhysics::TabItem1Click() { markClickedTab(TabItem1); }
 
 void TFrameNuclearPhysics::TabItem3Click() {
@@ -402,6 +444,9 @@ void TFrameNuclearPhysics::SpeedButton3Click() { GroupBox8->setVisible(!GroupBox
 void TFrameNuclearPhysics::SpeedButton4Click() { GroupBox1->setVisible(!GroupBox1->isVisibleTo(GroupBox2)); }
 
 void TFrameNuclearPhysics::Button8Click() {
+    // The backup holds what the user typed: a pending cell edit is posted
+    // first, and a refused one makes no backup.
+    if (!postPendingEdits()) return;
     bool yes = false;
     Messages::askYesNo(
         QStringLiteral("Are you sure that you want to create a backup of the database, as the new "
@@ -414,11 +459,19 @@ void TFrameNuclearPhysics::Button8Click() {
         InitializeFrame();
         return;
     }
+    // A backup the user made read-only is kept, as a read-only working copy is.
+    if (const QString refusal = elementdb::readOnlyRefusal(elementdb::backupPath()); !refusal.isEmpty()) {
+        Messages::showMessage(refusal);
+        return;
+    }
     // A damaged working copy would replace a good backup: both lost.
     copyCheckedDatabase(working, elementdb::backupPath(),
                         QStringLiteral("The working database Element.db is damaged, so no backup was made and the "
                                        "old backup is kept: %1. ") +
                             elementdb::damageAdvice(),
+                        QFile::exists(elementdb::backupPath())
+                            ? QStringLiteral("No backup was made and the old backup is kept: %1.")
+                            : QStringLiteral("No backup was made: %1."),
                         QStringLiteral("Personal BackUp successfully saved: Element_BackUp.db "));
 }
 
@@ -438,11 +491,12 @@ void TFrameNuclearPhysics::Button10Click() {
     copyCheckedDatabase(backup, elementdb::workingPath(),
                         QStringLiteral("The personal backup Element_BackUp.db is damaged, so it was not restored and "
                                        "Element.db is unchanged: %1."),
+                        QStringLiteral("The personal backup was not restored and Element.db is unchanged: %1."),
                         QStringLiteral("Your personal backup has now overwritten the working database: Element.db"));
 }
 
 void TFrameNuclearPhysics::copyCheckedDatabase(const QString& from, const QString& to, const QString& damaged,
-                                               const QString& saved) {
+                                               const QString& notWritten, const QString& saved) {
     QString damage, error;
     {
         const HourglassCursor wait;
@@ -458,7 +512,7 @@ void TFrameNuclearPhysics::copyCheckedDatabase(const QString& from, const QStrin
     }
     if (error.isEmpty()) Messages::showMessage(saved);
     setUpAgainOverAFile();
-    if (!error.isEmpty()) Messages::showMessage(error);
+    if (!error.isEmpty()) Messages::showMessage(notWritten.arg(error));
 }
 
 bool TFrameNuclearPhysics::refuseReadOnlyWorkingCopy() {
@@ -488,7 +542,10 @@ void TFrameNuclearPhysics::Button11Click() {
         // The factory copy replaces the working copy in one rename: a failed
         // write leaves the old file as it was.
         error = elementdb::extractResourceToFile(QStringLiteral("STARTDATA"), working);
-        if (error.isEmpty()) error = elementdb::open(working);
+        if (!error.isEmpty() && QFileInfo::exists(working))
+            error += QStringLiteral(". Element.db is unchanged.");
+        else if (error.isEmpty())
+            error = elementdb::open(working);
         if (!error.isEmpty()) closeDatabase();
     }
     if (!error.isEmpty()) {
@@ -503,5 +560,8 @@ void TFrameNuclearPhysics::Button11Click() {
 
 bool TFrameNuclearPhysics::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ListBox1 && event->type() == QEvent::FocusOut) ListBox1Exit();
+    if (watched == TabControl1->tabBar() && event->type() == QEvent::MouseButtonPress &&
+        refuseLeavingTheTab(static_cast<QMouseEvent*>(event)->position().toPoint()))
+        return true;
     return SimulationFrame::eventFilter(watched, event);
 }

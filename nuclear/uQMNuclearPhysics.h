@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class Chart;
@@ -125,6 +126,10 @@ public slots:
     void SpeedButton3Click();
     void SpeedButton4Click();
 
+    /// Posts a cell edit still pending in a grid first (Back, closing the
+    /// window); false, with its message shown, when it is refused.
+    bool mayLeave() override;
+
 protected:
     void FrameResized() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -162,8 +167,10 @@ private:
     void openElementGrids();
     /// Copies a database file over another once SQLite's integrity check
     /// passes on it, says `saved` and sets the screen up again; a damaged
-    /// file replaces nothing and `damaged` with the problem for %1 is said.
-    void copyCheckedDatabase(const QString& from, const QString& to, const QString& damaged, const QString& saved);
+    /// file replaces nothing and `damaged` with the problem for %1 is said,
+    /// a failed copy `notWritten` with its reason for %1.
+    void copyCheckedDatabase(const QString& from, const QString& to, const QString& damaged, const QString& notWritten,
+                             const QString& saved);
     /// Says so and gives true when Element.db is read-only, so restore and
     /// reset leave it as it is.
     bool refuseReadOnlyWorkingCopy();
@@ -175,14 +182,28 @@ private:
     /// Shows the isotopes, title and abundance total of element row `row`.
     void selectElement(int row);
     void updateAbundanceTotal();
-    /// The current isotope's field as a number (NULL reads as 0).
+    /// Finishes what the user typed in the grids, as leaving the row does:
+    /// an open cell editor hands over its text and a pending row is posted.
+    /// False when that is refused (its one message shown).
+    bool postPendingEdits();
+    /// Runs the click handler of a tab.
+    void tabClicked(QWidget* tab);
+    /// Whether a press on the tab bar would leave the tab shown while a
+    /// pending cell edit cannot be posted (said in its message).
+    bool refuseLeavingTheTab(const QPoint& pressedAt);
+    /// Keeps the tab shown when its pending cell edit cannot be posted.
+    void tabChanged();
+    /// The current isotope's field as a number.
     double isotopeNumber(const QString& name) const;
-    /// True when there is a current isotope; says so when not.
-    bool haveIsotope() const;
+    /// True when there is a current isotope with every value of `fields`;
+    /// says which is missing when not (a file from another program may
+    /// leave them empty).
+    bool haveIsotope(std::initializer_list<QString> fields) const;
 
     int m_shownElementRow = -1;
     int m_shownZ = 0;
     QString m_shownName, m_shownSymbol;
     bool m_selecting = false;
     bool m_toldCannotWrite = false; ///< the read-only message was shown
+    QWidget* m_shownTab = nullptr;  ///< the tab on the screen
 };

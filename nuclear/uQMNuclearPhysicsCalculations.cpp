@@ -1,6 +1,7 @@
 // The calculation buttons of the nuclear-physics screen: each reads the
 // current isotope (or element), computes with the model and reports in a
 // message that names the element; four of them offer to store the result.
+#include "common/DataGrid.h"
 #include "common/DataSet.h"
 #include "common/Messages.h"
 #include "common/Numbers.h"
@@ -33,23 +34,66 @@ void askToStore(DataSet* dataSet, const QString& text, const QString& field, dou
         },
         Messages::QuestionIcon::Information);
 }
+
+/// How a message names a value an isotope lacks: in words, and the column
+/// the user fills it in.
+struct ValueName {
+    QString words;
+    QString column;
+};
+ValueName valueName(const QString& name) {
+    if (name == field::massNumber) return {QStringLiteral("mass number"), QStringLiteral("Mass No")};
+    if (name == field::atomicMass) return {QStringLiteral("mass"), QStringLiteral("Mass (\u03BC)")};
+    if (name == field::neutrons) return {QStringLiteral("neutron number"), QStringLiteral("Neutr.")};
+    return {QStringLiteral("binding energy"), QStringLiteral("BE (MeV)")};
+}
+
+/// "no mass number and no mass to calculate with: fill in its "Mass No" and
+/// "Mass (μ)"".
+QString lacking(const QStringList& names) {
+    QStringList words, columns;
+    for (const QString& name : names) {
+        const ValueName v = valueName(name);
+        words << QStringLiteral("no ") + v.words;
+        columns << QLatin1Char('"') + v.column + QLatin1Char('"');
+    }
+    return words.join(QStringLiteral(" and ")) + QStringLiteral(" to calculate with: fill in its ") +
+           columns.join(QStringLiteral(" and ")) + QLatin1Char('.');
+}
 } // namespace
 
 double TFrameNuclearPhysics::isotopeNumber(const QString& name) const {
     return FDQuery2->currentValue(name).toDouble();
 }
 
-bool TFrameNuclearPhysics::haveIsotope() const {
+bool TFrameNuclearPhysics::haveIsotope(std::initializer_list<QString> fields) const {
     if (!FDQuery2->isOpen()) return false; // closed database: nothing to act on
-    if (FDQuery2->currentRow() >= 0) return true;
-    Messages::showMessage(QStringLiteral("There is no isotope of ") + m_shownName +
-                          QStringLiteral(" to calculate with."));
+    if (FDQuery2->currentRow() < 0) {
+        Messages::showMessage(QStringLiteral("There is no isotope of ") + m_shownName +
+                              QStringLiteral(" to calculate with."));
+        return false;
+    }
+    // A missing value never reads as 0: the result would look valid.
+    QStringList missing;
+    for (const QString& name : fields)
+        if (FDQuery2->currentValue(name).isNull()) missing << name;
+    if (missing.isEmpty()) return true;
+    Messages::showMessage(QStringLiteral("This isotope of ") + m_shownName + QStringLiteral(" has ") +
+                          lacking(missing));
     return false;
 }
 
 void TFrameNuclearPhysics::Button4Click() {
     if (!FDQuery1->isOpen() || m_shownElementRow < 0) return;
-    const double result = nuclear::relativeAtomicMass(elementdb::isotopeShares(m_shownZ));
+    // The sum reads the stored isotopes: a mass just typed counts.
+    if (!StringGrid2->postPendingEdit()) return;
+    const elementdb::IsotopeShares shares = elementdb::isotopeShares(m_shownZ);
+    if (shares.massMissing) {
+        Messages::showMessage(QStringLiteral("An isotope of ") + m_shownName +
+                              QStringLiteral(" with an abundance above 0 has ") + lacking({field::atomicMass}));
+        return;
+    }
+    const double result = nuclear::relativeAtomicMass(shares.shares);
     askToStore(FDQuery1,
                QStringLiteral("De relatieve atoommassa van ") + m_shownName + QStringLiteral(" bedraagt ") +
                    num::fixed(result, 15, 6) + QStringLiteral(" \u03BC") + CR + CR +
@@ -58,7 +102,7 @@ void TFrameNuclearPhysics::Button4Click() {
 }
 
 void TFrameNuclearPhysics::Button5Click() {
-    if (!haveIsotope()) return;
+    if (!haveIsotope({field::atomicMass, field::massNumber})) return;
     const double excess = nuclear::massExcessMeV(
         isotopeNumber(field::atomicMass), static_cast<int>(isotopeNumber(field::massNumber)), MeVPerAtomicMassUnit);
     askToStore(FDQuery2,
@@ -69,7 +113,7 @@ void TFrameNuclearPhysics::Button5Click() {
 }
 
 void TFrameNuclearPhysics::Button2Click() {
-    if (!haveIsotope()) return;
+    if (!haveIsotope({field::neutrons, field::atomicMass})) return;
     const double be =
         nuclear::bindingEnergyMeV(static_cast<int>(isotopeNumber(field::protons)),
                                   static_cast<int>(isotopeNumber(field::neutrons)), isotopeNumber(field::atomicMass));
@@ -81,7 +125,7 @@ void TFrameNuclearPhysics::Button2Click() {
 }
 
 void TFrameNuclearPhysics::Button3Click() {
-    if (!haveIsotope()) return;
+    if (!haveIsotope({field::bindingEnergy, field::massNumber})) return;
     const double perNucleon = nuclear::bindingEnergyPerNucleonMeV(isotopeNumber(field::bindingEnergy),
                                                                   static_cast<int>(isotopeNumber(field::massNumber)));
     askToStore(FDQuery2,
@@ -92,7 +136,7 @@ void TFrameNuclearPhysics::Button3Click() {
 }
 
 void TFrameNuclearPhysics::Button9Click() {
-    if (!haveIsotope()) return;
+    if (!haveIsotope({field::atomicMass, field::bindingEnergy})) return;
     const double mass = isotopeNumber(field::atomicMass);
     Messages::showInformation(
         QStringLiteral("The rest mass and rest energy of this isotope of ") + m_shownName + QStringLiteral(" are : ") +
@@ -104,7 +148,7 @@ void TFrameNuclearPhysics::Button9Click() {
 }
 
 void TFrameNuclearPhysics::Button1Click() {
-    if (!haveIsotope()) return;
+    if (!haveIsotope({field::massNumber, field::atomicMass})) return;
     const int a = static_cast<int>(isotopeNumber(field::massNumber));
     Messages::showInformation(
         QStringLiteral("The calculated average radius and the density of this isotope of ") + m_shownName +
@@ -114,7 +158,8 @@ void TFrameNuclearPhysics::Button1Click() {
 }
 
 void TFrameNuclearPhysics::Button7Click() {
-    if (!haveIsotope()) return;
+    // No half-life in seconds is a stable isotope.
+    if (!haveIsotope({})) return;
     const nuclear::DecayConstant lambda = nuclear::decayConstant(isotopeNumber(field::halfLifeSeconds));
     if (lambda.stable) {
         Messages::showMessage(QStringLiteral("This isotope is stable !"));

@@ -13,8 +13,10 @@
 #include <QSqlQuery>
 #include <QTemporaryFile>
 #include <QUrl>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 #if defined(Q_OS_UNIX)
@@ -75,13 +77,31 @@ constexpr qint64 kBufferBytes = 1048576; // 1 MiB per read and write
 
 QString native(const QString& path) { return QDir::toNativeSeparators(path); }
 
-bool syncFile(QFile& file) {
-    if (!file.flush()) return false;
+/// The system's reason for the last failed call, in its own words ("No
+/// space left on device").
+QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+/// Flushes a written file to the disk; empty on success, else the system's
+/// reason.
+QString syncFile(QFile& file) {
+    if (!file.flush()) return file.errorString();
 #if defined(Q_OS_UNIX)
-    return ::fsync(file.handle()) == 0;
-#else
-    return true;
+    if (::fsync(file.handle()) != 0) return systemReason(errno);
 #endif
+    return {};
+}
+
+/// Writes all of `data`. A write the disk cuts short (it filled up) is
+/// tried again for the rest, so that the failing call names the reason;
+/// empty on success.
+QString writeAll(QFile& file, const QByteArray& data) {
+    qint64 written = 0;
+    while (written < data.size()) {
+        const qint64 n = file.write(data.constData() + written, data.size() - written);
+        if (n <= 0) return file.error() != QFileDevice::NoError ? file.errorString() : systemReason(errno);
+        written += n;
+    }
+    return {};
 }
 
 // A rename is recorded in the folder: without flushing it, a power cut can
@@ -107,15 +127,33 @@ void lockWhileOpen(QFile& file) {
 #endif
 }
 
+// A temporary copy is hidden and carries the program's mark: a name no user
+// gives a file of their own, such as "Element.db.backup" or "Element.db.old123".
+const QString kTemporaryMark = QStringLiteral(".veltrano-");
+const QString kTemporaryEnd = QStringLiteral(".tmp");
+
+QString temporaryTemplate(const QFileInfo& target) {
+    return target.absolutePath() + QStringLiteral("/.") + target.fileName() + kTemporaryMark +
+           QStringLiteral("XXXXXX") + kTemporaryEnd;
+}
+
+/// Removes a temporary copy nobody holds locked. Only a plain file goes, and
+/// only the one that was opened and checked (not another put in its place
+/// meanwhile).
 void removeIfUnused(const QString& path) {
 #if defined(Q_OS_UNIX)
     const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // Non-blocking: a named pipe of that name must not hold the screen up.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return;
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(name.constData());
+    struct stat opened {};
+    struct stat named {};
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::lstat(name.constData(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+        ::unlink(name.constData());
     ::close(fd);
 #else
-    QFile::remove(path); // refused while another program has it open
+    if (QFileInfo(path).isFile()) QFile::remove(path); // refused while another program has it open
 #endif
 }
 
@@ -136,30 +174,34 @@ bool isReadOnly(const QString& path) {
 
 QString copyDevice(QIODevice& in, const QString& to) {
     const QFileInfo target(to);
-    QTemporaryFile out(target.absolutePath() + QLatin1Char('/') + target.fileName() + QStringLiteral(".XXXXXX"));
-    if (!out.open()) return QStringLiteral("Cannot create file \"%1\". %2").arg(native(to), out.errorString());
+    QTemporaryFile out(temporaryTemplate(target));
+    if (!out.open())
+        return QStringLiteral("no new file can be made in %1 (%2)")
+            .arg(native(target.absolutePath()), out.errorString());
     const QString temporary = out.fileName();
     lockWhileOpen(out);
-    // The new copy keeps the permissions of the file it replaces.
-    out.setPermissions(target.exists() ? QFile::permissions(to)
+    // The new copy keeps the mode of the file it replaces: its own bits, not
+    // what the current user may do with it (root may write any file).
+    constexpr QFile::Permissions kUserFlags = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    out.setPermissions(target.exists() ? QFile::permissions(to) & ~kUserFlags
                                        : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    const QString cannotWrite = QStringLiteral("%1 cannot be written (%2)");
     QByteArray buffer;
     while (!in.atEnd()) {
         buffer = in.read(kBufferBytes);
-        if (buffer.isEmpty() && !in.atEnd()) return in.errorString();
-        if (out.write(buffer) != buffer.size())
-            return QStringLiteral("Cannot write file \"%1\". %2").arg(native(to), out.errorString());
+        if (buffer.isEmpty() && !in.atEnd())
+            return QStringLiteral("the copy cannot be read (%1)").arg(in.errorString());
+        if (const QString reason = writeAll(out, buffer); !reason.isEmpty()) return cannotWrite.arg(native(to), reason);
     }
-    if (!syncFile(out)) return QStringLiteral("Cannot write file \"%1\". %2").arg(native(to), out.errorString());
+    if (const QString reason = syncFile(out); !reason.isEmpty()) return cannotWrite.arg(native(to), reason);
     // Still open, and so still locked, until it is renamed: a screen opening
     // meanwhile sees a copy in use, not a leftover.
     if (beforeRenameHook() && !beforeRenameHook()(temporary)) {
         out.setAutoRemove(false);
-        return QStringLiteral("Stopped before \"%1\" was replaced.").arg(native(to));
+        return QStringLiteral("stopped before %1 was replaced").arg(native(to));
     }
     if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(to).constData()) != 0)
-        return QStringLiteral("Cannot replace file \"%1\". %2")
-            .arg(native(to), QString::fromLocal8Bit(strerror(errno)));
+        return QStringLiteral("%1 cannot be replaced (%2)").arg(native(to), systemReason(errno));
     out.setAutoRemove(false);
     syncFolder(target.absolutePath());
     return {};
@@ -204,17 +246,19 @@ struct Problem {
     bool isEmpty() const { return text.isEmpty(); }
 };
 
+const QString kNotElementDatabase = QStringLiteral("it is not a database of elements and isotopes");
+const QString kFailsIntegrityCheck = QStringLiteral("its contents fail the integrity check");
+
 Problem failedStatement(const QSqlQuery& query, const QString& damage) {
     // SQLite's primary result codes: an error in the statement (no such
     // table), a damaged file, a file that is no database.
     constexpr int kError = 1, kCorrupt = 11, kNotADatabase = 26;
     const int code = query.lastError().nativeErrorCode().toInt() & 0xFF;
-    if (code == kError || code == kCorrupt || code == kNotADatabase) return {damage, true};
+    // Damaged pages of a table it holds: a database of elements, damaged.
+    if (code == kCorrupt) return {kFailsIntegrityCheck, true};
+    if (code == kError || code == kNotADatabase) return {damage, true};
     return {query.lastError().text(), false};
 }
-
-const QString kNotElementDatabase = QStringLiteral("it is not a database of elements and isotopes");
-const QString kFailsIntegrityCheck = QStringLiteral("its contents fail the integrity check");
 
 /// The tables the screen needs are there and readable.
 Problem probeTables(const QSqlDatabase& db) {
@@ -257,17 +301,19 @@ QString extractResourceToFile(const QString& resourceName, const QString& fileNa
 QString copyFile(const QString& from, const QString& to) {
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
-        return QStringLiteral("Cannot open file \"%1\". %2").arg(native(from), in.errorString());
+        return QStringLiteral("%1 cannot be read (%2)").arg(native(from), in.errorString());
     return copyDevice(in, to);
 }
 
 void removeLeftoverCopies() {
-    // The names the temporary copies of both files get: the file's name, a
-    // dot and six letters or digits.
-    static const QRegularExpression leftover(QStringLiteral("^Element(_BackUp)?\\.db\\.[A-Za-z0-9]{6}$"));
+    // Exactly the names the temporary copies of the two files get; any other
+    // file beside them is the user's.
+    static const QRegularExpression leftover(
+        QStringLiteral("^\\.Element(_BackUp)?\\.db") + QRegularExpression::escape(kTemporaryMark) +
+        QStringLiteral("[A-Za-z0-9]{6}") + QRegularExpression::escape(kTemporaryEnd) + QLatin1Char('$'));
     const QDir folder(dataFolder());
-    const QStringList names =
-        folder.entryList({QStringLiteral("Element*.db.*")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    const QStringList names = folder.entryList({QStringLiteral(".Element*.db") + kTemporaryMark + QLatin1Char('*')},
+                                               QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QString& name : names)
         if (leftover.match(name).hasMatch()) removeIfUnused(folder.filePath(name));
 }
@@ -289,6 +335,12 @@ QString connectionName() { return QStringLiteral("ElementDatabase"); }
 
 QString open(const QString& path) {
     close();
+    // SQLite would only say it is "unable to open database file". Restore
+    // and reset never replace a folder (it may hold the user's files).
+    if (const QFileInfo file(path); file.exists() && !file.isFile())
+        return QStringLiteral("%1 is %2, not a database file. Move or rename it: the screen then writes a new "
+                              "working copy when it opens, over which you can restore your personal backup.")
+            .arg(file.fileName(), file.isDir() ? QStringLiteral("a folder") : QStringLiteral("a special file"));
     QSqlDatabase db = QSqlDatabase::contains(connectionName())
                           ? QSqlDatabase::database(connectionName(), false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName());
@@ -343,17 +395,22 @@ QString readOnlyRefusal(const QString& path) {
     return kCannotWrite + QStringLiteral("%1 is read-only.").arg(native(path));
 }
 
-QString describeWriteError(const QString& engineText) {
-    const QString problem = writeProblem();
-    if (problem.isEmpty()) return engineText;
-    return kCannotWrite + problem;
+QString describeWriteError(const QSqlError& error) {
+    if (const QString problem = writeProblem(); !problem.isEmpty()) return kCannotWrite + problem;
+    // SQLite's result code for a write that found no room on the disk.
+    constexpr int kFull = 13;
+    if ((error.nativeErrorCode().toInt() & 0xFF) == kFull)
+        return kCannotWrite + QStringLiteral("its disk is full (%1).").arg(systemReason(ENOSPC));
+    return error.text();
 }
 
 // The grids' queries. Numbers a column can only hold in a range are refused
 // outside it, so no typo stores a negative mass or a mass number of 0 (which
-// the calculations divide by).
+// the calculations divide by); nor can the values the calculations need be
+// emptied. Half-life and abundance may be empty (stable, or not known).
 namespace {
 constexpr double kAny = std::numeric_limits<double>::infinity();
+constexpr bool kNeeded = false; // DataField::canBeEmpty
 // Six decimals show a mass: a smaller one would read "0.000000".
 constexpr double kSmallestShownMass = 0.000001;
 } // namespace
@@ -379,10 +436,10 @@ void setUpIsotopeQuery(DataSet* isotopes) {
         {QStringLiteral("Volgnummer"), DataField::Integer, 0, false, true, {}, -kAny, kAny},
         {field::symbol, DataField::Text, 2, true, true, {}, -kAny, kAny},
         {field::protons, DataField::Integer, 0, false, true, {}, -kAny, kAny},
-        {field::neutrons, DataField::Integer, 0, false, false, {}, 0, kAny},
-        {field::massNumber, DataField::Integer, 0, false, false, {}, 1, kAny},
-        {field::atomicMass, DataField::Float, 0, false, false, QStringLiteral("#,##0.000000"), kSmallestShownMass,
-         kAny},
+        {field::neutrons, DataField::Integer, 0, false, false, {}, 0, kAny, kNeeded},
+        {field::massNumber, DataField::Integer, 0, false, false, {}, 1, kAny, kNeeded},
+        {field::atomicMass, DataField::Float, 0, false, false, QStringLiteral("#,##0.000000"), kSmallestShownMass, kAny,
+         kNeeded},
         {field::massExcess, DataField::Float, 0, false, false, QStringLiteral("#,##0.000"), -kAny, kAny},
         {field::bindingEnergy, DataField::Float, 0, false, false, QStringLiteral("#,##0.000"), -kAny, kAny},
         {field::bindingEnergyPerNucleon, DataField::Float, 0, false, false, QStringLiteral("#,##0.0000"), -kAny, kAny},
@@ -461,15 +518,18 @@ std::vector<ChartIsotope> chartIsotopes(Stability stability, ChartOrder order) {
     return isotopes;
 }
 
-std::vector<nuclear::IsotopeShare> isotopeShares(int z) {
-    std::vector<nuclear::IsotopeShare> shares;
+IsotopeShares isotopeShares(int z) {
+    IsotopeShares result;
     QSqlQuery q(QSqlDatabase::database(connectionName(), false));
     q.prepare(QStringLiteral("Select * From Isotopen where AantalProtonen = :nr and Voorkomen > 0"));
     q.bindValue(QStringLiteral(":nr"), z);
-    if (!q.exec()) return shares;
-    while (q.next())
-        shares.push_back({q.value(field::abundance).toDouble(), q.value(field::atomicMass).toDouble()});
-    return shares;
+    if (!q.exec()) return result;
+    while (q.next()) {
+        const QVariant mass = q.value(field::atomicMass);
+        if (mass.isNull()) result.massMissing = true;
+        result.shares.push_back({q.value(field::abundance).toDouble(), mass.toDouble()});
+    }
+    return result;
 }
 
 } // namespace elementdb

@@ -9,7 +9,11 @@
 // Every file is written through a temporary file in the same folder, flushed
 // to disk, then renamed over the target, then the folder flushed: a failure
 // or a power cut leaves the old file or the new one, never a half-written
-// one. Functions that can fail return the error's text, empty on success.
+// one. The temporary file is hidden and named as only this program names
+// its files (".Element.db.veltrano-Ab3dEf.tmp"), so no file of the user's
+// is ever taken for one. Functions that can fail return the error's text
+// (with the system's reason, as "No space left on device"), empty on
+// success.
 
 #include "nuclear/uQMNuclearPhysicsModel.h"
 
@@ -18,6 +22,7 @@
 #include <vector>
 
 class DataSet;
+class QSqlError;
 
 namespace elementdb {
 
@@ -42,8 +47,10 @@ QString copyFile(const QString& from, const QString& to);
 void setBeforeRenameHook(std::function<bool(const QString& temporaryPath)> hook);
 
 /// Removes the temporary copies of Element.db and Element_BackUp.db that a
-/// crash between a copy's flush and its rename left in the data folder; a
-/// copy another window is writing right now (it holds it locked) stays.
+/// crash between a copy's flush and its rename left in the data folder:
+/// plain files of exactly their names only. A copy another window is
+/// writing right now (it holds it locked) stays, and so does every other
+/// file, whatever its name.
 void removeLeftoverCopies();
 
 /// Checks a database file without changing it: it opens, it holds the
@@ -58,7 +65,8 @@ QString connectionName();
 /// Opens `path` read-write (never creating an empty file; read-only when
 /// it has no write permission), checks that it holds the element and
 /// isotope tables and passes SQLite's quick check; closes it again when
-/// not. A damaged file is told in the program's words with what to do.
+/// not. A damaged file, or a folder where the file belongs, is told in the
+/// program's words with what to do.
 QString open(const QString& path);
 void close();
 bool isOpen();
@@ -71,8 +79,9 @@ QString writeProblem();
 /// file, yet the user's choice holds); empty when nothing stands in the way.
 QString readOnlyRefusal(const QString& path);
 /// The text to show for a failed write on the connection: the program's
-/// words when the database cannot be written at all, else the engine's.
-QString describeWriteError(const QString& engineText);
+/// words when the database cannot be written at all or its disk is full,
+/// else the engine's.
+QString describeWriteError(const QSqlError& error);
 
 /// Binds the grids' data sets to their queries, tables, keys and fields.
 void setUpElementQuery(DataSet* elements);
@@ -114,7 +123,12 @@ enum class ChartOrder { ProtonsThenNeutrons, MassNumber };
 /// abundance are neither).
 std::vector<ChartIsotope> chartIsotopes(Stability stability, ChartOrder order);
 /// The abundance and mass of each isotope of element `z` with an abundance
-/// above 0.
-std::vector<nuclear::IsotopeShare> isotopeShares(int z);
+/// above 0; `massMissing` when one of them has no mass (the file may come
+/// from another program).
+struct IsotopeShares {
+    std::vector<nuclear::IsotopeShare> shares;
+    bool massMissing = false;
+};
+IsotopeShares isotopeShares(int z);
 
 } // namespace elementdb

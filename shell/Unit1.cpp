@@ -109,6 +109,10 @@ void TForm1::buildToolBar() {
     SpeedButton2 =
         ui::iconToolButton(ToolBar1, "SpeedButton2", QStyle::SP_ArrowLeft, QStringLiteral("Back to mainscreen"));
     SpeedButton2->setEnabled(false);
+    // A click leaves the focus where it is, so a cell editor still open is
+    // finished by the frame's mayLeave (one message when refused, and the
+    // frame stays) rather than closed by the focus loss before Back runs.
+    SpeedButton2->setFocusPolicy(Qt::TabFocus);
     connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
 
     SpeedButton1 = ui::iconToolButton(ToolBar1, "SpeedButton1", QStyle::SP_MessageBoxInformation, {});
@@ -236,6 +240,12 @@ void TForm1::FormResize() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    // What the user typed is finished first; a frame that cannot (a refused
+    // value, said in its message) keeps the window open.
+    if (m_currentFrame && !m_currentFrame->mayLeave()) {
+        event->ignore();
+        return;
+    }
     // Quitting frees the simulation on screen at once, and a frame Back left
     // that still waits to be freed, so a run going in the background stops
     // with its frame.
@@ -303,8 +313,10 @@ void TForm1::openEntry(const char* component) {
     const MenuEntry* entry = nullptr;
     for (const MenuEntry& e : menuEntries())
         if (qstrcmp(e.component, component) == 0) entry = &e;
-    // Entries whose simulation is not available open nothing.
+    // Entries whose simulation is not available open nothing; nor does one
+    // that would replace a frame that cannot be left.
     if (!entry || !entry->title || !entry->create) return;
+    if (m_currentFrame && !m_currentFrame->mayLeave()) return;
     // A frame left a moment ago goes first: its 3-D engine is free again.
     SimulationFrame::finishDisposals();
 
@@ -358,6 +370,8 @@ void TForm1::ListBoxItem9Click() { openEntry("ListBoxItem9"); }
 void TForm1::ListBoxItem6Click() { openEntry("ListBoxItem6"); }
 
 void TForm1::SpeedButton2Click() {
+    // A frame whose typed data cannot be finished stays on the screen.
+    if (m_currentFrame && !m_currentFrame->mayLeave()) return;
     SimulationFrame* frame = std::exchange(m_currentFrame, nullptr);
     Label1->setText(QStringLiteral("Veltrano - Home"));
     SpeedButton1->show();

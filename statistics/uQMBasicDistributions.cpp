@@ -218,13 +218,11 @@ void TFrameBasisDistributions::Button4Click() {
 }
 
 void TFrameBasisDistributions::Edit7Change() {
-    // Runs on every change of the text, so a half-typed rate shows no mean
-    // rather than a message; the sampler names what is wrong.
+    // Runs on every change of the text: a half-typed or refused rate shows
+    // no message and leaves the mean as it was; the sampler names what is
+    // wrong when it is clicked.
     const auto lambda = num::toFloat(Edit7->text());
-    if (lambda && checkExponentialRate(*lambda).empty())
-        Edit8->setText(num::fixed(1 / *lambda, 5, 2));
-    else
-        Edit8->clear();
+    if (lambda && checkExponentialRate(*lambda).empty()) Edit8->setText(num::fixed(1 / *lambda, 5, 2));
 }
 
 void TFrameBasisDistributions::Button6Click() {

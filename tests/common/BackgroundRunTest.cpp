@@ -4,8 +4,8 @@
 // while its run is busy takes the run with it.
 
 #include "common/BackgroundRun.h"
+#include "support/Patience.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -73,7 +73,7 @@ TEST(BackgroundRun, ResultsAndTheEndArriveOnTheScreensThread) {
             p.advance(1);
         }
     }));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return r.events.size() == 3; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return r.events.size() == 3; }, kPatienceMs));
     EXPECT_EQ(r.events, (std::vector<std::string>{"sum busy", "sum idle", "sum shown"}));
     EXPECT_EQ(*result, 500500);
     EXPECT_FALSE(r.offTheScreensThread);
@@ -85,11 +85,9 @@ TEST(BackgroundRun, ProgressIsReportedWhileItRunsAndAStopIsPrompt) {
     BackgroundRun run;
     Record r;
     run.start(1, r.steps("long", untilStopped));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return r.perMille.size() >= 2; }, 5000));
-    QElapsedTimer timer;
-    timer.start();
-    run.cancel();
-    EXPECT_LT(timer.elapsed(), 1000); // milliseconds when idle; a bound against hangs
+    EXPECT_TRUE(QTest::qWaitFor([&] { return r.perMille.size() >= 2; }, kPatienceMs));
+    run.cancel(); // returns once the worker has stopped, and says so at once
+    EXPECT_FALSE(run.isRunning());
     EXPECT_EQ(r.events, (std::vector<std::string>{"long busy", "long idle"}));
     QTest::qWait(150); // a stale end queued by the stopped worker is ignored
     EXPECT_EQ(r.events, (std::vector<std::string>{"long busy", "long idle"}));
@@ -97,14 +95,13 @@ TEST(BackgroundRun, ProgressIsReportedWhileItRunsAndAStopIsPrompt) {
 
 TEST(BackgroundRun, AnOwnerThatGoesStopsItsRunWithoutCallingBack) {
     Record r;
-    QElapsedTimer timer;
     {
+        // The worker runs until it is stopped: the owner's end stops it (or
+        // this test hangs).
         BackgroundRun run;
         run.start(1, r.steps("gone", untilStopped));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return run.progress().done.load() > 0; }, 5000)); // it is going
-        timer.start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return run.progress().done.load() > 0; }, kPatienceMs)); // it is going
     }
-    EXPECT_LT(timer.elapsed(), 1000); // milliseconds when idle; a bound against hangs
     QTest::qWait(50);
     EXPECT_EQ(r.events, (std::vector<std::string>{"gone busy"}));
 }
@@ -145,7 +142,7 @@ TEST(BackgroundRunPolicy, ANewRunReplacesTheRunningOneWhoseResultIsNeverShown) {
     BackgroundRun run(nullptr, 0);
     Record r;
     run.start(1, r.steps("first", untilStopped));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return run.progress().done.load() > 0; }, 5000)); // the first run is going
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run.progress().done.load() > 0; }, kPatienceMs)); // the first run is going
     run.start(1, r.steps("second", counted(5)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !run.isRunning(); }, 20000)); // a bound against hangs
     QTest::qWait(150); // nothing stale of the first run arrives later

@@ -6,7 +6,6 @@
 #include "support/PaintCounter.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -225,19 +224,14 @@ TEST(ChartVisibility, AChangeIsDrawnOnceAfterTheEventAndPaintedWithTheWindowsNex
     chart->setGeometry(host.rect());
     chart->addSeries(SeriesKind::Line)->addPoints({0.0, 10.0}, {0.0, 1.0});
     host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, kPatienceMs));
     QApplication::processEvents();
     QWidget* plot = chart->childAt(chart->rect().center());
     ASSERT_NE(plot, nullptr);
     PaintCounter paints;
     plot->installEventFilter(&paints);
     const int redraws = chart->redrawCount();
-    auto waitForPaint = [&] {
-        QElapsedTimer timer;
-        timer.start();
-        while (paints.count == 0 && timer.elapsed() < 1000) // a bound against hangs
-            QApplication::processEvents();
-    };
+    auto waitForPaint = [&] { (void)QTest::qWaitFor([&] { return paints.count > 0; }, kPatienceMs); };
 
     // Changes wait for the event loop: nothing is drawn or painted meanwhile.
     chart->leftAxis().setRange(0.0, 2.0);

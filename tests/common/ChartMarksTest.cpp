@@ -21,7 +21,7 @@ protected:
         chart = std::make_unique<Chart>();
         chart->resize(800, 600);
         chart->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(chart.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(chart.get(), kPatienceMs));
     }
     void TearDown() override {
         chart.reset();

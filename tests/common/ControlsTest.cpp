@@ -59,7 +59,7 @@ TEST_F(ControlsTest, ACheckedRadioStaysCheckedWhenClickedBesideANestedGroup) {
     cloud->setChecked(true);
     plane->setChecked(true);
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, kPatienceMs));
     int clicks = 0;
     QObject::connect(cloud, &TRadioButton::Click, [&] { ++clicks; });
 
@@ -117,7 +117,7 @@ struct EditAndButton {
         layout->addWidget(button);
         window.show();
         window.activateWindow();
-        if (!QTest::qWaitForWindowActive(&window)) return false;
+        if (!QTest::qWaitForWindowActive(&window, kPatienceMs)) return false;
         edit->setFocus();
         QCoreApplication::processEvents();
         return edit->hasFocus();
@@ -174,7 +174,7 @@ TEST_F(ControlsTest, TabsTakeTheirGivenWidthsAndNeverCutACaption) {
     tabs.setItemWidth(longCaption, 60);
     tabs.resize(1200, 300);
     tabs.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabs));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabs, kPatienceMs));
     QTabBar* bar = tabs.tabBar();
     EXPECT_EQ(bar->tabRect(tabs.indexOf(shortCaption)).width(), 140);
     EXPECT_GT(bar->tabRect(tabs.indexOf(longCaption)).width(),

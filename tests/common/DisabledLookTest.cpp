@@ -54,7 +54,7 @@ TEST_P(DisabledLook, ColouredButtonsGreyTheirTextAndReadOutsKeepTheirColour) {
         TForm1 form;
         form.setGeometry(0, 0, 1280, 800);
         form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, kPatienceMs));
         invoke(&form, (QByteArray(entry.component) + "Click").constData());
         QWidget* frame = form.CurrentFrame();
         ASSERT_NE(frame, nullptr);

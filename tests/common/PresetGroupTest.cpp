@@ -22,7 +22,7 @@ TEST_F(PresetGroupTest, PresetsActOnceCustomAlways) {
         r->adjustSize();
     a->setChecked(true);
     box.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box, kPatienceMs));
 
     int value = 1, customValue = 7, updates = 0;
     PresetGroup group([&] { ++updates; });

@@ -269,11 +269,8 @@ TEST_F(Scene3DTest, AStillSceneDrawsNothingAndAChangeDrawsAgain) {
     view.show();
     QWindow* w = view.renderWindow();
     shotOnceCentreShows(w, Qt::green);
-    idle(200); // frames already asked for come in
-    const quint64 still = view.frameCount();
-    EXPECT_GT(still, 0u);
-    idle(400);
-    EXPECT_EQ(view.frameCount(), still); // no frame at rest
+    EXPECT_TRUE(comesToRest(view)); // once the frames asked for are in, no frame at rest
+    EXPECT_GT(view.frameCount(), 0u);
     // A change of the scene, of the camera and of a material each draw
     // again, a few frames at most (Qt 3D takes in some changes a step late).
     const std::function<void()> changes[] = {
@@ -289,7 +286,7 @@ TEST_F(Scene3DTest, AStillSceneDrawsNothingAndAChangeDrawsAgain) {
         const quint64 before = view.frameCount();
         change();
         EXPECT_TRUE(drawsAFrameAfter(view, before));
-        idle(300); // the late steps draw, then it rests
+        EXPECT_TRUE(comesToRest(view)); // the late steps draw, then it rests
         EXPECT_LE(view.frameCount(), before + 5);
     }
     view.hide();
@@ -303,7 +300,7 @@ TEST_F(Scene3DTest, ViewportReportsDragAndWheel) {
     Viewport3D view;
     view.resize(300, 200);
     view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.renderWindow()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.renderWindow(), kPatienceMs));
     QList<QPointF> downs, moves;
     double wheel = 0;
     QObject::connect(&view, &Viewport3D::mouseDown, [&](QPointF p, Qt::MouseButton, Qt::MouseButtons) { downs << p; });
@@ -328,10 +325,10 @@ TEST_F(Scene3DTest, PickRayHitsWhatTheCameraLooksAt) {
     Viewport3D view;
     view.resize(305, 229);
     view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.renderWindow()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.renderWindow(), kPatienceMs));
     // The engine's window may come from a view an earlier test closed, exposed
     // already but still at that view's size until the layout reaches it.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view.renderWindow()->size() == view.size(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.renderWindow()->size() == view.size(); }, kPatienceMs));
     scene3d::Camera cam;
     cam.position = {0, 0, -20};
     view.setCamera(cam);
@@ -370,7 +367,7 @@ TEST_F(Scene3DTest, ScreensWithScenesOpenAndCloseTwentyTimes) {
     // the menu and going back, each time drawing a few frames.
     TForm1 form;
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, kPatienceMs));
     for (int i = 0; i < 20; ++i) {
         form.ListBoxItem1Click();
         ASSERT_NE(form.CurrentFrame(), nullptr);
@@ -462,7 +459,7 @@ TEST_F(Scene3DTest, OpeningTheBoxTwoHundredTimesReusesOneEngineAndKeepsMemoryBou
     // left behind per opening (hundreds of kilobytes each).
     TForm1 form;
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, kPatienceMs));
     QWindow* window = nullptr;
     bool sameWindow = true;
     auto openAndClose = [&] {
@@ -501,7 +498,7 @@ TEST_F(Scene3DTest, BackFromAnyScreenLeavesNothingQueuedInTheEngines) {
     // there, and every later removal was looked up among them.
     TForm1 form;
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, kPatienceMs));
     auto open = [&](const char* component) {
         QMetaObject::invokeMethod(&form, (QByteArray(component) + "Click").constData(), Qt::DirectConnection);
         QApplication::processEvents();

@@ -56,7 +56,7 @@ protected:
         m_form = std::make_unique<TForm1>();
         m_form->setGeometry(QRect(QPoint(0, 0), GetParam()));
         m_form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form.get(), kPatienceMs));
     }
     void TearDown() override {
         m_form.reset();
@@ -88,7 +88,7 @@ protected:
                 const scene3d::LabelLayout l = view->labelLayout();
                 return l.width == view->width() && l.height == view->height();
             },
-            5000))
+            kPatienceMs))
             << where;
         EXPECT_GE(view->labelLayout().labels.size(), texts) << where;
         for (const std::string& fault : sceneTextFaults(view))
@@ -147,7 +147,7 @@ TEST_P(SceneTextFit, RandomWalkSceneFitsItsViewInEveryProjectionAndRule) {
     ASSERT_NE(frame, nullptr);
     QTabBar* bar = frame->TabControl1->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(2).center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->Viewport3D1 && frame->Viewport3D1->isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->Viewport3D1 && frame->Viewport3D1->isVisible(); }, kPatienceMs));
     auto settled = [&] { return QTest::qWaitFor([&] { return !frame->backgroundRun().isRunning(); }, 60000); };
     ASSERT_TRUE(settled());
     expectWhole(frame->Viewport3D1, "the opening walk");
@@ -196,7 +196,7 @@ protected:
         m_view = new Viewport3D(&m_window);
         layout->addWidget(m_view);
         m_window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window, kPatienceMs));
     }
 
     Text3D* text(const QString& caption, scene3d::Vec3 at) {

@@ -51,7 +51,7 @@ void settle(QWidget* window) {
             before = std::move(now);
             return still;
         },
-        1000);
+        kPatienceMs);
 }
 
 /// Expects what was reported of `name` in `found` to contain `what`, or
@@ -103,7 +103,7 @@ TEST(TextFitCheck, FindsEachKindOfMisfitAndPassesFittingTexts) {
     edit->setObjectName(QStringLiteral("edit"));
     edit->setGeometry(450, 200, 40, 22);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kPatienceMs));
     (void)over;
 
     Walker walker;
@@ -189,7 +189,7 @@ TEST_P(TextFit, EveryTextOfEveryTabShowsWhole) {
         TForm1 form;
         form.setGeometry(QRect(QPoint(0, 0), size));
         form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, kPatienceMs));
         invoke(&form, (QByteArray(entry.component) + "Click").constData());
         ASSERT_NE(form.CurrentFrame(), nullptr) << entry.component << " opens no frame";
         settle(&form);

@@ -209,7 +209,7 @@ TEST_F(WidgetsTest, ARadioButtonAsWideAsItsCaptionTakesNoClickBesideIt) {
     TRadioButton* cut = ui::textWideRadioButton(&window, "RadioButton2", QStringLiteral("Alpha particle and more"),
                                                 QRect(10, 50, 60, 22));
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kPatienceMs));
     EXPECT_LT(narrow->width(), 300);
     EXPECT_EQ(narrow->width(), narrow->sizeHint().width());
     EXPECT_EQ(cut->width(), 60) << "never wider than the rectangle it was given";
@@ -285,7 +285,7 @@ TEST_F(WidgetsTest, EditsLookAsTheStyleDrawsThemInEveryColourSizeAndState) {
         e->setText(QStringLiteral("1.2345E-07"));
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kPatienceMs));
     const struct {
         const char* what;
         QLineEdit* edit;

@@ -14,13 +14,17 @@
 
 namespace {
 
-enum class Damage { Empty, Garbage, Pages5To7 };
+// Pages 5 to 7 of the factory copy hold no table rows the screen reads first
+// (only the integrity check finds them); the isotope table's first page does.
+enum class Damage { Empty, Garbage, Pages5To7, IsotopeTablePage };
 
 // The words the messages name the problem with: the program's own, never
-// the engine's report of pages and error codes.
+// the engine's report of pages and error codes. A database of elements with
+// damaged pages is damaged, not another kind of file.
 QString damageWords(Damage d) {
-    return d == Damage::Pages5To7 ? QStringLiteral("its contents fail the integrity check")
-                                  : QStringLiteral("it is not a database of elements and isotopes");
+    return d == Damage::Pages5To7 || d == Damage::IsotopeTablePage
+               ? QStringLiteral("its contents fail the integrity check")
+               : QStringLiteral("it is not a database of elements and isotopes");
 }
 const QString kWhatToDo =
     QStringLiteral("To replace it, restore your personal backup or reset the database to factory settings.");
@@ -37,19 +41,41 @@ const char* damageName(Damage d) {
         return "not a database";
     case Damage::Pages5To7:
         return "pages 5 to 7 overwritten";
+    case Damage::IsotopeTablePage:
+        return "the isotope table's first page overwritten";
     }
     return "";
+}
+
+// The page number of the isotope table's first (root) page in the factory copy.
+int isotopeTableRootPage() {
+    QTemporaryDir scratch;
+    const QString path = scratch.filePath("factory.db");
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return 0;
+    f.write(factoryBytes());
+    f.close();
+    return fileValue(path, "SELECT rootpage FROM sqlite_master WHERE name = 'Isotopen'").toInt();
 }
 
 // Writes a damaged copy of the factory database to `path`.
 void writeDamaged(const QString& path, Damage damage) {
     QByteArray bytes;
     if (damage == Damage::Garbage) bytes = QByteArray(8192, 'x');
+    constexpr int kPage = 4096; // the factory copy's page size
+    const auto overwrite = [&bytes](int firstPage, int lastPage) {
+        for (int i = (firstPage - 1) * kPage; i < lastPage * kPage; ++i)
+            bytes[i] = char(0xA5 ^ (i & 0xFF));
+    };
     if (damage == Damage::Pages5To7) {
         bytes = factoryBytes();
-        constexpr int kPage = 4096; // the factory copy's page size
-        for (int i = 4 * kPage; i < 7 * kPage; ++i)
-            bytes[i] = char(0xA5 ^ (i & 0xFF));
+        overwrite(5, 7);
+    }
+    if (damage == Damage::IsotopeTablePage) {
+        const int root = isotopeTableRootPage();
+        ASSERT_GT(root, 1);
+        bytes = factoryBytes();
+        overwrite(root, root);
     }
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -114,7 +140,7 @@ protected:
 };
 
 TEST_F(NuclearDataSafetyTest, ADamagedBackupReplacesNothing) {
-    for (Damage damage : {Damage::Empty, Damage::Garbage, Damage::Pages5To7}) {
+    for (Damage damage : {Damage::Empty, Damage::Garbage, Damage::Pages5To7, Damage::IsotopeTablePage}) {
         SCOPED_TRACE(damageName(damage));
         QFile::remove(working());
         open();
@@ -134,7 +160,7 @@ TEST_F(NuclearDataSafetyTest, ADamagedBackupReplacesNothing) {
 
 TEST_F(NuclearDataSafetyTest, ADamagedWorkingCopyIsNeverBackedUp) {
     // Damaged before the screen opens: said once, and Backup is off.
-    for (Damage damage : {Damage::Garbage, Damage::Pages5To7}) {
+    for (Damage damage : {Damage::Garbage, Damage::Pages5To7, Damage::IsotopeTablePage}) {
         SCOPED_TRACE(damageName(damage));
         writeDamaged(working(), damage);
         messages->messages.clear();
@@ -208,13 +234,21 @@ TEST_F(NuclearDataSafetyTest, NumberCellsKeepFiniteValuesInTheirRange) {
         {3, "-1", "The value '-1' is out of range for field 'AantalNeutronen' (at least 0).", "AantalNeutronen", "30"},
         {4, "0", "The value '0' is out of range for field 'Massagetal' (at least 1).", "Massagetal", "56"},
         {4, "-56", "The value '-56' is out of range for field 'Massagetal' (at least 1).", "Massagetal", "56"},
+        // Emptied, the values the calculations need are refused as a value
+        // outside their range is (blanks are no value either).
+        {4, "", "The value '' is out of range for field 'Massagetal' (at least 1).", "Massagetal", "56"},
+        {5, "", "The value '' is out of range for field 'MassaAtoom' " + massRange, "MassaAtoom", "55.93494"},
+        {3, "  ", "The value '' is out of range for field 'AantalNeutronen' (at least 0).", "AantalNeutronen", "30"},
         // Values the columns do hold: a negative mass excess, the limits of
         // the abundance and of the half-life, a zero written with a large
-        // exponent, the smallest mass, no neutrons.
+        // exponent, the smallest mass, no neutrons; an empty abundance or
+        // half-life (not known, stable).
         {6, "-60.5", "", "Massaoverschot", "-60.5"},
         {9, "100", "", "Voorkomen", "100"},
         {9, "0e-999", "", "Voorkomen", "0"},
+        {9, "", "", "ifnull(Voorkomen, 'NULL')", "NULL"},
         {11, "0", "", "ifnull(HalfwaardetijdSeconden, 'NULL')", "0"},
+        {11, "", "", "ifnull(HalfwaardetijdSeconden, 'NULL')", "NULL"},
         {5, "0.000001", "", "round(MassaAtoom * 1e6)", "1"},
         {3, "0", "", "AantalNeutronen", "0"},
         {4, "1", "", "Massagetal", "1"}, // last: the row is found by its mass number 56
@@ -283,7 +317,7 @@ TEST_F(NuclearDataSafetyTest, ControlCharactersAreRefusedAndShownWhole) {
     EXPECT_EQ(frame->FDQuery2->state(), DataSet::Browse);
 }
 
-TEST_F(NuclearDataSafetyTest, InvisibleFormatCharactersAreRefusedAndShownAsMarks) {
+TEST_F(NuclearDataSafetyTest, InvisibleCharactersAreRefusedAndShownAsMarks) {
     open();
     const QString shown = QString(QChar(0xFFFD)); // how the message shows them
     struct Case {
@@ -297,6 +331,14 @@ TEST_F(NuclearDataSafetyTest, InvisibleFormatCharactersAreRefusedAndShownAsMarks
         {"byte-order mark", QStringLiteral("\uFEFF"), false},
         {"left-to-right isolate", QStringLiteral("\u2066"), false},
         {"language tag (outside the basic plane)", QString::fromUcs4(U"\U000E0001"), false},
+        // Separators that break the line, and fillers that draw nothing.
+        {"line separator", QStringLiteral("\u2028"), true},
+        {"paragraph separator", QStringLiteral("\u2029"), false},
+        {"Hangul choseong filler", QStringLiteral("\u115F"), false},
+        {"Hangul jungseong filler", QStringLiteral("\u1160"), true},
+        {"Hangul filler", QStringLiteral("\u3164"), false},
+        {"halfwidth Hangul filler", QStringLiteral("\uFFA0"), false},
+        {"blank Braille pattern", QStringLiteral("\u2800"), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -313,6 +355,11 @@ TEST_F(NuclearDataSafetyTest, InvisibleFormatCharactersAreRefusedAndShownAsMarks
         messages->messages.clear();
         pasteIntoCell(frame->StringGrid2, 0, 5, "1.5" + c.character);
         EXPECT_EQ(messages->messages, QStringList("'1.5" + shown + "' is not a valid floating point value"));
+        EXPECT_EQ(frame->FDQuery2->state(), DataSet::Browse);
+        // Alone in a number cell it is no empty cell either.
+        messages->messages.clear();
+        pasteIntoCell(frame->StringGrid2, 0, 9, c.character);
+        EXPECT_EQ(messages->messages, QStringList("'" + shown + "' is not a valid floating point value"));
         EXPECT_EQ(frame->FDQuery2->state(), DataSet::Browse);
         EXPECT_EQ(bytesOf(working()), before);
     }

@@ -51,7 +51,7 @@ protected:
         form = std::make_unique<TForm1>();
         form->setGeometry(QRect(QPoint(0, 0), GetParam()));
         form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get(), kPatienceMs));
         invoke(form.get(), "ListBoxItem32Click");
         frame = qobject_cast<TFrameNuclearPhysics*>(form->CurrentFrame());
         ASSERT_NE(frame, nullptr);

@@ -45,6 +45,19 @@ inline QVariant fileValue(const QString& path, const QString& sql) {
     QSqlDatabase::removeDatabase(QStringLiteral("peek"));
     return v;
 }
+// Runs a statement on a file as another program would, with a connection of
+// its own.
+inline bool fileExec(const QString& path, const QString& sql) {
+    bool done = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        db.setDatabaseName(path);
+        if (db.open()) done = QSqlQuery(db).exec(sql);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    return done;
+}
 } // namespace nucleartest
 using namespace nucleartest;
 
@@ -69,8 +82,10 @@ protected:
         grid->scrollTo(index);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(index).center());
     }
-    // Types into a cell as a user does: F2, select all, type, Enter.
-    static void typeIntoCell(DataGrid* grid, int row, int column, const QString& text) {
+    // Types into a cell as a user does: F2, select all, type, Enter (or no
+    // Enter: the cell editor stays open with the text).
+    enum class Then { Enter, LeaveEditorOpen };
+    static void typeIntoCell(DataGrid* grid, int row, int column, const QString& text, Then then = Then::Enter) {
         clickCell(grid, row, column);
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_F2);
@@ -78,6 +93,7 @@ protected:
         ASSERT_NE(editor, nullptr);
         ASSERT_NE(editor, grid) << editor->metaObject()->className();
         typeKeys(editor, text);
+        if (then == Then::LeaveEditorOpen) return;
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents(); // the view commits the editor's text from a queued call
     }
@@ -100,9 +116,10 @@ protected:
         click(frame->BindNavigator1->button(DataNavigator::Post));
     }
     QString hydrogenName() const { return frame->StringGrid1->model()->index(0, 2).data().toString(); }
-    // The temporary copies a write leaves when it stops before its rename.
+    // The temporary copies a write leaves when it stops before its rename:
+    // hidden, with the program's mark in their names.
     QStringList leftOverTemporaryFiles() const {
-        return QDir(dir.path()).entryList({QStringLiteral("Element*.db.*")}, QDir::Files);
+        return QDir(dir.path()).entryList({QStringLiteral(".Element*.db.veltrano-*")}, QDir::Files | QDir::Hidden);
     }
     int elementRow(int z) const { return z - 1; }
     int isotopeRow(int massNumber) const {

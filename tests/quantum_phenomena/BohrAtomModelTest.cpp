@@ -358,7 +358,7 @@ TEST_F(BohrAtomModelTest, StartPauseAndTransitionWhileRunning) {
     for (const char* b : {"SpeedButton15", "SpeedButton10", "SpeedButton9"})
         EXPECT_FALSE(tool(b)->isEnabled()) << b;
     EXPECT_TRUE(tool("SpeedButton14")->isEnabled());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return frame->animation().stepCount() >= 20; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame->animation().stepCount() >= 20; }, kPatienceMs));
     EXPECT_NE(t("Edit15"), "0.0000E+00");
 
     click(button("Button5")); // a transition stops the animation and restarts the trail on orbit 1
@@ -513,7 +513,7 @@ TEST(BohrAtomModelMenuTest, MenuEntryOpensItAndBackFreesItWhileRunning) {
     EXPECT_EQ(frame->ToolBar4->geometry().bottom() + 1, frame->height());
 
     frame->SpeedButton10->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->animation().stepCount() > 0; }, 1000)); // running
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->animation().stepCount() > 0; }, kPatienceMs)); // running
     QPointer<QWidget> alive(frame);
     form.SpeedButton2->click();
     EXPECT_FALSE(frame->Timer1->isActive()); // the animation stops at once

@@ -28,7 +28,7 @@ TEST_F(OpenFromMenuTest, ALightFrameIsPaintedOnceWhenItOpens) {
     TForm1 form;
     form.resize(1280, 800);
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, kPatienceMs));
     // Blackbody, photoelectric, Bohr, slits, 1-D box, oscillator, tunnelling.
     for (const char* entry : {"ListBoxItem23", "ListBoxItem24", "ListBoxItem31", "ListBoxItem8", "ListBoxItem26",
                               "ListBoxItem27", "ListBoxItem28"}) {

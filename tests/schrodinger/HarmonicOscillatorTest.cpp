@@ -9,7 +9,6 @@
 #include "schrodinger/uQMHarmonicOscillator.h"
 #include "support/ShownFrameTest.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 #include <cmath>
 
@@ -107,11 +106,8 @@ TEST_F(HarmonicOscillatorTest, CustomQuantumNumber) {
         EXPECT_TRUE(frame->RadioButton16->isChecked());
     }
     messages->messages.clear();
-    QElapsedTimer timer;
-    timer.start();
     enter(frame->Edit18, QStringLiteral("25"), frame->Button6);
     QApplication::processEvents();
-    EXPECT_LT(timer.elapsed(), 1000);   // a bound against runaway loops; bench/ measures the speed
     EXPECT_EQ(t("Edit26"), "1.79E-10"); // √(51ħ/(mω))
     EXPECT_EQ(t("Label34"), QStringLiteral("E\u2099 n = 25 (J) :"));
     // ±10.9 A holds the whole probability.

@@ -6,6 +6,7 @@
 #include "schrodinger/uQMHydrogenAtomModel.h"
 
 #include "common/Random.h"
+#include "support/StopWhileGoing.h"
 
 #include <chrono>
 #include <cmath>
@@ -330,21 +331,23 @@ TEST(HydrogenAtomModelTest, ParallelOneSCloudKeepsItsStatistics) {
 }
 
 TEST(HydrogenAtomModelTest, CancelStopsTheLongestCloudPromptly) {
-    // 30,000 points of 10s take about 1.7e9 tries: far longer than this test.
+    // 30,000 points of 10s take about 1.7e9 tries, 2.7e7 a chunk. Each thread
+    // looks at the flag every 16,384 tries: after the stop, each finishes
+    // well under a million.
     const double R = plotRange(10) * a0;
     const CloudSampler sampler(10, 0, 0, a0, R, maximumDensity(10, 0, 0, a0, R, 0.2 * a0));
     CloudRun run(kMaxCloudPoints);
     parallel::Progress progress;
     std::atomic<int> projection{static_cast<int>(Projection::XY)};
-    std::thread worker([&] { run.run(sampler, {1, &progress}, &projection); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    const auto cancelled = std::chrono::steady_clock::now();
-    progress.cancel = true;
-    worker.join();
-    const auto stopped = std::chrono::steady_clock::now();
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(stopped - cancelled).count(), 250);
+    const StoppedRun stopped = stopWhileGoing(
+        progress,
+        [&] {
+            run.run(sampler, {1, &progress}, &projection);
+        },
+        [&] { return run.tries(); });
+    ASSERT_TRUE(stopped.wasGoing);
     EXPECT_FALSE(run.complete());
-    EXPECT_GT(run.tries(), 0);
+    EXPECT_LE(stopped.afterStop(), runThreads() * 1000000);
     // What was accepted before the stop is there, each point under the
     // projection it was accepted with.
     std::vector<CloudPoint> points;

@@ -9,7 +9,6 @@
 #include "schrodinger/uQMParticleInABox.h"
 #include "support/ShownFrameTest.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 #include <cmath>
 
@@ -344,15 +343,16 @@ TEST_F(ParticleInABoxTest, ResizeTilesTheCharts) {
     EXPECT_EQ(frame->Edit26->geometry().right(), r.right() - 1);
 }
 
-TEST_F(ParticleInABoxTest, EveryPresetClickIsFast) {
+TEST_F(ParticleInABoxTest, EveryPresetDrawsABoundedCurve) {
+    // Each preset draws its curves with a bounded number of points (a
+    // runaway loop would not); bench/ measures how fast.
     for (TRadioButton* b : {frame->RadioButton11, frame->RadioButton21, frame->mass.RadioButton2, frame->RadioButton13,
                             frame->RadioButton15, frame->RadioButton10}) {
-        QElapsedTimer timer;
-        timer.start();
         click(b);
         QApplication::processEvents();
-        // A bound against runaway loops; bench/ measures the speed.
-        EXPECT_LT(timer.elapsed(), 1000) << b->objectName().toStdString();
+        EXPECT_TRUE(b->isChecked()) << b->objectName().toStdString();
+        EXPECT_GE(frame->Series1->count(), 2) << b->objectName().toStdString();
+        EXPECT_LE(frame->Series1->count(), 1001) << b->objectName().toStdString();
     }
     // Extreme accepted values stay bounded: the largest custom length.
     enter(frame->Edit16, QStringLiteral("1e50"), frame->Button4);

@@ -79,13 +79,12 @@ TEST_F(MainScreenTest, LogoSwingsOneTurnAndBackForEver) {
 TEST_F(MainScreenTest, HiddenLogoRestsAndResumesFromItsClock) {
     TForm1 form;
     form.show();
-    QElapsedTimer waited;
-    waited.start();
-    while (!form.Viewport3D1->isRendering() && waited.elapsed() < 5000)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_TRUE(form.Viewport3D1->isRendering());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Viewport3D1->isRendering(); }, kPatienceMs));
     mainscreen::Logo* logo = form.Logo1;
     QSequentialAnimationGroup* loop = logo->FloatAnimation1Loop;
+    // The swing's clock cannot run ahead of this one, started first.
+    QElapsedTimer sinceSet;
+    sinceSet.start();
     loop->setCurrentTime(5000);
 
     // While a simulation shows, the logo's engine draws nothing and its
@@ -95,20 +94,19 @@ TEST_F(MainScreenTest, HiddenLogoRestsAndResumesFromItsClock) {
     EXPECT_FALSE(form.Viewport3D1->isRendering());
     EXPECT_NE(loop->state(), QAbstractAnimation::Running);
     const double hiddenAngle = logo->Sphere1->rotationY();
-    QElapsedTimer hidden;
-    hidden.start();
-    while (hidden.elapsed() < 300)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QTest::qWait(300);
     EXPECT_DOUBLE_EQ(logo->Sphere1->rotationY(), hiddenAngle);
 
     // Back on the main screen the swing goes on where its clock has run to
-    // (at least 5.3 s into the loop) and the engine draws again.
+    // (at least 5.3 s into the loop, at most as far as time went on since it
+    // was set) and the engine draws again once the menu is on the screen.
     form.SpeedButton2Click();
     EXPECT_EQ(loop->state(), QAbstractAnimation::Running);
-    EXPECT_GE(loop->currentLoopTime(), 5300);
-    EXPECT_LT(loop->currentLoopTime(), 5000 + hidden.elapsed() + 1000);
+    const int resumedAt = loop->currentLoopTime();
+    EXPECT_GE(resumedAt, 5300);
+    EXPECT_LE(resumedAt, 5000 + sinceSet.elapsed() + 1);
     EXPECT_DOUBLE_EQ(logo->Sphere1->rotationY(), logo->swingAngle());
-    EXPECT_TRUE(form.Viewport3D1->isRendering());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.Viewport3D1->isRendering(); }, kPatienceMs));
 }
 
 // Back shows the logo as it was when the screen opened at once, from a
@@ -118,10 +116,10 @@ TEST_F(MainScreenTest, BackShowsTheLogoAsItWasAtOnceThenItsEngineDrawsAgain) {
     TForm1 form;
     form.show();
     Viewport3D* view = form.Viewport3D1;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->isRendering() && view->frameCount() > 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->isRendering() && view->frameCount() > 0; }, kPatienceMs));
     // A still logo: its engine then draws again what the picture shows.
     form.Logo1->FloatAnimation1Loop->stop();
-    QTest::qWait(200);
+    ASSERT_TRUE(comesToRest(*view));
     const QRect area(view->mapTo(&form, QPoint(0, 0)), view->size());
     auto logoOnScreen = [&] {
         return form.screen()->grabWindow(form.winId(), area.x(), area.y(), area.width(), area.height()).toImage();
@@ -138,15 +136,16 @@ TEST_F(MainScreenTest, BackShowsTheLogoAsItWasAtOnceThenItsEngineDrawsAgain) {
     // Until the menu is on the screen, the picture stands in for the engine.
     EXPECT_TRUE(view->showsKeptPicture());
     EXPECT_FALSE(view->isRendering());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return logoPaints.count > 0; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logoPaints.count > 0; }, kPatienceMs));
     if (view->frameCount() == frames) {
         EXPECT_EQ(logoOnScreen(), before) << "the picture where the logo was";
     }
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->frameCount() > frames; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->frameCount() > frames; }, kPatienceMs));
     EXPECT_TRUE(view->isRendering());
     EXPECT_FALSE(view->showsKeptPicture());
-    EXPECT_EQ(logoOnScreen(), before) << "the logo drawn again";
+    // The engine's frame reaches the display a moment after it is counted.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return logoOnScreen() == before; }, kPatienceMs)) << "the logo drawn again";
     EXPECT_TRUE(framesFreed());
 }
 
@@ -379,9 +378,5 @@ TEST_F(MainScreenTest, LogoStartsAfterTheFirstPaint) {
     EXPECT_FALSE(form.Viewport3D1->isRendering());
     form.show();
     EXPECT_FALSE(form.Viewport3D1->isRendering());
-    QElapsedTimer waited;
-    waited.start();
-    while (!form.Viewport3D1->isRendering() && waited.elapsed() < 5000)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_TRUE(form.Viewport3D1->isRendering());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.Viewport3D1->isRendering(); }, kPatienceMs));
 }

@@ -76,7 +76,7 @@ TEST_F(Screenshots, DISABLED_EveryScreenAtBothSizes) {
         TForm1 form;
         form.setGeometry(QRect(QPoint(0, 0), size));
         form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, kPatienceMs));
         QTest::qWait(200);
         save(&form, QDir(dir).filePath(fileName("Home", size, QString())));
         for (const auto& entry : TForm1::menuEntries()) {

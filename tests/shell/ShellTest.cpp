@@ -228,7 +228,7 @@ TEST_F(ShellTest, AFrameOpenedOverAnotherReplacesIt) {
 TEST_F(ShellTest, ASelectedEntryIsWhiteOnTheHighlightAlsoWhenItOpensNothing) {
     TForm1 form;
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, kPatienceMs));
     auto rowOf = [&](const char* component) -> QListWidgetItem* {
         for (int row = 0; row < form.ListBox2->count(); ++row)
             if (form.ListBox2->item(row)->data(Qt::UserRole).toString() == QLatin1String(component))
@@ -290,7 +290,7 @@ TEST_F(ShellTest, ASelectedEntryIsWhiteOnTheHighlightAlsoWhenItOpensNothing) {
 TEST_F(ShellTest, OpeningFromTheMenuDrawsEachShownChartOnceAndNoHiddenOne) {
     TForm1 form;
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, kPatienceMs));
     for (const TForm1::MenuEntry& e : TForm1::menuEntries()) {
         if (!e.create) continue;
         SCOPED_TRACE(e.component);

@@ -5,10 +5,10 @@
 // quantity tested, so a correct sampler fails with a probability below 1e-6.
 #include "common/Random.h"
 #include "statistics/uQMBasicDistributionsModel.h"
+#include "support/StopWhileGoing.h"
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -353,7 +353,10 @@ TEST(BasicDistributionsModel, ParallelCentralLimitRunEqualsTheChunksOneAfterAnot
 }
 
 TEST(BasicDistributionsModel, ACancelledCentralLimitRunStopsEarly) {
-    // 10⁸ draws of Poisson sums take a good part of a second on all cores.
+    // 10⁷ samples of Poisson sums (10⁸ draws) take a good part of a second on
+    // all cores. Each thread draws about 1,600 samples between two looks at
+    // the flag, a chunk 156,250: a stop seen at once leaves each thread less
+    // than a thousandth of the run to finish.
     CentralLimitInput in;
     in.kind = Underlying::Poisson;
     in.experiments = 1000000;
@@ -361,20 +364,14 @@ TEST(BasicDistributionsModel, ACancelledCentralLimitRunStopsEarly) {
     in.lambda = 9;
     parallel::Progress progress;
     CentralLimitRun run;
-    std::chrono::steady_clock::time_point end;
-    std::thread worker([&] {
-        run = runCentralLimit(in, {5, &progress});
-        end = std::chrono::steady_clock::now();
-    });
-    while (progress.done.load() == 0)
-        std::this_thread::yield();
-    const auto asked = std::chrono::steady_clock::now();
-    progress.cancel = true;
-    worker.join();
-    const double stopMs = std::chrono::duration<double, std::milli>(end - asked).count();
-    // A few milliseconds on a quiet machine; the bound only catches a run that
-    // ignores the flag, since tests share the machine's cores.
-    EXPECT_LT(stopMs, 1000.0);
+    const StoppedRun stopped = stopWhileGoing(
+        progress,
+        [&] {
+            run = runCentralLimit(in, {5, &progress});
+        },
+        [&] { return progress.done.load(); });
+    ASSERT_TRUE(stopped.wasGoing);
     EXPECT_TRUE(run.counts.empty());
     EXPECT_LT(progress.done.load(), progress.total.load());
+    EXPECT_LE(stopped.afterStop(), runThreads() * progress.total.load() / 1000);
 }

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QPointer>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -322,15 +323,16 @@ TEST_F(BasicDistributionsTest, ExponentialRateFollowsAtOnceAndTheHistogramAtTheC
     EXPECT_EQ(text(f, "Edit8"), "0.04");
     QTest::keyClick(f->Edit7, Qt::Key_Backspace);
     QTest::keyClick(f->Edit7, Qt::Key_Backspace);
-    EXPECT_EQ(text(f, "Edit8"), ""); // no rate, no mean
+    EXPECT_EQ(text(f, "Edit8"), "0.50"); // no rate yet: the mean stays as it was
     QTest::keyClick(f->Edit7, Qt::Key_4);
     EXPECT_EQ(text(f, "Edit8"), "0.25");
     EXPECT_EQ(text(f, "Edit10"), largest);
     replaceText(f->Edit7, "200");
     EXPECT_EQ(text(f, "Edit8"), "0.01"); // 1/200 = 0.005 rounds up
-    // Above 200 the two-decimal mean would be 0.00: no mean, and the run is refused.
+    // Above 200 the two-decimal mean would be 0.00: the rate is refused, the
+    // mean stays as it was, and so does the run.
     replaceText(f->Edit7, "201");
-    EXPECT_EQ(text(f, "Edit8"), "");
+    EXPECT_EQ(text(f, "Edit8"), "0.01");
     const QStringList before = allTexts();
     const std::vector<double> bars = ys(f->Series5);
     click(f->Button6);
@@ -339,10 +341,10 @@ TEST_F(BasicDistributionsTest, ExponentialRateFollowsAtOnceAndTheHistogramAtTheC
     EXPECT_EQ(allTexts(), before);
     EXPECT_EQ(ys(f->Series5), bars);
 
-    // A rate above 0 whose mean 1/λ overflows: no mean, one message that
-    // names the rate, not a mean "below 0.01".
+    // A rate above 0 whose mean 1/λ overflows: refused too, one message
+    // that names the rate, not a mean "below 0.01".
     replaceText(f->Edit7, "1e-320");
-    EXPECT_EQ(text(f, "Edit8"), "");
+    EXPECT_EQ(text(f, "Edit8"), "0.01");
     const QStringList typed = allTexts();
     click(f->Button6);
     ASSERT_EQ(messages->messages.size(), 2);
@@ -417,6 +419,28 @@ TEST_F(BasicDistributionsTest, RefusedInputsLeaveTheScreenAsItWas) {
         replaceText(c.edit, old);
     }
     EXPECT_FALSE(QApplication::overrideCursor()); // the hourglass is gone on every way out
+}
+
+TEST_F(BasicDistributionsTest, ATypedValueTheScreenRefusesChangesNoReadOut) {
+    // Every input of every tab, with texts that some or all of them refuse:
+    // typing them changes no other field (only a rate the exponential tab
+    // takes shows its mean at once).
+    TFrameBasisDistributions* f = frame;
+    for (TEdit* edit : f->findChildren<TEdit*>()) {
+        if (!edit->isEnabled()) continue; // a read-out now (the discrete bin count)
+        const QString old = edit->text();
+        for (const char* typed : {"abc", "", "0", "-1", "201", "1e-320", "INF", "NAN"}) {
+            SCOPED_TRACE(edit->objectName().toStdString() + " = " + typed);
+            QStringList before = allTexts();
+            replaceText(edit, QString::fromLatin1(typed));
+            QStringList after = allTexts();
+            before.removeAt(before.indexOf(QRegularExpression("^" + edit->objectName() + "=.*")));
+            after.removeAt(after.indexOf(QRegularExpression("^" + edit->objectName() + "=.*")));
+            EXPECT_EQ(after, before);
+        }
+        replaceText(edit, old);
+    }
+    EXPECT_TRUE(messages->messages.isEmpty()) << messages->messages.join('|').toStdString();
 }
 
 TEST_F(BasicDistributionsTest, InputsThatOverflowAreRefusedForWhatTheyAre) {

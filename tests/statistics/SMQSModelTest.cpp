@@ -4,6 +4,7 @@
 #include "common/Binning.h"
 #include "common/Random.h"
 #include "statistics/uQMSMQSModel.h"
+#include "support/StopWhileGoing.h"
 
 #include <gtest/gtest.h>
 
@@ -394,32 +395,25 @@ TEST(SMQSModel, ParallelChainsEqualTheChainsRunOneAfterAnother) {
 }
 
 TEST(SMQSModel, ACancelledRunStopsEarly) {
-    // Chains of 10⁷ steps take a quarter of a second or more each; the flag
-    // is seen after at most one batch of steps.
+    // Chains of 10⁷ steps take a quarter of a second or more each. Each
+    // chain sees the flag after the batches it has under way (tens of
+    // thousands of steps), so the three together take less than a
+    // hundredth of the run's 3·10⁷ steps after the stop.
     ChainsInput in;
     in.atmosphere = AtmosphereInput{4.65e-26, 9.8, 293.15, 5000, 5000, 10000000, 30};
     in.gases.assign(2, GasInput{3.32e-27, kBoltzmannDefault * 293, 781, 0, 0, 0, 10000000, 30});
     parallel::Progress progress;
     ChainsRun run;
-    std::atomic<bool> ended{false};
-    std::chrono::steady_clock::time_point end;
-    std::thread worker([&] {
-        run = runChains(in, {5, &progress});
-        end = std::chrono::steady_clock::now();
-        ended = true;
-    });
-    while (progress.done.load() == 0)
-        std::this_thread::yield();
-    const auto asked = std::chrono::steady_clock::now();
-    progress.cancel = true;
-    worker.join();
-    EXPECT_TRUE(ended);
-    const double stopMs = std::chrono::duration<double, std::milli>(end - asked).count();
-    // A few milliseconds on a quiet machine; the bound only catches a run that
-    // ignores the flag, since tests share the machine's cores.
-    EXPECT_LT(stopMs, 1000.0);
+    const StoppedRun stopped = stopWhileGoing(
+        progress,
+        [&] {
+            run = runChains(in, {5, &progress});
+        },
+        [&] { return progress.done.load(); });
+    ASSERT_TRUE(stopped.wasGoing);
     EXPECT_TRUE(run.cancelled);
     EXPECT_LT(progress.done.load(), progress.total.load());
+    EXPECT_LE(stopped.afterStop(), progress.total.load() / 100);
 }
 
 TEST(SMQSModel, GasAcceptanceRateMatchesTheMetropolisRule) {

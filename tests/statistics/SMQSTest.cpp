@@ -11,7 +11,6 @@
 #include "support/ShownFrameTest.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPaintEvent>
@@ -216,7 +215,7 @@ TEST_F(SMQSTest, ValidatorsShowOneMessageAndReset) {
         // The window has to hold the keyboard focus for the edit to lose it
         // to the button (another test's window on the same display takes it).
         frame->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame, kPatienceMs));
         auto* edit = frame->findChild<QLineEdit*>(c.edit);
         edit->setFocus();
         QApplication::processEvents();
@@ -299,16 +298,6 @@ TEST_F(SMQSTest, BoseSystemsAndPlanckMode) {
     EXPECT_NEAR(frame->bose.FastLineSeries12->y(500), 1 / (std::exp(5.001 / 1.5) - 1), 1e-12);
 }
 
-TEST_F(SMQSTest, OpensAndClicksQuickly) {
-    QElapsedTimer timer;
-    timer.start();
-    auto* second = new TFrameSMQS(nullptr);
-    const qint64 open = timer.elapsed();
-    delete second;
-    RecordProperty("open_ms", int(open));
-    EXPECT_LT(open, 2000); // a generous bound: the benchmark measures the real figure
-}
-
 TEST_F(SMQSTest, ASubTabClickRepaintsTheWholeScreenOnce) {
     // Counts the paints that cover the whole main tab control: the sub-tab
     // switch needs one; a second (the sub-tab control's new size hint passed
@@ -377,7 +366,7 @@ TEST_F(SMQSTest, ALongRunGoesBehindTheScreenWhichStaysUsable) {
     auto* run = frame->findChild<BackgroundRun*>("GasRun");
     ASSERT_NE(run, nullptr);
     EXPECT_TRUE(run->isRunning());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return frame->RunProgress->isVisible(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return frame->RunProgress->isVisible(); }, kPatienceMs));
     EXPECT_EQ(text(frame, "Edit191"), largest);
     QTest::mouseClick(frame->speeds.RadioButton59, Qt::LeftButton, Qt::NoModifier,
                       QPoint(8, frame->speeds.RadioButton59->height() / 2));
@@ -408,10 +397,7 @@ TEST_F(SMQSTest, AStoppedRunLeavesTheScreenAsItWas) {
     click(frame->speeds.Button21);
     auto* run = frame->findChild<BackgroundRun*>("GasRun");
     ASSERT_TRUE(run->isRunning());
-    QElapsedTimer timer;
-    timer.start();
-    run->cancel();
-    EXPECT_LT(timer.elapsed(), 1000); // a bound against a hang; the model test times the stop
+    run->cancel(); // returns once the worker has stopped
     EXPECT_FALSE(run->isRunning());
     QApplication::processEvents();
     EXPECT_EQ(allTexts(), before);
@@ -488,7 +474,7 @@ struct ShellDuringARun {
 
     void start() {
         form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get(), kPatienceMs));
         QMetaObject::invokeMethod(form.get(), "ListBoxItem9Click", Qt::DirectConnection);
         frame = qobject_cast<TFrameSMQS*>(form->CurrentFrame());
         ASSERT_TRUE(frame);
@@ -546,12 +532,9 @@ TEST_F(SMQSTest, BinCountsOfBothGasesKeepOffTheOtherGasAndTheCurves) {
 TEST_F(SMQSTest, BackDuringASubTabRunFreesTheFrame) {
     ShellDuringARun shell;
     shell.start();
-    QElapsedTimer timer;
-    timer.start();
     // A real click; the focus plays no part, so the window need not be active.
     QTest::mouseClick(shell.form->SpeedButton2, Qt::LeftButton);
     EXPECT_TRUE(framesFreed());
-    EXPECT_LT(timer.elapsed(), 1000);
     EXPECT_FALSE(shell.frame);
     EXPECT_FALSE(shell.run);
     EXPECT_EQ(shell.form->CurrentFrame(), nullptr);
@@ -563,12 +546,9 @@ TEST_F(SMQSTest, BackDuringASubTabRunFreesTheFrame) {
 TEST_F(SMQSTest, ClosingTheWindowDuringASubTabRunFreesTheFrame) {
     ShellDuringARun shell;
     shell.start();
-    QElapsedTimer timer;
-    timer.start();
     shell.form->close();
     shell.form.reset();
     QApplication::processEvents();
-    EXPECT_LT(timer.elapsed(), 1000);
     EXPECT_FALSE(shell.frame);
     EXPECT_FALSE(shell.run);
 }

@@ -4,6 +4,7 @@
 #include "statistics/uQMStochasticProcessesModel.h"
 
 #include "common/Random.h"
+#include "support/StopWhileGoing.h"
 
 #include <bit>
 #include <chrono>
@@ -319,30 +320,24 @@ TEST(Ensembles, ProgressReachesItsEndAndACancelStopsTheRunPromptly) {
     EXPECT_EQ(done.total.load(), 3000000);
     EXPECT_EQ(done.done.load(), 3000000);
 
-    // 10⁹ steps take seconds on any machine; a cancel once the run has made
-    // progress ends it within a few experiments of every chunk. Waiting for
-    // that progress, not a fixed time, keeps a slow start (a loaded machine,
-    // ThreadSanitizer) from cancelling before any chunk has begun.
+    // 10⁹ steps take seconds on any machine. Once the run has made progress
+    // (waited for, so that a slow start cannot cancel it before any chunk
+    // has begun), a cancel ends it within an experiment and a report of every
+    // thread (about 75,000 steps each), where a chunk is 15.6 million: each
+    // thread finishes less than a thousandth of the run after the stop.
     parallel::Progress progress;
-    std::chrono::steady_clock::time_point cancelledAt;
-    std::thread stopper([&] {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (progress.done.load() == 0 && std::chrono::steady_clock::now() < giveUp)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        cancelledAt = std::chrono::steady_clock::now();
-        progress.cancel = true;
-    });
-    const Ensemble1D stopped = ensemble1D({Law1D::Half}, 100000, 10000, 10, {4, &progress});
-    const auto returnedAt = std::chrono::steady_clock::now();
-    stopper.join();
-    EXPECT_FALSE(stopped.complete);
-    using Ms = std::chrono::duration<double, std::milli>;
-    // Within a few milliseconds on a quiet machine; the bound only catches a
-    // run that ignores the flag, since tests share the machine's cores.
-    EXPECT_LT(Ms(returnedAt - cancelledAt).count(), 1000.0);
-    EXPECT_GT(progress.done.load(), 0);
+    Ensemble1D ensemble;
+    const StoppedRun stopped = stopWhileGoing(
+        progress,
+        [&] {
+            ensemble = ensemble1D({Law1D::Half}, 100000, 10000, 10, {4, &progress});
+        },
+        [&] { return progress.done.load(); });
+    ASSERT_TRUE(stopped.wasGoing);
+    EXPECT_FALSE(ensemble.complete);
     EXPECT_LT(progress.done.load(), progress.total.load());
     EXPECT_EQ(progress.total.load(), 1000000000);
+    EXPECT_LE(stopped.afterStop(), runThreads() * progress.total.load() / 1000);
 }
 
 TEST(Binning, IndicesStayInTheTable) {

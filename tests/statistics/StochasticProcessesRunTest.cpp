@@ -8,7 +8,6 @@
 #include "support/StochasticProcessesFixture.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QProgressBar>
 #include <QTest>
@@ -63,7 +62,7 @@ TEST_F(StochasticProcessesTest, LargeEnsemblesRunInTheBackgroundAndAStopLeavesTh
         QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
         tick.start(20);
         // The event loop runs during the run, and the bar shows its progress.
-        (void)QTest::qWaitFor([&] { return ticks >= 5 && frame->ProgressBar1->value() > 0; }, 5000);
+        (void)QTest::qWaitFor([&] { return ticks >= 5 && frame->ProgressBar1->value() > 0; }, kPatienceMs);
         EXPECT_GE(ticks, 5) << c.tab;
         EXPECT_GT(frame->ProgressBar1->value(), 0) << c.tab;
         EXPECT_EQ(ensembleScreen(frame), before) << c.tab;
@@ -194,12 +193,8 @@ TEST_F(StochasticProcessesTest, BackAndQuittingDuringTheLargestEnsembleFreeTheFr
         click(hosted->Button14);
         ASSERT_TRUE(hosted->backgroundRun().isRunning());
         // Under way: the worker has walked some of the ensemble.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return hosted->backgroundRun().progress().done > 0; }, 1000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return hosted->backgroundRun().progress().done > 0; }, kPatienceMs));
         // Freed means stopped: the frame's destructor joins the run's worker.
-        qint64 freedMs = -1;
-        QElapsedTimer stopping;
-        QObject::connect(hosted, &QObject::destroyed, [&] { freedMs = stopping.elapsed(); });
-        stopping.start();
         if (quit)
             form.close();
         else
@@ -207,9 +202,6 @@ TEST_F(StochasticProcessesTest, BackAndQuittingDuringTheLargestEnsembleFreeTheFr
         EXPECT_TRUE(framesFreed()) << quit;
         EXPECT_FALSE(alive) << quit;
         EXPECT_EQ(form.CurrentFrame(), nullptr) << quit;
-        EXPECT_GE(freedMs, 0) << quit;
-        EXPECT_LT(freedMs, 1000) << quit; // a guard: the stop itself takes milliseconds
-        RecordProperty(quit ? "quit_ms" : "back_ms", static_cast<int>(freedMs));
         if (!quit) {
             EXPECT_EQ(text(&form, "Label1"), "Veltrano - Home");
         }

@@ -19,7 +19,6 @@
 #include <cmath>
 
 TEST_F(StochasticProcessesTest, OpensWithTheFirstRunsOfAllThreeTabs) {
-    RecordProperty("open_ms", static_cast<int>(openMs));
     EXPECT_EQ(frame->objectName(), "FrameStochasticProcesses");
     EXPECT_EQ(frame->TabControl1->currentWidget(), frame->TabItem5);
     EXPECT_EQ(frame->TabControl1->tabBar()->tabTextColor(1), QColor(0xDC, 0x14, 0x3C));

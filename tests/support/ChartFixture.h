@@ -28,7 +28,7 @@ protected:
         chart->resize(800, 600);
         chart->setBackgroundColor(Qt::white);
         chart->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(chart.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(chart.get(), kPatienceMs));
         QApplication::processEvents();
     }
     void TearDown() override {

@@ -4,8 +4,10 @@
 #include "common/SimulationFrame.h"
 
 #include "common/Chart.h"
+#include "common/Viewport3D.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTest>
 
 ChartDrawCounter::ChartDrawCounter(QWidget* root) {
@@ -38,7 +40,22 @@ void ScreenTest::TearDown() {
 }
 
 bool framesFreed() {
-    return QTest::qWaitFor([] { return !SimulationFrame::disposalsPending(); }, 5000);
+    return QTest::qWaitFor([] { return !SimulationFrame::disposalsPending(); }, kPatienceMs);
+}
+
+bool comesToRest(const Viewport3D& view) {
+    quint64 last = view.frameCount();
+    QElapsedTimer still;
+    still.start();
+    return QTest::qWaitFor(
+        [&] {
+            if (view.frameCount() != last) {
+                last = view.frameCount();
+                still.restart();
+            }
+            return still.elapsed() >= 400;
+        },
+        kPatienceMs);
 }
 
 void ScreenTest::replaceText(QLineEdit* edit, const QString& text) {
@@ -63,7 +80,7 @@ void makeActive(QWidget* widget) {
     QWidget* window = widget->window();
     if (!window->isVisible() || window->isActiveWindow()) return;
     window->activateWindow();
-    (void)QTest::qWaitForWindowActive(window, 2000);
+    (void)QTest::qWaitForWindowActive(window, kPatienceMs);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // and record every message box and opened link instead of showing them.
 
 #include "common/Messages.h"
+#include "support/Patience.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <map>
 
 class Chart;
+class Viewport3D;
 
 /// Counts the redraws of every chart below a widget (created before the
 /// counter), so that a test can check that charts are drawn only when seen.
@@ -35,6 +37,11 @@ private:
 /// Back frees the frame it leaves in steps once the menu is drawn: waits
 /// until every such frame is gone (false if they are not, after seconds).
 bool framesFreed();
+
+/// Waits until the 3-D view has drawn no frame for 400 ms (false if it has
+/// not, after kPatienceMs): frames it was asked for have come in, and a view
+/// that kept drawing at rest never gets there.
+bool comesToRest(const Viewport3D& view);
 
 class ScreenTest : public ::testing::Test {
 protected:

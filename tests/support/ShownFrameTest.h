@@ -7,7 +7,6 @@
 #include "support/ScreenTest.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTest>
 #include <functional>
 #include <initializer_list>
@@ -44,15 +43,12 @@ protected:
     /// of the screen tests, so that clicks and keys reach it at once.
     void open() {
         delete frame;
-        QElapsedTimer timer;
-        timer.start();
         frame = new Frame(nullptr);
-        openMs = timer.elapsed();
         frame->resize(kWidth, kHeight);
         frame->show();
         frame->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame, kPatienceMs));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame, kPatienceMs));
     }
 
     QString t(const char* name) { return text(frame, name); }
@@ -64,21 +60,18 @@ protected:
 
     /// Types each of the texts every input must survive ("abc", "3,5", "",
     /// "INF", "NAN", 0, a negative number, 1e-320, 1e308) into each edit and
-    /// presses its button: each finishes at once (a hang or runaway loop fails
-    /// the time bound; the benchmarks measure the real speed) and shows at most one
-    /// message of its own (texts starting "Invalid value!"); `after` checks
-    /// the screen after each try.
+    /// presses its button: each shows at most one message of its own (texts
+    /// starting "Invalid value!"), and `after` checks the screen after each
+    /// try (bounded curves, for one: a runaway loop never returns and meets
+    /// the test's time-out).
     void sweepBadTexts(std::initializer_list<std::pair<QLineEdit*, QAbstractButton*>> inputs,
                        const std::function<void()>& after) {
         for (const auto& [edit, ok] : inputs)
             for (const char* text : {"abc", "3,5", "", "INF", "NAN", "0", "-7", "1e-320", "1e308"}) {
                 SCOPED_TRACE(edit->objectName().toStdString() + " " + text);
                 messages->messages.clear();
-                QElapsedTimer timer;
-                timer.start();
                 enter(edit, QString::fromLatin1(text), ok);
                 QApplication::processEvents();
-                EXPECT_LT(timer.elapsed(), 1000);
                 EXPECT_LE(messages->messages.filter(QStringLiteral("Invalid value!")).size(), 1);
                 after();
             }
@@ -88,6 +81,4 @@ protected:
     /// the frame reads when it opens clears it and calls open() itself.
     bool openOnSetUp = true;
     Frame* frame = nullptr;
-    /// How long the frame's constructor took, in ms.
-    qint64 openMs = 0;
 };

@@ -1,0 +1,244 @@
+// A cell value the user typed but did not post is never dropped: Back,
+// closing the window, Backup and another tab post it first, as leaving the
+// row does; a value that cannot be posted stops them with its one message and
+// changes nothing; Restore and Factory Reset discard it, as their questions
+// say. Through the shell and the screen, with typed cells and real clicks,
+// over real files in a temporary data folder.
+#include "nuclear/NuclearPhysicsFixture.h"
+
+#include "shell/Unit1.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <functional>
+#include <memory>
+
+namespace {
+const char* const kHydrogen1Mass = "SELECT MassaAtoom FROM Isotopen WHERE Volgnummer = 1";
+} // namespace
+
+class NuclearPendingEditTest : public NuclearPhysicsTest {
+protected:
+    void TearDown() override {
+        form.reset();
+        NuclearPhysicsTest::TearDown();
+    }
+    /// The shell at its opening size with the nuclear screen opened from the menu.
+    void openInShell() {
+        form = std::make_unique<TForm1>();
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        invoke(form.get(), "ListBoxItem32Click");
+        shown = qobject_cast<TFrameNuclearPhysics*>(form->CurrentFrame());
+        ASSERT_NE(shown, nullptr);
+        QCoreApplication::processEvents(); // laid out at the host panel's size
+    }
+    /// The text of the cell editor open in the isotope grid, if any.
+    QString openEditorText() const {
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        return editor && shown->StringGrid2->isAncestorOf(editor) ? editor->text() : QString();
+    }
+    /// Back, closing the window and Backup each show `refusal` alone and do
+    /// not happen: the screen stays, no question is asked, the working copy
+    /// is the factory copy still and no backup is made; `asItWas` checks the
+    /// rest.
+    void expectEveryWayOutRefused(const QString& refusal, const std::function<void()>& asItWas) {
+        struct Action {
+            const char* what;
+            std::function<void()> run;
+        } const actions[] = {
+            {"Back", [this] { click(form->SpeedButton2); }},
+            {"closing the window", [this] { EXPECT_FALSE(form->close()); }},
+            {"Backup", [this] { click(shown->Button8); }},
+        };
+        for (const Action& a : actions) {
+            SCOPED_TRACE(a.what);
+            messages->messages.clear();
+            a.run();
+            EXPECT_EQ(messages->messages, QStringList(refusal));
+            EXPECT_TRUE(messages->questions.isEmpty()) << messages->questions.join('|').toStdString();
+            EXPECT_EQ(form->CurrentFrame(), shown);
+            EXPECT_TRUE(form->isVisible());
+            EXPECT_EQ(bytesOf(working()), factoryBytes());
+            EXPECT_FALSE(QFile::exists(backup()));
+            asItWas();
+        }
+    }
+    void clickTab(QWidget* tab) {
+        QTabBar* bar = shown->TabControl1->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(shown->TabControl1->indexOf(tab)).center());
+    }
+    std::unique_ptr<TForm1> form;
+    TFrameNuclearPhysics* shown = nullptr;
+};
+
+TEST_F(NuclearPendingEditTest, BackAndClosingTheWindowPostATypedValue) {
+    enum Leave { Back, Close };
+    enum Grid { IsotopeMass, ElementName, Configuration };
+    struct Case {
+        const char* what;
+        Grid grid;
+        bool enter; ///< Enter pressed, else the cell editor is still open
+        Leave leave;
+    } const cases[] = {
+        {"isotope mass, Enter, Back", IsotopeMass, true, Back},
+        {"isotope mass, editor open, closing the window", IsotopeMass, false, Close},
+        {"element name, editor open, Back", ElementName, false, Back},
+        {"configuration, Enter, closing the window", Configuration, true, Close},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(working());
+        openInShell();
+        DataGrid* grid = shown->StringGrid2;
+        int row = 0, column = 5; // H-1, "Mass (μ)"
+        QString typed = "2.5", sql = kHydrogen1Mass, expected = "2.5";
+        if (c.grid == ElementName) {
+            grid = shown->StringGrid1;
+            column = 2;
+            typed = expected = "Waterstof";
+            sql = "SELECT Naam FROM ElementenTabel WHERE AantalProtonen = 1";
+        } else if (c.grid == Configuration) {
+            clickTab(shown->TabItem6);
+            grid = shown->StringGrid4;
+            column = 4;
+            typed = expected = "1s-2";
+            sql = "SELECT ElektronConfiguratie FROM ElementenTabel WHERE AantalProtonen = 1";
+        }
+        typeIntoCell(grid, row, column, typed, c.enter ? Then::Enter : Then::LeaveEditorOpen);
+        const QByteArray unposted = bytesOf(working());
+        EXPECT_EQ(unposted, factoryBytes()); // typed, not yet posted
+        if (c.leave == Back) {
+            click(form->SpeedButton2);
+            EXPECT_EQ(form->CurrentFrame(), nullptr);
+            EXPECT_TRUE(framesFreed());
+        } else {
+            EXPECT_TRUE(form->close());
+        }
+        EXPECT_TRUE(messages->messages.isEmpty()) << messages->messages.join('|').toStdString();
+        EXPECT_EQ(fileValue(working(), sql).toString(), expected);
+        form.reset();
+    }
+}
+
+TEST_F(NuclearPendingEditTest, ARefusedTextKeepsTheScreenTheWindowAndTheBackup) {
+    openInShell();
+    typeIntoCell(shown->StringGrid2, 0, 5, "abc", Then::LeaveEditorOpen);
+    // One message each time; the text waits to be mended.
+    expectEveryWayOutRefused("'abc' is not a valid floating point value", [this] {
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_EQ(openEditorText(), "abc");
+    });
+    // Mended, Back posts it.
+    messages->messages.clear();
+    typeKeys(QApplication::focusWidget(), "2.5");
+    click(form->SpeedButton2);
+    EXPECT_TRUE(messages->messages.isEmpty()) << messages->messages.join('|').toStdString();
+    EXPECT_EQ(form->CurrentFrame(), nullptr);
+    EXPECT_EQ(fileValue(working(), kHydrogen1Mass).toDouble(), 2.5);
+}
+
+TEST_F(NuclearPendingEditTest, APostTheFileRefusesKeepsTheScreenTheWindowAndTheBackup) {
+    openInShell();
+    typeIntoCell(shown->StringGrid2, 0, 5, "2.5");
+    // Another window of the program resets the database meanwhile: this
+    // screen's copy can no longer be written.
+    ASSERT_TRUE(elementdb::extractResourceToFile("STARTDATA", working()).isEmpty());
+    expectEveryWayOutRefused("The element database cannot be written: Element.db was replaced since this screen "
+                             "opened it (a restore or factory reset in another window of the program). Go back and "
+                             "open the screen again to work on the new copy.",
+                             [this] {
+                                 EXPECT_EQ(shown->FDQuery2->state(), DataSet::Edit);
+                                 EXPECT_EQ(shown->StringGrid2->model()->index(0, 5).data().toString(), "2.500000");
+                             });
+    // Cancelled, the screen can be left.
+    click(shown->BindNavigator2->button(DataNavigator::Cancel));
+    messages->messages.clear();
+    click(form->SpeedButton2);
+    EXPECT_TRUE(messages->messages.isEmpty()) << messages->messages.join('|').toStdString();
+    EXPECT_EQ(form->CurrentFrame(), nullptr);
+    EXPECT_EQ(bytesOf(working()), factoryBytes());
+}
+
+TEST_F(NuclearPendingEditTest, BackupHoldsATypedValue) {
+    for (const bool enter : {true, false}) {
+        SCOPED_TRACE(enter ? "Enter pressed" : "editor open");
+        QFile::remove(working());
+        QFile::remove(backup());
+        open();
+        typeIntoCell(frame->StringGrid2, 0, 5, "2.5", enter ? Then::Enter : Then::LeaveEditorOpen);
+        messages->messages.clear();
+        click(frame->Button8);
+        EXPECT_EQ(messages->messages, QStringList("Personal BackUp successfully saved: Element_BackUp.db "));
+        EXPECT_EQ(fileValue(backup(), kHydrogen1Mass).toDouble(), 2.5);
+        EXPECT_EQ(bytesOf(backup()), bytesOf(working()));
+        EXPECT_EQ(frame->StringGrid2->model()->index(0, 5).data().toString(), "2.500000");
+        EXPECT_EQ(frame->FDQuery2->state(), DataSet::Browse);
+    }
+}
+
+TEST_F(NuclearPendingEditTest, RestoreAndResetDiscardAPendingEditOnlyWhenAnsweredYes) {
+    open();
+    click(frame->Button8); // a factory backup
+    struct Case {
+        const char* what;
+        QPushButton* TFrameNuclearPhysics::*button;
+    } const cases[] = {
+        {"Restore", &TFrameNuclearPhysics::Button10},
+        {"Factory Reset", &TFrameNuclearPhysics::Button11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        typeIntoCell(frame->StringGrid2, 0, 5, "2.5");
+        // No: the typed value stays, still to be posted.
+        messages->answers = {false};
+        click(frame->*c.button);
+        EXPECT_EQ(frame->FDQuery2->state(), DataSet::Edit);
+        EXPECT_EQ(frame->StringGrid2->model()->index(0, 5).data().toString(), "2.500000");
+        // Yes: the user chose to replace the data, the typed value with it.
+        click(frame->*c.button);
+        EXPECT_EQ(frame->FDQuery2->state(), DataSet::Browse);
+        EXPECT_EQ(frame->StringGrid2->model()->index(0, 5).data().toString(), "1.007825");
+        EXPECT_EQ(bytesOf(working()), factoryBytes());
+    }
+}
+
+TEST_F(NuclearPendingEditTest, AnotherTabPostsATypedValueFirst) {
+    openInShell();
+    // H-2's binding energy, shown by the binding-energy chart.
+    const int h2 = 1;
+    typeIntoCell(shown->StringGrid2, h2, 7, "5");
+    clickTab(shown->TabItem4);
+    EXPECT_EQ(shown->TabControl1->currentWidget(), shown->TabItem4);
+    EXPECT_EQ(fileValue(working(), "SELECT Bindingsenergie FROM Isotopen WHERE Volgnummer = 2").toDouble(), 5);
+    EXPECT_TRUE(messages->messages.isEmpty()) << messages->messages.join('|').toStdString();
+
+    // A refused text keeps the tab, with its one message.
+    clickTab(shown->TabItem1);
+    const QByteArray before = bytesOf(working());
+    typeIntoCell(shown->StringGrid2, h2, 7, "five", Then::LeaveEditorOpen);
+    clickTab(shown->TabItem2);
+    // Asked for while the button was down, the message shows after the click.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !messages->messages.isEmpty(); }, 10000));
+    EXPECT_EQ(messages->messages, QStringList("'five' is not a valid floating point value"));
+    EXPECT_EQ(shown->TabControl1->currentWidget(), shown->TabItem1);
+    EXPECT_TRUE(shown->StringGrid2->isVisible());
+    EXPECT_EQ(openEditorText(), "five");
+    EXPECT_EQ(bytesOf(working()), before);
+}
+
+TEST_F(NuclearPendingEditTest, TheAtomicMassCountsAMassJustTyped) {
+    open();
+    typeIntoCell(frame->StringGrid2, 1, 5, "2.5"); // H-2, abundance 0.0145 %
+    messages->defaultAnswer = false;
+    click(frame->Button4);
+    // (99.9855 × 1.007825032 + 0.0145 × 2.5) / 100 = 1.008041 (python3)
+    ASSERT_EQ(messages->questions.size(), 1);
+    EXPECT_TRUE(messages->questions.first().startsWith(
+        QStringLiteral("De relatieve atoommassa van Hydrogen bedraagt 1.008041 \u03BC")))
+        << messages->questions.first().toStdString();
+    EXPECT_EQ(fileValue(working(), "SELECT MassaAtoom FROM Isotopen WHERE Volgnummer = 2").toDouble(), 2.5);
+}
