@@ -66,11 +66,11 @@ TEST_P(CoveredViews, NoWidgetStandsOverALiveView) {
 
     check(QStringLiteral("main screen"));
     click(form.SpeedButton1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Panel2->isVisible(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Panel2->isVisible(); }, kPatienceMs));
     EXPECT_TRUE(form.Viewport3D1->isCovered());
     check(QStringLiteral("about panel open"));
     click(form.SpeedButton3);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.Panel2->isVisible(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.Panel2->isVisible(); }, kPatienceMs));
     EXPECT_FALSE(form.Viewport3D1->isCovered());
 
     // The screens with a scene: every tab, and every tool-bar button of the
@@ -83,7 +83,7 @@ TEST_P(CoveredViews, NoWidgetStandsOverALiveView) {
         for (int page = 0; page < (tabs ? tabs->count() : 1); ++page) {
             if (tabs) {
                 QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(page).center());
-                ASSERT_TRUE(QTest::qWaitFor([&] { return tabs->currentIndex() == page; }, 10000));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return tabs->currentIndex() == page; }, kPatienceMs));
             }
             const QString state = QStringLiteral("%1, tab %2").arg(QLatin1String(entry)).arg(page);
             check(state);

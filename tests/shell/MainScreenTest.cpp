@@ -302,72 +302,83 @@ TEST_F(MainScreenTest, AboutPanelShowsWholeOverTheLogo) {
         form.setGeometry(QRect(QPoint(0, 0), size));
         form.show();
         Viewport3D* view = form.Viewport3D1;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return view->isRendering() && view->frameCount() > 0; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view->isRendering() && view->frameCount() > 0; }, kPatienceMs));
         // A still logo, so that the picture and the screen before can be
         // compared.
         form.Logo1->FloatAnimation1Loop->stop();
-        const quint64 drawn = view->frameCount();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return view->frameCount() > drawn; }, 10000));
-        QTest::qWait(100);
+        ASSERT_TRUE(comesToRest(*view));
         const QRect logo(view->mapTo(&form, QPoint(0, 0)), view->size());
         const QImage before = onScreen(&form, logo);
 
         click(form.SpeedButton1);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form.Panel2->isVisible(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.Panel2->isVisible(); }, kPatienceMs));
         const QRect panel = form.Panel2->geometry();
         const QRect overlap = panel & logo;
         EXPECT_EQ(overlap.size(), QSize(161, 48));
         EXPECT_TRUE(view->isCovered());
         EXPECT_TRUE(view->showsKeptPicture());
         EXPECT_FALSE(view->isRendering());
-        EXPECT_FALSE(form.Logo1->FloatAnimation1Loop->state() == QAbstractAnimation::Running);
-        QTest::qWait(200);
-        // The panel shows as it draws itself, over the logo too.
-        const QImage drawnPanel = form.Panel2->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        EXPECT_EQ(pixelsOff(onScreen(&form, panel), drawnPanel), 0) << size.width();
-        EXPECT_EQ(pixelsOff(onScreen(&form, overlap), drawnPanel.copy(overlap.translated(-panel.topLeft()))), 0)
-            << size.width();
-        // The logo beside the panel shows as it was.
-        QImage expectedLogo = before;
-        {
-            QPainter p(&expectedLogo);
-            p.drawImage(overlap.topLeft() - logo.topLeft(), drawnPanel.copy(overlap.translated(-panel.topLeft())));
-        }
-        EXPECT_EQ(pixelsOff(onScreen(&form, logo), expectedLogo), 0) << size.width();
+        EXPECT_NE(form.Logo1->FloatAnimation1Loop->state(), QAbstractAnimation::Running);
+        // The panel shows as it draws itself, over the logo too, and the
+        // logo beside it as it was.
+        auto drawnPanel = [&] { return form.Panel2->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        auto expected = [&] {
+            QImage e = before;
+            QPainter(&e).drawImage(overlap.topLeft() - logo.topLeft(),
+                                   drawnPanel().copy(overlap.translated(-panel.topLeft())));
+            return e;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return pixelsOff(onScreen(&form, panel), drawnPanel()) == 0 &&
+                       pixelsOff(onScreen(&form, logo), expected()) == 0;
+            },
+            kPatienceMs))
+            << size.width() << ": " << pixelsOff(onScreen(&form, panel), drawnPanel()) << " pixels of the panel and "
+            << pixelsOff(onScreen(&form, logo), expected()) << " of the logo's place differ";
 
         // Closed: the logo is drawn live again, as it was.
         const quint64 frames = view->frameCount();
         click(form.SpeedButton3);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return view->isRendering() && view->frameCount() > frames; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view->isRendering() && view->frameCount() > frames; }, kPatienceMs));
         EXPECT_FALSE(view->isCovered());
         EXPECT_FALSE(view->showsKeptPicture());
-        QTest::qWait(100);
-        EXPECT_EQ(pixelsOff(onScreen(&form, logo), before), 0) << size.width();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pixelsOff(onScreen(&form, logo), before) == 0; }, kPatienceMs))
+            << size.width() << ": " << pixelsOff(onScreen(&form, logo), before) << " pixels differ";
     }
 }
 
 // The about panel as the first click after start, before the logo has
 // drawn: the panel shows whole, the logo's place beside it shows the main
-// screen's own background, and the logo starts once the panel is closed.
+// screen's own background, the logo does not start while covered, and it
+// starts once the panel is closed.
 TEST_F(MainScreenTest, AboutPanelAsTheFirstClickShowsWhole) {
     TForm1 form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     Viewport3D* view = form.Viewport3D1;
     click(form.SpeedButton1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Panel2->isVisible(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Panel2->isVisible(); }, kPatienceMs));
     EXPECT_TRUE(view->isCovered());
-    QTest::qWait(300);
-    EXPECT_FALSE(view->isRendering());
     const QRect panel = form.Panel2->geometry();
-    const QImage drawnPanel = form.Panel2->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(pixelsOff(onScreen(&form, panel), drawnPanel), 0);
+    auto drawnPanel = [&] { return form.Panel2->grab().toImage().convertToFormat(QImage::Format_RGB32); };
     // Where the logo will be, the main screen as the widgets draw it.
     const QRect logo(view->mapTo(&form, QPoint(0, 0)), view->size());
-    EXPECT_EQ(pixelsOff(onScreen(&form, logo), form.grab(logo).toImage().convertToFormat(QImage::Format_RGB32)), 0);
+    auto widgetsDraw = [&] { return form.grab(logo).toImage().convertToFormat(QImage::Format_RGB32); };
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return pixelsOff(onScreen(&form, panel), drawnPanel()) == 0 &&
+                   pixelsOff(onScreen(&form, logo), widgetsDraw()) == 0;
+        },
+        kPatienceMs))
+        << pixelsOff(onScreen(&form, panel), drawnPanel()) << " pixels of the panel and "
+        << pixelsOff(onScreen(&form, logo), widgetsDraw()) << " of the logo's place differ";
+    ASSERT_TRUE(comesToRest(*view));
+    EXPECT_EQ(view->frameCount(), 0u);
+    EXPECT_FALSE(view->isRendering());
 
     click(form.SpeedButton3);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->isRendering() && view->frameCount() > 0; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->isRendering() && view->frameCount() > 0; }, kPatienceMs));
 }
 
 // Making the logo's OpenGL window loads the graphics driver, the slowest

@@ -187,7 +187,7 @@ protected:
                 const scene3d::LabelLayout l = view->labelLayout();
                 return l.width == view->width() && l.height == view->height();
             },
-            10000))
+            kPatienceMs))
             << state;
         QStringList texts;
         const scene3d::LabelLayout layout = view->labelLayout(&texts);
@@ -248,11 +248,11 @@ protected:
 
     void resizeTo(QSize size) {
         frame->resize(size);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return frame->size() == size; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frame->size() == size; }, kPatienceMs));
     }
 
     bool settled() {
-        return QTest::qWaitFor([&] { return !frame->backgroundRun().isRunning(); }, 60000);
+        return QTest::qWaitFor([&] { return !frame->backgroundRun().isRunning(); }, kPatienceMs);
     }
 };
 
