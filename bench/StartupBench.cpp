@@ -101,6 +101,24 @@ static void BM_BackToTheMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_BackToTheMenu)->Unit(benchmark::kMillisecond);
 
+// The about button until the panel is drawn over the turning logo, and the
+// panel's close button until the main screen is drawn again: `click` after
+// `before` and a tenth of a second.
+static void BM_AboutPanel(benchmark::State& state, const char* before, const char* click) {
+    againstBareWindow(
+        state,
+        [before](TForm1& form) {
+            QMetaObject::invokeMethod(&form, before, Qt::DirectConnection);
+            runEventsFor(100);
+        },
+        [click](TForm1& form) {
+            QMetaObject::invokeMethod(&form, click, Qt::DirectConnection);
+            QApplication::processEvents();
+        });
+}
+BENCHMARK_CAPTURE(BM_AboutPanel, Opens, "SpeedButton3Click", "SpeedButton1Click")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AboutPanel, Closes, "SpeedButton1Click", "SpeedButton3Click")->Unit(benchmark::kMillisecond);
+
 // A Metropolis-like step (two uniform draws and one exp) after the main
 // window has been built and painted, entered as every model loop is entered:
 // about 15 ns. Without the clear it measured 140 ns here, after start-up

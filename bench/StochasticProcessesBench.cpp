@@ -135,6 +135,8 @@ void BM_StochasticProcessesRotationDrag(benchmark::State& state) {
     auto frame = shownFrame<TFrameStochasticProcesses>();
     QTabBar* tabs = frame->TabControl1->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+    // The drag goes up and down: about x, the scene turns with it.
+    frame->RadioButton1->click();
     runEventsFor(500);
     reportDragRate(state, frame->Viewport3D1->renderWindow(), frame->Viewport3D1, 200, 100, 300);
 }

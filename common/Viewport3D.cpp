@@ -200,7 +200,9 @@ void Viewport3D::ensureWindow() {
     m_engine->window()->setBeforeFrame([this] { prepareFrame(); });
     m_firstStep = m_engine->window()->steps();
     applyCamera();
-    applyCoveredRegion();
+    // Covered before its first frame: the widgets over it show whole, and
+    // the view starts once they are gone.
+    if (isCovered()) m_engine->container()->hide();
 }
 
 void Viewport3D::showEvent(QShowEvent* event) {
@@ -236,8 +238,10 @@ void Viewport3D::setComingBack(bool on) {
 
 void Viewport3D::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
+    if (m_pictureAsked) m_keptPicture = std::exchange(m_pictureAsked, nullptr)->take();
     if (m_keptPicture.isNull() || !m_attached) return;
     QPainter(this).drawImage(m_engine->container()->geometry(), m_keptPicture);
+    if (isCovered()) return;
     setComingBack(true);
     if (m_liveViewDue) return;
     m_liveViewDue = true;
@@ -249,6 +253,7 @@ void Viewport3D::paintEvent(QPaintEvent* event) {
 
 void Viewport3D::showLiveView() {
     m_liveViewDue = false;
+    if (isCovered()) return;
     m_keptPicture = QImage();
     if (m_attached) m_engine->container()->show();
 }
@@ -305,16 +310,25 @@ void Viewport3D::prepareFrame() {
 }
 
 void Viewport3D::setCoveredRegion(const QRegion& covered) {
+    const bool wasCovered = isCovered();
     m_covered = covered;
-    applyCoveredRegion();
-}
-
-void Viewport3D::applyCoveredRegion() {
-    if (!m_attached) return;
+    if (isCovered() == wasCovered || !m_attached) return;
     QWidget* container = m_engine->container();
-    const QPoint offset = container->pos();
-    const QRegion whole(QRect(QPoint(0, 0), container->size()));
-    m_engine->window()->setMask(m_covered.isEmpty() ? QRegion() : whole.subtracted(m_covered.translated(-offset)));
+    if (isCovered()) {
+        // A picture already stands in for the view, or will: it stays.
+        if (container->isHidden()) return;
+        // Asked for now, collected when the widget paints; the window goes
+        // after the request, so the picture is of the view.
+        if (isRendering() && frameCount() > 0) m_pictureAsked = WindowPicture::request(m_engine->window());
+        container->hide();
+        update();
+    } else if (m_keptPicture.isNull() && !m_pictureAsked) {
+        showLiveView();
+    } else {
+        // As on a return: the picture is painted where the widgets were,
+        // and the view takes over once that is on the screen.
+        update();
+    }
 }
 
 QRect Viewport3D::drawingRect() const { return m_attached ? m_engine->container()->geometry() : contentsRect(); }

@@ -72,10 +72,15 @@ public:
     /// switching it off shows the scene.
     void setStartDeferred(bool deferred);
 
-    /// Widgets drawn over the viewport would be hidden by its window; the
-    /// window shows only what is left after cutting out `covered` (widget
-    /// coordinates). An empty region shows all.
+    /// Widgets drawn over the viewport would be hidden by its window, and a
+    /// window cut to leave them out shows black there on some displays: while
+    /// `covered` (widget coordinates) is not empty, the view stands still as
+    /// a picture of what it showed, drawn as the widget's own, under the
+    /// widgets over it, and its window is away (no picture where the
+    /// platform cannot read the view back, or before its first frame: then
+    /// the widget's background shows). An empty region brings the view back.
     void setCoveredRegion(const QRegion& covered);
+    bool isCovered() const { return !m_covered.isEmpty(); }
 
     /// The most frames a second the engine works on (60 unless set): a
     /// slow animation needs fewer.
@@ -140,7 +145,6 @@ private:
     /// Before each frame: translucent surfaces sorted for the camera.
     void prepareFrame();
     void ensureWindow();
-    void applyCoveredRegion();
     /// The view in place of the kept picture.
     void showLiveView();
     void setComingBack(bool on);

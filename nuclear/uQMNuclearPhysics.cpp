@@ -1,4 +1,5 @@
 #include "nuclear/uQMNuclearPhysics.h"
+#include "nuclear/uQMNuclearPhysicsPrivate.h"
 
 #include "common/DataGrid.h"
 #include "common/DataSet.h"

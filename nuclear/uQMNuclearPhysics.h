@@ -30,9 +30,6 @@ namespace elementdb {
 struct ChartIsotope;
 }
 
-/// MeV per atomic mass unit, computed by InitializeFrame.
-extern double MeVPerAtomicMassUnit;
-
 class TFrameNuclearPhysics : public SimulationFrame {
     Q_OBJECT
 public:

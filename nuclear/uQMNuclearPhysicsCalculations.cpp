@@ -8,6 +8,7 @@
 #include "nuclear/uQMNuclearPhysics.h"
 #include "nuclear/uQMNuclearPhysicsDatabase.h"
 #include "nuclear/uQMNuclearPhysicsModel.h"
+#include "nuclear/uQMNuclearPhysicsPrivate.h"
 
 #include <cmath>
 

@@ -310,7 +310,7 @@ void Logo::keepUncovered(QWidget* panel) {
 
 bool Logo::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_viewport && event->type() == QEvent::Hide) pauseSwing();
-    if (watched == m_viewport && event->type() == QEvent::Show) resumeSwing();
+    if (watched == m_viewport && event->type() == QEvent::Show && !m_viewport->isCovered()) resumeSwing();
     switch (event->type()) {
     case QEvent::Show:
     case QEvent::Hide:
@@ -343,12 +343,19 @@ void Logo::resumeSwing() {
 
 void Logo::updateCovered() {
     if (!m_cover || !m_cover->parentWidget()) return;
-    if (!m_cover->isVisibleTo(m_cover->parentWidget())) {
-        m_viewport->setCoveredRegion({});
-        return;
-    }
-    const QPoint topLeft = m_viewport->mapFrom(m_cover->parentWidget(), m_cover->pos());
-    m_viewport->setCoveredRegion(QRegion(QRect(topLeft, m_cover->size())));
+    QRect covered;
+    if (m_cover->isVisibleTo(m_cover->parentWidget()))
+        covered =
+            QRect(m_viewport->mapFrom(m_cover->parentWidget(), m_cover->pos()), m_cover->size()) & m_viewport->rect();
+    const bool wasCovered = m_viewport->isCovered();
+    m_viewport->setCoveredRegion(covered);
+    if (m_viewport->isCovered() == wasCovered) return;
+    // A covered logo stands still as a picture: its swing rests with it and
+    // goes on from its clock when the logo shows live again.
+    if (m_viewport->isCovered())
+        pauseSwing();
+    else if (m_viewport->isVisible())
+        resumeSwing();
 }
 
 } // namespace mainscreen

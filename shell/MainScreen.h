@@ -100,8 +100,9 @@ public:
     /// Sets the mouse-over state, starting or turning the colour animation.
     void setMouseOver(bool over);
 
-    /// Keeps `panel`, a widget that may float over the viewport, visible:
-    /// while it shows, the viewport leaves out the part it covers.
+    /// Keeps `panel`, a widget that may float over the viewport, whole:
+    /// while it covers part of the viewport, the logo stands still as a
+    /// picture under it.
     void keepUncovered(QWidget* panel);
 
 protected:

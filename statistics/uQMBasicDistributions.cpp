@@ -293,18 +293,22 @@ void TFrameBasisDistributions::Button7Click() {
     // run replaces one still going.
     const std::uint64_t seed = rng::drawSeed();
     auto result = std::make_shared<CentralLimitRun>();
-    m_centralLimitRun.start(centralLimitDraws(in), {[in, seed, result](parallel::Progress& progress) {
-                                                        *result = runCentralLimit(in, {seed, &progress});
-                                                    },
-                                                    [this, result] {
-                                                        CentralLimitData = std::move(*result);
-                                                        showCentralLimitRun();
-                                                    },
-                                                    [this](int perMille) { RunProgress->setValue(perMille); },
-                                                    [this](bool running) {
-                                                        RunProgress->setValue(0);
-                                                        RunProgress->setVisible(running);
-                                                    }});
+    m_centralLimitRun.start(centralLimitDraws(in),
+                            {.work =
+                                 [in, seed, result](parallel::Progress& progress) {
+                                     *result = runCentralLimit(in, {seed, &progress});
+                                 },
+                             .show =
+                                 [this, result] {
+                                     CentralLimitData = std::move(*result);
+                                     showCentralLimitRun();
+                                 },
+                             .progress = [this](int perMille) { RunProgress->setValue(perMille); },
+                             .busy =
+                                 [this](bool running) {
+                                     RunProgress->setValue(0);
+                                     RunProgress->setVisible(running);
+                                 }});
 }
 
 void TFrameBasisDistributions::showCentralLimitRun() {

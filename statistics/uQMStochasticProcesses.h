@@ -254,11 +254,21 @@ private:
     /// final position), the scene of spheres and step boxes with its zoom.
     void showEnd3D();
     void buildWalkScene();
-    /// The axis-end texts beside the ends of the grids' axes.
+    /// The axis texts beside their points of the grids' axes, in view, square
+    /// to the viewer, in front of the scene on their plates, of one height on
+    /// screen.
     void placeAxisTexts();
-    /// The camera far enough back that the whole scene (grids, texts and
-    /// walk at the layout's scale) fits the view whichever way it is turned.
+    /// The camera at the distance that frames what the view shows (the walk,
+    /// or the ensemble's end points) at the automatic zoom, as the scene is
+    /// turned now; the wheel's zoom comes on top. Then the texts.
     void placeCamera3D();
+    /// After a turn: the camera backs off where the walk would leave the
+    /// view (it never comes closer while turning), then the texts.
+    void followTurn3D();
+    void frameView3D(bool mayComeCloser);
+    /// Layout units a pixel spans at the camera's target, in the layout
+    /// at the automatic zoom.
+    double layoutUnitsPerPixel() const;
     void placeWalker1D();
     void placeWalker2D();
     void selectTab(QWidget* tab);
@@ -286,7 +296,23 @@ private:
     std::vector<std::function<void()>> m_deferred;
     /// Set while the put-off handlers run, which then go at once.
     bool m_runningDeferred = false;
-    double m_walkReach = 0.0; ///< the walk's farthest point from the origin [layout units]
+    /// What the camera frames, in the layout's coordinates: the walk's
+    /// points, or the origin with the ensemble's end points.
+    std::vector<scene3d::Vec3> m_framed;
+    bool m_framedIsWalk = false; ///< m_framed holds the walk (texts keep off its trail)
+    double m_autoScale = 1.0;    ///< the layout's scale the automatic zoom last set
+    double m_cameraDistance = 0.0;
+    double m_trailThickness = 0.0; ///< of the step boxes [layout units]
+    /// The axis texts with their plates, the ends of the axes they name
+    /// (layout coordinates) and how far along it they stand first, in the
+    /// order they are placed.
+    struct AxisTextPlace {
+        Text3D* text;
+        Cube3D* plate;
+        scene3d::Vec3 end;
+        double prefer;
+    };
+    std::vector<AxisTextPlace> m_axisTexts;
     std::vector<Validator> m_validators;
     /// Last member: stopped and joined before any control goes.
     BackgroundRun m_run;

@@ -304,6 +304,13 @@ void TFrameStochasticProcesses::show3D(const Ensemble3DInput& in, walks::Ensembl
                 xyz.push_back(static_cast<float>(c));
         }
         ScatterPoints->setPoints(std::move(xyz));
+        // The camera frames every end point.
+        m_framed = {o};
+        const scene3d::Mat4 toLayout = Ellipse3D1->localMatrix() * ScatterPoints->localMatrix();
+        for (int i = 0; i < ScatterPoints->pointCount(); ++i)
+            m_framed.push_back(toLayout.apply(ScatterPoints->point(i)));
+        m_framedIsWalk = false;
+        placeCamera3D();
     }
     g.ensemble3D = std::move(e);
     PlotHistogram3D();

@@ -5,6 +5,7 @@
 #include "common/VectorState.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <numbers>
@@ -500,6 +501,283 @@ double autoZoom(const std::vector<scene3d::Vec3>& points, scene3d::Vec3 o, doubl
         farthest = std::max(farthest, scene3d::length(p - o));
     if (!(farthest >= 0.001)) return current;
     return std::clamp(10.0 / farthest, 0.05, 20.0);
+}
+
+scene3d::Camera cameraAt(scene3d::Vec3 target, scene3d::Vec3 fromTarget, double distance, double fieldOfViewDegrees) {
+    scene3d::Camera camera;
+    camera.target = target;
+    camera.position = target + scene3d::normalized(fromTarget) * distance;
+    camera.fieldOfViewDegrees = fieldOfViewDegrees;
+    return camera;
+}
+
+namespace {
+
+/// The camera's own axes: forward, and right and up as the view shows them
+/// (those of the scene layer's projection).
+struct ViewAxes {
+    scene3d::Vec3 forward, right, up;
+};
+
+ViewAxes viewAxes(scene3d::Vec3 forward, scene3d::Vec3 up) {
+    ViewAxes a;
+    a.forward = scene3d::normalized(forward);
+    a.right = scene3d::normalized(scene3d::cross(a.forward, up));
+    a.up = scene3d::cross(a.right, a.forward);
+    return a;
+}
+
+double halfAngleTangent(double fieldOfViewDegrees) { return std::tan(fieldOfViewDegrees / kDegreesPerRadian / 2.0); }
+
+} // namespace
+
+double framingDistance(const std::vector<scene3d::Vec3>& points, scene3d::Vec3 target, scene3d::Vec3 fromTarget,
+                       double fieldOfViewDegrees, double width, double height, const Framing& framing) {
+    const scene3d::Camera probe = cameraAt(target, fromTarget, 1.0, fieldOfViewDegrees);
+    const ViewAxes axes = viewAxes(probe.target - probe.position, probe.up);
+    const double w = std::max(1.0, width), h = std::max(1.0, height);
+    const double tanV = halfAngleTangent(fieldOfViewDegrees), tanH = tanV * w / h;
+    // Each point in the camera's axes, from the target: x right, y up, z
+    // away from the camera.
+    std::vector<scene3d::Vec3> local;
+    local.reserve(points.size());
+    double reach = 0.0;
+    for (const scene3d::Vec3& p : points) {
+        const scene3d::Vec3 q = p - target;
+        local.push_back({scene3d::dot(q, axes.right), scene3d::dot(q, axes.up), scene3d::dot(q, axes.forward)});
+        reach = std::max(reach, scene3d::length(q));
+    }
+    // A point shows within the margin at camera distance d when
+    // |x| ≤ (d + z)·tan/margin on both axes.
+    double fit = std::max(framing.least, framing.nearestPerReach * reach);
+    for (const scene3d::Vec3& q : local)
+        for (double need : {std::abs(q.x) * framing.margin / tanH - q.z, std::abs(q.y) * framing.margin / tanV - q.z})
+            if (std::isfinite(need)) fit = std::max(fit, need);
+    const double comfortable = std::max(framing.least, framing.leastPerReach * reach);
+    if (fit >= comfortable) return fit;
+    auto span = [&](double d) {
+        double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+        for (const scene3d::Vec3& q : local) {
+            const double x = q.x / (d + q.z) / tanH * w / 2, y = q.y / (d + q.z) / tanV * h / 2;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+        return local.empty() ? 0.0 : std::max(x1 - x0, y1 - y0);
+    };
+    if (span(comfortable) >= framing.span) return comfortable;
+    if (span(fit) < framing.span) return fit;
+    // The farthest distance at which the points still span enough.
+    double lo = fit, hi = comfortable;
+    for (int i = 0; i < 40; ++i) {
+        const double mid = (lo + hi) / 2;
+        (span(mid) >= framing.span ? lo : hi) = mid;
+    }
+    return lo;
+}
+
+scene3d::Vec3 pointAtDepth(const scene3d::Camera& camera, double width, double height, double x, double y,
+                           double depth) {
+    const scene3d::Ray ray = scene3d::pickRay(camera, width, height, x, y);
+    const double along = scene3d::dot(ray.direction, scene3d::normalized(camera.target - camera.position));
+    return ray.origin + ray.direction * (depth / std::max(along, 1e-9));
+}
+
+scene3d::Vec3 undo(const scene3d::Mat4& m, scene3d::Vec3 q) {
+    // Cramer's rule on the linear part, after taking off the translation.
+    const double a = m.at(0, 0), b = m.at(0, 1), c = m.at(0, 2);
+    const double d = m.at(1, 0), e = m.at(1, 1), f = m.at(1, 2);
+    const double g = m.at(2, 0), h = m.at(2, 1), i = m.at(2, 2);
+    const double det = a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
+    if (!(std::abs(det) > 1e-300)) return q;
+    const double x = q.x - m.at(0, 3), y = q.y - m.at(1, 3), z = q.z - m.at(2, 3);
+    return {(x * (e * i - f * h) - b * (y * i - f * z) + c * (y * h - e * z)) / det,
+            (a * (y * i - f * z) - x * (d * i - f * g) + c * (d * z - y * g)) / det,
+            (a * (e * z - y * h) - b * (d * z - y * g) + x * (d * h - e * g)) / det};
+}
+
+scene3d::Vec3 rotationAngles(const scene3d::Mat4& r) {
+    // R = Ry(b)·Rx(a)·Rz(c) has −sin a in row 1, column 2; cos a·sin b and
+    // cos a·cos b below and beside it, cos a·sin c and cos a·cos c in row 1.
+    const double a = std::asin(std::clamp(-r.at(1, 2), -1.0, 1.0));
+    if (std::cos(a) > 1e-9)
+        return {a * kDegreesPerRadian, std::atan2(r.at(0, 2), r.at(2, 2)) * kDegreesPerRadian,
+                std::atan2(r.at(1, 0), r.at(1, 1)) * kDegreesPerRadian};
+    // Turned a quarter about x: the turns about y and z are one; it is all y.
+    return {a * kDegreesPerRadian, std::atan2(-r.at(2, 0), r.at(0, 0)) * kDegreesPerRadian, 0.0};
+}
+
+scene3d::Vec3 facingAngles(scene3d::Vec3 parentAngles, const scene3d::Camera& camera) {
+    const ViewAxes axes = viewAxes(camera.target - camera.position, camera.up);
+    // The child's axes in the scene: x to the view's right, y down the view
+    // (scene y grows downwards), z away from the viewer.
+    const scene3d::Vec3 columns[3] = {axes.right, axes.up * -1.0, axes.forward};
+    const scene3d::Mat4 parent = scene3d::eulerRotation(parentAngles);
+    // The child's own rotation: the parent's undone (its transpose).
+    scene3d::Mat4 own = scene3d::Mat4::identity();
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            double sum = 0.0;
+            for (int k = 0; k < 3; ++k) {
+                const scene3d::Vec3& c = columns[col];
+                sum += parent.at(k, row) * (k == 0 ? c.x : k == 1 ? c.y : c.z);
+            }
+            own.m[col * 4 + row] = sum;
+        }
+    return rotationAngles(own);
+}
+
+scene3d::ViewQuad outline(const ViewRect& r) {
+    const double x0 = r.x - r.width / 2, x1 = r.x + r.width / 2, y0 = r.y - r.height / 2, y1 = r.y + r.height / 2;
+    return {scene3d::ViewPoint{x0, y0, true}, scene3d::ViewPoint{x1, y0, true}, scene3d::ViewPoint{x1, y1, true},
+            scene3d::ViewPoint{x0, y1, true}};
+}
+
+namespace {
+
+/// Whether the segment from a to b passes through the rectangle grown by
+/// `gap` on every side (Liang–Barsky clipping).
+bool segmentMeetsRect(scene3d::ViewPoint a, scene3d::ViewPoint b, const ViewRect& r, double gap) {
+    if (!a.inFront || !b.inFront) return false;
+    const double x0 = r.x - r.width / 2 - gap, x1 = r.x + r.width / 2 + gap;
+    const double y0 = r.y - r.height / 2 - gap, y1 = r.y + r.height / 2 + gap;
+    if (std::max(a.x, b.x) < x0 || std::min(a.x, b.x) > x1 || std::max(a.y, b.y) < y0 || std::min(a.y, b.y) > y1)
+        return false;
+    double lo = 0.0, hi = 1.0;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {a.x - x0, x1 - a.x, a.y - y0, y1 - a.y};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0.0) {
+            if (q[k] < 0.0) return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0.0)
+            lo = std::max(lo, t);
+        else
+            hi = std::min(hi, t);
+        if (lo > hi) return false;
+    }
+    return true;
+}
+
+bool rectsMeet(const ViewRect& a, const ViewRect& b, double gap) {
+    return std::abs(a.x - b.x) < (a.width + b.width) / 2 + gap && std::abs(a.y - b.y) < (a.height + b.height) / 2 + gap;
+}
+
+bool insideView(const ViewRect& r, double width, double height, double gap) {
+    return r.x - r.width / 2 >= gap && r.x + r.width / 2 <= width - gap && r.y - r.height / 2 >= gap &&
+           r.y + r.height / 2 <= height - gap;
+}
+
+bool inView(scene3d::ViewPoint p, double width, double height) {
+    return p.inFront && 0.0 <= p.x && p.x <= width && 0.0 <= p.y && p.y <= height;
+}
+
+/// The places beside point (px, py) of an axis that runs along (ax, ay) on
+/// screen, most fitting first: beyond the point, the corners on its far
+/// side, the corners on its near side, then square to the axis; each
+/// `offset` pixels off the point.
+std::array<ViewRect, 7> placesBeside(double px, double py, double ax, double ay, double w, double h, double offset) {
+    auto reach = [&](double vx, double vy) { return std::abs(vx) * w / 2 + std::abs(vy) * h / 2 + offset; };
+    std::array<ViewRect, 7> out{};
+    out[0] = {px + ax * reach(ax, ay), py + ay * reach(ax, ay), w, h};
+    std::array<std::pair<double, ViewRect>, 4> corners{};
+    int k = 0;
+    for (double sx : {1.0, -1.0})
+        for (double sy : {1.0, -1.0})
+            corners[k++] = {-(sx * ax * w + sy * ay * h),
+                            {px + sx * (w / 2 + offset), py + sy * (h / 2 + offset), w, h}};
+    std::stable_sort(corners.begin(), corners.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (int i = 0; i < 4; ++i)
+        out[1 + i] = corners[i].second;
+    const double nx = -ay, ny = ax;
+    out[5] = {px + nx * reach(nx, ny), py + ny * reach(nx, ny), w, h};
+    out[6] = {px - nx * reach(nx, ny), py - ny * reach(nx, ny), w, h};
+    return out;
+}
+
+} // namespace
+
+std::vector<ViewRect> placeAxisTexts(const scene3d::Camera& camera, double width, double height,
+                                     const std::vector<AxisText>& texts, const std::vector<scene3d::ViewSegment>& lines,
+                                     const std::vector<scene3d::ViewPoint>& trail, double gap, double trailGap) {
+    // The axis point moves from the point the text prefers towards the end
+    // and the origin in turn, in twentieths of the part of the axis in view.
+    constexpr int kSlideSteps = 20;
+    // What a place keeps clear of at each level, strictest first.
+    struct Level {
+        bool trail, lines, texts;
+        double gap;
+    };
+    const Level levels[] = {
+        {true, true, true, gap}, {false, true, true, gap}, {false, true, true, 1.0}, {false, false, true, 1.0}, {}};
+    std::vector<ViewRect> placed;
+    placed.reserve(texts.size());
+    for (const AxisText& text : texts) {
+        const scene3d::ViewPoint o = scene3d::projectToView(camera, width, height, text.origin);
+        auto pointAt = [&](double t) {
+            return scene3d::projectToView(camera, width, height, text.origin + (text.end - text.origin) * t);
+        };
+        // The part of the axis in view: up to its end, or to where it leaves.
+        double shown = 1.0;
+        if (!inView(pointAt(1.0), width, height)) {
+            double lo = 0.0, hi = 1.0;
+            for (int i = 0; i < 40; ++i) {
+                const double mid = (lo + hi) / 2;
+                (inView(pointAt(mid), width, height) ? lo : hi) = mid;
+            }
+            shown = lo;
+        }
+        std::vector<double> slides{std::min(text.prefer, shown)};
+        for (int k = 1; k <= 2 * kSlideSteps; ++k)
+            for (double t : {slides.front() + k * shown / kSlideSteps, slides.front() - k * shown / kSlideSteps})
+                if (t >= 0.0 && t <= shown) slides.push_back(t);
+        auto clearOf = [&](const ViewRect& r, const Level& level) {
+            if (!insideView(r, width, height, gap)) return false;
+            if (level.texts)
+                for (const ViewRect& other : placed)
+                    if (rectsMeet(r, other, level.gap)) return false;
+            if (level.lines)
+                for (const scene3d::ViewSegment& line : lines)
+                    if (segmentMeetsRect(line.a, line.b, r, level.gap)) return false;
+            if (level.trail)
+                for (std::size_t i = 0; i < trail.size(); ++i)
+                    if (segmentMeetsRect(trail[i], trail[i + 1 < trail.size() ? i + 1 : i], r, trailGap)) return false;
+            return true;
+        };
+        ViewRect chosen{width / 2, height / 2, text.width, text.height};
+        bool found = false;
+        for (const Level& level : levels) {
+            double ax = 1.0, ay = 0.0;
+            for (double t : slides) {
+                const scene3d::ViewPoint p = pointAt(t);
+                if (!inView(p, width, height)) continue;
+                if (o.inFront && std::hypot(p.x - o.x, p.y - o.y) > 1.0) {
+                    const double len = std::hypot(p.x - o.x, p.y - o.y);
+                    ax = (p.x - o.x) / len;
+                    ay = (p.y - o.y) / len;
+                }
+                // At least twice the gap off the point: an axis through it,
+                // leaning, still passes a gap away from a corner place;
+                // farther off where lines crowd round the point.
+                for (double offset : {2 * gap, 4 * gap, 8 * gap, 16 * gap}) {
+                    for (const ViewRect& r : placesBeside(p.x, p.y, ax, ay, text.width, text.height, offset))
+                        if (clearOf(r, level)) {
+                            chosen = r;
+                            found = true;
+                            break;
+                        }
+                    if (found) break;
+                }
+                if (found) break;
+            }
+            if (found) break;
+        }
+        placed.push_back(chosen);
+    }
+    return placed;
 }
 
 Spherical sphericalEnd(double x, double y, double z) {

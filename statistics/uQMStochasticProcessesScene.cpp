@@ -18,18 +18,39 @@ namespace {
 
 const scene3d::Vec3 kDefaultRotation{0, 15, 0};
 const scene3d::Vec3 kOrigin{9, 6, 0};
-// The camera looks at the origin from in front and a little above (from
-// 30 units in front and 6 above as designed), backing off until the scene
-// fits, with a little room at the view's edges.
+// The camera looks at what it frames (the walk, or the ensemble's end
+// points) from in front and a little above (from 30 units in front for 6
+// above), as far back as shows all of it with a tenth of the view to spare
+// at its edges, and at least a unit; the grids, larger than a short walk,
+// may run past the view's edges.
 const scene3d::Vec3 kViewDirection{0, -6, -30};
-constexpr double kFieldOfView = 45.0, kFitMargin = 1.04, kNearestCamera = 1.0;
-// The axis texts' size [scene units per em]: with the whole scene in view
-// the camera stands back, and smaller texts would shrink below reading.
-constexpr double kTextSize = 0.75;
+constexpr double kFieldOfView = 45.0, kFitMargin = 1.1, kNearestCamera = 1.0;
+// Framed points nearer the origin than this [scene units] frame nothing:
+// the grids are framed instead.
+constexpr double kLeastReach = 1e-6;
+// A walk spans at least this part of the view's narrower side; the camera
+// comes nearer than twice the walk's reach for it (see walks::Framing),
+// where the walk lies along the line of sight (a plane projection seen
+// nearly edge on).
+constexpr double kLeastSpan = 0.3;
+// The axis texts on screen: one em 15 pixels high (digits of 11 pixels, as
+// tall as a chart's axis numbers and more), kept 4 pixels off each other,
+// the view's edges and the lines, 8 off the walk's trail, on a black
+// plate 3 pixels larger all round that hides the grid lines behind them.
+constexpr double kTextEmPixels = 15.0, kTextGapPixels = 4.0, kTrailGapPixels = 8.0, kPlateMarginPixels = 3.0;
+// The texts stand half way from the camera to the nearest framed point,
+// in front of the whole scene, at most this far from the camera and no
+// nearer than twice the camera's near plane [scene units].
+constexpr double kTextDepthMost = 1.0, kTextDepthLeast = 0.2;
 constexpr double kBaseSize = 0.01; // u: the position spheres are 10·u
-// The step boxes' thickness in the zoomed scene: about three pixels at the
-// view's usual size, so that the trail stands out among the grid lines.
-constexpr double kTrailThickness = 0.07;
+// The step boxes' thickness on screen [pixels], so that the trail stands
+// out among the grid lines.
+constexpr double kTrailPixels = 2.5;
+// The spheres' sizes [layout units], and the most they take on screen
+// [pixels]: a walk of steps far shorter than its spheres (the zoom at its
+// limit of 20) is not hidden under them.
+constexpr double kMarkerSize = 0.2, kPointSize = 10 * kBaseSize, kScatterSize = 0.05;
+constexpr double kMarkerPixels = 12.0, kPointPixels = 7.0, kScatterPixels = 5.0;
 const QColor kSkyBlue(0x87, 0xCE, 0xEB);
 const QColor kTrailOrange(0xFF, 0x8C, 0x00);
 
@@ -79,105 +100,179 @@ void TFrameStochasticProcesses::buildScene() {
     GridXZ = grid("GridXZ", {90, 0, 0});
     GridYZ = grid("GridYZ", {0, 90, 0});
 
-    auto text = [this](const char* name, const QString& caption) {
+    auto* plates = MaterialSource::color(Qt::black, this);
+    auto text = [this, plates](const char* name, const QString& caption, scene3d::Vec3 end, double prefer = 1.0) {
         auto* t = new Text3D(Layout3D1);
         t->setObjectName(QString::fromLatin1(name));
-        t->setFontSize(kTextSize);
-        t->setSize(0, 0, 0.001);
         t->setText(caption);
         t->setMaterialSource(GridMaterial);
+        auto* plate = new Cube3D(t);
+        plate->setMaterialSource(plates);
+        m_axisTexts.push_back({t, plate, end, prefer});
         return t;
     };
-    Text3D1 = text("Text3D1", QStringLiteral("X"));
-    Text3D2 = text("Text3D2", QStringLiteral("Y"));
-    Text3D3 = text("Text3D3", QStringLiteral("Z"));
-    Text3D4 = text("Text3D4", QString());
-    Text3D5 = text("Text3D5", QString());
-    Text3D6 = text("Text3D6", QString());
-    Text3D7 = text("Text3D7", QString());
-    Text3D8 = text("Text3D8", QString());
-    Text3D9 = text("Text3D9", QString());
-    placeAxisTexts();
+    // The axis-end numbers at the grids' ends (+x, −x, +y at the top, −y at
+    // the bottom, +z, −z), then the axis names: X half way out, Y at the
+    // top, Z two thirds of the way to the far end.
+    const double o = kOrigin.x, y0 = kOrigin.y;
+    Text3D4 = text("Text3D4", QString(), {2 * o, y0, 0});
+    Text3D5 = text("Text3D5", QString(), {0, y0, 0});
+    Text3D6 = text("Text3D6", QString(), {o, 0, 0});
+    Text3D7 = text("Text3D7", QString(), {o, 2 * y0, 0});
+    Text3D8 = text("Text3D8", QString(), {o, y0, o});
+    Text3D9 = text("Text3D9", QString(), {o, y0, -o});
+    Text3D1 = text("Text3D1", QStringLiteral("X"), {2 * o, y0, 0}, 0.5);
+    Text3D2 = text("Text3D2", QStringLiteral("Y"), {o, 0, 0});
+    Text3D3 = text("Text3D3", QStringLiteral("Z"), {o, y0, o}, 2.0 / 3.0);
     buildSceneObjects();
 }
 
 void TFrameStochasticProcesses::placeAxisTexts() {
-    // Each text stands beside its point where no axis or grid edge runs:
-    // the grids' edges along z show nearly upright, leaning one way or the
-    // other with the view, so the right end of X takes its text level
-    // beside it; elsewhere those edges lean right going away, so the corners
-    // above left and below right of a point on them stay clear.
-    constexpr double kGap = 0.12;
-    enum Corner { Right, LeftAbove, RightAbove, RightBelow };
-    auto place = [](Text3D* t, scene3d::Vec3 at, Corner corner) {
-        const double w = t->textWidth() / 2 + kGap, h = t->textHeight() / 2 + kGap;
-        const double dy = corner == RightBelow ? h : corner == Right ? 0.0 : -h;
-        // Level beside an edge that leans up to 45° either way, the text
-        // keeps half its height further off.
-        const double dx = corner == LeftAbove ? -w : corner == Right ? w + t->textHeight() / 2 : w;
-        t->setPosition(at + scene3d::Vec3{dx, dy, 0});
-    };
-    const double o = kOrigin.x, y0 = kOrigin.y;
-    place(Text3D1, {o + 4.5, y0, 0}, RightBelow);
-    place(Text3D2, {o, 0, 0}, RightBelow);
-    place(Text3D3, {o, y0, 6}, RightBelow);
-    place(Text3D4, {2 * o, y0, 0}, Right);
-    place(Text3D5, {0, y0, 0}, LeftAbove);
-    place(Text3D6, {o, 0, 0}, LeftAbove);
-    place(Text3D7, {o, 2 * y0, 0}, RightBelow);
-    place(Text3D8, {o, y0, o}, RightAbove);
-    place(Text3D9, {o, y0, -o}, RightBelow);
+    if (!Viewport3D1 || !Layout3D1) return;
+    const double w = std::max(1, Viewport3D1->width()), h = std::max(1, Viewport3D1->height());
+    const scene3d::Camera& camera = Viewport3D1->camera();
+    const scene3d::Mat4 toScene = Layout3D1->sceneMatrix();
+    const scene3d::Vec3 forward = scene3d::normalized(camera.target - camera.position);
+    // In front of everything framed, the walk as the wheel has zoomed it.
+    double nearest = scene3d::length(camera.target - camera.position);
+    for (const scene3d::Vec3& p : m_framed)
+        nearest = std::min(nearest, scene3d::dot(toScene.apply(p) - camera.position, forward));
+    const double depth = std::clamp(nearest / 2, kTextDepthLeast, kTextDepthMost);
+    const double perPixel = 2 * depth * std::tan(kFieldOfView / 2 / walks::kDegreesPerRadian) / h;
+    const double scale = Layout3D1->scale().x;
+    // Sizes in the layout's units, which the layout's scale enlarges.
+    const double em = kTextEmPixels * perPixel / scale;
+    std::vector<walks::AxisText> texts;
+    for (const AxisTextPlace& a : m_axisTexts) {
+        a.text->setFontSize(em);
+        a.text->setSize(0, 0, em / 50);
+        texts.push_back({toScene.apply(kOrigin), toScene.apply(a.end), a.text->textWidth() * scale / perPixel,
+                         a.text->textHeight() * scale / perPixel, a.prefer});
+    }
+    // The grids' axes and edges, as the view will show them (the layer's
+    // own account of them follows the view's size a layout pass late).
+    std::vector<scene3d::ViewSegment> lines;
+    for (const Grid3D* grid : {GridXY, GridXZ, GridYZ}) {
+        const scene3d::Mat4 m = grid->sceneMatrix();
+        const double x = grid->width() / 2, y = grid->height() / 2;
+        const scene3d::Vec3 ends[6][2] = {{{-x, 0, 0}, {x, 0, 0}}, {{0, -y, 0}, {0, y, 0}},   {{-x, -y, 0}, {x, -y, 0}},
+                                          {{-x, y, 0}, {x, y, 0}}, {{-x, -y, 0}, {-x, y, 0}}, {{x, -y, 0}, {x, y, 0}}};
+        for (const auto& e : ends)
+            lines.push_back({scene3d::projectToView(camera, w, h, m.apply(e[0])),
+                             scene3d::projectToView(camera, w, h, m.apply(e[1]))});
+    }
+    std::vector<scene3d::ViewPoint> trail;
+    if (m_framedIsWalk)
+        for (const scene3d::Vec3& p : m_framed)
+            trail.push_back(scene3d::projectToView(camera, w, h, toScene.apply(p)));
+    const std::vector<walks::ViewRect> places =
+        walks::placeAxisTexts(camera, w, h, texts, lines, trail, kTextGapPixels, kTrailGapPixels);
+    const scene3d::Vec3 facing = walks::facingAngles(Layout3D1->rotationAngle(), camera);
+    for (std::size_t i = 0; i < m_axisTexts.size(); ++i) {
+        const AxisTextPlace& a = m_axisTexts[i];
+        const walks::ViewRect& r = places[i];
+        a.text->setPosition(walks::undo(toScene, walks::pointAtDepth(camera, w, h, r.x, r.y, depth)));
+        a.text->setRotationAngle(facing);
+        const double margin = 2 * kPlateMarginPixels * perPixel / scale;
+        a.plate->setSize(a.text->textWidth() + margin, a.text->textHeight() + margin, em / 50);
+        // Behind the text, as z grows away from the viewer.
+        a.plate->setPosition(0, 0, em / 50);
+        a.plate->setVisible(!a.text->text().trimmed().isEmpty());
+    }
 }
 
-void TFrameStochasticProcesses::placeCamera3D() {
+void TFrameStochasticProcesses::placeCamera3D() { frameView3D(true); }
+
+void TFrameStochasticProcesses::followTurn3D() { frameView3D(false); }
+
+void TFrameStochasticProcesses::frameView3D(bool mayComeCloser) {
     if (!Viewport3D1 || !Layout3D1) return;
-    // The farthest any part of the scene reaches from the origin, in the
-    // layout's units: the grids' corners, each text with its half
-    // diagonal, the walk.
-    double reach = m_walkReach;
-    for (Object3D* child : Layout3D1->childObjects()) {
-        if (auto* grid = qobject_cast<Grid3D*>(child))
-            reach = std::max(reach, std::hypot(grid->width(), grid->height()) / 2);
-        if (auto* t = qobject_cast<Text3D*>(child))
-            reach = std::max(reach, scene3d::length(t->position() - kOrigin) +
-                                        std::hypot(t->textWidth(), t->textHeight()) / 2);
+    // Framed at the automatic zoom: the wheel's zoom stays the user's.
+    const scene3d::Mat4 autoScaled =
+        Layout3D1->parentObject()->sceneMatrix() *
+        scene3d::objectTransform(Layout3D1->position(), Layout3D1->rotationAngle(),
+                                 {m_autoScale, m_autoScale, m_autoScale}, Layout3D1->pivot());
+    const scene3d::Vec3 origin = autoScaled.apply(kOrigin);
+    std::vector<scene3d::Vec3> points;
+    double reach = 0.0;
+    for (const scene3d::Vec3& p : m_framed) {
+        points.push_back(autoScaled.apply(p));
+        reach = std::max(reach, scene3d::length(points.back() - origin));
     }
-    reach *= Layout3D1->scale().x;
-    // A sphere of that radius fits the narrower of the view's two angles.
+    // Nothing to frame (a walk of steps of length 0): the grids instead.
+    if (!(reach > kLeastReach)) {
+        points.clear();
+        for (const Grid3D* grid : {GridXY, GridXZ, GridYZ})
+            for (double sx : {-0.5, 0.5})
+                for (double sy : {-0.5, 0.5})
+                    points.push_back(
+                        (autoScaled * grid->localMatrix()).apply({sx * grid->width(), sy * grid->height(), 0}));
+    }
+    // The camera looks at the middle of what it frames: a walk that goes
+    // off to one side fills the view rather than half of it.
+    scene3d::Vec3 low = points.front(), high = points.front();
+    for (const scene3d::Vec3& p : points) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+    }
+    const scene3d::Vec3 target = (low + high) * 0.5;
     const double w = std::max(1, Viewport3D1->width()), h = std::max(1, Viewport3D1->height());
-    const double halfVertical = kFieldOfView / 2 * std::numbers::pi / 180;
-    const double halfNarrowest = std::min(halfVertical, std::atan(std::tan(halfVertical) * w / h));
-    const double distance = std::max(kNearestCamera, kFitMargin * reach / std::sin(halfNarrowest));
-    // From in front and a little above, as the scene was designed.
-    scene3d::Camera camera;
-    camera.target = kOrigin;
-    camera.position = kOrigin + scene3d::normalized(kViewDirection) * distance;
-    camera.fieldOfViewDegrees = kFieldOfView;
-    Viewport3D1->setCamera(camera);
+    walks::Framing framing;
+    framing.margin = kFitMargin;
+    framing.least = kNearestCamera;
+    framing.leastPerReach = 3.0;
+    framing.nearestPerReach = 2.0;
+    framing.span = kLeastSpan * std::min(w, h);
+    const double distance = walks::framingDistance(points, target, kViewDirection, kFieldOfView, w, h, framing);
+    if (mayComeCloser || distance > m_cameraDistance) m_cameraDistance = distance;
+    Viewport3D1->setCamera(walks::cameraAt(target, kViewDirection, m_cameraDistance, kFieldOfView));
+    // The trail keeps its thickness on screen, the spheres their sizes up
+    // to a few pixels.
+    const double perPixel = layoutUnitsPerPixel();
+    if (const double thickness = kTrailPixels * perPixel; thickness != m_trailThickness) {
+        m_trailThickness = thickness;
+        for (Object3D* child : Layout3D1->childObjects())
+            if (qobject_cast<Dummy3D*>(child))
+                for (Object3D* box : child->childObjects())
+                    if (auto* cube = qobject_cast<Cube3D*>(box)) cube->setSize(thickness, thickness, cube->depth());
+    }
+    const double marker = std::min(kMarkerSize, kMarkerPixels * perPixel);
+    for (Sphere3D* sphere : {Sphere1, Sphere2})
+        if (sphere->width() != marker) sphere->setSize(marker, marker, marker);
+    if (const double point = std::min(kPointSize, kPointPixels * perPixel); WalkPoints->pointSize() != point)
+        WalkPoints->setPointSize(point);
+    if (const double point = std::min(kScatterSize, kScatterPixels * perPixel); ScatterPoints->pointSize() != point)
+        ScatterPoints->setPointSize(point);
+    placeAxisTexts();
+}
+
+double TFrameStochasticProcesses::layoutUnitsPerPixel() const {
+    const double h = std::max(1, Viewport3D1->height());
+    return 2 * m_cameraDistance * std::tan(kFieldOfView / 2 / walks::kDegreesPerRadian) / h / m_autoScale;
 }
 
 void TFrameStochasticProcesses::buildSceneObjects() {
     Sphere1 = new Sphere3D(Layout3D1);
     Sphere1->setObjectName(QStringLiteral("Sphere1"));
-    Sphere1->setSize(0.2, 0.2, 0.2);
+    Sphere1->setSize(kMarkerSize, kMarkerSize, kMarkerSize);
     Sphere1->setPosition(kOrigin);
     Sphere1->setMaterialSource(ColorMaterialSource2);
     Sphere2 = new Sphere3D(Layout3D1);
     Sphere2->setObjectName(QStringLiteral("Sphere2"));
-    Sphere2->setSize(0.2, 0.2, 0.2);
+    Sphere2->setSize(kMarkerSize, kMarkerSize, kMarkerSize);
     Sphere2->setPosition(kOrigin);
     Sphere2->setMaterialSource(ColorMaterialSource1);
 
     // The position spheres are all alike: one instanced draw.
     WalkPoints = new InstancedCloud3D(Layout3D1);
     WalkPoints->setObjectName(QStringLiteral("WalkPoints"));
-    WalkPoints->setPointSize(10 * kBaseSize);
+    WalkPoints->setPointSize(kPointSize);
 
     Ellipse3D1 = new Ellipse3D(Layout3D1);
     Ellipse3D1->setObjectName(QStringLiteral("Ellipse3D1"));
     ScatterPoints = new InstancedCloud3D(Ellipse3D1);
     ScatterPoints->setObjectName(QStringLiteral("ScatterPoints"));
-    ScatterPoints->setPointSize(0.05);
+    ScatterPoints->setPointSize(kScatterSize);
     ScatterPoints->setMaterialSource(ColorMaterialSource2);
 
     placeCamera3D();
@@ -251,7 +346,7 @@ bool TFrameStochasticProcesses::runWalk3D() {
     Memo7->clear();
     g.walkSteps3D = *n;
     Sphere1->setPosition(kOrigin);
-    Sphere2->setSize(0.2, 0.2, 0.2);
+    Sphere2->setSize(kMarkerSize, kMarkerSize, kMarkerSize);
     Sphere2->setPosition(Sphere1->position());
     // GenerateWalk3D.
     removeWalkObjects();
@@ -282,7 +377,6 @@ void TFrameStochasticProcesses::showEnd3D() {
         t->setText(s);
     for (Text3D* t : {Text3D5, Text3D7, Text3D9})
         t->setText(QStringLiteral("-") + s);
-    placeAxisTexts();
     const walks::Path& path = g.path3D;
     const double x = path.x.back(), y = path.y.back(), z = path.z.back();
     if (lattice) {
@@ -306,6 +400,12 @@ void TFrameStochasticProcesses::buildWalkScene() {
     std::vector<scene3d::Vec3> points(path.x.size());
     for (std::size_t i = 0; i < points.size(); ++i)
         points[i] = walks::scenePoint(o, path.x[i], path.y[i], path.z[i], projection);
+    const double zoom = walks::autoZoom(points, o, Layout3D1->scale().x);
+    Layout3D1->setScale({zoom, zoom, zoom});
+    m_autoScale = zoom;
+    m_framed = points;
+    m_framedIsWalk = true;
+    placeCamera3D();
     // Laid out once.
     Layout3D1->beginUpdate();
     std::vector<float> xyz;
@@ -315,8 +415,7 @@ void TFrameStochasticProcesses::buildWalkScene() {
             xyz.push_back(static_cast<float>(c));
     WalkPoints->setPoints(std::move(xyz));
     Sphere2->setPosition(points.back());
-    const double zoom = walks::autoZoom(points, o, Layout3D1->scale().x);
-    const double thickness = std::max(kBaseSize, kTrailThickness / zoom);
+    const double thickness = m_trailThickness;
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         const walks::StepBox box = walks::stepBox(points[i], points[i + 1]);
         if (!box.drawn) continue;
@@ -329,11 +428,6 @@ void TFrameStochasticProcesses::buildWalkScene() {
         cube->setMaterialSource(TrailMaterial);
     }
     Layout3D1->endUpdate();
-    Layout3D1->setScale({zoom, zoom, zoom});
-    m_walkReach = 0.0;
-    for (const scene3d::Vec3& p : points)
-        m_walkReach = std::max(m_walkReach, scene3d::length(p - o));
-    placeCamera3D();
 }
 
 bool TFrameStochasticProcesses::writeTheory3D() {
@@ -449,10 +543,14 @@ void TFrameStochasticProcesses::Viewport3D1MouseMove(QPointF pos) {
         axis = scene3d::RotationAxis::Y;
     else if (RadioButton3->isChecked())
         axis = scene3d::RotationAxis::Z;
-    Layout3D1->setRotationAngle(scene3d::dragRotation(Layout3D1->rotationAngle(), axis, pos.x() - g.lastX,
-                                                      pos.y() - g.lastY, scene3d::kViewportDragRule));
+    const scene3d::Vec3 before = Layout3D1->rotationAngle();
+    const scene3d::Vec3 after =
+        scene3d::dragRotation(before, axis, pos.x() - g.lastX, pos.y() - g.lastY, scene3d::kViewportDragRule);
     g.lastX = pos.x();
     g.lastY = pos.y();
+    if (after.x == before.x && after.y == before.y && after.z == before.z) return;
+    Layout3D1->setRotationAngle(after);
+    followTurn3D();
 }
 
 void TFrameStochasticProcesses::Viewport3D1MouseUp() { g.dragging = false; }
@@ -460,6 +558,10 @@ void TFrameStochasticProcesses::Viewport3D1MouseUp() { g.dragging = false; }
 void TFrameStochasticProcesses::Viewport3D1MouseWheel(double delta) {
     const double s = scene3d::wheelScale(Layout3D1->scale().x, delta, 0.0001, 10);
     Layout3D1->setScale({s, s, s});
+    placeAxisTexts();
 }
 
-void TFrameStochasticProcesses::RadioButton4Click() { Layout3D1->setRotationAngle(kDefaultRotation); }
+void TFrameStochasticProcesses::RadioButton4Click() {
+    Layout3D1->setRotationAngle(kDefaultRotation);
+    placeCamera3D();
+}

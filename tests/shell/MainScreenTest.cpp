@@ -12,6 +12,7 @@
 #include <QEasingCurve>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPropertyAnimation>
 #include <QScreen>
@@ -263,22 +264,121 @@ TEST_F(MainScreenTest, MenuListAndCaptionAreStyled) {
     EXPECT_EQ(form.Viewport3D1->parentWidget(), form.Rectangle1);
 }
 
-TEST_F(MainScreenTest, AboutPanelFloatsOverTheLogo) {
+namespace {
+
+/// What the display shows of `rect` (form coordinates): the logo's window
+/// is a native window of its own, which QWidget::grab() would leave out.
+QImage onScreen(QWidget* form, const QRect& rect) {
+    const QPoint at = form->mapToGlobal(rect.topLeft());
+    return form->screen()
+        ->grabWindow(0, at.x(), at.y(), rect.width(), rect.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+/// Pixels of `shown` that differ from `expected` by more than a shade.
+int pixelsOff(const QImage& shown, const QImage& expected) {
+    if (shown.size() != expected.size()) return shown.width() * shown.height();
+    int off = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb a = shown.pixel(x, y), b = expected.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(b)) > 2 || std::abs(qGreen(a) - qGreen(b)) > 2 ||
+                std::abs(qBlue(a) - qBlue(b)) > 2)
+                ++off;
+        }
+    return off;
+}
+
+} // namespace
+
+// The about panel floats over the logo's lower right corner (161 × 48 px
+// of it). The logo stands still as a picture while the panel is open, so
+// the panel shows whole, as it draws itself, and the logo beside it as it
+// was; closed, the logo turns again.
+TEST_F(MainScreenTest, AboutPanelShowsWholeOverTheLogo) {
+    for (QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+        TForm1 form;
+        form.setGeometry(QRect(QPoint(0, 0), size));
+        form.show();
+        Viewport3D* view = form.Viewport3D1;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view->isRendering() && view->frameCount() > 0; }, kPatienceMs));
+        // A still logo, so that the picture and the screen before can be
+        // compared.
+        form.Logo1->FloatAnimation1Loop->stop();
+        ASSERT_TRUE(comesToRest(*view));
+        const QRect logo(view->mapTo(&form, QPoint(0, 0)), view->size());
+        const QImage before = onScreen(&form, logo);
+
+        click(form.SpeedButton1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.Panel2->isVisible(); }, kPatienceMs));
+        const QRect panel = form.Panel2->geometry();
+        const QRect overlap = panel & logo;
+        EXPECT_EQ(overlap.size(), QSize(161, 48));
+        EXPECT_TRUE(view->isCovered());
+        EXPECT_TRUE(view->showsKeptPicture());
+        EXPECT_FALSE(view->isRendering());
+        EXPECT_NE(form.Logo1->FloatAnimation1Loop->state(), QAbstractAnimation::Running);
+        // The panel shows as it draws itself, over the logo too, and the
+        // logo beside it as it was.
+        auto drawnPanel = [&] { return form.Panel2->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        auto expected = [&] {
+            QImage e = before;
+            QPainter(&e).drawImage(overlap.topLeft() - logo.topLeft(),
+                                   drawnPanel().copy(overlap.translated(-panel.topLeft())));
+            return e;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return pixelsOff(onScreen(&form, panel), drawnPanel()) == 0 &&
+                       pixelsOff(onScreen(&form, logo), expected()) == 0;
+            },
+            kPatienceMs))
+            << size.width() << ": " << pixelsOff(onScreen(&form, panel), drawnPanel()) << " pixels of the panel and "
+            << pixelsOff(onScreen(&form, logo), expected()) << " of the logo's place differ";
+
+        // Closed: the logo is drawn live again, as it was.
+        const quint64 frames = view->frameCount();
+        click(form.SpeedButton3);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view->isRendering() && view->frameCount() > frames; }, kPatienceMs));
+        EXPECT_FALSE(view->isCovered());
+        EXPECT_FALSE(view->showsKeptPicture());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pixelsOff(onScreen(&form, logo), before) == 0; }, kPatienceMs))
+            << size.width() << ": " << pixelsOff(onScreen(&form, logo), before) << " pixels differ";
+    }
+}
+
+// The about panel as the first click after start, before the logo has
+// drawn: the panel shows whole, the logo's place beside it shows the main
+// screen's own background, the logo does not start while covered, and it
+// starts once the panel is closed.
+TEST_F(MainScreenTest, AboutPanelAsTheFirstClickShowsWhole) {
     TForm1 form;
     form.show();
-    QApplication::processEvents();
-    QWindow* window = form.Viewport3D1->renderWindow();
-    EXPECT_TRUE(window->mask().isEmpty());
-    form.SpeedButton1Click();
-    EXPECT_TRUE(form.Panel2->isVisible());
-    EXPECT_FALSE(form.ListBox2->isEnabled());
-    // The logo's window leaves out the panel's corner that lies over it.
-    const QPoint inPanel = window->mapFromGlobal(form.Panel2->mapToGlobal(QPoint(5, 5)));
-    EXPECT_FALSE(window->mask().isEmpty());
-    EXPECT_FALSE(window->mask().contains(inPanel));
-    EXPECT_TRUE(window->mask().contains(QPoint(5, 5)));
-    form.SpeedButton3Click();
-    EXPECT_TRUE(window->mask().isEmpty());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    Viewport3D* view = form.Viewport3D1;
+    click(form.SpeedButton1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.Panel2->isVisible(); }, kPatienceMs));
+    EXPECT_TRUE(view->isCovered());
+    const QRect panel = form.Panel2->geometry();
+    auto drawnPanel = [&] { return form.Panel2->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    // Where the logo will be, the main screen as the widgets draw it.
+    const QRect logo(view->mapTo(&form, QPoint(0, 0)), view->size());
+    auto widgetsDraw = [&] { return form.grab(logo).toImage().convertToFormat(QImage::Format_RGB32); };
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return pixelsOff(onScreen(&form, panel), drawnPanel()) == 0 &&
+                   pixelsOff(onScreen(&form, logo), widgetsDraw()) == 0;
+        },
+        kPatienceMs))
+        << pixelsOff(onScreen(&form, panel), drawnPanel()) << " pixels of the panel and "
+        << pixelsOff(onScreen(&form, logo), widgetsDraw()) << " of the logo's place differ";
+    ASSERT_TRUE(comesToRest(*view));
+    EXPECT_EQ(view->frameCount(), 0u);
+    EXPECT_FALSE(view->isRendering());
+
+    click(form.SpeedButton3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->isRendering() && view->frameCount() > 0; }, kPatienceMs));
 }
 
 // Making the logo's OpenGL window loads the graphics driver, the slowest

@@ -444,3 +444,152 @@ TEST(Scene, SphericalEndInUnitsOfPi) {
     }
     EXPECT_TRUE(std::isnan(sphericalEnd(0, 0, 0).polar));
 }
+
+// ---- Framing the 3-D view -------------------------------------------------
+// A camera looking along +z at the origin with a 90° field of view: at
+// distance d a point (x, y, z) shows x/(d + z) of the way from the view's
+// centre to its edge (tan 45° = 1), by hand.
+
+TEST(Framing, TheCameraStandsWhereThePointsFitWithinTheMargin) {
+    using scene3d::Vec3;
+    Framing f;
+    f.margin = 1.1;
+    f.least = 1.0;
+    f.leastPerReach = 0.0;
+    f.nearestPerReach = 0.0;
+    const struct {
+        std::vector<Vec3> points;
+        double distance;
+    } cases[] = {
+        {{{5, 0, 0}}, 5.5},  // 5·1.1
+        {{{2, 0, -3}}, 5.2}, // nearer the camera: 2·1.1 + 3
+        {{{0, 4, 2}}, 2.4},  // farther: 4·1.1 − 2
+        {{{0, 0, 3}}, 1.0},  // on the line of sight: the least distance
+        {{{5, 0, 0}, {0, -6, 0}}, 6.6},
+        {{}, 1.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(framingDistance(c.points, {0, 0, 0}, {0, 0, -1}, 90, 100, 100, f), c.distance, 1e-12)
+            << c.points.size();
+    // A view twice as wide as high takes twice as much sideways.
+    EXPECT_NEAR(framingDistance({{5, 0, 0}}, {0, 0, 0}, {0, 0, -1}, 90, 200, 100, f), 2.75, 1e-12);
+}
+
+TEST(Framing, TheCameraComesNearerThanTwiceTheReachOnlyForTheSpan) {
+    // The origin and (1, 0, 0): reach 1, so the camera stands 2 away unless
+    // the points then span too little; the span at distance d is 50/d
+    // pixels in a 100-pixel view; never nearer than 1.5.
+    Framing f;
+    f.margin = 1.1;
+    f.least = 0.1;
+    const std::vector<scene3d::Vec3> points{{0, 0, 0}, {1, 0, 0}};
+    const struct { double span, distance; } cases[] = {{10, 2.0}, {25, 2.0}, {30, 5.0 / 3.0}, {40, 1.5}};
+    for (const auto& c : cases) {
+        f.span = c.span;
+        EXPECT_NEAR(framingDistance(points, {0, 0, 0}, {0, 0, -1}, 90, 100, 100, f), c.distance, 1e-9) << c.span;
+    }
+}
+
+TEST(Framing, TextsFaceTheCameraAtTheirDepth) {
+    using scene3d::Vec3;
+    // The walk's camera: from 6 above and 30 in front of the origin.
+    const scene3d::Camera camera = cameraAt({9, 6, 0}, {0, -6, -30}, 30, 45);
+    EXPECT_NEAR(scene3d::length(camera.position - Vec3{9, 6, 0}), 30, 1e-12);
+    // Its axes, by hand: forward (0, 1, 5)/√26, right (1, 0, 0), and up on
+    // screen (0, −5, 1)/√26 (scene y grows downwards), so a text's y axis
+    // runs along (0, 5, −1)/√26.
+    const double r = std::sqrt(26.0);
+    const Vec3 right{1, 0, 0}, down{0, 5 / r, -1 / r}, forward{0, 1 / r, 5 / r};
+    for (Vec3 parent : {Vec3{0, 15, 0}, Vec3{20, -35, 10}, Vec3{-70, 160, 95}}) {
+        const scene3d::Mat4 m = scene3d::eulerRotation(parent) * scene3d::eulerRotation(facingAngles(parent, camera));
+        for (auto [axis, expected] : {std::pair{Vec3{1, 0, 0}, right}, {Vec3{0, 1, 0}, down}, {Vec3{0, 0, 1}, forward}})
+            EXPECT_NEAR(scene3d::length(m.applyVector(axis) - expected), 0, 1e-12) << parent.x << " " << parent.y;
+    }
+    // The angles give back the rotation they were read from, also a quarter
+    // turn about x, where y and z turn alike.
+    for (Vec3 a : {Vec3{0, 15, 0}, Vec3{30, -40, 25}, Vec3{-80, 170, -120}, Vec3{90, 30, 20}, Vec3{-90, -10, 5}}) {
+        const scene3d::Mat4 m = scene3d::eulerRotation(a), back = scene3d::eulerRotation(rotationAngles(m));
+        for (int i = 0; i < 16; ++i)
+            EXPECT_NEAR(back.m[i], m.m[i], 1e-9) << a.x << " " << a.y << " " << a.z;
+    }
+    // A point of a given depth at a given pixel shows at that pixel.
+    const Vec3 p = pointAtDepth(camera, 400, 300, 123, 77, 2.5);
+    const scene3d::ViewPoint v = scene3d::projectToView(camera, 400, 300, p);
+    EXPECT_NEAR(v.x, 123, 1e-9);
+    EXPECT_NEAR(v.y, 77, 1e-9);
+    EXPECT_NEAR(scene3d::dot(p - camera.position, forward), 2.5, 1e-12);
+    // A layout's transform undone.
+    const scene3d::Mat4 layout = scene3d::objectTransform({1, 2, 3}, {10, 20, 30}, {2, 2, 2}, {9, 6, 0});
+    const Vec3 q = undo(layout, layout.apply({4, -1, 7}));
+    EXPECT_NEAR(scene3d::length(q - Vec3{4, -1, 7}), 0, 1e-12);
+}
+
+namespace {
+
+/// A view of 200 × 200 pixels 10 units from the origin with a 90° field of
+/// view: 10 pixels a unit at the origin's depth, the origin at (100, 100).
+const scene3d::Camera kPlantedCamera = cameraAt({0, 0, 0}, {0, 0, -1}, 10, 90);
+
+bool meets(const ViewRect& r, scene3d::ViewPoint a, scene3d::ViewPoint b) {
+    // Samples along the segment inside the rectangle.
+    for (int i = 0; i <= 1000; ++i) {
+        const double t = i / 1000.0, x = a.x + (b.x - a.x) * t, y = a.y + (b.y - a.y) * t;
+        if (std::abs(x - r.x) <= r.width / 2 && std::abs(y - r.y) <= r.height / 2) return true;
+    }
+    return false;
+}
+
+bool inside(const ViewRect& r, double w, double h) {
+    return r.x - r.width / 2 >= 0 && r.x + r.width / 2 <= w && r.y - r.height / 2 >= 0 && r.y + r.height / 2 <= h;
+}
+
+} // namespace
+
+TEST(AxisTexts, StandInViewBesideTheirAxisOffLinesTrailAndEachOther) {
+    using scene3d::ViewPoint;
+    // The x axis runs 30 units out, far past the view's right edge (its
+    // end would show at x = 400): its number stands near where it leaves
+    // the view, off the axis line; its name, preferring the middle (x =
+    // 250, out of view too), beside it without overlapping.
+    const AxisText number{{0, 0, 0}, {30, 0, 0}, 20, 10, 1.0}, name{{0, 0, 0}, {30, 0, 0}, 8, 10, 0.5};
+    const std::vector<scene3d::ViewSegment> axis{{ViewPoint{100, 100}, ViewPoint{400, 100}}};
+    const std::vector<ViewRect> places = placeAxisTexts(kPlantedCamera, 200, 200, {number, name}, axis, {}, 4, 8);
+    ASSERT_EQ(places.size(), 2u);
+    for (const ViewRect& r : places) {
+        EXPECT_TRUE(inside(r, 200, 200));
+        EXPECT_GT(r.x, 160);                              // near the edge
+        EXPECT_GE(std::abs(r.y - 100) - r.height / 2, 4); // a gap off the axis
+    }
+    EXPECT_GE(std::max(std::abs(places[0].x - places[1].x) - (places[0].width + places[1].width) / 2,
+                       std::abs(places[0].y - places[1].y) - (places[0].height + places[1].height) / 2),
+              4);
+
+    // A trail through the number's place sends it elsewhere, off the trail.
+    const ViewRect first = places[0];
+    const std::vector<ViewPoint> trail{{first.x - 20, first.y}, {first.x + 20, first.y}};
+    const ViewRect moved = placeAxisTexts(kPlantedCamera, 200, 200, {number}, axis, trail, 4, 8)[0];
+    EXPECT_TRUE(inside(moved, 200, 200));
+    EXPECT_FALSE(meets({moved.x, moved.y, moved.width + 16, moved.height + 16}, trail[0], trail[1]));
+    EXPECT_FALSE(meets(moved, axis[0].a, axis[0].b));
+
+    // A grid edge across the axis where the number stood: it moves off it.
+    std::vector<scene3d::ViewSegment> edged = axis;
+    edged.push_back({ViewPoint{first.x, 0}, ViewPoint{first.x, 200}});
+    const ViewRect off = placeAxisTexts(kPlantedCamera, 200, 200, {number}, edged, {}, 4, 8)[0];
+    EXPECT_TRUE(inside(off, 200, 200));
+    for (const scene3d::ViewSegment& line : edged)
+        EXPECT_FALSE(meets({off.x, off.y, off.width + 8, off.height + 8}, line.a, line.b));
+
+    // An end in view: the number stands beyond it, on the axis's line.
+    const ViewRect beyond =
+        placeAxisTexts(kPlantedCamera, 200, 200, {{{0, 0, 0}, {5, 0, 0}, 20, 10, 1.0}}, {}, {}, 4, 8)[0];
+    EXPECT_NEAR(beyond.y, 100, 1e-9);
+    EXPECT_GT(beyond.x - beyond.width / 2, 150);
+
+    // Lines everywhere: the text still shows whole in the view.
+    std::vector<scene3d::ViewSegment> grid;
+    for (int k = 0; k <= 200; k += 6)
+        grid.push_back({ViewPoint{double(k), 0}, ViewPoint{double(k), 200}});
+    const ViewRect crowded = placeAxisTexts(kPlantedCamera, 200, 200, {number}, grid, {}, 4, 8)[0];
+    EXPECT_TRUE(inside(crowded, 200, 200));
+}
