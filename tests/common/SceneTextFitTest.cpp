@@ -1,12 +1,12 @@
 // Texts of the 3-D scenes: the three screens with a scene open in the shell
 // at both window sizes, in each of their kinds and projections, and no
 // scene text may overlap another, be crossed by an axis line or leave its
-// view. The hydrogen atom's texts must also read as a chart's do: digits at
-// least as tall as a chart's axis numbers, and never under the points of
-// its cloud or surface (drawn over them, on a plate). The places come from
-// the 3-D layer's label geometry (the camera and the objects' own state), so
-// the check sees what the user sees without reading pixels. A planted scene
-// shows that each kind of fault is caught.
+// view; and each must read as a chart's texts do: digits at least as tall
+// as a chart's axis numbers, never under the points of the scene's clouds
+// (the hydrogen atom's cloud and surface: drawn over them, on plates). The
+// places come from the 3-D layer's label geometry (the camera and the
+// objects' own state), so the check sees what the user sees without reading
+// pixels. A planted scene shows that each kind of fault is caught.
 #include "common/Scene3D.h"
 #include "nuclear/uQMNuclearPhysicsDatabase.h"
 #include "schrodinger/uQMHydrogenAtom.h"
@@ -50,20 +50,15 @@ std::string describe(const LabelFault& f, const QStringList& texts) {
     return label;
 }
 
-/// What the check reads of a view's texts: where they stand (against each
-/// other, the lines and the view's edge), and, for a view whose texts read
-/// as a chart's, also their height and the data they stand over.
-enum class Reading { Places, AsAChart };
-
-/// The faults of a view's texts, described.
-std::vector<std::string> sceneTextFaults(const Viewport3D* view, Reading reading) {
+/// The faults of a view's texts, described: where they stand (against each
+/// other, the lines and the view's edge), how tall they stand and the data
+/// they stand over.
+std::vector<std::string> sceneTextFaults(const Viewport3D* view) {
     QStringList texts;
-    const bool asAChart = reading == Reading::AsAChart;
-    const scene3d::LabelLayout layout = view->labelLayout(&texts, asAChart);
+    const scene3d::LabelLayout layout = view->labelLayout(&texts, true);
     std::vector<LabelFault> faults = scene3d::labelFaults(layout, kTolerance);
-    if (asAChart)
-        for (const LabelFault& f : scene3d::labelHeightFaults(layout, kChartDigitPixels))
-            faults.push_back(f);
+    for (const LabelFault& f : scene3d::labelHeightFaults(layout, kChartDigitPixels))
+        faults.push_back(f);
     std::vector<std::string> out;
     for (const LabelFault& f : faults) {
         std::string d = describe(f, texts);
@@ -103,12 +98,11 @@ protected:
 
     /// Fails with every collision of the view's texts, naming the state,
     /// and when fewer than `texts` texts show.
-    void expectWhole(const Viewport3D* view, const std::string& state, std::size_t texts = 1,
-                     Reading reading = Reading::Places) {
+    void expectWhole(const Viewport3D* view, const std::string& state, std::size_t texts = 1) {
         const std::string where =
             state + " at " + std::to_string(GetParam().width()) + "x" + std::to_string(GetParam().height());
         EXPECT_GE(view->labelLayout().labels.size(), texts) << where;
-        for (const std::string& fault : sceneTextFaults(view, reading))
+        for (const std::string& fault : sceneTextFaults(view))
             ADD_FAILURE() << where << ": " << fault;
     }
 
@@ -136,7 +130,7 @@ TEST_P(SceneTextFit, HydrogenTextsStayApartAtEveryStateAndProjection) {
     // once), 14 over the surface, of which a narrow view leaves out some;
     // but never more than all but the ends and the middle of each axis.
     const std::size_t cloudTexts = 4 + 7, surfaceTexts = 4 + 4;
-    expectWhole(frame->Viewport3D1, "the opening cloud", cloudTexts, Reading::AsAChart);
+    expectWhole(frame->Viewport3D1, "the opening cloud", cloudTexts);
     // Beside the scene, the radial probability chart narrows it.
     for (bool chart : {false, true}) {
         if (chart) click(frame->SpeedButton3);
@@ -153,7 +147,7 @@ TEST_P(SceneTextFit, HydrogenTextsStayApartAtEveryStateAndProjection) {
                     expectWhole(frame->Viewport3D1,
                                 kind->text().toStdString() + " n=" + std::to_string(n) + " l=" + std::to_string(l) +
                                     " m=" + std::to_string(-l) + beside,
-                                texts, Reading::AsAChart);
+                                texts);
                 }
             for (QAbstractButton* projection : projections) {
                 clickRadio(projection);
@@ -162,7 +156,7 @@ TEST_P(SceneTextFit, HydrogenTextsStayApartAtEveryStateAndProjection) {
                 expectWhole(frame->Viewport3D1,
                             kind->text().toStdString() + " n=10 in projection " + projection->text().toStdString() +
                                 beside,
-                            texts, Reading::AsAChart);
+                            texts);
             }
         }
     }
@@ -176,7 +170,7 @@ TEST_P(SceneTextFit, RandomWalkSceneFitsItsViewInEveryProjectionAndRule) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return frame->Viewport3D1 && frame->Viewport3D1->isVisible(); }, kPatienceMs));
     auto settled = [&] { return QTest::qWaitFor([&] { return !frame->backgroundRun().isRunning(); }, 60000); };
     ASSERT_TRUE(settled());
-    expectWhole(frame->Viewport3D1, "the opening walk");
+    expectWhole(frame->Viewport3D1, "the opening walk", 1);
     for (QAbstractButton* projection :
          {frame->RadioButton9, frame->RadioButton10, frame->RadioButton11, frame->RadioButton12}) {
         clickRadio(projection);
@@ -186,8 +180,9 @@ TEST_P(SceneTextFit, RandomWalkSceneFitsItsViewInEveryProjectionAndRule) {
             ASSERT_TRUE(settled());
             click(frame->Button2);
             ASSERT_TRUE(settled());
-            expectWhole(frame->Viewport3D1, "projection " + projection->text().toStdString() + ", rule " +
-                                                rule->text().left(24).toStdString());
+            expectWhole(
+                frame->Viewport3D1,
+                "projection " + projection->text().toStdString() + ", rule " + rule->text().left(24).toStdString(), 1);
         }
     }
 }
@@ -195,13 +190,13 @@ TEST_P(SceneTextFit, RandomWalkSceneFitsItsViewInEveryProjectionAndRule) {
 TEST_P(SceneTextFit, BoxSurfaceTextsStayClearInBothKinds) {
     auto* frame = open<TFrameParticleInABox2D>("ListBoxItem1");
     ASSERT_NE(frame, nullptr);
-    expectWhole(frame->Viewport3D1, "the opening wave function", 1, Reading::AsAChart);
+    expectWhole(frame->Viewport3D1, "the opening wave function", 1);
     clickRadio(frame->RadioButton16);
     click(frame->Button7);
-    expectWhole(frame->Viewport3D1, "the probability", 1, Reading::AsAChart);
+    expectWhole(frame->Viewport3D1, "the probability", 1);
     clickRadio(frame->RadioButton13);
     click(frame->Button7);
-    expectWhole(frame->Viewport3D1, "the wave function again", 1, Reading::AsAChart);
+    expectWhole(frame->Viewport3D1, "the wave function again", 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, SceneTextFit, ::testing::Values(QSize(1280, 800), QSize(1920, 1080)),
