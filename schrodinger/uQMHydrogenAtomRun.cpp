@@ -159,13 +159,17 @@ void TFrameHydrogenAtom::startCloud(int count) {
     m_projection->store(static_cast<int>(chosenProjection()));
     const std::uint64_t seed = rng::drawSeed();
     m_sinceHandOver.start();
-    m_run.start(g.points, {[cloud = m_cloud, sampler, seed, projection = m_projection](parallel::Progress& progress) {
-                               cloud->run(*sampler, {seed, &progress}, projection.get());
-                           },
-                           [this] { finishCloud(); }, [this](int perMille) { showCloudProgress(perMille); },
-                           [this](bool running) {
-                               if (!running) endRun();
-                           }});
+    m_run.start(g.points,
+                {.work =
+                     [cloud = m_cloud, sampler, seed, projection = m_projection](parallel::Progress& progress) {
+                         cloud->run(*sampler, {seed, &progress}, projection.get());
+                     },
+                 .show = [this] { finishCloud(); },
+                 .progress = [this](int perMille) { showCloudProgress(perMille); },
+                 .busy =
+                     [this](bool running) {
+                         if (!running) endRun();
+                     }});
 }
 
 void TFrameHydrogenAtom::writeCloudProgress(int accepted) {
