@@ -121,6 +121,9 @@ QFont largestFittingFont(const QFont& base, const QStringList& lines, int width,
 /// list row whose component is `name`); returns whether it did.
 bool invokeClickHandler(QObject* target, const QString& name);
 
+/// `n` blanks: captions line their symbols and values up with runs of them.
+inline QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
+
 /// Sets the text colour of a label, edit, button or group-box caption. A
 /// disabled button greys its text as the platform does; a disabled edit (a
 /// read-out) or label keeps the colour.

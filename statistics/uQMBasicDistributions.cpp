@@ -37,8 +37,6 @@ const QString kLambda = QStringLiteral("\u03BB");
 const QString kMu = QStringLiteral("\u03BC");
 const QString kSigma = QStringLiteral("\u03C3");
 
-QString spaces(int n) { return QString(n, QLatin1Char(' ')); }
-
 /// Central-limit runs of up to this many draws (ten times the defaults'
 /// largest, the Poisson sums) run at once: a few milliseconds. Longer ones
 /// run behind the screen.
@@ -110,24 +108,24 @@ void TFrameBasisDistributions::InitializeFrame() {
     RadioButton1->setChecked(true);
 
     Edit7->setText(QStringLiteral("3"));
-    Label4->setText(QStringLiteral("Expected number of events per interval") + spaces(4) + kLambda + spaces(3) +
+    Label4->setText(QStringLiteral("Expected number of events per interval") + ui::blanks(4) + kLambda + ui::blanks(3) +
                     QStringLiteral(":"));
-    Label5->setText(QStringLiteral("Mean interval between events") + spaces(9) + kMu + QStringLiteral(" = 1/") +
-                    kLambda + spaces(3) + QStringLiteral(": "));
+    Label5->setText(QStringLiteral("Mean interval between events") + ui::blanks(9) + kMu + QStringLiteral(" = 1/") +
+                    kLambda + ui::blanks(3) + QStringLiteral(": "));
     Edit6->setText(QStringLiteral("1000"));
     Edit9->setText(QStringLiteral("20"));
     RadioButton11->setChecked(true);
 
     Edit5->setText(QStringLiteral("2.5"));
-    Label3->setText(QStringLiteral("Expected number of events per interval") + spaces(6) + kLambda + spaces(2) +
+    Label3->setText(QStringLiteral("Expected number of events per interval") + ui::blanks(6) + kLambda + ui::blanks(2) +
                     QStringLiteral(":"));
     Edit4->setText(QStringLiteral("1000"));
     RadioButton7->setChecked(true);
 
     Edit14->setText(QStringLiteral("68"));
-    Label14->setText(QStringLiteral("Mean :") + spaces(77) + kMu + QStringLiteral("  = "));
+    Label14->setText(QStringLiteral("Mean :") + ui::blanks(77) + kMu + QStringLiteral("  = "));
     Edit15->setText(QStringLiteral("2.5"));
-    Label15->setText(QStringLiteral("Standard deviation :") + spaces(54) + kSigma + QStringLiteral("  = "));
+    Label15->setText(QStringLiteral("Standard deviation :") + ui::blanks(54) + kSigma + QStringLiteral("  = "));
     Edit17->setText(QStringLiteral("1000"));
     Edit18->setText(QStringLiteral("20"));
     RadioButton15->setChecked(true);
@@ -155,8 +153,9 @@ void TFrameBasisDistributions::setUpCentralLimitTab() {
     Edit27->setText(QStringLiteral("1"));
     Edit91->setText(QStringLiteral("3"));
     Edit92->setText(QStringLiteral("0.33"));
-    Label22->setText(QStringLiteral("Expected events per interval") + spaces(13) + kLambda + QStringLiteral("  : "));
-    Label108->setText(QStringLiteral("Expected events per interval") + spaces(12) + kLambda + QStringLiteral(" :"));
+    Label22->setText(QStringLiteral("Expected events per interval") + ui::blanks(13) + kLambda +
+                     QStringLiteral("  : "));
+    Label108->setText(QStringLiteral("Expected events per interval") + ui::blanks(12) + kLambda + QStringLiteral(" :"));
     Label109->setText(QStringLiteral("Mean interval between events    ") + kMu + QStringLiteral(" = 1/") + kLambda +
                       QStringLiteral(" : "));
     Label72->setText(QStringLiteral("Expected value underlying distrubution :  ") + kMu + QStringLiteral(" =  "));

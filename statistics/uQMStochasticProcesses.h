@@ -283,12 +283,12 @@ private:
     /// shows its result.
     void runEnsemble(std::int64_t steps, std::function<ShowResult(parallel::Progress&)> compute);
     /// While an ensemble runs in the background the screen stays responsive.
-    /// The handlers that call this (walk buttons, validators, the 3-D rules)
-    /// are put off until an ensemble's result is shown, then all run in click order; an
-    /// ensemble one of them starts replaces the one started before it. The
-    /// ensemble buttons and the 1-D and 2-D rules are not put off: their run
-    /// replaces the running one. So one run follows the last click. Returns
-    /// true when `handler` was put off.
+    /// The handlers that call this (the walk buttons and the validators) are
+    /// put off until an ensemble's result is shown, then all run in click
+    /// order; an ensemble one of them starts replaces the one started before
+    /// it. The ensemble buttons and the rules of all three tabs are not put
+    /// off: their run replaces the running one at once. So one run follows
+    /// the last click. Returns true when `handler` was put off.
     bool deferWhileRunning(std::function<void()> handler);
     void runDeferred();
     void showRunning(bool running);

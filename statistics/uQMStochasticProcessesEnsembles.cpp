@@ -88,14 +88,15 @@ struct TFrameStochasticProcesses::Ensemble3DInput {
 void TFrameStochasticProcesses::runEnsemble(std::int64_t steps,
                                             std::function<ShowResult(parallel::Progress&)> compute) {
     auto result = std::make_shared<ShowResult>();
-    m_run.start(steps,
-                {[compute = std::move(compute), result](parallel::Progress& progress) { *result = compute(progress); },
-                 [this, result] {
-                     if (*result) (*result)();
-                     runDeferred();
-                 },
-                 [this](int perMille) { ProgressBar1->setValue(perMille); },
-                 [this](bool running) { showRunning(running); }});
+    auto work = [compute = std::move(compute), result](parallel::Progress& progress) { *result = compute(progress); };
+    m_run.start(steps, {.work = std::move(work),
+                        .show =
+                            [this, result] {
+                                if (*result) (*result)();
+                                runDeferred();
+                            },
+                        .progress = [this](int perMille) { ProgressBar1->setValue(perMille); },
+                        .busy = [this](bool running) { showRunning(running); }});
 }
 
 void TFrameStochasticProcesses::showRunning(bool running) {

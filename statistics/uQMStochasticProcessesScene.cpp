@@ -54,8 +54,6 @@ constexpr double kMarkerPixels = 12.0, kPointPixels = 7.0, kScatterPixels = 5.0;
 const QColor kSkyBlue(0x87, 0xCE, 0xEB);
 const QColor kTrailOrange(0xFF, 0x8C, 0x00);
 
-QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
-
 /// The ensemble caption of the normal x/y/z rule, from the edits' texts as
 /// they stand (no separator between ")" and "Z(").
 QString axesCaption(const QString& muX, const QString& sigmaX, const QString& muY, const QString& sigmaY,
@@ -432,21 +430,22 @@ void TFrameStochasticProcesses::buildWalkScene() {
 
 bool TFrameStochasticProcesses::writeTheory3D() {
     const double n = g.walkSteps3D;
-    const QString stepDrift = QStringLiteral("Step Drift (mean):") + blanks(29) + QStringLiteral("\u03BC = ");
-    const QString totalDrift = QStringLiteral("Total Expected Drift:") + blanks(18) + QStringLiteral("N * \u03BC = ");
+    const QString stepDrift = QStringLiteral("Step Drift (mean):") + ui::blanks(29) + QStringLiteral("\u03BC = ");
+    const QString totalDrift =
+        QStringLiteral("Total Expected Drift:") + ui::blanks(18) + QStringLiteral("N * \u03BC = ");
     QString caption, label121 = QStringLiteral("Average position after X experiments :"), label15 = stepDrift,
                      drift = QStringLiteral("0 - [0,0,0]"), label14 = totalDrift, total = drift, label16, sigmaText,
                      rms;
     if (RadioButton21->isChecked()) {
         caption = QStringLiteral("Fixed Step Size X,Y,Z:  +1 or -1 ,  P(X=1)=P(Y=1)=P(Z=1)= 0.5");
-        label16 = QStringLiteral("Step Standard Deviation:") + blanks(17) + QStringLiteral("\u03C3 = ");
+        label16 = QStringLiteral("Step Standard Deviation:") + ui::blanks(17) + QStringLiteral("\u03C3 = ");
         sigmaText = QStringLiteral("\u221A3");
         rms = num::fixed(std::sqrt(3 * n), 5, 2);
     } else if (RadioButton29->isChecked()) {
         const auto r = readChecked(Edit100);
         if (!r) return false;
         caption = QStringLiteral("Radius Fixed Step - Uniformly Distributed Angles \u03B8, \u03D5");
-        label16 = QStringLiteral("Step Standard Deviation:") + blanks(10) + QStringLiteral("\u03C3 = R = ");
+        label16 = QStringLiteral("Step Standard Deviation:") + ui::blanks(10) + QStringLiteral("\u03C3 = R = ");
         sigmaText = Edit100->text();
         rms = num::fixed(*r * std::sqrt(n), 5, 2);
     } else if (RadioButton30->isChecked()) {
@@ -469,7 +468,7 @@ bool TFrameStochasticProcesses::writeTheory3D() {
                                  "\u03BC\u2083\u00B2) =");
         const double mu = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
         drift = num::general(mu, 5);
-        label14 = QStringLiteral("Total Expected Drift:") + blanks(17) + QStringLiteral("N * \u03BC = ");
+        label14 = QStringLiteral("Total Expected Drift:") + ui::blanks(17) + QStringLiteral("N * \u03BC = ");
         total = num::general(n * mu, 5);
         label16 = QStringLiteral("Step St. Dev.:  \u03C3 = \u221A(\u03C3\u2081\u00B2 + \u03C3\u2082\u00B2 + "
                                  "\u03C3\u2083\u00B2) =");

@@ -6,6 +6,7 @@
 #include "common/Messages.h"
 #include "common/Numbers.h"
 #include "common/PlotGrid.h"
+#include "common/Widgets.h"
 #include "statistics/uQMStochasticProcesses.h"
 #include "statistics/uQMStochasticProcessesPrivate.h"
 
@@ -20,10 +21,9 @@ namespace {
 
 const QColor kPathColor(0x00, 0x00, 0xFF);
 
-QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
-
-const QString kStepDrift29 = QStringLiteral("Step Drift (mean):") + blanks(29) + QStringLiteral("\u03BC = ");
-const QString kTotalDrift18 = QStringLiteral("Total Expected Drift:") + blanks(18) + QStringLiteral("N * \u03BC = ");
+const QString kStepDrift29 = QStringLiteral("Step Drift (mean):") + ui::blanks(29) + QStringLiteral("\u03BC = ");
+const QString kTotalDrift18 =
+    QStringLiteral("Total Expected Drift:") + ui::blanks(18) + QStringLiteral("N * \u03BC = ");
 const QString kTotalRms = QStringLiteral("Total RMS Distance \u221A(Drift\u00B2+ N * \u03C3\u00B2) =");
 const QString kAveragePosition = QStringLiteral("Average position after X experiments :");
 const QString kAverageDistance = QStringLiteral("Average distance after X experiments :");
@@ -126,9 +126,9 @@ void TFrameStochasticProcesses::PlotGrid2Paint() {
 bool TFrameStochasticProcesses::writeTheory1D() {
     const double n = g.walkSteps1D;
     QString caption, driftLabel, sigmaLabel, drift, total, sigmaText, rms;
-    const QString driftLabel28 = QStringLiteral("Step Drift (mean):") + blanks(28) + QStringLiteral("\u03BC = ");
+    const QString driftLabel28 = QStringLiteral("Step Drift (mean):") + ui::blanks(28) + QStringLiteral("\u03BC = ");
     const QString sigmaLabel16 =
-        QStringLiteral("Step Standard Deviation:") + blanks(16) + QStringLiteral("\u03C3 =   ");
+        QStringLiteral("Step Standard Deviation:") + ui::blanks(16) + QStringLiteral("\u03C3 =   ");
     if (RadioButton26->isChecked()) {
         caption = QStringLiteral("Ensemble Analysis - Fixed Step Size (+1 or -1) - P(X=1) = 0.5");
         driftLabel = driftLabel28;
@@ -141,7 +141,7 @@ bool TFrameStochasticProcesses::writeTheory1D() {
         if (!p) return false;
         const double mu = 2 * *p - 1, sigma = std::sqrt(4 * *p * (1 - *p));
         caption = QStringLiteral("Ensemble Analysis - Fixed Step Size (+1 or -1) - P(X=1) = ") + Edit51->text();
-        driftLabel = QStringLiteral("Step Drift (mean):") + blanks(16) + QStringLiteral("\u03BC = 2P-1 = ");
+        driftLabel = QStringLiteral("Step Drift (mean):") + ui::blanks(16) + QStringLiteral("\u03BC = 2P-1 = ");
         sigmaLabel = QStringLiteral("Step Standaard Dev.: \u03C3 = \u221A(4P(1-P)) =");
         drift = num::fixed(mu, 3, 2);
         total = num::shortest(n * mu);
@@ -333,7 +333,7 @@ bool TFrameStochasticProcesses::writeTheory2D() {
                      label5 = kTotalDrift18, total = drift, label13, sigmaText, rms;
     if (RadioButton19->isChecked()) {
         caption = RadioButton19->text();
-        label13 = QStringLiteral("Step Standard Deviation:") + blanks(17) + QStringLiteral("\u03C3 = ");
+        label13 = QStringLiteral("Step Standard Deviation:") + ui::blanks(17) + QStringLiteral("\u03C3 = ");
         sigmaText = QStringLiteral("\u221A2");
         rms = num::fixed(std::sqrt(2 * n), 5, 2);
     } else if (RadioButton20->isChecked()) {
@@ -341,7 +341,7 @@ bool TFrameStochasticProcesses::writeTheory2D() {
         if (!r) return false;
         caption = QStringLiteral("Radius Fixed Step R = ") + Edit85->text() +
                   QStringLiteral(" - Angle Uniformly Distributed");
-        label13 = QStringLiteral("Step Standard Deviation:") + blanks(10) + QStringLiteral("\u03C3 = R = ");
+        label13 = QStringLiteral("Step Standard Deviation:") + ui::blanks(10) + QStringLiteral("\u03C3 = R = ");
         sigmaText = Edit85->text();
         rms = num::fixed(*r * std::sqrt(n), 5, 2);
     } else if (RadioButton25->isChecked()) {
@@ -365,7 +365,7 @@ bool TFrameStochasticProcesses::writeTheory2D() {
         label12 = QStringLiteral("Step Drift (mean):    \u03BC = \u221A(\u03BC\u2081\u00B2 + \u03BC\u2082\u00B2) =");
         const double mu = std::sqrt(mx * mx + my * my);
         drift = num::general(mu, 5);
-        label5 = QStringLiteral("Total Expected Drift:") + blanks(17) + QStringLiteral("N * \u03BC = ");
+        label5 = QStringLiteral("Total Expected Drift:") + ui::blanks(17) + QStringLiteral("N * \u03BC = ");
         total = num::general(n * mu, 5);
         label13 = QStringLiteral("Step Standard Dev.:  \u03C3 = \u221A(\u03C3\u2081\u00B2 + \u03C3\u2082\u00B2) =");
         sigmaText = num::fixed(std::sqrt(sx * sx + sy * sy), 5, 2);
