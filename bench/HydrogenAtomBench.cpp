@@ -88,7 +88,9 @@ void BM_HydrogenOpenFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HydrogenOpenFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// One click of the plot button: the cloud (the opening state) or the surface.
+// One click of the plot button until the run has shown its result: the
+// cloud (the opening state, sampled on a worker) or the surface (computed
+// in steps that let its progress show).
 void BM_HydrogenPlotClick(benchmark::State& state) {
     ensurePaintedWindow();
     auto shown = shownFrame<TFrameHydrogenAtom>();
@@ -96,10 +98,12 @@ void BM_HydrogenPlotClick(benchmark::State& state) {
     (state.range(0) ? frame.RadioButton16 : frame.RadioButton13)->setChecked(true);
     for (auto _ : state) {
         frame.Button2->click();
-        QApplication::processEvents();
+        do
+            QApplication::processEvents();
+        while (frame.isRunning());
     }
 }
-BENCHMARK(BM_HydrogenPlotClick)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HydrogenPlotClick)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -8,7 +8,8 @@
 //   Dummy3D (a transform only), Layout3D (a rotatable and scalable
 //   container), Ellipse3D (a container whose clearChildren() removes
 //   everything under it), Sphere3D, Cube3D, Grid3D (lines in its XY plane),
-//   Text3D, Mesh3D (filled from code), InstancedCloud3D (small spheres in
+//   Text3D (solid, or drawn on top of the scene as a smooth label on a
+//   plate), Mesh3D (filled from code), InstancedCloud3D (small spheres in
 //   one draw call) and PointCloud3D (tens of thousands of small spheres
 //   drawn as sprites).
 // - MaterialSource (common/Scene3DMaterials.h): colour (unlit), light (lit,

@@ -102,6 +102,8 @@ SceneEngine::SceneEngine() {
     instancedEffect = scene3d_detail::makeSurfaceEffect(false, true, m_root);
     spriteEffect = scene3d_detail::makeSpriteEffect(m_root);
     overlayEffect = scene3d_detail::makeSurfaceEffect(false, false, m_root, QStringLiteral("overlay"));
+    topEffect = scene3d_detail::makeTopEffect(false, m_root);
+    topGlyphEffect = scene3d_detail::makeTopEffect(true, m_root);
     camera = new QCamera(m_root);
     auto* sphere = new Qt3DExtras::QSphereMesh(m_root);
     sphere->setRadius(0.5f);
@@ -125,7 +127,9 @@ SceneEngine::SceneEngine() {
     lightParameter = new QParameter(QStringLiteral("lightDirection"), QVector3D(0, 0, -1), m_surface);
     // The passes in drawing order: opaque shapes, translucent ones back to
     // front, then the shapes drawn last (over translucent surfaces, which
-    // write no depth; still hidden by opaque bodies in front of them).
+    // write no depth; still hidden by opaque bodies in front of them); then,
+    // the depth of the scene cleared, the shapes drawn on top and the
+    // labels' glyphs over them.
     auto passFilter = [this](Qt3DCore::QNode* parent, const QString& pass) {
         auto* filter = new QRenderPassFilter(parent);
         auto* key = new QFilterKey(filter);
@@ -142,6 +146,19 @@ SceneEngine::SceneEngine() {
     sort->setSortTypes(QList<QSortPolicy::SortType>{QSortPolicy::BackToFront});
     passFilter(sort, QStringLiteral("transparent"));
     passFilter(cameraSelector, QStringLiteral("overlay"));
+    auto* clearDepth = new QClearBuffers(cameraSelector);
+    clearDepth->setBuffers(QClearBuffers::DepthBuffer);
+    new QNoDraw(clearDepth);
+    passFilter(cameraSelector, QStringLiteral("top"));
+    passFilter(cameraSelector, QStringLiteral("topGlyphs"));
+}
+
+scene3d_detail::GlyphAtlas* SceneEngine::glyphAtlas() {
+    if (!m_glyphAtlas) {
+        m_glyphAtlas = std::make_unique<scene3d_detail::GlyphAtlas>(m_root);
+        nodesMade();
+    }
+    return m_glyphAtlas.get();
 }
 
 SceneEngine::~SceneEngine() {

@@ -69,7 +69,8 @@ void main()
 )";
 
 // Colour and texture materials are unlit; light materials add ambient,
-// diffuse and specular terms of one directional light. Two-sided surfaces
+// diffuse and specular terms of one directional light. Glyphs take the
+// material's colour and the alpha of the glyph picture. Two-sided surfaces
 // light their back faces with the reversed normal. A point of a cloud with a
 // colour of its own (red not negative) uses it in place of the material's.
 //
@@ -105,7 +106,9 @@ uniform vec3 eyePosition;
 void main()
 {
     vec4 base = baseColor;
-    if (useTexture > 0.5)
+    if (useTexture > 1.5)
+        base.a *= min(1.0, 1.5 * texture(diffuseTexture, texCoord, -0.5).a);
+    else if (useTexture > 0.5)
         base = texture(diffuseTexture, texCoord);
     if (pointColor.r >= 0.0)
         base.rgb = pointColor;
@@ -198,6 +201,19 @@ Qt3DRender::QRenderPass* makeEffectPass(Qt3DRender::QEffect* effect, const QStri
     return pass;
 }
 
+void addBlending(Qt3DRender::QRenderPass* pass) {
+    using namespace Qt3DRender;
+    auto* args = new QBlendEquationArguments(pass);
+    args->setSourceRgb(QBlendEquationArguments::SourceAlpha);
+    args->setDestinationRgb(QBlendEquationArguments::OneMinusSourceAlpha);
+    args->setSourceAlpha(QBlendEquationArguments::One);
+    args->setDestinationAlpha(QBlendEquationArguments::OneMinusSourceAlpha);
+    pass->addRenderState(args);
+    auto* eq = new QBlendEquation(pass);
+    eq->setBlendFunction(QBlendEquation::Add);
+    pass->addRenderState(eq);
+}
+
 } // namespace
 
 Qt3DRender::QEffect* makeSpriteEffect(Qt3DCore::QNode* parent) {
@@ -225,16 +241,23 @@ Qt3DRender::QEffect* makeSurfaceEffect(bool transparent, bool instanced, Qt3DCor
     pass->addRenderState(cull);
     if (transparent) {
         pass->addRenderState(new QNoDepthMask(pass));
-        auto* args = new QBlendEquationArguments(pass);
-        args->setSourceRgb(QBlendEquationArguments::SourceAlpha);
-        args->setDestinationRgb(QBlendEquationArguments::OneMinusSourceAlpha);
-        args->setSourceAlpha(QBlendEquationArguments::One);
-        args->setDestinationAlpha(QBlendEquationArguments::OneMinusSourceAlpha);
-        pass->addRenderState(args);
-        auto* eq = new QBlendEquation(pass);
-        eq->setBlendFunction(QBlendEquation::Add);
-        pass->addRenderState(eq);
+        addBlending(pass);
     }
+    return effect;
+}
+
+Qt3DRender::QEffect* makeTopEffect(bool glyphs, Qt3DCore::QNode* parent) {
+    using namespace Qt3DRender;
+    auto* effect = new QEffect(parent);
+    QRenderPass* pass = makeEffectPass(effect, glyphs ? QStringLiteral("topGlyphs") : QStringLiteral("top"),
+                                       kVertexShader, QByteArray(kLighting) + kFragmentShader);
+    auto* cull = new QCullFace(pass);
+    cull->setMode(QCullFace::NoCulling);
+    pass->addRenderState(cull);
+    // A glyph's quad is mostly clear: written into the depth buffer, its
+    // clear corners would cut into the next glyph.
+    if (glyphs) pass->addRenderState(new QNoDepthMask(pass));
+    addBlending(pass);
     return effect;
 }
 
@@ -279,19 +302,15 @@ private:
     qint64 m_key;
 };
 
-class ImageTexture : public Qt3DRender::QAbstractTextureImage {
-public:
-    ImageTexture(const QImage& image, qint64 key, Qt3DCore::QNode* parent)
-        : Qt3DRender::QAbstractTextureImage(parent), m_generator(new ImageTextureGenerator(image, key)) {}
-
-protected:
-    Qt3DRender::QTextureImageDataGeneratorPtr dataGenerator() const override { return m_generator; }
-
-private:
-    Qt3DRender::QTextureImageDataGeneratorPtr m_generator;
-};
-
 } // namespace
+
+scene3d_detail::ImageTexture::ImageTexture(const QImage& image, qint64 key, Qt3DCore::QNode* parent)
+    : Qt3DRender::QAbstractTextureImage(parent), m_generator(new ImageTextureGenerator(image, key)) {}
+
+void scene3d_detail::ImageTexture::setPicture(const QImage& image, qint64 key) {
+    m_generator = Qt3DRender::QTextureImageDataGeneratorPtr(new ImageTextureGenerator(image, key));
+    notifyDataGeneratorChanged();
+}
 
 Qt3DRender::QAbstractTexture* scene3d_detail::makeImageTexture(const QImage& image, qint64 key,
                                                                Qt3DCore::QNode* parent) {
@@ -299,7 +318,7 @@ Qt3DRender::QAbstractTexture* scene3d_detail::makeImageTexture(const QImage& ima
     texture->setMinificationFilter(Qt3DRender::QAbstractTexture::Nearest);
     texture->setMagnificationFilter(Qt3DRender::QAbstractTexture::Nearest);
     texture->setWrapMode(Qt3DRender::QTextureWrapMode(Qt3DRender::QTextureWrapMode::ClampToEdge));
-    texture->addTextureImage(new ImageTexture(image, key, texture));
+    texture->addTextureImage(new scene3d_detail::ImageTexture(image, key, texture));
     return texture;
 }
 
@@ -336,6 +355,17 @@ void SceneMaterial::setDrawnLast(bool on) {
     apply();
 }
 
+void SceneMaterial::setDrawnOnTop(bool on) {
+    m_drawnOnTop = on;
+    apply();
+}
+
+void SceneMaterial::setGlyphTexture(Qt3DRender::QAbstractTexture* atlas) {
+    m_glyphTexture = atlas;
+    m_textureKey = -1;
+    apply();
+}
+
 void SceneMaterial::setOpacity(double opacity) {
     m_opacity = opacity;
     apply();
@@ -359,8 +389,12 @@ void SceneMaterial::apply() {
         m_emissive->setValue(toVec4(s->emissive()));
         m_shininess->setValue(static_cast<float>(s->shininess()));
     }
-    const bool textured = s && kind == MaterialSource::Kind::Texture && !s->image().isNull();
-    m_useTexture->setValue(textured ? 1.0f : 0.0f);
+    const bool textured = !m_glyphTexture && s && kind == MaterialSource::Kind::Texture && !s->image().isNull();
+    m_useTexture->setValue(m_glyphTexture ? 2.0f : textured ? 1.0f : 0.0f);
+    if (m_glyphTexture && m_texture != m_glyphTexture) {
+        m_texture = m_glyphTexture;
+        m_textureParameter->setValue(QVariant::fromValue(m_texture));
+    }
     if (textured && m_textureKey != s->image().cacheKey()) {
         m_texture = scene3d_detail::Access::engine(m_viewport)->texture(s->image());
         m_textureKey = s->image().cacheKey();
@@ -371,6 +405,8 @@ void SceneMaterial::apply() {
     const scene3d_detail::SceneEngine* engine = scene3d_detail::Access::engine(m_viewport);
     Qt3DRender::QEffect* effect = m_drawing == Shape3D::Drawing::Instanced ? engine->instancedEffect
                                   : m_drawing == Shape3D::Drawing::Sprites ? engine->spriteEffect
+                                  : m_drawnOnTop && m_glyphTexture         ? engine->topGlyphEffect
+                                  : m_drawnOnTop                           ? engine->topEffect
                                   : transparent                            ? engine->transparentEffect
                                   : m_drawnLast                            ? engine->overlayEffect
                                                                            : engine->opaqueEffect;

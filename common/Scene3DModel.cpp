@@ -193,7 +193,7 @@ ViewPoint projectToView(const Camera& camera, double width, double height, Vec3 
     if (!(depth > 1e-9)) return {0.0, 0.0, false};
     const double nx = dot(v, f.right) / (depth * f.halfWidth);
     const double ny = dot(v, f.up) / (depth * f.halfHeight);
-    return {(nx + 1.0) * f.w / 2.0, (1.0 - ny) * f.h / 2.0, true};
+    return {(nx + 1.0) * f.w / 2.0, (1.0 - ny) * f.h / 2.0, true, depth};
 }
 
 ViewQuad projectRectangle(const Camera& camera, double width, double height, const Mat4& toScene, double w, double h) {
@@ -261,6 +261,63 @@ bool outlineInView(const ViewQuad& q, double width, double height) {
     return true;
 }
 
+namespace {
+
+/// Whether the point lies inside the convex outline deeper than
+/// `tolerance` pixels from each of its sides.
+bool insideOutline(const ViewPoint& p, const ViewQuad& q, double tolerance) {
+    // The outline's corners turn one way round; the point must lie on the
+    // inner side of every edge, whichever way that is.
+    double turn = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        const ViewPoint& a = q[i];
+        const ViewPoint& b = q[(i + 1) % 4];
+        const ViewPoint& c = q[(i + 2) % 4];
+        turn += (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+    }
+    const double sign = turn >= 0.0 ? 1.0 : -1.0;
+    for (int i = 0; i < 4; ++i) {
+        const ViewPoint& a = q[i];
+        const ViewPoint& b = q[(i + 1) % 4];
+        const double len = std::hypot(b.x - a.x, b.y - a.y);
+        if (len < 1e-9) return false;
+        const double inward = sign * ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / len;
+        if (inward <= tolerance) return false;
+    }
+    return true;
+}
+
+/// The data faults of one label: the first data point that hides it, or
+/// else the first that lies under it without a plate.
+void addDataFaults(const LabelLayout& layout, int label, double tolerance, std::vector<LabelFault>& faults) {
+    const ViewQuad& q = layout.labels[label];
+    if (!allInFront(q.data(), 4)) return;
+    const LabelDrawing drawing =
+        label < static_cast<int>(layout.drawing.size()) ? layout.drawing[label] : LabelDrawing{};
+    double left = q[0].x, right = q[0].x, top = q[0].y, bottom = q[0].y, nearest = q[0].depth;
+    for (const ViewPoint& c : q) {
+        left = std::min(left, c.x);
+        right = std::max(right, c.x);
+        top = std::min(top, c.y);
+        bottom = std::max(bottom, c.y);
+        nearest = std::min(nearest, c.depth);
+    }
+    int under = -1;
+    for (int k = 0; k < static_cast<int>(layout.data.size()); ++k) {
+        const ViewPoint& p = layout.data[k];
+        if (!p.inFront || p.x < left || p.x > right || p.y < top || p.y > bottom) continue;
+        if (!insideOutline(p, q, tolerance)) continue;
+        if (!drawing.onTop && p.depth < nearest) {
+            faults.push_back({LabelFault::Kind::Hidden, label, k});
+            return;
+        }
+        if (under < 0) under = k;
+    }
+    if (under >= 0 && !drawing.plated) faults.push_back({LabelFault::Kind::OverData, label, under});
+}
+
+} // namespace
+
 std::vector<LabelFault> labelFaults(const LabelLayout& layout, double tolerance) {
     std::vector<LabelFault> faults;
     const int n = static_cast<int>(layout.labels.size());
@@ -272,7 +329,22 @@ std::vector<LabelFault> labelFaults(const LabelLayout& layout, double tolerance)
         for (int k = 0; k < static_cast<int>(layout.lines.size()); ++k)
             if (segmentCrossesOutline(layout.lines[k], q, tolerance))
                 faults.push_back({LabelFault::Kind::OnLine, i, k});
+        addDataFaults(layout, i, tolerance, faults);
     }
+    return faults;
+}
+
+double outlineHeight(const ViewQuad& q) {
+    if (!allInFront(q.data(), 4)) return 0.0;
+    // Corners in the order of projectRectangle: the left side joins 0 and
+    // 3, the right side 1 and 2.
+    return std::min(std::hypot(q[3].x - q[0].x, q[3].y - q[0].y), std::hypot(q[2].x - q[1].x, q[2].y - q[1].y));
+}
+
+std::vector<LabelFault> labelHeightFaults(const LabelLayout& layout, double minPixels) {
+    std::vector<LabelFault> faults;
+    for (int i = 0; i < static_cast<int>(layout.digitHeights.size()); ++i)
+        if (!(layout.digitHeights[i] >= minPixels)) faults.push_back({LabelFault::Kind::TooSmall, i, -1});
     return faults;
 }
 

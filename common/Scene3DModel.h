@@ -127,6 +127,8 @@ double raySphereHit(const Ray& ray, Vec3 centre, double radius);
 struct ViewPoint {
     double x = 0.0, y = 0.0;
     bool inFront = true;
+    /// Distance in front of the camera, along its view direction.
+    double depth = 0.0;
 };
 
 /// Where the scene point p shows in a view of width × height pixels: the
@@ -145,18 +147,36 @@ struct ViewSegment {
 /// `toScene` (in its xy plane), as a view of width × height pixels shows it.
 ViewQuad projectRectangle(const Camera& camera, double width, double height, const Mat4& toScene, double w, double h);
 
+/// How a label is drawn: over everything else in the scene (on top), and
+/// on a plate of its own that dims what lies behind it.
+struct LabelDrawing {
+    bool onTop = false;
+    bool plated = false;
+};
+
 /// Where the texts of a scene and the lines that texts must keep off (axes,
-/// edges of grids) show in its view.
+/// edges of grids) show in its view, with what a reader sees of each text:
+/// how tall its digits stand and how it is drawn; and, when asked for, the
+/// data that texts stand over (the points of clouds).
 struct LabelLayout {
     double width = 0.0, height = 0.0;
     std::vector<ViewQuad> labels;
     std::vector<ViewSegment> lines;
+    /// Per label: the height of a digit on screen [pixels], the smaller at
+    /// the text's two ends (a text seen at a slant is lower at its far end).
+    std::vector<double> digitHeights;
+    /// Per label.
+    std::vector<LabelDrawing> drawing;
+    std::vector<ViewPoint> data;
 };
 
 /// A label that collides: with another label, with a line (index `other`
-/// in the layout's lists), or with the view's edge (other = −1).
+/// in the layout's lists), or with the view's edge (other = −1); or that a
+/// reader cannot read: a data point nearer than it covers it (Hidden), data
+/// lies under it without a plate (OverData; `other` the data point), or its
+/// digits stand too low (TooSmall).
 struct LabelFault {
-    enum class Kind { Overlap, OnLine, OutOfView };
+    enum class Kind { Overlap, OnLine, OutOfView, Hidden, OverData, TooSmall };
     Kind kind = Kind::Overlap;
     int label = 0;
     int other = -1;
@@ -172,7 +192,15 @@ bool segmentCrossesOutline(const ViewSegment& s, const ViewQuad& q, double toler
 /// view of width × height pixels.
 bool outlineInView(const ViewQuad& q, double width, double height);
 /// Every collision of the layout: each overlapping pair of labels once,
-/// each label a line crosses, each label out of the view.
+/// each label a line crosses, each label out of the view; and, over the
+/// layout's data, each label that a nearer data point hides (unless it is
+/// drawn on top) and each label without a plate with data under it (one
+/// fault per label, naming the first point).
 std::vector<LabelFault> labelFaults(const LabelLayout& layout, double tolerance);
+/// The height on screen of the outline's upright sides [pixels]: the
+/// shorter of its left and right side; 0 when it is not all in front.
+double outlineHeight(const ViewQuad& q);
+/// Each label whose digits stand lower than `minPixels`.
+std::vector<LabelFault> labelHeightFaults(const LabelLayout& layout, double minPixels);
 
 } // namespace scene3d

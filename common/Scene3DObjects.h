@@ -176,6 +176,13 @@ public:
     bool drawnLast() const { return m_drawnLast; }
     void setDrawnLast(bool on);
 
+    /// A shape drawn on top is drawn after the whole scene, over everything
+    /// in it: nothing else hides it, only another shape drawn on top that
+    /// stands nearer. For texts that must read over the data they label,
+    /// and the plates behind them.
+    bool drawnOnTop() const { return m_drawnOnTop; }
+    void setDrawnOnTop(bool on);
+
 protected:
     /// Instanced shapes use the instanced effect.
     explicit Shape3D(Object3D* parent, bool instanced = false)
@@ -186,6 +193,8 @@ protected:
     void updateBody();
     /// Runs after the size changed, before the body is updated.
     virtual void sizeChanged() {}
+    /// Runs after the shape was put on top or taken off it.
+    virtual void drawnOnTopChanged() {}
 
     /// The engine's side of the body (entity, transform, material).
     std::unique_ptr<scene3d_detail::ShapeNodes> m_shape;
@@ -196,4 +205,5 @@ private:
     double m_opacity = 1.0;
     bool m_twoSided = false;
     bool m_drawnLast = false;
+    bool m_drawnOnTop = false;
 };

@@ -8,13 +8,18 @@
 #include <QElapsedTimer>
 #include <QFont>
 #include <QHash>
+#include <QImage>
 #include <QMatrix4x4>
 #include <QPointer>
+#include <QRectF>
 #include <QTimer>
 #include <QWindow>
 #include <Qt3DCore/QEntity>
+#include <Qt3DRender/QAbstractTextureImage>
 #include <Qt3DRender/QMaterial>
+#include <Qt3DRender/QTextureImageDataGenerator>
 #include <functional>
+#include <memory>
 
 namespace Qt3DCore {
 class QAspectEngine;
@@ -51,9 +56,28 @@ Qt3DRender::QEffect* makeSurfaceEffect(bool transparent, bool instanced, Qt3DCor
 /// Point sprites: each vertex a disc of the projected size of a sphere of
 /// diameter `pointSize`, shaded as that sphere would be (opaque pass).
 Qt3DRender::QEffect* makeSpriteEffect(Qt3DCore::QNode* parent);
+/// Shapes drawn over the scene (pass "top"): blended, writing depth, so
+/// that of two the nearer hides the farther; or glyphs (pass "topGlyphs"):
+/// the material's colour with the alpha of the glyph picture, blended,
+/// writing no depth.
+Qt3DRender::QEffect* makeTopEffect(bool glyphs, Qt3DCore::QNode* parent);
 
 /// A texture of one picture held in memory.
 Qt3DRender::QAbstractTexture* makeImageTexture(const QImage& image, qint64 key, Qt3DCore::QNode* parent);
+
+/// The picture of a texture, held in memory; pictures are told apart by
+/// their keys, and a picture with a new key replaces the one before.
+class ImageTexture : public Qt3DRender::QAbstractTextureImage {
+public:
+    ImageTexture(const QImage& image, qint64 key, Qt3DCore::QNode* parent);
+    void setPicture(const QImage& image, qint64 key);
+
+protected:
+    Qt3DRender::QTextureImageDataGeneratorPtr dataGenerator() const override { return m_generator; }
+
+private:
+    Qt3DRender::QTextureImageDataGeneratorPtr m_generator;
+};
 
 /// Qt's extruded text is built at this point size and comes out in units of
 /// the font's pixel size divided by it; a larger size only smooths curves.
@@ -86,7 +110,49 @@ struct GridNodes {
 
 struct TextNodes {
     Qt3DExtras::QExtrudedTextMesh* mesh = nullptr;
+    /// The flat glyphs of a label (from the engine's kept geometries).
+    Qt3DRender::QGeometryRenderer* glyphs = nullptr;
 };
+
+/// The glyphs of the labels' font drawn once, anti-aliased, into one
+/// picture (white, the ink in its alpha), kept as a texture with mipmaps so
+/// that labels drawn smaller than the picture stay smooth. Glyphs are added
+/// as texts need them; a glyph keeps its place in the picture.
+class GlyphAtlas {
+public:
+    /// A glyph's ink and the quad that draws it (its ink with a margin of
+    /// clear pixels), in ems from the pen at the baseline, x to the right
+    /// and y up; the quad's place in the picture (texture coordinates,
+    /// v = 0 the picture's top).
+    struct Glyph {
+        QRectF ink;
+        QRectF quad;
+        QRectF uv;
+        double advance = 0.0;
+    };
+    explicit GlyphAtlas(Qt3DCore::QNode* parent);
+    ~GlyphAtlas();
+    /// The glyph of one character, drawn into the picture first if needed.
+    const Glyph& glyph(char32_t c);
+    /// Hands a picture with new glyphs to the texture.
+    void upload();
+    Qt3DRender::QAbstractTexture* texture() const { return m_texture; }
+
+private:
+    bool place(char32_t c);
+    QFont m_font;
+    QImage m_image;
+    QHash<char32_t, Glyph> m_glyphs;
+    int m_shelfX = 0, m_shelfY = 0, m_shelfHeight = 0;
+    bool m_dirty = false;
+    Qt3DRender::QAbstractTexture* m_texture = nullptr;
+    ImageTexture* m_textureImage = nullptr;
+};
+
+/// A geometry of vertices (x, y, z, u, v as floats) and triangles (an
+/// index buffer of unsigned ints), made under `parent`: meshes filled from
+/// code and labels' glyphs.
+Qt3DRender::QGeometryRenderer* makeTexturedGeometry(Qt3DCore::QNode* parent);
 
 struct MeshNodes {
     Qt3DCore::QBuffer* vertexBuffer = nullptr;
@@ -149,6 +215,12 @@ public:
     Qt3DRender::QEffect* spriteEffect = nullptr;
     /// Opaque, drawn after the translucent pass.
     Qt3DRender::QEffect* overlayEffect = nullptr;
+    /// Drawn over the whole scene: shapes (blended, nearer ones hiding
+    /// farther ones), then labels' glyphs.
+    Qt3DRender::QEffect* topEffect = nullptr;
+    Qt3DRender::QEffect* topGlyphEffect = nullptr;
+    /// The picture of the labels' glyphs, made when a first label needs it.
+    GlyphAtlas* glyphAtlas();
     Qt3DRender::QCamera* camera = nullptr;
     Qt3DRender::QClearBuffers* clear = nullptr;
     Qt3DRender::QParameter* lightParameter = nullptr;
@@ -165,7 +237,7 @@ public:
     /// Keeps a text's mesh for the next text (no longer shown).
     void giveBackTextMesh(Qt3DExtras::QExtrudedTextMesh* mesh);
     /// Geometries filled from code, by the shapes that fill them.
-    enum class GeometryKind { Grid, Mesh };
+    enum class GeometryKind { Grid, Mesh, Glyphs };
     /// A geometry of that kind given back by a shape that went (its data
     /// the old one until filled again), or none: the caller then makes one
     /// under geometryParent() and tells nodesMade().
@@ -198,6 +270,7 @@ private:
     QHash<QByteArray, Qt3DRender::QAbstractTexture*> m_textures;           ///< by picture content
     QMultiHash<QString, Qt3DExtras::QExtrudedTextMesh*> m_spareTextMeshes; ///< by text
     QMultiHash<GeometryKind, Qt3DRender::QGeometryRenderer*> m_spareGeometries;
+    std::unique_ptr<GlyphAtlas> m_glyphAtlas;
     SceneWindow* m_window = nullptr;
     QWidget* m_container = nullptr;
 };
@@ -296,6 +369,10 @@ public:
     void setOpacity(double opacity);
     void setTwoSided(bool on) { m_twoSided = on; }
     void setDrawnLast(bool on);
+    void setDrawnOnTop(bool on);
+    /// Glyphs: the material's colour through the alpha of `atlas` (none:
+    /// the source's own look).
+    void setGlyphTexture(Qt3DRender::QAbstractTexture* atlas);
     void setPointSize(double size);
 
 private:
@@ -305,6 +382,8 @@ private:
     Shape3D::Drawing m_drawing;
     bool m_twoSided = false;
     bool m_drawnLast = false;
+    bool m_drawnOnTop = false;
+    Qt3DRender::QAbstractTexture* m_glyphTexture = nullptr;
     QPointer<MaterialSource> m_source;
     QMetaObject::Connection m_sourceConnection;
     double m_opacity = 1.0;

@@ -5,6 +5,7 @@
 #include "common/Scene3DPrivate.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QRawFont>
 #include <Qt3DCore/QAttribute>
 #include <Qt3DCore/QBuffer>
@@ -45,6 +46,50 @@ Qt3DCore::QAttribute* floatAttribute(const QString& name, Qt3DCore::QBuffer* buf
 
 } // namespace
 
+Qt3DRender::QGeometryRenderer* scene3d_detail::makeTexturedGeometry(Qt3DCore::QNode* parent) {
+    auto* renderer = new Qt3DRender::QGeometryRenderer(parent);
+    renderer->setPrimitiveType(Qt3DRender::QGeometryRenderer::Triangles);
+    auto* geometry = new Qt3DCore::QGeometry(renderer);
+    auto* vertices = new Qt3DCore::QBuffer(geometry);
+    auto* indices = new Qt3DCore::QBuffer(geometry);
+    geometry->addAttribute(
+        floatAttribute(Qt3DCore::QAttribute::defaultPositionAttributeName(), vertices, 3, 20, 0, geometry));
+    geometry->addAttribute(
+        floatAttribute(Qt3DCore::QAttribute::defaultTextureCoordinateAttributeName(), vertices, 2, 20, 12, geometry));
+    auto* index = new Qt3DCore::QAttribute(geometry);
+    index->setAttributeType(Qt3DCore::QAttribute::IndexAttribute);
+    index->setVertexBaseType(Qt3DCore::QAttribute::UnsignedInt);
+    index->setBuffer(indices);
+    geometry->addAttribute(index);
+    renderer->setGeometry(geometry);
+    return renderer;
+}
+
+namespace {
+
+/// The vertex and index buffers of a geometry made by makeTexturedGeometry.
+void texturedBuffers(Qt3DRender::QGeometryRenderer* renderer, Qt3DCore::QBuffer*& vertices,
+                     Qt3DCore::QBuffer*& indices) {
+    for (Qt3DCore::QAttribute* a : renderer->geometry()->attributes())
+        (a->attributeType() == Qt3DCore::QAttribute::IndexAttribute ? indices : vertices) = a->buffer();
+}
+
+/// Fills a geometry made by makeTexturedGeometry: vertices of five floats,
+/// triangles of three indices.
+void fillTextured(Qt3DRender::QGeometryRenderer* renderer, const std::vector<float>& vertices,
+                  const std::vector<std::uint32_t>& indices) {
+    Qt3DCore::QBuffer *vertexBuffer = nullptr, *indexBuffer = nullptr;
+    texturedBuffers(renderer, vertexBuffer, indexBuffer);
+    vertexBuffer->setData(bytesOf(vertices.data(), vertices.size() * sizeof(float)));
+    indexBuffer->setData(bytesOf(indices.data(), indices.size() * sizeof(std::uint32_t)));
+    for (Qt3DCore::QAttribute* a : renderer->geometry()->attributes())
+        a->setCount(static_cast<uint>(
+            a->attributeType() == Qt3DCore::QAttribute::IndexAttribute ? indices.size() : vertices.size() / 5));
+    renderer->setVertexCount(static_cast<int>(indices.size()));
+}
+
+} // namespace
+
 // ---------------------------------------------------------------------------
 // Shape3D
 
@@ -79,6 +124,13 @@ void Shape3D::setOpacity(double opacity) {
 void Shape3D::setDrawnLast(bool on) {
     m_drawnLast = on;
     m_shape->material->setDrawnLast(on);
+}
+
+void Shape3D::setDrawnOnTop(bool on) {
+    if (m_drawnOnTop == on) return;
+    m_drawnOnTop = on;
+    m_shape->material->setDrawnOnTop(on);
+    drawnOnTopChanged();
 }
 
 void Shape3D::setTwoSided(bool on) {
@@ -216,6 +268,10 @@ Text3D::Text3D(Object3D* parent) : Shape3D(parent), m_textNodes(std::make_unique
 void Text3D::setText(const QString& text) {
     if (text == m_text) return;
     m_text = text;
+    if (m_glyphs) {
+        rebuild();
+        return;
+    }
     scene3d_detail::SceneEngine* engine = scene3d_detail::Access::engine(viewport());
     m_shape->body->removeComponent(m_textNodes->mesh);
     engine->giveBackTextMesh(m_textNodes->mesh);
@@ -228,12 +284,53 @@ void Text3D::setText(const QString& text) {
 void Text3D::setFontSize(double size) {
     m_fontSize = size;
     updateBody();
+    updatePlate();
+}
+
+void Text3D::drawnOnTopChanged() {
+    // A label draws flat glyphs from the engine's picture of the font in
+    // place of the solid text (and the other way round).
+    const bool glyphs = drawnOnTop();
+    if (glyphs == m_glyphs) return;
+    m_glyphs = glyphs;
+    scene3d_detail::SceneEngine* engine = scene3d_detail::Access::engine(viewport());
+    using Kind = scene3d_detail::SceneEngine::GeometryKind;
+    scene3d_detail::TextNodes& nodes = *m_textNodes;
+    if (glyphs) {
+        m_shape->body->removeComponent(nodes.mesh);
+        engine->giveBackTextMesh(nodes.mesh);
+        nodes.mesh = nullptr;
+        nodes.glyphs = engine->takeGeometry(Kind::Glyphs);
+        if (!nodes.glyphs) {
+            nodes.glyphs = scene3d_detail::makeTexturedGeometry(engine->geometryParent());
+            engine->nodesMade();
+        }
+        m_shape->body->addComponent(nodes.glyphs);
+        m_shape->material->setGlyphTexture(engine->glyphAtlas()->texture());
+    } else {
+        m_shape->body->removeComponent(nodes.glyphs);
+        engine->giveBackGeometry(Kind::Glyphs, nodes.glyphs);
+        nodes.glyphs = nullptr;
+        nodes.mesh = engine->takeTextMesh(m_text);
+        m_shape->body->addComponent(nodes.mesh);
+        m_shape->body->setEnabled(true);
+        m_shape->material->setGlyphTexture(nullptr);
+    }
+    if (m_plate) m_plate->setDrawnOnTop(glyphs);
+    rebuild();
+    scene3d_detail::Access::nodesMade(viewport());
 }
 
 void Text3D::rebuild() {
     // Bounds of the built glyphs, read back from the geometry (x to the
     // right, y up, per em).
     m_boundsLeft = m_boundsTop = m_boundsWidth = m_boundsHeight = 0.0;
+    if (m_glyphs) {
+        buildGlyphs();
+        updateBody();
+        updatePlate();
+        return;
+    }
     Qt3DExtras::QExtrudedTextMesh* mesh = m_textNodes->mesh;
     const QRawFont raw = QRawFont::fromFont(mesh->font());
     const double unitsPerEm =
@@ -263,11 +360,78 @@ void Text3D::rebuild() {
         }
     }
     updateBody();
+    updatePlate();
+}
+
+void Text3D::buildGlyphs() {
+    // One quad a glyph, in ems from the pen's start (y up), as the solid
+    // text's mesh is laid out.
+    scene3d_detail::GlyphAtlas* atlas = scene3d_detail::Access::engine(viewport())->glyphAtlas();
+    std::vector<float> vertices;
+    std::vector<std::uint32_t> indices;
+    double pen = 0.0, minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
+    for (char32_t c : m_text.toUcs4()) {
+        const scene3d_detail::GlyphAtlas::Glyph& g = atlas->glyph(c);
+        if (!g.quad.isEmpty()) {
+            const auto base = static_cast<std::uint32_t>(vertices.size() / 5);
+            const QRectF q = g.quad.translated(pen, 0);
+            // Corners: bottom left, bottom right, top right, top left (y up;
+            // the picture's v grows downwards).
+            const float x0 = float(q.left()), x1 = float(q.right()), y0 = float(q.top()), y1 = float(q.bottom());
+            const float u0 = float(g.uv.left()), u1 = float(g.uv.right()), vTop = float(g.uv.top()),
+                        vBottom = float(g.uv.bottom());
+            vertices.insert(vertices.end(),
+                            {x0, y0, 0, u0, vBottom, x1, y0, 0, u1, vBottom, x1, y1, 0, u1, vTop, x0, y1, 0, u0, vTop});
+            indices.insert(indices.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
+            minX = std::min(minX, g.ink.left() + pen);
+            maxX = std::max(maxX, g.ink.right() + pen);
+            minY = std::min(minY, g.ink.top());
+            maxY = std::max(maxY, g.ink.bottom());
+        }
+        pen += g.advance;
+    }
+    atlas->upload();
+    m_unitsPerEm = 1.0;
+    if (minX <= maxX) {
+        m_boundsLeft = minX;
+        m_boundsWidth = maxX - minX;
+        m_boundsTop = maxY;
+        m_boundsHeight = maxY - minY;
+    }
+    fillTextured(m_textNodes->glyphs, vertices, indices);
+    m_shape->body->setEnabled(!indices.empty());
 }
 
 void Text3D::setStretch(bool on) {
     m_stretch = on;
     updateBody();
+    updatePlate();
+}
+
+void Text3D::sizeChanged() { updatePlate(); }
+
+void Text3D::setPlate(MaterialSource* material, double opacity, double margin) {
+    if (!material) {
+        delete m_plate.data();
+        return;
+    }
+    if (!m_plate) {
+        m_plate = new Cube3D(this);
+        m_plate->setObjectName(QStringLiteral("Plate"));
+    }
+    m_plate->setMaterialSource(material);
+    m_plate->setOpacity(opacity);
+    m_plate->setDrawnOnTop(drawnOnTop());
+    m_plateMargin = margin;
+    updatePlate();
+}
+
+void Text3D::updatePlate() {
+    if (!m_plate) return;
+    // Just behind the text (z grows away from the viewer).
+    constexpr double kBehind = 0.01, kThickness = 0.001;
+    m_plate->setSize(textWidth() + 2 * m_plateMargin, textHeight() + 2 * m_plateMargin, kThickness);
+    m_plate->setPosition(0, 0, kBehind);
 }
 
 double Text3D::fitFactor() const {
@@ -284,9 +448,27 @@ double Text3D::textWidth() const { return m_boundsWidth * fitFactor(); }
 
 double Text3D::textHeight() const { return m_boundsHeight * fitFactor(); }
 
+double Text3D::digitHeight() const {
+    // The ink height of a digit of the scenes' font, per em.
+    static const double perEm = [] {
+        QFont font = scene3d_detail::extrudedTextFont();
+        constexpr int kPixels = 200;
+        font.setPixelSize(kPixels);
+        return QFontMetricsF(font).tightBoundingRect(QStringLiteral("0")).height() / kPixels;
+    }();
+    return perEm * fitFactor();
+}
+
 Text3D::~Text3D() {
-    removeKept(this, m_shape->body, m_textNodes->mesh);
-    scene3d_detail::Access::engine(viewport())->giveBackTextMesh(m_textNodes->mesh);
+    scene3d_detail::SceneEngine* engine = scene3d_detail::Access::engine(viewport());
+    if (m_textNodes->glyphs) {
+        removeKept(this, m_shape->body, m_textNodes->glyphs);
+        engine->giveBackGeometry(scene3d_detail::SceneEngine::GeometryKind::Glyphs, m_textNodes->glyphs);
+    }
+    if (m_textNodes->mesh) {
+        removeKept(this, m_shape->body, m_textNodes->mesh);
+        engine->giveBackTextMesh(m_textNodes->mesh);
+    }
 }
 
 Mat4 Text3D::bodyMatrix() const {
@@ -295,9 +477,11 @@ Mat4 Text3D::bodyMatrix() const {
     const double k = fitFactor() / unitsPerEm;
     const double cx = (m_boundsLeft + m_boundsWidth / 2.0) * unitsPerEm;
     const double cy = (m_boundsTop - m_boundsHeight / 2.0) * unitsPerEm;
-    const double d = depth() > 0 ? depth() : 0.001;
     // Centre the glyphs, scale them, then turn them from Qt's y-up glyph
-    // axes into scene axes (y down, front face towards the viewer).
+    // axes into scene axes (y down, front face towards the viewer). Solid
+    // text is one unit deep, centred on its depth; flat glyphs lie at 0.
+    if (m_glyphs) return Mat4::rotationX(180.0) * Mat4::scaling({k, k, 1.0}) * Mat4::translation({-cx, -cy, 0.0});
+    const double d = depth() > 0 ? depth() : 0.001;
     return Mat4::rotationX(180.0) * Mat4::scaling({k, k, d}) * Mat4::translation({-cx, -cy, -0.5});
 }
 
@@ -309,28 +493,12 @@ Mesh3D::Mesh3D(Object3D* parent) : Shape3D(parent), m_mesh(std::make_unique<scen
     auto& m = *m_mesh;
     scene3d_detail::SceneEngine* engine = scene3d_detail::Access::engine(viewport());
     m.renderer = engine->takeGeometry(Kind::Mesh);
-    if (m.renderer) {
-        m.geometry = m.renderer->geometry();
-        for (Qt3DCore::QAttribute* a : m.geometry->attributes())
-            (a->attributeType() == Qt3DCore::QAttribute::IndexAttribute ? m.indexBuffer : m.vertexBuffer) = a->buffer();
-    } else {
-        m.renderer = new Qt3DRender::QGeometryRenderer(engine->geometryParent());
-        m.renderer->setPrimitiveType(Qt3DRender::QGeometryRenderer::Triangles);
-        m.geometry = new Qt3DCore::QGeometry(m.renderer);
-        m.vertexBuffer = new Qt3DCore::QBuffer(m.geometry);
-        m.indexBuffer = new Qt3DCore::QBuffer(m.geometry);
-        m.geometry->addAttribute(
-            floatAttribute(Qt3DCore::QAttribute::defaultPositionAttributeName(), m.vertexBuffer, 3, 20, 0, m.geometry));
-        m.geometry->addAttribute(floatAttribute(Qt3DCore::QAttribute::defaultTextureCoordinateAttributeName(),
-                                                m.vertexBuffer, 2, 20, 12, m.geometry));
-        auto* index = new Qt3DCore::QAttribute(m.geometry);
-        index->setAttributeType(Qt3DCore::QAttribute::IndexAttribute);
-        index->setVertexBaseType(Qt3DCore::QAttribute::UnsignedInt);
-        index->setBuffer(m.indexBuffer);
-        m.geometry->addAttribute(index);
-        m.renderer->setGeometry(m.geometry);
+    if (!m.renderer) {
+        m.renderer = scene3d_detail::makeTexturedGeometry(engine->geometryParent());
         engine->nodesMade();
     }
+    m.geometry = m.renderer->geometry();
+    texturedBuffers(m.renderer, m.vertexBuffer, m.indexBuffer);
     m_shape->body->addComponent(m.renderer);
     m_shape->body->setEnabled(false);
 }

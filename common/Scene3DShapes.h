@@ -62,6 +62,10 @@ private:
 /// text instead fills its box: it is made as large as fits both width and
 /// height, keeping its shape, whatever the font size. The depth is the
 /// thickness.
+///
+/// A text drawn on top (setDrawnOnTop) is a label: flat, its glyphs
+/// smoothed at their edges (drawn from an anti-aliased picture of the
+/// font), over everything else in the scene; its depth does not apply.
 class Text3D : public Shape3D {
     Q_OBJECT
 public:
@@ -76,18 +80,37 @@ public:
     /// The size of the drawn text in scene units (after fitting).
     double textWidth() const;
     double textHeight() const;
+    /// The height of a digit of the text's font in scene units (after
+    /// fitting): what a reader compares with other numbers.
+    double digitHeight() const;
+
+    /// A plate behind the text: a flat box of the text's size and `margin`
+    /// more on each side, in the material's colour, `opacity` of it covering
+    /// what lies behind. It follows the text's size and whether it is drawn
+    /// on top. No material: no plate.
+    void setPlate(MaterialSource* material, double opacity, double margin);
+    /// The plate, while the text has one (a child of the text).
+    Cube3D* plate() const { return m_plate; }
 
 protected:
     scene3d::Mat4 bodyMatrix() const override;
+    void sizeChanged() override;
+    void drawnOnTopChanged() override;
 
 private:
     void rebuild();
+    /// The glyphs as flat quads from the engine's picture of the font.
+    void buildGlyphs();
+    void updatePlate();
     QString m_text;
     double fitFactor() const;
     double m_fontSize = 1.0;
     bool m_stretch = false;
+    bool m_glyphs = false; ///< drawn as a label (flat, smooth)
     double m_boundsLeft = 0, m_boundsTop = 0, m_boundsWidth = 0, m_boundsHeight = 0; ///< per em
     double m_unitsPerEm = 1.0; ///< glyph units of the built mesh per em
+    QPointer<Cube3D> m_plate;
+    double m_plateMargin = 0.0;
     std::unique_ptr<scene3d_detail::TextNodes> m_textNodes;
 };
 

@@ -384,17 +384,31 @@ bool shown(const Object3D* o) {
 
 } // namespace
 
-scene3d::LabelLayout Viewport3D::labelLayout(QStringList* texts) const {
-    const QRect area = drawingRect();
+scene3d::LabelLayout Viewport3D::labelLayout(QStringList* texts) const { return labelLayout(texts, false); }
+
+scene3d::LabelLayout Viewport3D::labelLayout(QStringList* texts, bool withData) const {
+    // The viewport's own size: its window takes it at the next layout pass
+    // (before that, after a resize, it still has the old one).
+    const QRect area = rect();
     scene3d::LabelLayout layout;
     layout.width = area.width();
     layout.height = area.height();
     for (const Text3D* t : m_scene->findChildren<Text3D*>()) {
         if (t->text().trimmed().isEmpty() || !shown(t)) continue;
-        layout.labels.push_back(scene3d::projectRectangle(m_camera, layout.width, layout.height, t->sceneMatrix(),
-                                                          t->textWidth(), t->textHeight()));
+        layout.labels.push_back(textOutline(t));
+        layout.digitHeights.push_back(textDigitHeight(t));
+        const Cube3D* plate = t->plate();
+        layout.drawing.push_back({t->drawnOnTop(), plate && plate->isVisible()});
         if (texts) texts->append(t->text());
     }
+    if (withData)
+        for (const Cloud3D* c : m_scene->findChildren<Cloud3D*>()) {
+            if (!shown(c)) continue;
+            const scene3d::Mat4 m = c->sceneMatrix();
+            for (int i = 0; i < c->pointCount(); ++i)
+                layout.data.push_back(
+                    scene3d::projectToView(m_camera, layout.width, layout.height, m.apply(c->point(i))));
+        }
     for (const Grid3D* g : m_scene->findChildren<Grid3D*>()) {
         if (!shown(g)) continue;
         const scene3d::Mat4 m = g->sceneMatrix();
@@ -412,6 +426,18 @@ scene3d::LabelLayout Viewport3D::labelLayout(QStringList* texts) const {
         }
     }
     return layout;
+}
+
+scene3d::ViewQuad Viewport3D::textOutline(const Text3D* text) const {
+    const QRect area = rect();
+    return scene3d::projectRectangle(m_camera, area.width(), area.height(), text->sceneMatrix(), text->textWidth(),
+                                     text->textHeight());
+}
+
+double Viewport3D::textDigitHeight(const Text3D* text) const {
+    const QRect area = rect();
+    return scene3d::outlineHeight(scene3d::projectRectangle(m_camera, area.width(), area.height(), text->sceneMatrix(),
+                                                            text->textWidth(), text->digitHeight()));
 }
 
 bool Viewport3D::eventFilter(QObject* watched, QEvent* event) {

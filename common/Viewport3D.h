@@ -17,6 +17,7 @@
 #include <memory>
 
 class Object3D;
+class Text3D;
 class QWindow;
 class WindowPicture;
 
@@ -52,6 +53,15 @@ public:
     /// view, from the objects' state and the camera alone; `texts`, when given, receives the texts
     /// in the order of the layout's labels.
     scene3d::LabelLayout labelLayout(QStringList* texts = nullptr) const;
+    /// The same, with what a reader sees of each text (its digits' height,
+    /// whether it is drawn on top and on a plate) and, when `withData` is
+    /// set, the points of the scene's clouds that texts stand over.
+    scene3d::LabelLayout labelLayout(QStringList* texts, bool withData) const;
+    /// Where one text shows in the view (as labelLayout gives it).
+    scene3d::ViewQuad textOutline(const Text3D* text) const;
+    /// How tall the digits of a text stand in the view [pixels], the lower
+    /// at its two ends.
+    double textDigitHeight(const Text3D* text) const;
 
     /// The window Qt 3D renders into (for screenshots); made now if the
     /// viewport has not been shown yet.

@@ -13,7 +13,9 @@
 #include "common/Widgets.h"
 #include "schrodinger/uQMHydrogenAtomPrivate.h"
 
+#include <QHideEvent>
 #include <algorithm>
+#include <utility>
 
 namespace hydrogen_frame {
 
@@ -22,13 +24,13 @@ State g;
 } // namespace hydrogen_frame
 
 using hydrogen_frame::g;
+using hydrogen_frame::kDefaultRotation;
 
 namespace {
 
 constexpr int kColumnWidth = 240;                   // Panel4, Panel3 and Panel7
 constexpr int kInputGroupWidth = kColumnWidth - 16; // the groups of Panel4
-const scene3d::Vec3 kDefaultRotation{0, 45, 0};
-constexpr double kGridFrequency = 20.0; // scene units between grid lines
+constexpr double kGridFrequency = 20.0;             // scene units between grid lines
 // The camera: 32 units in front of the scene's centre and 11 above it when
 // the view is at least kCameraAspect wide for its height; farther in a
 // narrower view, so that the turned layout keeps its width in view. From
@@ -202,6 +204,7 @@ void TFrameHydrogenAtom::buildScene() {
         t->setFontSize(fontSize);
         t->setSize(0, 0, 0.001);
         t->setMaterialSource(material);
+        putOnPlate(t);
         return t;
     };
     Text3D1 = text("Text3D1", 0.9, ColorMaterialSource1); // the cloud's title size
@@ -381,14 +384,27 @@ void TFrameHydrogenAtom::writeSymbolCaptions() {
 }
 
 void TFrameHydrogenAtom::Button2Click() {
-    Button2->setEnabled(false);
+    disablePlotButton();
     PlotHydrogenAtom();
     if (!isRunning()) endRun();
+}
+
+void TFrameHydrogenAtom::disablePlotButton() {
+    // Disabled with the focus, the button would hand it to the next field
+    // in the tab order, "r =", its text selected: a stray key would change
+    // the interval. The frame holds it meanwhile, where no key changes a
+    // value.
+    if (window()->focusWidget() == Button2) {
+        setFocus(Qt::OtherFocusReason);
+        m_focusParked = true;
+    }
+    Button2->setEnabled(false);
 }
 
 void TFrameHydrogenAtom::endRun() {
     m_hourglass.reset();
     Button2->setEnabled(true);
+    if (std::exchange(m_focusParked, false) && window()->focusWidget() == this) Button2->setFocus(Qt::OtherFocusReason);
 }
 
 void TFrameHydrogenAtom::RadioButton13Click() { Button2->setText(QStringLiteral("Plot probabilty cloud")); }
@@ -433,6 +449,19 @@ void TFrameHydrogenAtom::SpeedButton12Click() {
     GroupBox28->setVisible(!shown);
 }
 
+void TFrameHydrogenAtom::showEvent(QShowEvent* event) {
+    SimulationFrame::showEvent(event);
+    layOutSceneTexts();
+}
+
+void TFrameHydrogenAtom::hideEvent(QHideEvent* event) {
+    SimulationFrame::hideEvent(event);
+    if (!m_surface || event->spontaneous()) return;
+    m_surfaceStep->stop();
+    m_surface.reset();
+    endRun();
+}
+
 void TFrameHydrogenAtom::FrameResized() {
     const int W = width(), H = height();
     const int toolBarY = H - ui::kToolBarHeight;
@@ -446,4 +475,5 @@ void TFrameHydrogenAtom::FrameResized() {
     Panel1->setGeometry(kColumnWidth, Panel4->y(), std::max(0, W - 2 * kColumnWidth - panel7Width), columnHeight);
     Viewport3D1->setGeometry(Panel1->rect());
     placeCamera();
+    layOutSceneTexts();
 }

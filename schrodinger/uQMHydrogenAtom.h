@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <atomic>
 #include <memory>
@@ -71,7 +72,7 @@ public:
     Ellipse3D* Ellipse3D1 = nullptr;
     MaterialSource* ColorMaterialSource1 = nullptr; ///< azure: tick labels
     MaterialSource* ColorMaterialSource2 = nullptr; ///< chartreuse: grids and axis names
-    MaterialSource* TickPlateMaterial = nullptr;    ///< black: the plates behind the tick labels
+    MaterialSource* TickPlateMaterial = nullptr;    ///< black: the plates behind the scene's texts
     /// The points of the last run (cloud or surface), under Ellipse3D1.
     PointCloud3D* Cloud = nullptr;
 
@@ -107,7 +108,8 @@ public:
     /// is sampled on m_run's worker (the opening one at once, before the
     /// screen shows); the rest of the run follows when it ends.
     void PlotHydrogenAtom();
-    /// Whether a cloud is being sampled.
+    /// Whether a run is under way: a cloud being sampled, or the density
+    /// surface being computed.
     bool isRunning() const;
 
 public slots:
@@ -126,6 +128,11 @@ public slots:
 
 protected:
     void FrameResized() override;
+    /// The scene's texts are sized for the view once it shows.
+    void showEvent(QShowEvent* event) override;
+    /// A surface being computed stops with the screen (Back), and the
+    /// hourglass goes at once.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void buildToolBar();
@@ -148,7 +155,7 @@ private:
     void writeSymbolCaptions();
 
     /// Steps of the run.
-    void startCloud();
+    void startCloud(int count);
     void addCloudTicks();
     void showCloudProgress(int perMille);
     void writeCloudProgress(int accepted);
@@ -159,15 +166,48 @@ private:
     void finishRun();
     /// Button2 usable again, the cursor back.
     void endRun();
-    void drawSurface();
+    /// The surface, ten radii at a time, each ten in a pass of the event
+    /// loop of its own so that its progress shows.
+    void startSurface();
+    void addSurfaceRadii();
+    void finishSurface();
     void placeSceneTexts(bool cloud);
     /// Where a text stands against the point it names: the corner of the
     /// text nearest the point, a small gap away from it.
     enum class Corner { RightBelow, RightAbove, Above };
-    static void placeBeside(Text3D* t, double x, double y, double z, Corner corner);
+    /// `left`: the corner on the other side of the point.
+    static void placeBeside(Text3D* t, scene3d::Vec3 at, Corner corner, bool left = false);
+    /// A text of the scene: the point it names and the corner it takes
+    /// there, its font size where the view leaves room, the texts it is
+    /// sized with, and a tick's axis and number along it.
+    struct SceneLabel {
+        Text3D* text = nullptr;
+        scene3d::Vec3 at;
+        Corner corner = Corner::RightBelow;
+        double size = 0.0; ///< [scene units per em]
+        int group = 0;
+        int axis = -1; ///< a tick's axis; -1: not a tick
+        int k = 0;
+        bool left = false; ///< moved to the other side of its point, clear of a line there
+    };
+    /// A text drawn over the data, on a dark plate.
+    void putOnPlate(Text3D* t);
     /// A tick label under Ellipse3D1, on its dark plate.
-    Text3D* addTick(const QString& text, double size);
+    void addTick(const QString& text, scene3d::Vec3 at, int axis, int k);
     void addSurfaceTicks(double rhoMax);
+    /// Sizes the texts so that their digits stand as tall as a chart's,
+    /// places them, and leaves out ticks where that many do not fit: as the
+    /// view shows them after a run, turned to its default.
+    void layOutSceneTexts();
+    void placeSceneLabels();
+    /// The collisions of the shown texts (indices into m_sceneLabels) with
+    /// each other and with the `lines` of a layout, and their leaving its
+    /// view: deeper than `tolerance` pixels (a negative one: nearer than
+    /// that).
+    std::vector<scene3d::LabelFault> sceneLabelFaults(const scene3d::LabelLayout& lines, double tolerance) const;
+    /// Button2 disabled for a run: the keyboard focus leaves it for the
+    /// frame, where no key changes a value, and comes back after the run.
+    void disablePlotButton();
     void showProgress(int maximum);
     void hideProgress();
     hydrogen::Projection chosenProjection() const;
@@ -179,6 +219,13 @@ private:
     /// The projection radio as the sampling worker reads it.
     std::shared_ptr<std::atomic<int>> m_projection = std::make_shared<std::atomic<int>>(0);
     std::unique_ptr<HourglassCursor> m_hourglass;
+    /// The title, the axis names and the ticks of the last run.
+    std::vector<SceneLabel> m_sceneLabels;
+    std::unique_ptr<hydrogen::DensitySurface> m_surface;
+    std::vector<float> m_surfacePoints;
+    int m_surfaceRadii = 0;
+    QTimer* m_surfaceStep = nullptr; ///< the next ten radii (stopped with the frame)
+    bool m_focusParked = false;      ///< the plot button's focus waits on the frame
     QElapsedTimer m_sinceHandOver;
     /// Last member: stopped and joined before any control goes.
     BackgroundRun m_run{*this};

@@ -2,6 +2,7 @@
 // Module values of the hydrogen-atom screen, shared by its source files.
 // They outlive a frame; the set-up routine and each run assign them again.
 
+#include "common/Scene3DModel.h"
 #include "schrodinger/uQMHydrogenAtomModel.h"
 
 namespace hydrogen_frame {
@@ -21,5 +22,8 @@ struct State {
 };
 
 extern State g;
+
+/// The rotation of the scene after each run and under "Default".
+inline constexpr scene3d::Vec3 kDefaultRotation{0, 45, 0};
 
 } // namespace hydrogen_frame

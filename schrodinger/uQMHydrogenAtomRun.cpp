@@ -9,6 +9,7 @@
 #include "schrodinger/uQMHydrogenAtomPrivate.h"
 
 #include <algorithm>
+#include <utility>
 
 using hydrogen_frame::g;
 
@@ -26,11 +27,13 @@ const QString kTooManyPointsMessage =
 constexpr qint64 kHandOverMs = 2000;
 
 constexpr double kPointSize = 0.05;
+// The density surface's radii as its progress counts them.
+constexpr int kSurfaceRadii = 70;
 QString fixed3(double v, const char* unit) { return num::fixed(v, 3, 2) + QString::fromUtf8(unit); }
 
 } // namespace
 
-bool TFrameHydrogenAtom::isRunning() const { return m_run.isRunning(); }
+bool TFrameHydrogenAtom::isRunning() const { return m_run.isRunning() || m_surface; }
 
 void TFrameHydrogenAtom::showProgress(int maximum) {
     ProgressBar1->setRange(0, std::max(0, maximum));
@@ -78,6 +81,20 @@ void TFrameHydrogenAtom::PlotHydrogenAtom() {
         Messages::showMessage(kQuantumNumbersMessage);
         return;
     }
+    // The number of points of a cloud, checked with the quantum numbers:
+    // a refused one leaves the scene, the read-outs, the charts and the
+    // counts as they were.
+    const bool cloud = RadioButton13->isChecked();
+    int count = 0;
+    if (cloud) {
+        const auto points = num::readInt(Edit13);
+        if (!points) return;
+        if (*points > kMaxCloudPoints) {
+            Messages::showMessage(kTooManyPointsMessage);
+            return;
+        }
+        count = *points;
+    }
 
     // 2.–4.
     g.plotRange = plotRange(g.n);
@@ -86,6 +103,7 @@ void TFrameHydrogenAtom::PlotHydrogenAtom() {
     m_hourglass = std::make_unique<HourglassCursor>();
     Ellipse3D1->clearChildren();
     Cloud = nullptr;
+    m_sceneLabels.clear();
 
     // 5. Read-outs.
     const Readouts r = readouts(g.n, g.l, g.m, g.e0, g.s, g.ms);
@@ -102,8 +120,8 @@ void TFrameHydrogenAtom::PlotHydrogenAtom() {
     Edit34->setText(fixed3(r.spinMagneticZ, " \u03BCB"));
 
     // 6. The cloud; the rest of the run follows when it ends.
-    if (RadioButton13->isChecked()) {
-        startCloud();
+    if (cloud) {
+        startCloud(count);
         return;
     }
     finishRun();
@@ -111,24 +129,21 @@ void TFrameHydrogenAtom::PlotHydrogenAtom() {
 
 void TFrameHydrogenAtom::finishRun() {
     // 7. Tested when its turn comes: a kind switched during the cloud draws
-    // the surface after it.
-    if (RadioButton16->isChecked()) drawSurface();
+    // the surface after it, and the charts follow the surface.
+    if (RadioButton16->isChecked()) {
+        startSurface();
+        return;
+    }
     // 10., 11.
     drawRadialWaveChart();
     drawRadialProbabilityChart();
     showTotalProbability();
 }
 
-void TFrameHydrogenAtom::startCloud() {
+void TFrameHydrogenAtom::startCloud(int count) {
     using namespace hydrogen;
     placeSceneTexts(true);
-    const auto count = num::readInt(Edit13);
-    if (!count) return;
-    if (*count > kMaxCloudPoints) {
-        Messages::showMessage(kTooManyPointsMessage);
-        return;
-    }
-    g.points = *count;
+    g.points = count;
     showProgress(1000);
 
     Ellipse3D1->beginUpdate();
@@ -144,13 +159,17 @@ void TFrameHydrogenAtom::startCloud() {
     m_projection->store(static_cast<int>(chosenProjection()));
     const std::uint64_t seed = rng::drawSeed();
     m_sinceHandOver.start();
-    m_run.start(g.points, {[cloud = m_cloud, sampler, seed, projection = m_projection](parallel::Progress& progress) {
-                               cloud->run(*sampler, {seed, &progress}, projection.get());
-                           },
-                           [this] { finishCloud(); }, [this](int perMille) { showCloudProgress(perMille); },
-                           [this](bool running) {
-                               if (!running) endRun();
-                           }});
+    m_run.start(g.points,
+                {.work =
+                     [cloud = m_cloud, sampler, seed, projection = m_projection](parallel::Progress& progress) {
+                         cloud->run(*sampler, {seed, &progress}, projection.get());
+                     },
+                 .show = [this] { finishCloud(); },
+                 .progress = [this](int perMille) { showCloudProgress(perMille); },
+                 .busy =
+                     [this](bool running) {
+                         if (!running) endRun();
+                     }});
 }
 
 void TFrameHydrogenAtom::writeCloudProgress(int accepted) {
@@ -203,8 +222,12 @@ void TFrameHydrogenAtom::finishCloud() {
     finishRun();
 }
 
-void TFrameHydrogenAtom::drawSurface() {
+void TFrameHydrogenAtom::startSurface() {
     using namespace hydrogen;
+    // After a cloud the plot button came back with the cloud's end: the run
+    // goes on.
+    if (Button2->isEnabled()) disablePlotButton();
+    if (!m_hourglass) m_hourglass = std::make_unique<HourglassCursor>();
     RadioButton9->setChecked(true);
     placeSceneTexts(false);
     const double rhoMax = maximumDensity(g.n, g.l, g.m, g.a0, g.R, g.a0 / 3.0);
@@ -216,17 +239,50 @@ void TFrameHydrogenAtom::drawSurface() {
     Cloud->setPointSize(kPointSize);
     Ellipse3D1->endUpdate();
 
-    // 71 radii of 51 angles: a few milliseconds, drawn at once.
-    showProgress(70);
-    DensitySurface surface(g.n, g.l, g.m, g.a0, g.R, rhoMax);
-    std::vector<float> xyz;
-    xyz.reserve(72 * 51 * 3);
-    while (surface.addRadius(xyz)) {
+    showProgress(kSurfaceRadii);
+    m_surface = std::make_unique<DensitySurface>(g.n, g.l, g.m, g.a0, g.R, rhoMax);
+    m_surfacePoints.clear();
+    m_surfacePoints.reserve((kSurfaceRadii + 2) * 51 * 3);
+    m_surfaceRadii = 0;
+    if (!m_surfaceStep) {
+        // A child of the frame: it stops when the frame is put away.
+        m_surfaceStep = new QTimer(this);
+        m_surfaceStep->setSingleShot(true);
+        connect(m_surfaceStep, &QTimer::timeout, this, &TFrameHydrogenAtom::addSurfaceRadii);
     }
-    Cloud->setPoints(std::move(xyz));
+    addSurfaceRadii();
+}
+
+void TFrameHydrogenAtom::addSurfaceRadii() {
+    // 71 radii of 51 angles take a few milliseconds in all: ten at a time,
+    // with the count written after each ten and shown before the next.
+    bool more = true;
+    do {
+        more = m_surface->addRadius(m_surfacePoints);
+        if (more) ++m_surfaceRadii;
+    } while (more && m_surfaceRadii % 10 != 0);
+    if (more) {
+        // The surface grows on the screen as it is computed.
+        Cloud->setPoints(m_surfacePoints);
+        ProgressBar1->setValue(m_surfaceRadii);
+        Label23->setText(QStringLiteral("Calculating Density: %1 / %2").arg(m_surfaceRadii).arg(kSurfaceRadii));
+        m_surfaceStep->start(0);
+        return;
+    }
+    finishSurface();
+}
+
+void TFrameHydrogenAtom::finishSurface() {
+    Cloud->setPoints(std::exchange(m_surfacePoints, {}));
+    m_surface.reset();
     RadioButton38->setChecked(true);
     RadioButton40Click();
     RadioButton38->setChecked(true);
-    ProgressBar1->setValue(70);
+    ProgressBar1->setValue(kSurfaceRadii);
     hideProgress();
+    // 10., 11.
+    drawRadialWaveChart();
+    drawRadialProbabilityChart();
+    showTotalProbability();
+    endRun();
 }

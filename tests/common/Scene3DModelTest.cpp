@@ -176,3 +176,59 @@ TEST(Scene3DModelTest, LabelFaultsNameEachCollisionOnce) {
     EXPECT_EQ(faults[2].kind, LabelFault::Kind::OutOfView);
     EXPECT_EQ(faults[2].label, 3);
 }
+
+TEST(Scene3DModelTest, DataUnderALabelIsAFaultUnlessTheLabelIsOnTopAndPlated) {
+    // One label from (10, 10) to (30, 20) at depth 20, and data points
+    // inside it (nearer and farther), at its edge and outside it.
+    const auto at = [](double x, double y, double depth) { return ViewPoint{x, y, true, depth}; };
+    LabelLayout layout;
+    layout.width = layout.height = 100;
+    layout.labels = {ViewQuad{at(10, 10, 20), at(30, 10, 20), at(30, 20, 20), at(10, 20, 20)}};
+    auto kinds = [&](LabelDrawing drawing, std::vector<ViewPoint> data) {
+        layout.drawing = {drawing};
+        layout.data = std::move(data);
+        std::vector<std::pair<LabelFault::Kind, int>> out;
+        for (const LabelFault& f : labelFaults(layout, 1.0))
+            out.emplace_back(f.kind, f.other);
+        return out;
+    };
+    using Kind = LabelFault::Kind;
+    using Faults = std::vector<std::pair<Kind, int>>;
+    const ViewPoint nearer = at(20, 15, 10), farther = at(20, 15, 30), onEdge = at(10.5, 15, 10),
+                    outside = at(50, 15, 10);
+    // Nothing under it: no fault, however it is drawn.
+    EXPECT_EQ(kinds({}, {onEdge, outside}), Faults{});
+    // A nearer point hides a label drawn among the data; a farther one
+    // shows through a label without a plate.
+    EXPECT_EQ(kinds({}, {outside, nearer}), (Faults{{Kind::Hidden, 1}}));
+    EXPECT_EQ(kinds({}, {farther}), (Faults{{Kind::OverData, 0}}));
+    // Drawn on top, nothing hides it; without a plate the points still
+    // show through its letters.
+    EXPECT_EQ(kinds({true, false}, {nearer, farther}), (Faults{{Kind::OverData, 0}}));
+    EXPECT_EQ(kinds({true, true}, {nearer, farther}), Faults{});
+    // A plate does not lift a label out of the data.
+    EXPECT_EQ(kinds({false, true}, {farther, nearer}), (Faults{{Kind::Hidden, 1}}));
+}
+
+TEST(Scene3DModelTest, HeightsOnScreenAreTheShorterUprightSide) {
+    // A text seen at a slant: its left side 12 pixels high, its right
+    // side 8.
+    const ViewQuad slanted{ViewPoint{0, 0}, ViewPoint{30, 2}, ViewPoint{30, 10}, ViewPoint{0, 12}};
+    EXPECT_DOUBLE_EQ(outlineHeight(slanted), 8.0);
+    ViewQuad behind = slanted;
+    behind[1].inFront = false;
+    EXPECT_EQ(outlineHeight(behind), 0.0);
+    // A facing rectangle of 2 × 1 units 20 units away in a view 300 pixels
+    // high: 1 / (2·20·tan 22.5°) of 300 pixels = 18.11 pixels.
+    Camera camera;
+    const double expected = 300.0 / (2 * 20 * std::tan(std::numbers::pi / 8));
+    EXPECT_NEAR(outlineHeight(projectRectangle(camera, 400, 300, Mat4::identity(), 2, 1)), expected, 1e-9);
+
+    LabelLayout layout;
+    layout.digitHeights = {9.0, 8.99, 12.0, 0.0};
+    const std::vector<LabelFault> low = labelHeightFaults(layout, 9.0);
+    ASSERT_EQ(low.size(), 2u);
+    EXPECT_EQ(low[0].kind, LabelFault::Kind::TooSmall);
+    EXPECT_EQ(low[0].label, 1);
+    EXPECT_EQ(low[1].label, 3);
+}

@@ -10,9 +10,11 @@
 #include <QFile>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <malloc.h>
+#include <numbers>
 #include <unistd.h>
 
 class Scene3DTest : public ScreenTest {};
@@ -360,6 +362,81 @@ TEST_F(Scene3DTest, NearerSurfacesHideFartherOnes) {
     // With the default camera (20 units away, 45° high) the red sphere
     // shows with a radius of about 37 pixels, the blue one of about 67.
     EXPECT_EQ(shot.pixelColor(centre + QPoint(50, 0)).name(), "#0000ff");
+}
+
+namespace {
+
+/// Pixels of the picture within `r` whose channels are all above `level`
+/// (a white text's ink), and those between `low` and `high` in every
+/// channel (greys: the smoothed edges of white ink on black).
+struct Inks {
+    int white = 0, grey = 0;
+};
+Inks inksIn(const QImage& shot, const QRect& r, int level = 200, int low = 40, int high = 180) {
+    Inks n;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            const int lo = std::min({c.red(), c.green(), c.blue()}), hi = std::max({c.red(), c.green(), c.blue()});
+            if (lo > level) ++n.white;
+            if (lo > low && hi < high && hi - lo < 10) ++n.grey;
+        }
+    return n;
+}
+
+} // namespace
+
+TEST_F(Scene3DTest, ALabelStandsOverWhatIsInFrontOfItOnItsPlateWithSmoothEdges) {
+    // A white text 5 units behind a red sphere 8 units wide: drawn among
+    // the data the sphere hides it; drawn on top it shows over the sphere,
+    // on its black plate, its glyphs' edges smoothed (grey pixels between
+    // white ink and black plate), which solid text drawn without
+    // multisampling never has.
+    Viewport3D view;
+    view.resize(300, 200);
+    view.setClearColor(Qt::black);
+    auto* sphere = new Sphere3D(view.scene());
+    sphere->setSize(8, 8, 8);
+    sphere->setMaterialSource(MaterialSource::color(Qt::red, &view));
+    auto* text = new Text3D(view.scene());
+    text->setFontSize(2.0);
+    text->setText(QStringLiteral("808"));
+    text->setPosition(0, 0, 5);
+    text->setMaterialSource(MaterialSource::color(Qt::white, &view));
+    view.show();
+    QWindow* w = view.renderWindow();
+    QImage shot = shotOnceCentreShows(w, Qt::red);
+    const double dpr = w->devicePixelRatio();
+    // The text's box on screen, a little inside it (at 25 units, 200 /
+    // (2·25·tan 22.5°) = 9.7 pixels a unit).
+    const QPointF c(shot.width() / 2.0, shot.height() / 2.0);
+    const double perUnit = shot.height() / (2 * 25 * std::tan(std::numbers::pi / 8));
+    const QRect box(
+        QPoint(int(c.x() - 0.45 * text->textWidth() * perUnit), int(c.y() - 0.45 * text->textHeight() * perUnit)),
+        QPoint(int(c.x() + 0.45 * text->textWidth() * perUnit), int(c.y() + 0.45 * text->textHeight() * perUnit)));
+    EXPECT_EQ(inksIn(shot, box).white, 0);
+
+    text->setDrawnOnTop(true);
+    text->setPlate(MaterialSource::color(Qt::black, &view), 1.0, 0.2);
+    EXPECT_TRUE(text->plate()->drawnOnTop());
+    Inks over;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            shot = w->screen()->grabWindow(w->winId()).toImage();
+            over = inksIn(shot, box);
+            return over.white > 0;
+        },
+        kPatienceMs));
+    EXPECT_GT(over.white, 20);
+    EXPECT_GT(over.grey, over.white / 4) << "edges not smoothed";
+    // Over the plate, nothing of the red sphere shows between the glyphs.
+    int red = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (shot.pixelColor(x, y).red() > 200 && shot.pixelColor(x, y).green() < 60) ++red;
+    EXPECT_EQ(red, 0);
+    // Below the text the sphere (48 pixels in radius) shows as before.
+    EXPECT_EQ(shot.pixelColor(QPoint(int(c.x()), int(c.y() + 30 * dpr))).name(), "#ff0000");
 }
 
 TEST_F(Scene3DTest, ScreensWithScenesOpenAndCloseTwentyTimes) {

@@ -1,9 +1,12 @@
 // Texts of the 3-D scenes: the three screens with a scene open in the shell
 // at both window sizes, in each of their kinds and projections, and no
 // scene text may overlap another, be crossed by an axis line or leave its
-// view. The places come from the 3-D layer's label geometry (the camera and
-// the objects' own state), so the check sees what the user sees without
-// reading pixels. A planted scene shows that each kind of fault is caught.
+// view; and each must read as a chart's texts do: digits at least as tall
+// as a chart's axis numbers, never under the points of the scene's clouds
+// (the hydrogen atom's cloud and surface: drawn over them, on plates). The
+// places come from the 3-D layer's label geometry (the camera and the
+// objects' own state), so the check sees what the user sees without reading
+// pixels. A planted scene shows that each kind of fault is caught.
 #include "common/Scene3D.h"
 #include "nuclear/uQMNuclearPhysicsDatabase.h"
 #include "schrodinger/uQMHydrogenAtom.h"
@@ -17,13 +20,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
+#include <cmath>
 #include <memory>
+#include <numbers>
 
 namespace {
 
 using scene3d::LabelFault;
 
-constexpr double kTolerance = 1.0; // pixels: touching edges are no collision
+constexpr double kTolerance = 1.0;        // pixels: touching edges are no collision
+constexpr double kChartDigitPixels = 9.0; // a chart's axis numbers stand 9 pixels high
 
 std::string describe(const LabelFault& f, const QStringList& texts) {
     std::string label = "\"" + texts.value(f.label).toStdString() + "\"";
@@ -34,17 +40,31 @@ std::string describe(const LabelFault& f, const QStringList& texts) {
         return label + " is crossed by grid line " + std::to_string(f.other);
     case LabelFault::Kind::OutOfView:
         return label + " leaves the view";
+    case LabelFault::Kind::Hidden:
+        return label + " is hidden by data point " + std::to_string(f.other) + " in front of it";
+    case LabelFault::Kind::OverData:
+        return label + " stands over data point " + std::to_string(f.other) + " without a plate";
+    case LabelFault::Kind::TooSmall:
+        return label + " has digits lower than a chart's";
     }
     return label;
 }
 
-/// The faults of a view's texts, described.
+/// The faults of a view's texts, described: where they stand (against each
+/// other, the lines and the view's edge), how tall they stand and the data
+/// they stand over.
 std::vector<std::string> sceneTextFaults(const Viewport3D* view) {
     QStringList texts;
-    const scene3d::LabelLayout layout = view->labelLayout(&texts);
+    const scene3d::LabelLayout layout = view->labelLayout(&texts, true);
+    std::vector<LabelFault> faults = scene3d::labelFaults(layout, kTolerance);
+    for (const LabelFault& f : scene3d::labelHeightFaults(layout, kChartDigitPixels))
+        faults.push_back(f);
     std::vector<std::string> out;
-    for (const LabelFault& f : scene3d::labelFaults(layout, kTolerance))
-        out.push_back(describe(f, texts));
+    for (const LabelFault& f : faults) {
+        std::string d = describe(f, texts);
+        if (f.kind == LabelFault::Kind::TooSmall) d += " (" + std::to_string(layout.digitHeights[f.label]) + " px)";
+        out.push_back(d);
+    }
     return out;
 }
 
@@ -81,15 +101,6 @@ protected:
     void expectWhole(const Viewport3D* view, const std::string& state, std::size_t texts = 1) {
         const std::string where =
             state + " at " + std::to_string(GetParam().width()) + "x" + std::to_string(GetParam().height());
-        // The 3-D engine's window takes the viewport's size at the next
-        // layout pass; the scene is judged as drawn then.
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                const scene3d::LabelLayout l = view->labelLayout();
-                return l.width == view->width() && l.height == view->height();
-            },
-            kPatienceMs))
-            << where;
         EXPECT_GE(view->labelLayout().labels.size(), texts) << where;
         for (const std::string& fault : sceneTextFaults(view))
             ADD_FAILURE() << where << ": " << fault;
@@ -115,29 +126,38 @@ TEST_P(SceneTextFit, HydrogenTextsStayApartAtEveryStateAndProjection) {
     };
     QAbstractButton* projections[] = {frame->RadioButton9, frame->RadioButton10, frame->RadioButton11,
                                       frame->RadioButton12};
-    // The four titles with 31 tick labels over the cloud (the origin named
-    // once), 14 over the surface.
-    const std::size_t cloudTexts = 4 + 31, surfaceTexts = 4 + 14;
+    // The four titles, with tick labels: 31 over the cloud (the origin named
+    // once), 14 over the surface, of which a narrow view leaves out some;
+    // but never more than all but the ends and the middle of each axis.
+    const std::size_t cloudTexts = 4 + 7, surfaceTexts = 4 + 4;
     expectWhole(frame->Viewport3D1, "the opening cloud", cloudTexts);
-    for (QAbstractButton* kind :
-         {static_cast<QAbstractButton*>(frame->RadioButton13), static_cast<QAbstractButton*>(frame->RadioButton16)}) {
-        clickRadio(kind);
-        ASSERT_TRUE(kind->isChecked());
-        const std::size_t texts = kind == frame->RadioButton13 ? cloudTexts : surfaceTexts;
-        for (int n = 1; n <= 10; ++n)
-            for (int l : {0, n - 1}) {
-                plot(n, l, -l);
+    // Beside the scene, the radial probability chart narrows it.
+    for (bool chart : {false, true}) {
+        if (chart) click(frame->SpeedButton3);
+        ASSERT_EQ(frame->Panel7->isVisible(), chart);
+        const std::string beside = chart ? " beside the radial chart" : "";
+        for (QAbstractButton* kind : {static_cast<QAbstractButton*>(frame->RadioButton13),
+                                      static_cast<QAbstractButton*>(frame->RadioButton16)}) {
+            clickRadio(kind);
+            ASSERT_TRUE(kind->isChecked());
+            const std::size_t texts = kind == frame->RadioButton13 ? cloudTexts : surfaceTexts;
+            for (int n = 1; n <= 10; ++n)
+                for (int l : {0, n - 1}) {
+                    plot(n, l, -l);
+                    expectWhole(frame->Viewport3D1,
+                                kind->text().toStdString() + " n=" + std::to_string(n) + " l=" + std::to_string(l) +
+                                    " m=" + std::to_string(-l) + beside,
+                                texts);
+                }
+            for (QAbstractButton* projection : projections) {
+                clickRadio(projection);
+                ASSERT_TRUE(projection->isChecked());
+                plot(10, 9, 3);
                 expectWhole(frame->Viewport3D1,
-                            kind->text().toStdString() + " n=" + std::to_string(n) + " l=" + std::to_string(l) +
-                                " m=" + std::to_string(-l),
+                            kind->text().toStdString() + " n=10 in projection " + projection->text().toStdString() +
+                                beside,
                             texts);
             }
-        for (QAbstractButton* projection : projections) {
-            clickRadio(projection);
-            ASSERT_TRUE(projection->isChecked());
-            plot(10, 9, 3);
-            expectWhole(frame->Viewport3D1,
-                        kind->text().toStdString() + " n=10 in projection " + projection->text().toStdString(), texts);
         }
     }
 }
@@ -150,7 +170,7 @@ TEST_P(SceneTextFit, RandomWalkSceneFitsItsViewInEveryProjectionAndRule) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return frame->Viewport3D1 && frame->Viewport3D1->isVisible(); }, kPatienceMs));
     auto settled = [&] { return QTest::qWaitFor([&] { return !frame->backgroundRun().isRunning(); }, 60000); };
     ASSERT_TRUE(settled());
-    expectWhole(frame->Viewport3D1, "the opening walk");
+    expectWhole(frame->Viewport3D1, "the opening walk", 1);
     for (QAbstractButton* projection :
          {frame->RadioButton9, frame->RadioButton10, frame->RadioButton11, frame->RadioButton12}) {
         clickRadio(projection);
@@ -160,8 +180,9 @@ TEST_P(SceneTextFit, RandomWalkSceneFitsItsViewInEveryProjectionAndRule) {
             ASSERT_TRUE(settled());
             click(frame->Button2);
             ASSERT_TRUE(settled());
-            expectWhole(frame->Viewport3D1, "projection " + projection->text().toStdString() + ", rule " +
-                                                rule->text().left(24).toStdString());
+            expectWhole(
+                frame->Viewport3D1,
+                "projection " + projection->text().toStdString() + ", rule " + rule->text().left(24).toStdString(), 1);
         }
     }
 }
@@ -169,13 +190,13 @@ TEST_P(SceneTextFit, RandomWalkSceneFitsItsViewInEveryProjectionAndRule) {
 TEST_P(SceneTextFit, BoxSurfaceTextsStayClearInBothKinds) {
     auto* frame = open<TFrameParticleInABox2D>("ListBoxItem1");
     ASSERT_NE(frame, nullptr);
-    expectWhole(frame->Viewport3D1, "the opening wave function");
+    expectWhole(frame->Viewport3D1, "the opening wave function", 1);
     clickRadio(frame->RadioButton16);
     click(frame->Button7);
-    expectWhole(frame->Viewport3D1, "the probability");
+    expectWhole(frame->Viewport3D1, "the probability", 1);
     clickRadio(frame->RadioButton13);
     click(frame->Button7);
-    expectWhole(frame->Viewport3D1, "the wave function again");
+    expectWhole(frame->Viewport3D1, "the wave function again", 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, SceneTextFit, ::testing::Values(QSize(1280, 800), QSize(1920, 1080)),
@@ -210,6 +231,17 @@ protected:
     std::vector<LabelFault::Kind> kinds() const {
         std::vector<LabelFault::Kind> out;
         for (const LabelFault& f : scene3d::labelFaults(m_view->labelLayout(), kTolerance))
+            out.push_back(f.kind);
+        return out;
+    }
+
+    /// The faults a reader meets: places, heights and the data under texts.
+    std::vector<LabelFault::Kind> readingKinds() const {
+        const scene3d::LabelLayout layout = m_view->labelLayout(nullptr, true);
+        std::vector<LabelFault::Kind> out;
+        for (const LabelFault& f : scene3d::labelFaults(layout, kTolerance))
+            out.push_back(f.kind);
+        for (const LabelFault& f : scene3d::labelHeightFaults(layout, kChartDigitPixels))
             out.push_back(f.kind);
         return out;
     }
@@ -257,6 +289,37 @@ TEST_F(PlantedSceneText, ATextBeyondTheEdgeOrBehindTheCameraIsCaught) {
     t->setPosition(0, 0, -30);
     EXPECT_EQ(kinds(), std::vector<LabelFault::Kind>{LabelFault::Kind::OutOfView});
     t->setVisible(false);
+    EXPECT_TRUE(kinds().empty());
+}
+
+TEST_F(PlantedSceneText, DigitsLowerThanAChartsAreCaught) {
+    // About 18 pixels a unit, digits about 0.73 em high: an em of 0.5
+    // stands 6.6 pixels, an em of 1 stands 13.
+    Text3D* t = text(QStringLiteral("-112"), {0, 0, 0});
+    t->setFontSize(0.5);
+    EXPECT_EQ(readingKinds(), std::vector<LabelFault::Kind>{LabelFault::Kind::TooSmall});
+    const double low = m_view->labelLayout(nullptr, false).digitHeights.at(0);
+    EXPECT_NEAR(low, t->digitHeight() * 300.0 / (2 * 20 * std::tan(std::numbers::pi / 8)), 0.01);
+    t->setFontSize(1.0);
+    EXPECT_TRUE(readingKinds().empty());
+    // Tipped back by 60°, it stands half as high.
+    t->setRotationAngle({60, 0, 0});
+    EXPECT_EQ(readingKinds(), std::vector<LabelFault::Kind>{LabelFault::Kind::TooSmall});
+}
+
+TEST_F(PlantedSceneText, ATextAmongPointsIsCaughtUntilItStandsOverThemOnAPlate) {
+    Text3D* t = text(QStringLiteral("-168"), {0, 0, 0});
+    auto* cloud = new PointCloud3D(m_view->scene());
+    // One point in front of the text, one behind it, one beside it.
+    cloud->setPoints({0.2f, 0.1f, -2.0f, -0.3f, 0.0f, 3.0f, 6.0f, 0.0f, 0.0f});
+    EXPECT_EQ(readingKinds(), std::vector<LabelFault::Kind>{LabelFault::Kind::Hidden});
+    t->setDrawnOnTop(true);
+    EXPECT_EQ(readingKinds(), std::vector<LabelFault::Kind>{LabelFault::Kind::OverData});
+    t->setPlate(MaterialSource::color(Qt::black, t), 0.75, 0.1);
+    EXPECT_TRUE(readingKinds().empty());
+    // The places alone never look at the data.
+    t->setPlate(nullptr, 0, 0);
+    t->setDrawnOnTop(false);
     EXPECT_TRUE(kinds().empty());
 }
 

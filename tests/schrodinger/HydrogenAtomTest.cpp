@@ -8,11 +8,13 @@
 #include "common/Chart.h"
 #include "common/Controls.h"
 #include "common/Random.h"
+#include "common/Scene3D.h"
 #include "schrodinger/uQMHydrogenAtom.h"
 #include "shell/Unit1.h"
 #include "support/ShownFrameTest.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -71,6 +73,28 @@ protected:
             sum += t(e).toInt();
         return sum;
     }
+    /// What the screen shows of the last run: read-outs, counts, the
+    /// interval and its probability, the charts' titles and foot lines, the
+    /// scene's texts and points, and the progress.
+    QStringList screen() {
+        QStringList out;
+        for (const char* name :
+             {"Label9", "Edit15", "Edit17", "Edit18", "Edit19", "Edit27", "Edit28", "Edit31", "Edit32", "Edit33",
+              "Edit34", "Edit12", "Edit20", "Edit21", "Edit22", "Edit24", "Edit25", "Edit8",  "Edit11", "Edit14"})
+            out << t(name);
+        for (Chart* c : {frame->Chart1, frame->Chart2})
+            out << c->titleLines() << c->footLines() << QString::number(c->leftAxis().maximum());
+        for (Text3D* text : frame->Viewport3D1->scene()->findChildren<Text3D*>())
+            out << text->text() + (text->isVisible() ? QString() : QStringLiteral(" (hidden)"));
+        out << QString::number(reinterpret_cast<quintptr>(frame->Cloud));
+        if (frame->Cloud) {
+            out << QString::number(frame->Cloud->pointCount());
+            for (int i = 0; i < frame->Cloud->pointCount(); i += 97)
+                out << QString::number(frame->Cloud->point(i).y);
+        }
+        out << QString::number(frame->ProgressBar1->isVisible()) << QString::number(frame->Button2->isEnabled());
+        return out;
+    }
 };
 
 TEST_F(HydrogenAtomTest, OpensWithTheCloudOfState320) {
@@ -122,30 +146,47 @@ TEST_F(HydrogenAtomTest, OpensWithTheCloudOfState320) {
     // between lines: 20 units leave the centre lines and the edges.
     for (Grid3D* g : {frame->GridXY, frame->GridXZ, frame->GridYZ})
         EXPECT_EQ(g->lines().size(), 6u * 4u);
-    // Every tick label stands below and right of the point it names, off
-    // the axis lines through it: along X below y = 9 and right of its
-    // point, along Y and Z right of x = 9 (Y below its point, Z below
-    // y = 9). They come in threes (X, Y, Z) for k = −5 … 5, the origin's
-    // "0" on X alone.
+    // Every tick label shown stands below the point it names and beside
+    // it, off the axis line through it: along X below y = 9 and right of
+    // its point, along Y and Z right or left of x = 9 (Y below its point, Z
+    // below y = 9). They come in threes (X, Y, Z) for k = −5 … 5, the
+    // origin's "0" on X alone; each over the points on its plate.
     QList<Text3D*> ticks;
     for (Object3D* o : frame->Ellipse3D1->childObjects())
         if (auto* t = qobject_cast<Text3D*>(o)) ticks << t;
     ASSERT_EQ(ticks.size(), 31);
-    int i = 0;
+    int i = 0, shown = 0;
+    auto offAxis = [](const Text3D* t) { return std::abs(t->position().x - 9.0) > t->textWidth() / 2; };
     for (int k = -5; k <= 5; ++k) {
         const double along = 9.0 / 5.0 * (k + 5);
         Text3D* x = ticks[i++];
         EXPECT_EQ(x->text(), QString::number(6 * k));
-        EXPECT_GT(x->position().x - x->textWidth() / 2, along) << k;
-        EXPECT_GT(x->position().y - x->textHeight() / 2, 9.0) << k;
+        if (x->isVisible()) {
+            ++shown;
+            EXPECT_GT(x->position().x - x->textWidth() / 2, along) << k;
+            EXPECT_GT(x->position().y - x->textHeight() / 2, 9.0) << k;
+        }
         if (k == 0) continue;
         Text3D* y = ticks[i++];
         Text3D* z = ticks[i++];
-        EXPECT_GT(y->position().x - y->textWidth() / 2, 9.0) << k;
-        EXPECT_GT(y->position().y - y->textHeight() / 2, 18 - along) << k;
-        EXPECT_GT(z->position().x - z->textWidth() / 2, 9.0) << k;
-        EXPECT_GT(z->position().y - z->textHeight() / 2, 9.0) << k;
+        if (y->isVisible()) {
+            ++shown;
+            EXPECT_TRUE(offAxis(y)) << k;
+            EXPECT_GT(y->position().y - y->textHeight() / 2, 18 - along) << k;
+        }
+        if (z->isVisible()) {
+            ++shown;
+            EXPECT_TRUE(offAxis(z)) << k;
+            EXPECT_GT(z->position().y - z->textHeight() / 2, 9.0) << k;
+        }
         EXPECT_EQ(z->position().z, along - 9) << k;
+    }
+    // At 1280 × 800 the view leaves room for most of them.
+    EXPECT_GT(shown, 31 / 2);
+    for (Text3D* t : ticks) {
+        EXPECT_TRUE(t->drawnOnTop());
+        ASSERT_NE(t->plate(), nullptr);
+        EXPECT_TRUE(t->plate()->drawnOnTop());
     }
     EXPECT_FALSE(frame->Chart2->isHidden());
     EXPECT_TRUE(frame->Panel6->isHidden());
@@ -221,6 +262,7 @@ TEST_F(HydrogenAtomTest, CalculatorRefusesBadBoundsOnce) {
 }
 
 TEST_F(HydrogenAtomTest, RefusedQuantumNumbersChangeNothing) {
+    const QStringList before = screen();
     const char* states[][3] = {{"11", "0", "0"},  {"3", "3", "0"},   {"3", "2", "3"}, {"2.5", "0", "0"},
                                {"3", "2.5", "0"}, {"3", "2", "2.5"}, {"0", "0", "0"}, {"3", "-1", "0"}};
     for (const auto& s : states) {
@@ -230,9 +272,7 @@ TEST_F(HydrogenAtomTest, RefusedQuantumNumbersChangeNothing) {
         ASSERT_EQ(messages->messages.size(), 1) << s[0] << " " << s[1] << " " << s[2];
         EXPECT_TRUE(messages->messages[0].startsWith(QStringLiteral("Een of meer ongeldige waarden!")));
         EXPECT_TRUE(messages->messages[0].endsWith(QStringLiteral("Bovendien moet n <= 10 zijn! ")));
-        EXPECT_EQ(t("Edit15"), QStringLiteral("-1.51  eV"));
-        EXPECT_EQ(frame->Cloud->pointCount(), 2000);
-        EXPECT_TRUE(frame->Button2->isEnabled());
+        EXPECT_EQ(screen(), before) << s[0] << " " << s[1] << " " << s[2];
     }
     // The calculator uses the n and l stored by the refused run (3, 3): no
     // such state, so the bounds message.
@@ -243,16 +283,42 @@ TEST_F(HydrogenAtomTest, RefusedQuantumNumbersChangeNothing) {
     EXPECT_EQ(messages->messages.size(), 2);
 }
 
-TEST_F(HydrogenAtomTest, PointCountLimits) {
-    replaceText(frame->Edit13, QStringLiteral("30001"));
-    plot();
-    EXPECT_EQ(messages->messages,
-              QStringList{QStringLiteral("The number of points to be plotted is too large. The number of points to be "
-                                         "plotted must be less than or equal to 30,000.")});
-    EXPECT_EQ(frame->Cloud, nullptr); // the scene was cleared
-    EXPECT_TRUE(frame->Button2->isEnabled());
+TEST_F(HydrogenAtomTest, ARefusedPointCountLeavesTheScreenAsItWas) {
+    // Another state with a count that is no integer or too large: one
+    // message, and the scene, read-outs, charts and counts of the opening
+    // cloud stay, with its radial charts of R(3, 2).
+    click(frame->SpeedButton3); // the radial probability chart shows too
+    const QStringList before = screen();
+    const struct {
+        const char* points;
+        QString message;
+    } refused[] = {
+        {"abc", QStringLiteral("'abc' is not a valid integer value")},
+        {"2.5", QStringLiteral("'2.5' is not a valid integer value")},
+        {"", QStringLiteral("'' is not a valid integer value")},
+        {"40000", QStringLiteral("The number of points to be plotted is too large. The number of points to be "
+                                 "plotted must be less than or equal to 30,000.")},
+        {"30001", QStringLiteral("The number of points to be plotted is too large. The number of points to be "
+                                 "plotted must be less than or equal to 30,000.")},
+    };
+    for (const auto& r : refused) {
+        messages->messages.clear();
+        setState("2", "1", "1");
+        replaceText(frame->Edit13, QString::fromLatin1(r.points));
+        plot();
+        EXPECT_EQ(messages->messages, QStringList{r.message}) << r.points;
+        EXPECT_EQ(screen(), before) << r.points;
+    }
+    // The surface reads no count: with one the cloud would refuse, it draws.
     messages->messages.clear();
+    clickRadio(frame->RadioButton16);
+    plot();
+    EXPECT_TRUE(messages->messages.isEmpty());
+    EXPECT_EQ(frame->Text3D1->text(), QStringLiteral("Probability density function"));
+    EXPECT_EQ(t("Label9"), QStringLiteral("E\u2099-n=2 : "));
+}
 
+TEST_F(HydrogenAtomTest, PointCountLimits) {
     replaceText(frame->Edit13, QStringLiteral("0"));
     plot();
     EXPECT_EQ(t("Edit12"), QStringLiteral("0"));
@@ -317,6 +383,60 @@ TEST_F(HydrogenAtomTest, DensitySurface) {
     }
     clickRadio(frame->RadioButton13);
     EXPECT_EQ(frame->Button2->text(), QStringLiteral("Plot probabilty cloud"));
+}
+
+TEST_F(HydrogenAtomTest, TheSurfaceShowsItsProgressWhileItIsComputed) {
+    // What the progress caption shows on the screen (its paints) while the
+    // surface is computed: the radii counted in tens, out of 70.
+    struct PaintedTexts : QObject {
+        QStringList texts;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint) texts << static_cast<QLabel*>(o)->text();
+            return false;
+        }
+    } painted;
+    frame->Label23->installEventFilter(&painted);
+    clickRadio(frame->RadioButton16);
+    click(frame->Button2);
+    EXPECT_TRUE(frame->isRunning());
+    EXPECT_TRUE(frame->ProgressBar1->isVisible());
+    waitForRun();
+    frame->Label23->removeEventFilter(&painted);
+    painted.texts.removeDuplicates();
+    QStringList counted;
+    for (int count = 10; count <= 70; count += 10)
+        counted << QStringLiteral("Calculating Density: %1 / 70").arg(count);
+    EXPECT_EQ(painted.texts, counted);
+    EXPECT_TRUE(frame->Label23->isHidden());
+    EXPECT_TRUE(frame->ProgressBar1->isHidden());
+    const int points = frame->Cloud->pointCount();
+    EXPECT_TRUE(points == 70 * 51 || points == 71 * 51) << points;
+}
+
+TEST_F(HydrogenAtomTest, NoKeyReachesAFieldWhileThePlotButtonIsDisabled) {
+    // The plot button clicked with the mouse has the focus; disabled for
+    // the run, it must not hand it to "r =" (its "0" selected), where a
+    // stray key would change the interval. After the run the button has it
+    // again, for the cloud (on a worker) and the surface alike.
+    for (QAbstractButton* kind :
+         {static_cast<QAbstractButton*>(frame->RadioButton13), static_cast<QAbstractButton*>(frame->RadioButton16)}) {
+        clickRadio(kind);
+        setState("10", "0", "0");
+        replaceText(frame->Edit13, QStringLiteral("10000"));
+        click(frame->Button2);
+        ASSERT_TRUE(frame->isRunning());
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_EQ(qobject_cast<QLineEdit*>(focus), nullptr) << focus->objectName().toStdString();
+        QTest::keyClicks(focus, QStringLiteral("7"));
+        for (Qt::Key key : {Qt::Key_Up, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Space})
+            QTest::keyClick(focus, key);
+        waitForRun();
+        EXPECT_EQ(t("Edit8"), QStringLiteral("0"));
+        EXPECT_EQ(t("Edit11"), QStringLiteral("280"));
+        EXPECT_EQ(t("Edit5"), QStringLiteral("10"));
+        EXPECT_EQ(t("Edit13"), QStringLiteral("10000"));
+        EXPECT_EQ(QApplication::focusWidget(), frame->Button2);
+    }
 }
 
 TEST_F(HydrogenAtomTest, TogglesSwapChartAndConstantsAndNarrowTheScene) {
@@ -400,6 +520,24 @@ TEST_F(HydrogenAtomTest, DuringALongCloudTheScreenAnswersAndBackFreesIt) {
     EXPECT_TRUE(messages->messages.isEmpty());
 }
 
+TEST_F(HydrogenAtomTest, BackDuringTheSurfaceStopsItAndFreesTheScreen) {
+    TForm1 form;
+    form.show();
+    QMetaObject::invokeMethod(&form, "ListBoxItem29Click");
+    QPointer<TFrameHydrogenAtom> hosted = qobject_cast<TFrameHydrogenAtom*>(form.CurrentFrame());
+    ASSERT_TRUE(hosted);
+    clickRadio(hosted->RadioButton16);
+    click(hosted->Button2);
+    ASSERT_TRUE(hosted->isRunning());
+    EXPECT_NE(QApplication::overrideCursor(), nullptr); // the hourglass
+    QTest::mouseClick(form.SpeedButton2, Qt::LeftButton);
+    EXPECT_FALSE(hosted && hosted->isRunning());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(framesFreed());
+    EXPECT_FALSE(hosted);
+    EXPECT_TRUE(messages->messages.isEmpty());
+}
+
 TEST_F(HydrogenAtomTest, ClosingTheWindowDuringALongCloudFreesEverything) {
     auto form = std::make_unique<TForm1>();
     QPointer<TFrameHydrogenAtom> hosted = startLongestCloud(*form);
@@ -451,6 +589,15 @@ TEST_F(HydrogenAtomTest, AKindSwitchedDuringACloudDrawsTheSurfaceAfterIt) {
     EXPECT_TRUE(frame->RadioButton9->isChecked());
     EXPECT_TRUE(frame->Button2->isEnabled());
     EXPECT_TRUE(frame->ProgressBar1->isHidden());
+    // The cloud's points stay under the surface; its ticks gave way to the
+    // surface's 14, which name other axes at the same places.
+    int clouds = 0, ticks = 0;
+    for (Object3D* o : frame->Ellipse3D1->childObjects()) {
+        if (qobject_cast<PointCloud3D*>(o)) ++clouds;
+        if (qobject_cast<Text3D*>(o)) ++ticks;
+    }
+    EXPECT_EQ(clouds, 2);
+    EXPECT_EQ(ticks, 14);
 }
 
 TEST_F(HydrogenAtomTest, MenuEntryOpensTheScreen) {
