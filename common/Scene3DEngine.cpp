@@ -288,7 +288,6 @@ void SceneEngine::attach(QWidget* host) {
 void SceneEngine::detach() {
     if (!m_container) return;
     if (QWidget* host = m_container->parentWidget(); host && host->layout()) host->layout()->removeWidget(m_container);
-    m_window->setMask(QRegion());
     // Out of the viewport the container hides, and with it the window: the
     // engine stops until the next viewport shows it.
     m_container->setParent(holder());

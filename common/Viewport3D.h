@@ -50,22 +50,14 @@ public:
 
     /// Where the scene's shown texts and the outstanding lines of its grids
     /// (each grid's axes through its centre and its edges) fall in the
-    /// view, from the objects' state and the camera alone; `texts`, when given, receives the texts
-    /// in the order of the layout's labels.
+    /// view, from the objects' state and the camera alone; `texts`, when
+    /// given, receives the texts in the order of the layout's labels.
     scene3d::LabelLayout labelLayout(QStringList* texts = nullptr) const;
-    /// The same, with what a reader sees of each text (its digits' height,
-    /// whether it is drawn on top and on a plate) and, when `withData` is
-    /// set, the points of the scene's clouds that texts stand over.
-    scene3d::LabelLayout labelLayout(QStringList* texts, bool withData) const;
     /// Where one text shows in the view (as labelLayout gives it).
     scene3d::ViewQuad textOutline(const Text3D* text) const;
     /// How tall the digits of a text stand in the view [pixels], the lower
     /// at its two ends.
     double textDigitHeight(const Text3D* text) const;
-
-    /// The window Qt 3D renders into (for screenshots); made now if the
-    /// viewport has not been shown yet.
-    QWindow* renderWindow() const;
 
     /// While deferred, the viewport makes no native window and draws
     /// nothing, so that a window showing it at start-up can appear first;
@@ -87,18 +79,6 @@ public:
     int maxFrameRate() const { return m_maxFrameRate; }
     void setMaxFrameRate(int framesPerSecond);
 
-    /// Whether the engine is working: only while the viewport shows.
-    bool isRendering() const;
-    /// Steps the engine has taken for this viewport: one per frame, taken
-    /// only after a change of what it shows (none while the scene is still).
-    quint64 frameCount() const;
-
-    /// Whether any 3-D engine holds scene objects that were made or removed
-    /// and waits for a step to take them in. A viewport's scene enters its
-    /// engine when the viewport first shows, and the engine takes in the
-    /// removal of a scene when its viewport goes: between screens, none wait.
-    static bool sceneChangesQueued();
-
     /// For a viewport about to go, one part of freeing its scene: lets the
     /// engine take in the removal of the objects freed by the call before,
     /// if any, or else frees objects of the scene, those deepest down first,
@@ -113,12 +93,37 @@ public:
     /// window coming back around it. Does nothing where the platform cannot
     /// read the view's pixels back, or while the view draws nothing.
     void keepPictureForReturn();
-    /// Whether a kept picture stands in for the view (or will, when the
-    /// viewport shows again).
-    bool showsKeptPicture() const { return m_pictureAsked || !m_keptPicture.isNull(); }
     /// Whether a viewport that painted its kept picture has yet to draw its
     /// first frame: work that can wait should not share a pass with it.
     static bool viewsComingBack();
+
+    // For tests and benchmarks.
+
+    /// labelLayout with what a reader sees of each text (its digits'
+    /// height, whether it is drawn on top and on a plate) and, when
+    /// `withData` is set, the points of the scene's clouds that texts stand
+    /// over: what the scene-text check judges.
+    scene3d::LabelLayout labelLayout(QStringList* texts, bool withData) const;
+
+    /// The window Qt 3D renders into (for screenshots); made now if the
+    /// viewport has not been shown yet.
+    QWindow* renderWindow() const;
+
+    /// Whether the engine is working: only while the viewport shows.
+    bool isRendering() const;
+    /// Steps the engine has taken for this viewport: one per frame, taken
+    /// only after a change of what it shows (none while the scene is still).
+    quint64 frameCount() const;
+
+    /// Whether any 3-D engine holds scene objects that were made or removed
+    /// and waits for a step to take them in. A viewport's scene enters its
+    /// engine when the viewport first shows, and the engine takes in the
+    /// removal of a scene when its viewport goes: between screens, none wait.
+    static bool sceneChangesQueued();
+
+    /// Whether a kept picture stands in for the view (or will, when the
+    /// viewport shows again).
+    bool showsKeptPicture() const { return m_pictureAsked || !m_keptPicture.isNull(); }
 
     /// Hands the scene's changes to the renderer now, once the frame before
     /// has been drawn (the viewport draws by itself; benchmarks use this to

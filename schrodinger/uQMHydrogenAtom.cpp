@@ -17,16 +17,27 @@
 #include <algorithm>
 #include <utility>
 
+// The working values more than one file uses (see uQMHydrogenAtomPrivate.h).
 namespace hydrogen_frame {
 
-State g;
+double BohrRadius = 5.294654098225267e-11;
+double GroundStateEnergy = -13.598288409163604;
+double Spin = 0.5, SpinProjection = -0.5;
+int QuantumN = 3, QuantumL = 2;
+int PlotRange = 30;
+double PlotRadius = 30 * 5.294654098225267e-11;
+int AxisTickStep = 6;
 
 } // namespace hydrogen_frame
 
-using hydrogen_frame::g;
-using hydrogen_frame::kDefaultRotation;
+using namespace hydrogen_frame;
 
 namespace {
+
+// Working values of this file: ħ as the constants panel shows it, and the
+// mouse position last seen on the rotation pad.
+double Hbar = hydrogen::kHbar; // J·s
+double LastX = 0.0, LastY = 0.0;
 
 constexpr int kColumnWidth = 240;                   // Panel4, Panel3 and Panel7
 constexpr int kInputGroupWidth = kColumnWidth - 16; // the groups of Panel4
@@ -306,8 +317,8 @@ void TFrameHydrogenAtom::InitializeFrame() {
     setConstants();
     writeSymbolCaptions();
 
-    g.s = 0.5;
-    g.ms = -0.5;
+    Spin = 0.5;
+    SpinProjection = -0.5;
     Edit5->setText(QStringLiteral("3"));
     Edit4->setText(QStringLiteral("2"));
     Edit6->setText(QStringLiteral("0"));
@@ -320,7 +331,7 @@ void TFrameHydrogenAtom::InitializeFrame() {
 
 void TFrameHydrogenAtom::setConstants() {
     using namespace hydrogen;
-    g.hbar = kHbar;
+    Hbar = kHbar;
     Edit49->setText(num::exponent(1.67262192369e-27, 5, 2));
     Edit41->setText(num::exponent(1.67492749804e-27, 5, 2));
     Edit42->setText(num::exponent(9.1093837015e-31, 5, 2));
@@ -328,16 +339,16 @@ void TFrameHydrogenAtom::setConstants() {
     Edit2->setText(num::exponent(-1.602176634e-19, 5, 2));
     Edit51->setText(num::exponent(6.62607015e-34, 5, 2));
     Edit50->setText(num::exponent(4.1357e-15, 5, 2));
-    Edit52->setText(num::exponent(g.hbar, 5, 2));
+    Edit52->setText(num::exponent(Hbar, 5, 2));
     Edit53->setText(num::exponent(6.582170981451516e-16, 5, 2));
     Label44->setText(QStringLiteral("\u210F = h/2\u03C0 - J.s :"));
     Label41->setText(QStringLiteral("\u210F = h/2\u03C0 - eV.s :"));
 
-    g.a0 = bohrRadius();
-    Edit16->setText(num::exponent(g.a0, 5, 2));
+    BohrRadius = bohrRadius();
+    Edit16->setText(num::exponent(BohrRadius, 5, 2));
     Label1->setText(QStringLiteral("a\u2080 Bohr radius :"));
-    g.e0 = groundStateEnergy(g.a0);
-    Edit7->setText(num::fixed(g.e0, 5, 2));
+    GroundStateEnergy = groundStateEnergy(BohrRadius);
+    Edit7->setText(num::fixed(GroundStateEnergy, 5, 2));
     Label14->setText(QStringLiteral("E\u2080 groundstate - eV"));
     Edit26->setText(num::exponent(9.3e-24, 3, 2));
     Label28->setText(QStringLiteral("\u03BCB Bohr magneton - J/T :"));
@@ -414,16 +425,16 @@ void TFrameHydrogenAtom::RadioButton16Click() { Button2->setText(QStringLiteral(
 void TFrameHydrogenAtom::RadioButton40Click() { Layout3D1->setRotationAngle(kDefaultRotation); }
 
 void TFrameHydrogenAtom::Panel2MouseDown(double x, double y) {
-    g.lastX = x;
-    g.lastY = y;
+    LastX = x;
+    LastY = y;
 }
 
 void TFrameHydrogenAtom::Panel2MouseMove(double x, double y, bool leftButton) {
     if (!leftButton) return;
     rotationpad::drag(Layout3D1, RadioButton40, RadioButton37, RadioButton38, RadioButton39, kDefaultRotation,
-                      x - g.lastX, y - g.lastY);
-    g.lastX = x;
-    g.lastY = y;
+                      x - LastX, y - LastY);
+    LastX = x;
+    LastY = y;
 }
 
 void TFrameHydrogenAtom::SpeedButton9Click() {

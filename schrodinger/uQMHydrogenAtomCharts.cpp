@@ -8,9 +8,12 @@
 #include "schrodinger/uQMHydrogenAtom.h"
 #include "schrodinger/uQMHydrogenAtomPrivate.h"
 
-using hydrogen_frame::g;
+using namespace hydrogen_frame;
 
 namespace {
+
+// The interval calculator's bounds [a₀] as last converted.
+double IntervalR1 = 0.0, IntervalR2 = 30.0;
 
 const QString kBoundaryMessage =
     QStringLiteral("Boundary values must be numbers (float) > 0 and the 1st value must also be < the 2nd value! ");
@@ -33,7 +36,7 @@ void styleChart(Chart* c, ChartSeries* s) {
     s->setColor(ui::colors::crimson);
 }
 
-QString radiusText(double r) { return num::fixed(r / g.a0, 3, 2) + QStringLiteral(" a\u2080"); }
+QString radiusText(double r) { return num::fixed(r / BohrRadius, 3, 2) + QStringLiteral(" a\u2080"); }
 
 } // namespace
 
@@ -54,15 +57,15 @@ void TFrameHydrogenAtom::buildCharts() {
 }
 
 void TFrameHydrogenAtom::drawRadialWaveChart() {
-    const hydrogen::RadialWaveScan s = hydrogen::scanRadialWave(g.n, g.l, g.a0, g.R);
+    const hydrogen::RadialWaveScan s = hydrogen::scanRadialWave(QuantumN, QuantumL, BohrRadius, PlotRadius);
     Series2->clear();
     Series2->addPoints(s.r, s.value);
-    Chart2->setTitleLines({QStringLiteral("Radial wave function: R (%1 , %2) (r)").arg(g.n).arg(g.l)});
+    Chart2->setTitleLines({QStringLiteral("Radial wave function: R (%1 , %2) (r)").arg(QuantumN).arg(QuantumL)});
     ChartAxis& bottom = Chart2->bottomAxis();
-    bottom.setRange(0, g.R);
+    bottom.setRange(0, PlotRadius);
     bottom.setValueFormat(QStringLiteral("0.0e-00"));
-    bottom.setTitle(QStringLiteral("  0                 <<  r  >>              %1a\u2080").arg(g.plotRange));
-    bottom.setIncrement(g.R / 2);
+    bottom.setTitle(QStringLiteral("  0                 <<  r  >>              %1a\u2080").arg(PlotRange));
+    bottom.setIncrement(PlotRadius / 2);
     // Symmetric about 0, whichever extreme is larger.
     const double top = s.maximum >= -s.minimum ? s.maximum + s.maximum / 10 : -(s.minimum + s.minimum / 10);
     ChartAxis& left = Chart2->leftAxis();
@@ -76,15 +79,17 @@ void TFrameHydrogenAtom::drawRadialWaveChart() {
 }
 
 void TFrameHydrogenAtom::drawRadialProbabilityChart() {
-    const hydrogen::RadialProbabilityScan s = hydrogen::scanRadialProbability(g.n, g.l, g.a0, g.R);
+    const hydrogen::RadialProbabilityScan s =
+        hydrogen::scanRadialProbability(QuantumN, QuantumL, BohrRadius, PlotRadius);
     Series1->clear();
     Series1->addPoints(s.r, s.value);
-    Chart1->setTitleLines({QStringLiteral("Radial probality density function"),
-                           QStringLiteral("P(%1,%2,0) (r) = r\u00B2 * R\u00B2 (%1,%2,0 ) (r) ").arg(g.n).arg(g.l)});
+    Chart1->setTitleLines(
+        {QStringLiteral("Radial probality density function"),
+         QStringLiteral("P(%1,%2,0) (r) = r\u00B2 * R\u00B2 (%1,%2,0 ) (r) ").arg(QuantumN).arg(QuantumL)});
     ChartAxis& bottom = Chart1->bottomAxis();
-    bottom.setRange(0, g.R);
-    bottom.setTitle(QStringLiteral("0                <<  r  >>             %1a\u2080").arg(g.plotRange));
-    bottom.setIncrement(g.R / 2);
+    bottom.setRange(0, PlotRadius);
+    bottom.setTitle(QStringLiteral("0                <<  r  >>             %1a\u2080").arg(PlotRange));
+    bottom.setIncrement(PlotRadius / 2);
     ChartAxis& left = Chart1->leftAxis();
     left.setRange(0, s.runningMaximum + s.runningMaximum / 10);
     left.setIncrement(s.runningMaximum / 2);
@@ -101,8 +106,9 @@ void TFrameHydrogenAtom::drawRadialProbabilityChart() {
 
 void TFrameHydrogenAtom::showTotalProbability() {
     Edit8->setText(QStringLiteral("0"));
-    Edit11->setText(num::integer(g.plotRange));
-    Edit14->setText(num::exponent(hydrogen::IntegrateProbability(0, g.R, g.a0, g.n, g.l, 1000LL * g.plotRange), 5, 2));
+    Edit11->setText(num::integer(PlotRange));
+    Edit14->setText(num::exponent(
+        hydrogen::IntegrateProbability(0, PlotRadius, BohrRadius, QuantumN, QuantumL, 1000LL * PlotRange), 5, 2));
 }
 
 void TFrameHydrogenAtom::Button3Click() {
@@ -113,11 +119,11 @@ void TFrameHydrogenAtom::Button3Click() {
         Messages::showMessage(kBoundaryMessage);
         return;
     }
-    g.r1 = *r1;
-    g.r2 = *r2;
+    IntervalR1 = *r1;
+    IntervalR2 = *r2;
     // The n and l of the last run, also of one that was refused after they
     // converted; a state that no run could draw is refused here as well.
-    const auto p = hydrogen::intervalProbability(g.r1, g.r2, g.a0, g.n, g.l);
+    const auto p = hydrogen::intervalProbability(IntervalR1, IntervalR2, BohrRadius, QuantumN, QuantumL);
     if (!p) {
         Messages::showMessage(kBoundaryMessage);
         return;

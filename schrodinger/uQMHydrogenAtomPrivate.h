@@ -1,27 +1,23 @@
 #pragma once
-// Module values of the hydrogen-atom screen, shared by its source files.
-// They outlive a frame; the set-up routine and each run assign them again.
+// What the hydrogen-atom screen's source files share: the working values
+// more than one of them uses and the scene's default rotation.
 
 #include "common/Scene3DModel.h"
 #include "schrodinger/uQMHydrogenAtomModel.h"
 
 namespace hydrogen_frame {
 
-struct State {
-    double hbar = hydrogen::kHbar;
-    double a0 = 5.294654098225267e-11;     ///< BohrRadius [m]
-    double e0 = -13.598288409163604;       ///< GroundStateEnergy [eV]
-    double s = 0.5, ms = -0.5;             ///< spin and its projection
-    int n = 3, l = 2, m = 0;               ///< stored as each text converts, before the checks
-    int plotRange = 30;                    ///< [a₀]
-    double R = 30 * 5.294654098225267e-11; ///< PlotRange·a₀ [m]
-    int axisTickStep = 6;                  ///< [a₀]
-    int points = 2000;                     ///< cloud points asked for
-    double r1 = 0.0, r2 = 30.0;            ///< calculator bounds [a₀]
-    double lastX = 0.0, lastY = 0.0;       ///< last mouse position on the rotation pad
-};
-
-extern State g;
+/// The working values more than one file of the screen uses, defined in
+/// uQMHydrogenAtom.cpp; each file keeps its own values in its unnamed
+/// namespace. They outlive a frame; the set-up routine and each run assign
+/// them again.
+extern double BohrRadius;           ///< a₀ [m]
+extern double GroundStateEnergy;    ///< E₀ [eV]
+extern double Spin, SpinProjection; ///< s and mₛ
+extern int QuantumN, QuantumL;      ///< stored as each text converts, before the checks
+extern int PlotRange;               ///< [a₀]
+extern double PlotRadius;           ///< R = PlotRange·a₀ [m]
+extern int AxisTickStep;            ///< [a₀]
 
 /// The rotation of the scene after each run and under "Default".
 inline constexpr scene3d::Vec3 kDefaultRotation{0, 45, 0};

@@ -11,9 +11,14 @@
 #include <algorithm>
 #include <utility>
 
-using hydrogen_frame::g;
+using namespace hydrogen_frame;
 
 namespace {
+
+// Working values of the run: the magnetic quantum number m, stored as its
+// text converts, and the number of cloud points asked for.
+int QuantumM = 0;
+int CloudPoints = 2000;
 
 const QString kQuantumNumbersMessage = QStringLiteral(
     "Een of meer ongeldige waarden! n,L en m moeten gehele getallen zijn, met n >= 1 , L = 0,1,2, .. n-1 en m = -L , "
@@ -64,20 +69,20 @@ void TFrameHydrogenAtom::PlotHydrogenAtom() {
         Messages::showMessage(kQuantumNumbersMessage);
         return;
     }
-    g.n = *n;
+    QuantumN = *n;
     const auto l = num::toInt(Edit4->text());
     if (!l) {
         Messages::showMessage(kQuantumNumbersMessage);
         return;
     }
-    g.l = *l;
+    QuantumL = *l;
     const auto m = num::toInt(Edit6->text());
     if (!m) {
         Messages::showMessage(kQuantumNumbersMessage);
         return;
     }
-    g.m = *m;
-    if (!quantumNumbersValid(g.n, g.l, g.m)) {
+    QuantumM = *m;
+    if (!quantumNumbersValid(QuantumN, QuantumL, QuantumM)) {
         Messages::showMessage(kQuantumNumbersMessage);
         return;
     }
@@ -97,17 +102,17 @@ void TFrameHydrogenAtom::PlotHydrogenAtom() {
     }
 
     // 2.–4.
-    g.plotRange = plotRange(g.n);
-    g.R = g.plotRange * g.a0;
-    g.axisTickStep = axisTickStep(g.plotRange);
+    PlotRange = plotRange(QuantumN);
+    PlotRadius = PlotRange * BohrRadius;
+    AxisTickStep = axisTickStep(PlotRange);
     m_hourglass = std::make_unique<HourglassCursor>();
     Ellipse3D1->clearChildren();
     Cloud = nullptr;
     m_sceneLabels.clear();
 
     // 5. Read-outs.
-    const Readouts r = readouts(g.n, g.l, g.m, g.e0, g.s, g.ms);
-    Label9->setText(QStringLiteral("E\u2099-n=%1 : ").arg(g.n));
+    const Readouts r = readouts(QuantumN, QuantumL, QuantumM, GroundStateEnergy, Spin, SpinProjection);
+    Label9->setText(QStringLiteral("E\u2099-n=%1 : ").arg(QuantumN));
     Edit15->setText(num::fixed(r.energy, 5, 2) + QStringLiteral("  eV"));
     Edit17->setText(fixed3(r.orbital, " \u210F"));
     Edit18->setText(fixed3(r.orbitalZ, " \u210F"));
@@ -143,7 +148,7 @@ void TFrameHydrogenAtom::finishRun() {
 void TFrameHydrogenAtom::startCloud(int count) {
     using namespace hydrogen;
     placeSceneTexts(true);
-    g.points = count;
+    CloudPoints = count;
     showProgress(1000);
 
     Ellipse3D1->beginUpdate();
@@ -153,13 +158,13 @@ void TFrameHydrogenAtom::startCloud(int count) {
     Cloud->setPointSize(kPointSize);
     Ellipse3D1->endUpdate();
 
-    const double rhoMax = maximumDensity(g.n, g.l, g.m, g.a0, g.R, 0.2 * g.a0);
-    auto sampler = std::make_shared<const CloudSampler>(g.n, g.l, g.m, g.a0, g.R, rhoMax);
-    m_cloud = std::make_shared<CloudRun>(g.points);
+    const double rhoMax = maximumDensity(QuantumN, QuantumL, QuantumM, BohrRadius, PlotRadius, 0.2 * BohrRadius);
+    auto sampler = std::make_shared<const CloudSampler>(QuantumN, QuantumL, QuantumM, BohrRadius, PlotRadius, rhoMax);
+    m_cloud = std::make_shared<CloudRun>(CloudPoints);
     m_projection->store(static_cast<int>(chosenProjection()));
     const std::uint64_t seed = rng::drawSeed();
     m_sinceHandOver.start();
-    m_run.start(g.points,
+    m_run.start(CloudPoints,
                 {.work =
                      [cloud = m_cloud, sampler, seed, projection = m_projection](parallel::Progress& progress) {
                          cloud->run(*sampler, {seed, &progress}, projection.get());
@@ -176,7 +181,7 @@ void TFrameHydrogenAtom::writeCloudProgress(int accepted) {
     // The text names the last hundredth point reached (0 at the first).
     if (accepted > 0)
         Label23->setText(
-            QStringLiteral("Finding points to plot: %1 / %2").arg((accepted - 1) / 100 * 100).arg(g.points));
+            QStringLiteral("Finding points to plot: %1 / %2").arg((accepted - 1) / 100 * 100).arg(CloudPoints));
 }
 
 void TFrameHydrogenAtom::showCloudProgress(int perMille) {
@@ -196,7 +201,7 @@ void TFrameHydrogenAtom::handOverCloud() {
     std::vector<float> xyz;
     xyz.reserve(3 * points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const ScenePoint s = cloudScenePosition(projections[i], points[i], g.R);
+        const ScenePoint s = cloudScenePosition(projections[i], points[i], PlotRadius);
         xyz.insert(xyz.end(), {static_cast<float>(s.x), static_cast<float>(s.y), static_cast<float>(s.z)});
     }
     Cloud->setPoints(std::move(xyz));
@@ -210,7 +215,7 @@ void TFrameHydrogenAtom::finishCloud() {
     m_cloud->collect(points);
     int bins[5] = {0, 0, 0, 0, 0};
     for (const CloudPoint& p : points)
-        ++bins[radiusBin(p.r, g.a0)];
+        ++bins[radiusBin(p.r, BohrRadius)];
     Edit12->setText(num::integer(m_cloud->tries()));
     RadioButton40Click();
     RadioButton38->setChecked(true);
@@ -230,7 +235,7 @@ void TFrameHydrogenAtom::startSurface() {
     if (!m_hourglass) m_hourglass = std::make_unique<HourglassCursor>();
     RadioButton9->setChecked(true);
     placeSceneTexts(false);
-    const double rhoMax = maximumDensity(g.n, g.l, g.m, g.a0, g.R, g.a0 / 3.0);
+    const double rhoMax = maximumDensity(QuantumN, QuantumL, QuantumM, BohrRadius, PlotRadius, BohrRadius / 3.0);
 
     Ellipse3D1->beginUpdate();
     addSurfaceTicks(rhoMax);
@@ -240,7 +245,7 @@ void TFrameHydrogenAtom::startSurface() {
     Ellipse3D1->endUpdate();
 
     showProgress(kSurfaceRadii);
-    m_surface = std::make_unique<DensitySurface>(g.n, g.l, g.m, g.a0, g.R, rhoMax);
+    m_surface = std::make_unique<DensitySurface>(QuantumN, QuantumL, QuantumM, BohrRadius, PlotRadius, rhoMax);
     m_surfacePoints.clear();
     m_surfacePoints.reserve((kSurfaceRadii + 2) * 51 * 3);
     m_surfaceRadii = 0;

@@ -14,7 +14,7 @@
 #include <array>
 #include <limits>
 
-using hydrogen_frame::g;
+using hydrogen_frame::AxisTickStep;
 using hydrogen_frame::kDefaultRotation;
 
 namespace {
@@ -125,7 +125,7 @@ void TFrameHydrogenAtom::addTick(const QString& text, scene3d::Vec3 at, int axis
 void TFrameHydrogenAtom::addCloudTicks() {
     // The origin is named once: its three labels would stand on each other.
     for (int k = -5; k <= 5; ++k) {
-        const QString label = num::integer(static_cast<long long>(k) * g.axisTickStep);
+        const QString label = num::integer(static_cast<long long>(k) * AxisTickStep);
         addTick(label, {kStep * (k + 5), 9, 0}, kAxisX, k);
         if (k == 0) continue;
         addTick(label, {9, 18 - kStep * (k + 5), 0}, kAxisY, k);
@@ -136,7 +136,7 @@ void TFrameHydrogenAtom::addCloudTicks() {
 
 void TFrameHydrogenAtom::addSurfaceTicks(double rhoMax) {
     for (int k = 0; k <= 5; ++k)
-        addTick(num::integer(static_cast<long long>(k) * g.axisTickStep), {kStep * (k + 5), 9, 0}, kAxisX, k);
+        addTick(num::integer(static_cast<long long>(k) * AxisTickStep), {kStep * (k + 5), 9, 0}, kAxisX, k);
     const char* angles[] = {"\u00BC\u03C0", "\u00BD\u03C0", "\u00BE\u03C0", "\u03C0"};
     for (int k = 1; k <= 4; ++k)
         addTick(QString::fromUtf8(angles[k - 1]), {9, 9, 9.0 * k / 4.0}, kAxisAngle, k);

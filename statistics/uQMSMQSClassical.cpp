@@ -325,12 +325,16 @@ void AtmosphereTab::connectHandlers() {
     connect(RadioButton4, &TRadioButton::Click, this, &AtmosphereTab::RadioButton4Click);
 }
 
-void AtmosphereTab::setUp() {
+void AtmosphereTab::writeDefaultInputs() {
     Edit225->setText(QStringLiteral("293.15"));
     Edit230->setText(QStringLiteral("5000"));
     Edit231->setText(QStringLiteral("5000"));
     Edit226->setText(QStringLiteral("1000000"));
     Edit227->setText(QStringLiteral("30"));
+}
+
+void AtmosphereTab::setUp() {
+    writeDefaultInputs();
     Gravity = 9.8;
     Panel1.joulesLabel->setText(QStringLiteral("g (m/s\u00B2 ) : "));
     Panel1.joules->setText(QStringLiteral("9.8"));
@@ -416,11 +420,7 @@ void AtmosphereTab::PlotAtmosphere() {
 }
 
 void AtmosphereTab::Button2Click() {
-    Edit225->setText(QStringLiteral("293.15"));
-    Edit230->setText(QStringLiteral("5000"));
-    Edit231->setText(QStringLiteral("5000"));
-    Edit226->setText(QStringLiteral("1000000"));
-    Edit227->setText(QStringLiteral("30"));
+    writeDefaultInputs();
     Button33Click();
 }
 

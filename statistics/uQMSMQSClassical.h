@@ -118,6 +118,9 @@ private:
     void buildChart(QWidget* page);
     void connectHandlers();
     void setGravityPreset(double g);
+    /// The temperature, heights, iterations and bins the tab starts with,
+    /// which its "D" button writes again.
+    void writeDefaultInputs();
     void showRun(AtmosphereRun run);
     /// Draws the last run in the checked distribution type.
     void PlotAtmosphere();

@@ -16,12 +16,17 @@
 #include <QTabBar>
 #include <algorithm>
 
+// The working values more than one file uses (see
+// uQMStochasticProcessesPrivate.h); InitializeFrame gives them these values
+// again.
 namespace walks_frame {
-State g;
+bool PathPainting2D = true;
+std::vector<double> ScatterX, ScatterY;
+int SceneScale3D = 10;
+walks::Path Path3D;
 } // namespace walks_frame
 
 using ui::kToolBarHeight;
-using walks_frame::g;
 
 namespace {
 
@@ -197,7 +202,16 @@ bool TFrameStochasticProcesses::readAll(std::initializer_list<const QLineEdit*> 
 }
 
 void TFrameStochasticProcesses::InitializeFrame() {
-    g = walks_frame::State{};
+    // The working values a frame left behind go first: the theory boxes
+    // below read the number of steps before any walk sets it.
+    walks_frame::PathPainting2D = true;
+    walks_frame::ScatterX.clear();
+    walks_frame::ScatterY.clear();
+    walks_frame::SceneScale3D = 10;
+    walks_frame::Path3D = {};
+    walks_frame::startWalkValues();
+    walks_frame::startSceneValues();
+    walks_frame::startEnsembleValues();
     initialTexts1D();
     initialTexts2D();
     initialTexts3D();

@@ -15,9 +15,17 @@
 #include <cmath>
 #include <memory>
 
-using walks_frame::g;
+using walks_frame::PathPainting2D;
+using walks_frame::ScatterX;
+using walks_frame::ScatterY;
+using walks_frame::SceneScale3D;
 
 namespace {
+
+// The last ensemble of each tab, whose histogram its routine draws.
+walks::Ensemble1D LastEnsemble1D;
+walks::Ensemble2D LastEnsemble2D;
+walks::Ensemble3D LastEnsemble3D;
 
 const QString kTooManyPointsMessage =
     QStringLiteral("For plotting the experiments, the number of points to be plotted may not exceed 10,000 for "
@@ -66,6 +74,12 @@ std::function<std::function<void()>(parallel::Progress&)> ensembleJob(const Inpu
 }
 
 } // namespace
+
+void walks_frame::startEnsembleValues() {
+    LastEnsemble1D = {};
+    LastEnsemble2D = {};
+    LastEnsemble3D = {};
+}
 
 struct TFrameStochasticProcesses::Ensemble1DInput {
     walks::Params1D params;
@@ -166,8 +180,6 @@ void TFrameStochasticProcesses::Button14Click() {
 
 void TFrameStochasticProcesses::show1D(const Ensemble1DInput& in, walks::Ensemble1D e) {
     if (in.params.law == walks::Law1D::Custom) Edit52->setText(num::fixed(in.params.q, 3, 2));
-    g.experiments1D = in.x;
-    g.ensembleSteps1D = in.n;
     const double N = in.n;
     const int extremesPrecision = in.params.law == walks::Law1D::Half ? 3 : 5;
     Edit54->setText(num::fixed(e.maximum, extremesPrecision, 2));
@@ -189,12 +201,12 @@ void TFrameStochasticProcesses::show1D(const Ensemble1DInput& in, walks::Ensembl
         break;
     }
     Edit46->setText(num::fixed(e.histogram.width, 5, 2));
-    g.ensemble1D = std::move(e);
+    LastEnsemble1D = std::move(e);
     PlotHistogram1D();
 }
 
 void TFrameStochasticProcesses::PlotHistogram1D() {
-    plotHistogram(Chart7, BarSeries2, g.ensemble1D.histogram, QStringLiteral("End Position"),
+    plotHistogram(Chart7, BarSeries2, LastEnsemble1D.histogram, QStringLiteral("End Position"),
                   QStringLiteral("Frequency"));
 }
 
@@ -217,8 +229,6 @@ void TFrameStochasticProcesses::Button10Click() {
 }
 
 void TFrameStochasticProcesses::show2D(const Ensemble2DInput& in, walks::Ensemble2D e) {
-    g.experiments2D = in.x;
-    g.ensembleSteps2D = in.n;
     const double N = in.n;
     const walks::Params2D& params = in.params;
     Edit55->setText(num::fixed(e.maxDistance, 5, 2));
@@ -235,18 +245,18 @@ void TFrameStochasticProcesses::show2D(const Ensemble2DInput& in, walks::Ensembl
     Edit50->setText(num::fixed(e.histogram.width, 5, 2));
     if (in.scatter) {
         // The end points replace the walk until the next walk.
-        g.pathPainting2D = false;
+        PathPainting2D = false;
         Circle1->hide();
-        g.scatterX = e.endX;
-        g.scatterY = e.endY;
+        ScatterX = e.endX;
+        ScatterY = e.endY;
     }
-    g.ensemble2D = std::move(e);
+    LastEnsemble2D = std::move(e);
     PlotHistogram2D();
     PlotGrid1Paint();
 }
 
 void TFrameStochasticProcesses::PlotHistogram2D() {
-    plotHistogram(Chart6, BarSeries1, g.ensemble2D.histogram, QStringLiteral("Distance at the end of the RW"),
+    plotHistogram(Chart6, BarSeries1, LastEnsemble2D.histogram, QStringLiteral("Distance at the end of the RW"),
                   QStringLiteral("Frequency "));
 }
 
@@ -269,8 +279,6 @@ void TFrameStochasticProcesses::Button16Click() {
 }
 
 void TFrameStochasticProcesses::show3D(const Ensemble3DInput& in, walks::Ensemble3D e) {
-    g.experiments3D = in.x;
-    g.ensembleSteps3D = in.n;
     const double N = in.n;
     const walks::Params3D& params = in.params;
     Edit109->setText(num::fixed(e.maxDistance, 5, 2));
@@ -300,7 +308,7 @@ void TFrameStochasticProcesses::show3D(const Ensemble3DInput& in, walks::Ensembl
         xyz.reserve(3 * e.endX.size());
         for (std::size_t i = 0; i < e.endX.size(); ++i) {
             const scene3d::Vec3 p =
-                walks::scatterPoint(o, k, g.sceneScale3D, e.endX[i], e.endY[i], e.endZ[i], projection);
+                walks::scatterPoint(o, k, SceneScale3D, e.endX[i], e.endY[i], e.endZ[i], projection);
             for (double c : {p.x, p.y, p.z})
                 xyz.push_back(static_cast<float>(c));
         }
@@ -313,12 +321,12 @@ void TFrameStochasticProcesses::show3D(const Ensemble3DInput& in, walks::Ensembl
         m_framedIsWalk = false;
         placeCamera3D();
     }
-    g.ensemble3D = std::move(e);
+    LastEnsemble3D = std::move(e);
     PlotHistogram3D();
 }
 
 void TFrameStochasticProcesses::PlotHistogram3D() {
-    plotHistogram(Chart9, BarSeries4, g.ensemble3D.histogram, QStringLiteral("Distance at the end of the RW"),
+    plotHistogram(Chart9, BarSeries4, LastEnsemble3D.histogram, QStringLiteral("Distance at the end of the RW"),
                   QStringLiteral("Frequency"));
 }
 

@@ -1,11 +1,10 @@
 #pragma once
-// Module values of the random-walk screen, shared by its source files. They
-// outlive a frame; the set-up routine and each run assign them again.
+// What the random-walk screen's source files share: the working values more
+// than one of them uses and the helpers of their listings and read-outs.
 
 #include "statistics/uQMStochasticProcessesModel.h"
 
 #include <QPlainTextEdit>
-#include <QPointF>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -17,28 +16,22 @@ namespace walks_frame {
 /// milliseconds over the cores and run at once; larger ones in the background.
 constexpr std::int64_t kInlineSteps = 1000000;
 
-struct State {
-    int walkSteps1D = 100, walkSteps2D = 100, walkSteps3D = 100;
-    int plotScale1D = 10, plotScale2D = 10, sceneScale3D = 10;
-    walks::Law1D law1D = walks::Law1D::Custom;
-    walks::Law2D law2D = walks::Law2D::FixedRadius;
-    walks::Law3D law3D = walks::Law3D::NormalRadius;
-    walks::Path path1D, path2D, path3D;
-    std::vector<QPointF> pathPoints1D, pathPoints2D;
-    double halfWidth1D = 0, halfHeight1D = 0, halfWidth2D = 0, halfHeight2D = 0;
-    bool pathPainting2D = true;
-    /// End points of the last 2-D ensemble that plotted all experiments.
-    std::vector<double> scatterX, scatterY;
-    walks::Ensemble1D ensemble1D;
-    walks::Ensemble2D ensemble2D;
-    walks::Ensemble3D ensemble3D;
-    int experiments1D = 0, experiments2D = 0, experiments3D = 0;
-    int ensembleSteps1D = 0, ensembleSteps2D = 0, ensembleSteps3D = 0;
-    bool dragging = false;
-    double lastX = 0, lastY = 0;
-};
+/// The working values more than one file of the screen uses, defined in
+/// uQMStochasticProcesses.cpp; each file keeps its own values in its
+/// unnamed namespace. They outlive a frame; InitializeFrame sets them all
+/// again.
+extern bool PathPainting2D;                    ///< PlotGrid1 paints the 2-D walk, else the scatter
+extern std::vector<double> ScatterX, ScatterY; ///< end points of the last 2-D ensemble that plotted all experiments
+extern int SceneScale3D;                       ///< the 3-D walk's scale, which the 3-D scatter divides by
+extern walks::Path Path3D;                     ///< the last 3-D walk (the scene tests read it too)
 
-extern State g;
+/// Give the working values of the single 1-D and 2-D walks
+/// (uQMStochasticProcessesWalks.cpp), of the 3-D walk and its view
+/// (uQMStochasticProcessesScene.cpp) and of the ensembles
+/// (uQMStochasticProcessesEnsembles.cpp) their start values.
+void startWalkValues();
+void startSceneValues();
+void startEnsembleValues();
 
 /// A read-out's whole number: the value truncated towards zero, printed
 /// without decimals (positions and counts of the lattice walks).

@@ -11,10 +11,19 @@
 #include <cmath>
 #include <numbers>
 
-using walks_frame::g;
+using walks_frame::Path3D;
+using walks_frame::SceneScale3D;
 using walks_frame::wholeNumber;
 
 namespace {
+
+// Working values of the 3-D walk and its view: the number of steps and the
+// rule of the last walk, and a drag's state (a button is down over the
+// view; the mouse position last seen).
+int WalkSteps3D = 100;
+walks::Law3D WalkLaw3D = walks::Law3D::NormalRadius;
+bool Dragging = false;
+double LastX = 0, LastY = 0;
 
 const scene3d::Vec3 kDefaultRotation{0, 15, 0};
 const scene3d::Vec3 kOrigin{9, 6, 0};
@@ -64,6 +73,13 @@ QString axesCaption(const QString& muX, const QString& sigmaX, const QString& mu
 }
 
 } // namespace
+
+void walks_frame::startSceneValues() {
+    WalkSteps3D = 100;
+    WalkLaw3D = walks::Law3D::NormalRadius;
+    Dragging = false;
+    LastX = LastY = 0;
+}
 
 void TFrameStochasticProcesses::buildScene() {
     Viewport3D1 = new Viewport3D(Panel14);
@@ -342,18 +358,18 @@ bool TFrameStochasticProcesses::runWalk3D() {
     Sphere2->setVisible(true);
     // PrepareWalk3D.
     Memo7->clear();
-    g.walkSteps3D = *n;
+    WalkSteps3D = *n;
     Sphere1->setPosition(kOrigin);
     Sphere2->setSize(kMarkerSize, kMarkerSize, kMarkerSize);
     Sphere2->setPosition(Sphere1->position());
     // GenerateWalk3D.
     removeWalkObjects();
-    g.law3D = params->law;
-    g.sceneScale3D = walks::sceneScale3D(*params, *n);
-    g.path3D = walks::walk3D(*params, *n);
+    WalkLaw3D = params->law;
+    SceneScale3D = walks::sceneScale3D(*params, *n);
+    Path3D = walks::walk3D(*params, *n);
     showEnd3D();
     buildWalkScene();
-    const walks::Path& path = g.path3D;
+    const walks::Path& path = Path3D;
     const bool lattice = params->law == walks::Law3D::Lattice;
     walks_frame::fillListing(Memo7, static_cast<int>(path.x.size()), [&](int i) {
         if (lattice)
@@ -366,16 +382,16 @@ bool TFrameStochasticProcesses::runWalk3D() {
 }
 
 void TFrameStochasticProcesses::showEnd3D() {
-    const bool lattice = g.law3D == walks::Law3D::Lattice;
+    const bool lattice = WalkLaw3D == walks::Law3D::Lattice;
     Label128->setVisible(!lattice);
     Edit111->setVisible(!lattice);
-    const QString s = wholeNumber(g.sceneScale3D);
+    const QString s = wholeNumber(SceneScale3D);
     Edit101->setText(s);
     for (Text3D* t : {Text3D4, Text3D6, Text3D8})
         t->setText(s);
     for (Text3D* t : {Text3D5, Text3D7, Text3D9})
         t->setText(QStringLiteral("-") + s);
-    const walks::Path& path = g.path3D;
+    const walks::Path& path = Path3D;
     const double x = path.x.back(), y = path.y.back(), z = path.z.back();
     if (lattice) {
         Edit94->setText(QStringLiteral("[") + wholeNumber(x) + QStringLiteral(",") + wholeNumber(y) +
@@ -392,7 +408,7 @@ void TFrameStochasticProcesses::showEnd3D() {
 }
 
 void TFrameStochasticProcesses::buildWalkScene() {
-    const walks::Path& path = g.path3D;
+    const walks::Path& path = Path3D;
     const walks::Projection projection = selectedProjection();
     const scene3d::Vec3 o = Sphere1->position();
     std::vector<scene3d::Vec3> points(path.x.size());
@@ -429,7 +445,7 @@ void TFrameStochasticProcesses::buildWalkScene() {
 }
 
 bool TFrameStochasticProcesses::writeTheory3D() {
-    const double n = g.walkSteps3D;
+    const double n = WalkSteps3D;
     const QString stepDrift = QStringLiteral("Step Drift (mean):") + ui::blanks(29) + QStringLiteral("\u03BC = ");
     const QString totalDrift =
         QStringLiteral("Total Expected Drift:") + ui::blanks(18) + QStringLiteral("N * \u03BC = ");
@@ -513,7 +529,7 @@ void TFrameStochasticProcesses::RadioButton31Change() {
 void TFrameStochasticProcesses::update3DNumberOfSteps() {
     const auto n = num::toInt(Edit95->text());
     if (!n) return;
-    g.walkSteps3D = *n;
+    WalkSteps3D = *n;
     if (!writeTheory3D()) return;
     if (!runWalk3D()) return;
     CheckBox14->setChecked(false);
@@ -528,13 +544,13 @@ walks::Projection TFrameStochasticProcesses::selectedProjection() const {
 }
 
 void TFrameStochasticProcesses::Viewport3D1MouseDown(QPointF pos) {
-    g.dragging = true;
-    g.lastX = pos.x();
-    g.lastY = pos.y();
+    Dragging = true;
+    LastX = pos.x();
+    LastY = pos.y();
 }
 
 void TFrameStochasticProcesses::Viewport3D1MouseMove(QPointF pos) {
-    if (!g.dragging) return;
+    if (!Dragging) return;
     scene3d::RotationAxis axis = scene3d::RotationAxis::None;
     if (RadioButton1->isChecked())
         axis = scene3d::RotationAxis::X;
@@ -544,15 +560,15 @@ void TFrameStochasticProcesses::Viewport3D1MouseMove(QPointF pos) {
         axis = scene3d::RotationAxis::Z;
     const scene3d::Vec3 before = Layout3D1->rotationAngle();
     const scene3d::Vec3 after =
-        scene3d::dragRotation(before, axis, pos.x() - g.lastX, pos.y() - g.lastY, scene3d::kViewportDragRule);
-    g.lastX = pos.x();
-    g.lastY = pos.y();
+        scene3d::dragRotation(before, axis, pos.x() - LastX, pos.y() - LastY, scene3d::kViewportDragRule);
+    LastX = pos.x();
+    LastY = pos.y();
     if (after.x == before.x && after.y == before.y && after.z == before.z) return;
     Layout3D1->setRotationAngle(after);
     followTurn3D();
 }
 
-void TFrameStochasticProcesses::Viewport3D1MouseUp() { g.dragging = false; }
+void TFrameStochasticProcesses::Viewport3D1MouseUp() { Dragging = false; }
 
 void TFrameStochasticProcesses::Viewport3D1MouseWheel(double delta) {
     const double s = scene3d::wheelScale(Layout3D1->scale().x, delta, 0.0001, 10);

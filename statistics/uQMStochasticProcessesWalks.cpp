@@ -10,14 +10,26 @@
 #include "statistics/uQMStochasticProcesses.h"
 #include "statistics/uQMStochasticProcessesPrivate.h"
 
+#include <QPointF>
 #include <QScrollBar>
 #include <cmath>
 #include <numbers>
 
-using walks_frame::g;
+using walks_frame::PathPainting2D;
+using walks_frame::ScatterX;
+using walks_frame::ScatterY;
 using walks_frame::wholeNumber;
 
 namespace {
+
+// Working values of the single walks: the number of steps and the plot's
+// half range in walk units, the stored path and its screen points, and the
+// plot grids' half sizes as last painted.
+int WalkSteps1D = 100, WalkSteps2D = 100;
+int PlotScale1D = 10, PlotScale2D = 10;
+walks::Path Path1D, Path2D;
+std::vector<QPointF> PathPoints1D, PathPoints2D;
+double HalfWidth1D = 0, HalfHeight1D = 0, HalfWidth2D = 0, HalfHeight2D = 0;
 
 const QColor kPathColor(0x00, 0x00, 0xFF);
 
@@ -29,6 +41,15 @@ const QString kAveragePosition = QStringLiteral("Average position after X experi
 const QString kAverageDistance = QStringLiteral("Average distance after X experiments :");
 
 } // namespace
+
+void walks_frame::startWalkValues() {
+    WalkSteps1D = WalkSteps2D = 100;
+    PlotScale1D = PlotScale2D = 10;
+    Path1D = Path2D = {};
+    PathPoints1D.clear();
+    PathPoints2D.clear();
+    HalfWidth1D = HalfHeight1D = HalfWidth2D = HalfHeight2D = 0;
+}
 
 QString walks_frame::wholeNumber(double v) { return num::integer(static_cast<long long>(v)); }
 
@@ -77,21 +98,20 @@ bool TFrameStochasticProcesses::runWalk1D() {
     }
     // PrepareWalk1D, then GenerateWalk1D.
     Memo4->clear();
-    g.walkSteps1D = *n;
+    WalkSteps1D = *n;
     Edit36->clear();
-    g.law1D = params.law;
     if (params.law == walks::Law1D::Custom) Edit52->setText(num::fixed(params.q, 3, 2));
-    g.plotScale1D = walks::NiceScale(scaleBase);
-    Edit39->setText(wholeNumber(g.plotScale1D));
-    Label45->setText(wholeNumber(g.plotScale1D));
+    PlotScale1D = walks::NiceScale(scaleBase);
+    Edit39->setText(wholeNumber(PlotScale1D));
+    Label45->setText(wholeNumber(PlotScale1D));
     Label46->setText(QStringLiteral("-") + Label45->text());
-    g.path1D = walks::walk1D(params, *n);
+    Path1D = walks::walk1D(params, *n);
     const bool lattice = params.law != walks::Law1D::Normal;
-    const double end = g.path1D.x.back();
+    const double end = Path1D.x.back();
     Edit36->setText(lattice ? wholeNumber(end) : num::fixed(end, 5, 2));
     PlotGrid2Paint();
     walks_frame::fillListing(Memo4, *n + 1, [lattice](int i) {
-        const double x = g.path1D.x[i];
+        const double x = Path1D.x[i];
         return QStringLiteral("[") + (lattice ? wholeNumber(x) : num::fixed(x, 5, 2)) + QStringLiteral("]");
     });
     return true;
@@ -99,32 +119,32 @@ bool TFrameStochasticProcesses::runWalk1D() {
 
 void TFrameStochasticProcesses::placeWalker1D() {
     const double W = PlotGrid2->width(), H = PlotGrid2->height(), d = Circle2->width();
-    const double end = g.path1D.x.empty() ? 0.0 : g.path1D.x.back();
-    Circle2->move(static_cast<int>(std::lround(W / 2 + g.halfWidth1D * end / g.plotScale1D - d / 2)),
+    const double end = Path1D.x.empty() ? 0.0 : Path1D.x.back();
+    Circle2->move(static_cast<int>(std::lround(W / 2 + HalfWidth1D * end / PlotScale1D - d / 2)),
                   static_cast<int>(std::lround(H / 2 - d / 2)));
 }
 
 void TFrameStochasticProcesses::PlotGrid2Paint() {
     const double W = PlotGrid2->width(), H = PlotGrid2->height();
-    g.halfWidth1D = W / 2;
-    g.halfHeight1D = H / 2;
+    HalfWidth1D = W / 2;
+    HalfHeight1D = H / 2;
     Label45->adjustSize();
     Label46->adjustSize();
     Label49->adjustSize();
-    Label45->move(int(W / 2 + g.halfWidth1D - Label45->width()), int(H / 2 - Label45->height()));
-    Label46->move(int(W / 2 - g.halfWidth1D), int(H / 2 - Label46->height()));
+    Label45->move(int(W / 2 + HalfWidth1D - Label45->width()), int(H / 2 - Label45->height()));
+    Label46->move(int(W / 2 - HalfWidth1D), int(H / 2 - Label46->height()));
     Label49->move(int(W / 2), int(H / 2));
     PlotGrid2->clear();
-    const std::vector<double>& x = g.path1D.x;
-    g.pathPoints1D.resize(x.size());
+    const std::vector<double>& x = Path1D.x;
+    PathPoints1D.resize(x.size());
     for (std::size_t i = 0; i < x.size(); ++i)
-        g.pathPoints1D[i] = QPointF(W / 2 + g.halfWidth1D * x[i] / g.plotScale1D, H / 2);
-    PlotGrid2->drawPolyline(g.pathPoints1D.data(), static_cast<int>(g.pathPoints1D.size()), kPathColor);
+        PathPoints1D[i] = QPointF(W / 2 + HalfWidth1D * x[i] / PlotScale1D, H / 2);
+    PlotGrid2->drawPolyline(PathPoints1D.data(), static_cast<int>(PathPoints1D.size()), kPathColor);
     placeWalker1D();
 }
 
 bool TFrameStochasticProcesses::writeTheory1D() {
-    const double n = g.walkSteps1D;
+    const double n = WalkSteps1D;
     QString caption, driftLabel, sigmaLabel, drift, total, sigmaText, rms;
     const QString driftLabel28 = QStringLiteral("Step Drift (mean):") + ui::blanks(28) + QStringLiteral("\u03BC = ");
     const QString sigmaLabel16 =
@@ -199,7 +219,7 @@ void TFrameStochasticProcesses::update1DNumberOfSteps() {
         mu = *m;
         sigma = *s;
     }
-    g.walkSteps1D = *n;
+    WalkSteps1D = *n;
     if (RadioButton26->isChecked()) {
         Edit7->setText(num::fixed(std::sqrt(double(*n)), 5, 2));
     } else {
@@ -249,25 +269,24 @@ bool TFrameStochasticProcesses::runWalk2D() {
     HourglassCursor hourglass;
     // Button11Click's own part: the scatter goes, the walker and the path
     // come back.
-    g.scatterX.clear();
-    g.scatterY.clear();
+    ScatterX.clear();
+    ScatterY.clear();
     Circle1->show();
-    g.pathPainting2D = true;
+    PathPainting2D = true;
     // PrepareWalk2D, then GenerateWalk2D.
     Memo2->clear();
-    g.walkSteps2D = *n;
+    WalkSteps2D = *n;
     Edit29->clear();
-    g.law2D = params.law;
-    g.plotScale2D = walks::plotScale2D(params, *n);
-    const QString s = wholeNumber(g.plotScale2D);
+    PlotScale2D = walks::plotScale2D(params, *n);
+    const QString s = wholeNumber(PlotScale2D);
     Edit31->setText(s);
     Label31->setText(s);
     Label32->setText(QStringLiteral("-") + s);
     Label33->setText(s);
     Label34->setText(QStringLiteral("-") + s);
     Label35->setText(QStringLiteral(" O"));
-    g.path2D = walks::walk2D(params, *n);
-    const double x = g.path2D.x.back(), y = g.path2D.y.back(), R = std::sqrt(x * x + y * y);
+    Path2D = walks::walk2D(params, *n);
+    const double x = Path2D.x.back(), y = Path2D.y.back(), R = std::sqrt(x * x + y * y);
     if (params.law == walks::Law2D::Lattice) {
         Edit29->setText(QStringLiteral("[") + wholeNumber(x) + QStringLiteral(",") + wholeNumber(y) +
                         QStringLiteral("]") + QStringLiteral(" - R = ") + num::fixed(R, 5, 2));
@@ -280,7 +299,7 @@ bool TFrameStochasticProcesses::runWalk2D() {
     PlotGrid1Paint();
     const walks::Law2D law = params.law;
     walks_frame::fillListing(Memo2, *n + 1, [law](int i) {
-        const double xi = g.path2D.x[i], yi = g.path2D.y[i];
+        const double xi = Path2D.x[i], yi = Path2D.y[i];
         if (law == walks::Law2D::Lattice)
             return QStringLiteral("[") + wholeNumber(xi) + QStringLiteral(",") + wholeNumber(yi) + "]";
         const QString sep = law == walks::Law2D::FixedRadius ? QStringLiteral(" , ") : QStringLiteral(",");
@@ -291,44 +310,44 @@ bool TFrameStochasticProcesses::runWalk2D() {
 
 void TFrameStochasticProcesses::placeWalker2D() {
     const double W = PlotGrid1->width(), H = PlotGrid1->height(), d = Circle1->width();
-    const double x = g.path2D.x.empty() ? 0.0 : g.path2D.x.back(), y = g.path2D.y.empty() ? 0.0 : g.path2D.y.back();
-    Circle1->move(static_cast<int>(std::lround(W / 2 + g.halfWidth2D * x / g.plotScale2D - d / 2)),
-                  static_cast<int>(std::lround(H / 2 - g.halfHeight2D * y / g.plotScale2D - d / 2)));
+    const double x = Path2D.x.empty() ? 0.0 : Path2D.x.back(), y = Path2D.y.empty() ? 0.0 : Path2D.y.back();
+    Circle1->move(static_cast<int>(std::lround(W / 2 + HalfWidth2D * x / PlotScale2D - d / 2)),
+                  static_cast<int>(std::lround(H / 2 - HalfHeight2D * y / PlotScale2D - d / 2)));
 }
 
 void TFrameStochasticProcesses::PlotGrid1Paint() {
     const double W = PlotGrid1->width(), H = PlotGrid1->height();
-    g.halfWidth2D = W / 2;
-    g.halfHeight2D = H / 2;
+    HalfWidth2D = W / 2;
+    HalfHeight2D = H / 2;
     for (QLabel* l : {Label31, Label32, Label33, Label34, Label35})
         l->adjustSize();
-    Label31->move(int(W / 2 + g.halfWidth2D - Label31->width()), int(H / 2 - Label31->height()));
-    Label32->move(int(W / 2 - g.halfWidth2D), int(H / 2 - Label32->height()));
-    Label33->move(int(W / 2), int(H / 2 - g.halfHeight2D));
-    Label34->move(int(W / 2), int(H / 2 + g.halfHeight2D - Label34->height()));
+    Label31->move(int(W / 2 + HalfWidth2D - Label31->width()), int(H / 2 - Label31->height()));
+    Label32->move(int(W / 2 - HalfWidth2D), int(H / 2 - Label32->height()));
+    Label33->move(int(W / 2), int(H / 2 - HalfHeight2D));
+    Label34->move(int(W / 2), int(H / 2 + HalfHeight2D - Label34->height()));
     Label35->move(int(W / 2), int(H / 2));
     PlotGrid1->clear();
     auto toScreen = [&](double x, double y) {
-        return QPointF(W / 2 + g.halfWidth2D * x / g.plotScale2D, H / 2 - g.halfHeight2D * y / g.plotScale2D);
+        return QPointF(W / 2 + HalfWidth2D * x / PlotScale2D, H / 2 - HalfHeight2D * y / PlotScale2D);
     };
-    if (g.pathPainting2D) {
-        const std::size_t count = g.path2D.x.size();
-        g.pathPoints2D.resize(count);
+    if (PathPainting2D) {
+        const std::size_t count = Path2D.x.size();
+        PathPoints2D.resize(count);
         for (std::size_t i = 0; i < count; ++i)
-            g.pathPoints2D[i] = toScreen(g.path2D.x[i], g.path2D.y[i]);
-        PlotGrid1->drawPolyline(g.pathPoints2D.data(), static_cast<int>(count), kPathColor);
+            PathPoints2D[i] = toScreen(Path2D.x[i], Path2D.y[i]);
+        PlotGrid1->drawPolyline(PathPoints2D.data(), static_cast<int>(count), kPathColor);
         placeWalker2D();
     } else {
         // The ensemble's end points, 3 × 3 dots.
-        std::vector<QPointF> dots(g.scatterX.size());
+        std::vector<QPointF> dots(ScatterX.size());
         for (std::size_t i = 0; i < dots.size(); ++i)
-            dots[i] = toScreen(g.scatterX[i], g.scatterY[i]);
+            dots[i] = toScreen(ScatterX[i], ScatterY[i]);
         PlotGrid1->drawCircles(dots.data(), static_cast<int>(dots.size()), 1.5, kPathColor, kPathColor);
     }
 }
 
 bool TFrameStochasticProcesses::writeTheory2D() {
-    const double n = g.walkSteps2D;
+    const double n = WalkSteps2D;
     QString caption, label55 = kAveragePosition, label12 = kStepDrift29, drift = QStringLiteral("0 - [0,0]"),
                      label5 = kTotalDrift18, total = drift, label13, sigmaText, rms;
     if (RadioButton19->isChecked()) {
@@ -408,7 +427,7 @@ void TFrameStochasticProcesses::RadioButton33Change() {
 void TFrameStochasticProcesses::update2DNumberOfSteps() {
     const auto n = num::toInt(Edit19->text());
     if (!n) return;
-    g.walkSteps2D = *n;
+    WalkSteps2D = *n;
     // The theory texts of the selected rule for the new N.
     if (!writeTheory2D()) return;
     if (!runWalk2D()) return;

@@ -23,7 +23,7 @@ static QStringList ensembleScreen(TFrameStochasticProcesses* f) {
     for (ChartSeries* bars : {f->BarSeries2, f->BarSeries1, f->BarSeries4})
         for (int i = 0; i < bars->count(); ++i)
             shown << QString::number(bars->x(i)) + ":" + QString::number(bars->y(i));
-    shown << QString::number(f->Circle1->isVisible()) << QString::number(walks_frame::g.pathPainting2D)
+    shown << QString::number(f->Circle1->isVisible()) << QString::number(walks_frame::PathPainting2D)
           << QString::number(f->Sphere2->isVisible());
     return shown;
 }

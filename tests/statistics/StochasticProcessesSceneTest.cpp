@@ -95,7 +95,7 @@ TEST_F(StochasticProcessesTest, EveryStepBoxJoinsItsTwoWalkPoints) {
     clickRadio(frame->RadioButton9); // "3D": no coordinate projected away
     for (TRadioButton* rule : {frame->RadioButton21, frame->RadioButton29, frame->RadioButton31}) {
         clickRadio(rule);
-        const walks::Path& path = walks_frame::g.path3D;
+        const walks::Path& path = walks_frame::Path3D;
         ASSERT_EQ(path.x.size(), 101u);
         const scene3d::Vec3 o = frame->Sphere1->position();
         int i = 0;

@@ -69,6 +69,27 @@ TEST_F(StochasticProcessesTest, OpensWithTheFirstRunsOfAllThreeTabs) {
     EXPECT_TRUE(links[0].endsWith("/wp-content/uploads/2026/08/QMStochasticProcessesRandomWalk.pdf"));
 }
 
+// The theory boxes are written before the first walks, from the number of
+// steps the screen keeps: a frame made after one that walked other numbers
+// of steps starts from 100 again. By hand: the custom 1-D rule (P = 0.8,
+// μ = 0.6, σ = 0.8) gives N·μ and √(N²μ² + Nσ²), the 2-D fixed radius R = 1
+// gives R·√N and the 3-D normal radius (μ = 0, σ = 1) gives √N.
+TEST_F(StochasticProcessesTest, AFrameMadeAfterAnotherStartsFromTheStartValues) {
+    // The total drift and RMS distance of each tab's theory box.
+    const auto theory = [this] {
+        return QStringList{t("Edit6"), t("Edit7"), t("Edit1"), t("Edit11")}.join(' ').toStdString();
+    };
+    clickTab(0);
+    typeAndLeave(frame->Edit37, "500", frame->Button12);
+    clickTab(1);
+    typeAndLeave(frame->Edit19, "400", frame->Button11);
+    clickTab(2);
+    typeAndLeave(frame->Edit95, "300", frame->Button2);
+    EXPECT_EQ(theory(), "300 300.53 20.00 17.32");
+    open();
+    EXPECT_EQ(theory(), "60 60.53 10.00 10.00");
+}
+
 TEST_F(StochasticProcessesTest, EnsemblesAgreeWithTheoryWithinFiveStandardErrors) {
     // 1-D custom P = 0.8, N = 1000, X = 1000: mean 600, sd √(1000·0.64) = 25.3.
     EXPECT_NEAR(t("Edit45").toDouble(), 600.0, 5 * 25.3 / std::sqrt(1000.0));
