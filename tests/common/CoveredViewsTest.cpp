@@ -59,7 +59,7 @@ TEST_P(CoveredViews, NoWidgetStandsOverALiveView) {
     TForm1 form;
     form.setGeometry(QRect(QPoint(0, 0), GetParam()));
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, kPatienceMs));
     auto check = [&](const QString& state) {
         EXPECT_EQ(uncoveredWidgets(&form), QStringList()) << state.toStdString();
     };

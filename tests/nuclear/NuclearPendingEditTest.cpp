@@ -29,8 +29,8 @@ protected:
         form = std::make_unique<TForm1>();
         form->show();
         form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get(), kPatienceMs));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get(), kPatienceMs));
         invoke(form.get(), "ListBoxItem32Click");
         shown = qobject_cast<TFrameNuclearPhysics*>(form->CurrentFrame());
         ASSERT_NE(shown, nullptr);

@@ -353,11 +353,13 @@ TEST_F(MainScreenTest, AboutPanelShowsWholeOverTheLogo) {
 // screen's own background, the logo does not start while covered, and it
 // starts once the panel is closed.
 TEST_F(MainScreenTest, AboutPanelAsTheFirstClickShowsWhole) {
+    // The click comes before the logo has drawn anything (before the event
+    // loop has run at all), so there is no picture of it yet.
     TForm1 form;
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     Viewport3D* view = form.Viewport3D1;
-    click(form.SpeedButton1);
+    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, kPatienceMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.Panel2->isVisible(); }, kPatienceMs));
     EXPECT_TRUE(view->isCovered());
     const QRect panel = form.Panel2->geometry();
