@@ -433,6 +433,17 @@ bool DataSet::bufferCanBePosted() {
             return false;
         }
     }
+    // A new row left without a value that cannot be emptied would store the
+    // NULL an emptied cell is refused for: it is refused the same way.
+    if (m_state == Insert) {
+        for (const DataField& f : m_fields) {
+            const int column = fieldIndex(f.name);
+            if (!f.canBeEmpty && column >= 0 && m_buffer.value(m_names.value(column)).isNull()) {
+                rangeMessage(QString(), f);
+                return false;
+            }
+        }
+    }
     for (const QString& name : std::as_const(m_changed)) {
         const QVariant v = m_buffer.value(name);
         if (v.typeId() == QMetaType::Double && !std::isfinite(v.toDouble())) {

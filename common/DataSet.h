@@ -39,7 +39,8 @@ struct DataField {
     double minimum = -std::numeric_limits<double>::infinity();
     double maximum = std::numeric_limits<double>::infinity();
     /// Whether an emptied number cell stores NULL; false for a value that
-    /// must be there, whose emptied cell is refused with the range message.
+    /// must be there, whose emptied cell, or a new row posted without it, is
+    /// refused with the range message.
     bool canBeEmpty = true;
 };
 

@@ -6,6 +6,7 @@
 // over real files in a temporary data folder.
 #include "nuclear/NuclearPhysicsFixture.h"
 
+#include "common/Numbers.h"
 #include "shell/Unit1.h"
 
 #include <QLineEdit>
@@ -241,4 +242,53 @@ TEST_F(NuclearPendingEditTest, TheAtomicMassCountsAMassJustTyped) {
         QStringLiteral("De relatieve atoommassa van Hydrogen bedraagt 1.008041 \u03BC")))
         << messages->questions.first().toStdString();
     EXPECT_EQ(fileValue(working(), "SELECT MassaAtoom FROM Isotopen WHERE Volgnummer = 2").toDouble(), 2.5);
+}
+
+TEST_F(NuclearPendingEditTest, ANewRowIsStoredOnlyWithTheValuesTheCalculationsNeed) {
+    openInShell();
+    const int hydrogenRows = shown->FDQuery2->recordCount();
+    click(shown->BindNavigator2->button(DataNavigator::Insert));
+    ASSERT_EQ(shown->FDQuery2->state(), DataSet::Insert);
+    const int row = shown->FDQuery2->currentRow();
+    // Left as it came, the new row has no neutron number, mass number or
+    // mass: every way out is refused as an emptied cell would be, and the
+    // row waits to be filled in.
+    expectEveryWayOutRefused("The value '' is out of range for field 'AantalNeutronen' (at least 0).", [&] {
+        EXPECT_EQ(shown->FDQuery2->state(), DataSet::Insert);
+        EXPECT_EQ(shown->FDQuery2->value(row, "Mnemonic").toString(), "H");
+    });
+    // Filled in one value at a time, each post names the next one missing.
+    const QString massRange = "(at least " + num::shortest(0.000001) + ").";
+    struct Step {
+        int column;
+        const char* typed;
+        QString refusal; ///< empty: the row is stored
+    } const steps[] = {
+        {3, "3", "The value '' is out of range for field 'Massagetal' (at least 1)."},
+        {4, "4", "The value '' is out of range for field 'MassaAtoom' " + massRange},
+        {5, "4.026432", ""}, // H-4, 4.026431867 u (atomic mass evaluation 2020)
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.typed);
+        messages->messages.clear();
+        typeIntoCell(shown->StringGrid2, row, s.column, s.typed);
+        click(shown->BindNavigator2->button(DataNavigator::Post));
+        EXPECT_EQ(messages->messages.join('|'), s.refusal);
+        if (!s.refusal.isEmpty()) {
+            EXPECT_EQ(bytesOf(working()), factoryBytes());
+        }
+    }
+    EXPECT_EQ(shown->FDQuery2->state(), DataSet::Browse);
+    EXPECT_EQ(shown->FDQuery2->recordCount(), hydrogenRows + 1);
+    EXPECT_EQ(fileValue(working(), "SELECT Mnemonic || AantalProtonen || ' ' || AantalNeutronen || ' ' || Massagetal "
+                                   "|| ' ' || MassaAtoom FROM Isotopen WHERE Volgnummer = 107")
+                  .toString(),
+              "H1 3 4 4.026432");
+    // Cancelled instead, an untouched new row lets the screen go.
+    click(shown->BindNavigator2->button(DataNavigator::Insert));
+    click(shown->BindNavigator2->button(DataNavigator::Cancel));
+    messages->messages.clear();
+    click(form->SpeedButton2);
+    EXPECT_TRUE(messages->messages.isEmpty()) << messages->messages.join('|').toStdString();
+    EXPECT_EQ(form->CurrentFrame(), nullptr);
 }

@@ -114,7 +114,9 @@ TEST_F(NuclearPhysicsTest, ResetThenInsertGivesRow107AndLeavesTheBackup) {
     EXPECT_EQ(frame->FDQuery2->state(), DataSet::Browse);
     EXPECT_EQ(frame->FDQuery2->recordCount(), row);
     click(frame->BindNavigator2->button(DataNavigator::Insert));
+    typeIntoCell(frame->StringGrid2, row, 3, "26");
     typeIntoCell(frame->StringGrid2, row, 4, "52");
+    typeIntoCell(frame->StringGrid2, row, 5, "51.948113");
     click(frame->BindNavigator2->button(DataNavigator::Post));
     EXPECT_EQ(frame->FDQuery2->state(), DataSet::Browse);
     EXPECT_EQ(stored("SELECT max(Volgnummer) FROM Isotopen").toInt(), 107);
