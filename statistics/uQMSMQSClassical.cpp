@@ -148,8 +148,6 @@ void BoltzmannFactorTab::Button25Click() {
     if (!gap1) return;
     const auto gap2 = num::readFloat(Edit220);
     if (!gap2) return;
-    BoltzmannConstant = *kB;
-    BoltzmannConstantEV = *kB * kJouleToEV;
     const double tMin = std::max(SpinBox1->value(), 1.0);
     const double tMax = SpinBox2->value();
     const int steps = ComboBox1->currentText().toInt();
@@ -158,6 +156,9 @@ void BoltzmannFactorTab::Button25Click() {
             QStringLiteral("Invalid values: the maximum temperature must be greater than the minimum temperature"));
         return;
     }
+    // The constant the other sub-tabs read changes only with a drawing.
+    BoltzmannConstant = *kB;
+    BoltzmannConstantEV = *kB * kJouleToEV;
     Curve first, second;
     if (!boltzmannFactorCurves(*gap1, *gap2, BoltzmannConstant, tMin, tMax, steps, first, second)) return;
     fill(FastLineSeries2, first);
@@ -304,10 +305,16 @@ void AtmosphereTab::buildChart(QWidget* page) {
 void AtmosphereTab::connectHandlers() {
     connect(Button33, &QPushButton::clicked, this, &AtmosphereTab::Button33Click);
     connect(Button2, &QPushButton::clicked, this, &AtmosphereTab::Button2Click);
+    // A choice in a group unchecks one button and checks another: the
+    // handler runs once, for the button checked (a gas starts one run).
     for (TRadioButton* r : {RadioButton67, RadioButton68, RadioButton69, RadioButton70})
-        connect(r, &QRadioButton::toggled, this, &AtmosphereTab::RadioButton67Change);
+        connect(r, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) RadioButton67Change();
+        });
     for (TRadioButton* r : {RadioButton71, RadioButton72, RadioButton73, RadioButton74})
-        connect(r, &QRadioButton::toggled, this, &AtmosphereTab::RadioButton71Change);
+        connect(r, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) RadioButton71Change();
+        });
     connect(CheckBox1, &QCheckBox::clicked, this, &AtmosphereTab::CheckBox1Click);
     const std::pair<TEdit*, void (AtmosphereTab::*)()> exits[] = {{Edit225, &AtmosphereTab::Edit225Exit},
                                                                   {Edit226, &AtmosphereTab::Edit226Exit},

@@ -201,8 +201,11 @@ void SpeedsTab::buildChart(QWidget* page) {
 
 void SpeedsTab::connectHandlers() {
     connect(Button21, &QPushButton::clicked, this, &SpeedsTab::Button21Click);
+    // Once per choice, for the button checked.
     for (TRadioButton* r : {RadioButton57, RadioButton58, RadioButton59, RadioButton60})
-        connect(r, &QRadioButton::toggled, this, &SpeedsTab::RadioButton57Change);
+        connect(r, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) RadioButton57Change();
+        });
     const std::pair<TRadioButton*, void (SpeedsTab::*)()> presets[] = {
         {RadioButton77, &SpeedsTab::RadioButton77Change}, {RadioButton78, &SpeedsTab::RadioButton78Change},
         {RadioButton79, &SpeedsTab::RadioButton79Change}, {RadioButton80, &SpeedsTab::RadioButton80Change},

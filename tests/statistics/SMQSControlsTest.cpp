@@ -195,6 +195,20 @@ TEST_F(SMQSTest, DistributionTypeRedrawsTheSameRun) {
     EXPECT_FALSE(frame->atmosphere.Series14->marksVisible());
 }
 
+TEST_F(SMQSTest, AGasChoiceStartsOneRun) {
+    // A click on another gas unchecks one button and checks another: one
+    // sampling follows, not one per button.
+    auto* run = frame->findChild<BackgroundRun*>("AtmosphereRun");
+    ASSERT_NE(run, nullptr);
+    const int before = run->started();
+    QTest::mouseClick(frame->atmosphere.RadioButton68, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(8, frame->atmosphere.RadioButton68->height() / 2));
+    EXPECT_EQ(run->started(), before + 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !run->isRunning(); }, kPatienceMs));
+    EXPECT_EQ(frame->atmosphere.Chart15->titleLines().value(0),
+              "The Boltzmann Distribution for an Isothermal 293.15 K Atmosphere - Helium");
+}
+
 TEST_F(SMQSTest, BoltzmannFactorRefusesAnEmptyRange) {
     clickTab(frame->TabControl3, frame->TabItem19);
     const double last = frame->boltzmann.FastLineSeries2->y(9999);
