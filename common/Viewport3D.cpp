@@ -238,7 +238,12 @@ void Viewport3D::setComingBack(bool on) {
 
 void Viewport3D::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
-    if (m_pictureAsked) m_keptPicture = std::exchange(m_pictureAsked, nullptr)->take();
+    if (m_pictureAsked) {
+        m_keptPicture = std::exchange(m_pictureAsked, nullptr)->take();
+        // Without a picture a view no longer covered shows at once, as in
+        // showEvent; a covered one leaves the background under the widget.
+        if (m_keptPicture.isNull() && !isCovered()) showLiveView();
+    }
     if (m_keptPicture.isNull() || !m_attached) return;
     QPainter(this).drawImage(m_engine->container()->geometry(), m_keptPicture);
     if (isCovered()) return;
