@@ -215,6 +215,8 @@ TEST_F(NuclearPendingEditTest, AnotherTabPostsATypedValueFirst) {
     clickTab(shown->TabItem4);
     EXPECT_EQ(shown->TabControl1->currentWidget(), shown->TabItem4);
     EXPECT_EQ(fileValue(working(), "SELECT Bindingsenergie FROM Isotopen WHERE Volgnummer = 2").toDouble(), 5);
+    // A message asked for while the button was down shows after the click.
+    QApplication::processEvents();
     EXPECT_TRUE(messages->messages.isEmpty()) << messages->messages.join('|').toStdString();
 
     // A refused text keeps the tab, with its one message.

@@ -518,6 +518,8 @@ TEST_F(NuclearPhysicsTest, ACalculationNeverRunsOnAMissingValue) {
     messages->defaultAnswer = false;
     click(frame->Button2);
     ASSERT_EQ(messages->questions.size(), 1);
+    // (1.007825032 + 1.008664916 − 2.014101778) u × 931.494 MeV/u = 2.2246 MeV
+    // from the factory masses (python3); the deuteron's 2.224566 MeV.
     EXPECT_TRUE(messages->questions.first().contains(" is 2.225 MeV")) << messages->questions.first().toStdString();
 }
 

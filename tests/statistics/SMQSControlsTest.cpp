@@ -68,7 +68,9 @@ TEST_F(SMQSTest, QuantumKBPanelsOkHideThePanelAndRecompute) {
     EXPECT_EQ(text(frame, "Edit4"), "1.380649E-25");
     EXPECT_EQ(frame->Edit4->palette().color(QPalette::Disabled, QPalette::Text), QColor(0xDC, 0x14, 0x3C));
     // Photons at 300 K with kB/100: at E = 4e-3 eV (point 1 of 0 … 4 eV),
-    // 1/(e^(E/(kB·T)) − 1) with kB = 8.6173332974059e-7 eV/K.
+    // 1/(e^(E/(kB·T)) − 1) with kB = 8.6173332974059e-7 eV/K: the panel's
+    // 1.380649e-25 J/K times 6.2415091e18 eV/J, the factor the screen's eV
+    // read-outs use (python3).
     const double kBT = 8.6173332974059e-7 * 300;
     EXPECT_TRUE(relNear(1 / (std::exp(0.004 / kBT) - 1), frame->bose.FastLineSeries12->y(1), 1e-9));
 }
