@@ -127,20 +127,30 @@ void BM_StochasticProcessesClick(benchmark::State& state) {
 }
 BENCHMARK(BM_StochasticProcessesClick)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
-// Turning the 3-D walk (its set-up run of 100 steps) by a real drag on its
-// view (one move every 8 ms, Mesa's software renderer under Xvfb): the
-// frames a second the view takes, whose goal is 60.
+// Turning the 3-D walk by a real drag on its view (one move every 8 ms,
+// Mesa's software renderer under Xvfb): the frames a second the view takes,
+// whose goal is 60. The set-up walk of 100 steps, and the longest, 500
+// steps, among whose trail the axis texts are placed on every move.
 void BM_StochasticProcessesRotationDrag(benchmark::State& state) {
     ensurePaintedWindow();
     auto frame = shownFrame<TFrameStochasticProcesses>();
     QTabBar* tabs = frame->TabControl1->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+    if (state.range(0) != 100) {
+        frame->Edit95->setText(QString::number(state.range(0)));
+        frame->Button2->click();
+    }
     // The drag goes up and down: about x, the scene turns with it.
     frame->RadioButton1->click();
     runEventsFor(500);
     reportDragRate(state, frame->Viewport3D1->renderWindow(), frame->Viewport3D1, 200, 100, 300);
 }
-BENCHMARK(BM_StochasticProcessesRotationDrag)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StochasticProcessesRotationDrag)
+    ->Arg(100)
+    ->Arg(500)
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Back from the open screen through the shell, until the frame is freed:
 // the timing covers the back button's click, the home screen's events and
