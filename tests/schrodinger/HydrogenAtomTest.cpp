@@ -146,38 +146,48 @@ TEST_F(HydrogenAtomTest, OpensWithTheCloudOfState320) {
     // between lines: 20 units leave the centre lines and the edges.
     for (Grid3D* g : {frame->GridXY, frame->GridXZ, frame->GridYZ})
         EXPECT_EQ(g->lines().size(), 6u * 4u);
-    // Every tick label shown stands below the point it names and beside
-    // it, off the axis line through it: along X below y = 9 and right of
-    // its point, along Y and Z right or left of x = 9 (Y below its point, Z
-    // below y = 9). They come in threes (X, Y, Z) for k = −5 … 5, the
-    // origin's "0" on X alone; each over the points on its plate.
+    // Every tick label shown stands beside the point it names, in the view:
+    // clear of the point, a corner or side within a few pixels of it. They
+    // come in threes (X, Y, Z) for k = −5 … 5, the origin's "0" on X alone;
+    // each over the points on its plate.
     QList<Text3D*> ticks;
     for (Object3D* o : frame->Ellipse3D1->childObjects())
         if (auto* t = qobject_cast<Text3D*>(o)) ticks << t;
     ASSERT_EQ(ticks.size(), 31);
     int i = 0, shown = 0;
-    auto offAxis = [](const Text3D* t) { return std::abs(t->position().x - 9.0) > t->textWidth() / 2; };
+    const double w = frame->Viewport3D1->width(), h = frame->Viewport3D1->height();
+    auto besideItsPoint = [&](const Text3D* t, scene3d::Vec3 at) {
+        const scene3d::ViewPoint p =
+            scene3d::projectToView(frame->Viewport3D1->camera(), w, h, frame->Ellipse3D1->sceneMatrix().apply(at));
+        const scene3d::ViewQuad q = frame->Viewport3D1->textOutline(t);
+        double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+        for (const scene3d::ViewPoint& c : q) {
+            left = std::min(left, c.x);
+            right = std::max(right, c.x);
+            top = std::min(top, c.y);
+            bottom = std::max(bottom, c.y);
+        }
+        const double dx = std::max({left - p.x, p.x - right, 0.0}), dy = std::max({top - p.y, p.y - bottom, 0.0});
+        return dx + dy > 1.0 && std::hypot(dx, dy) < 8.0;
+    };
     for (int k = -5; k <= 5; ++k) {
         const double along = 9.0 / 5.0 * (k + 5);
         Text3D* x = ticks[i++];
         EXPECT_EQ(x->text(), QString::number(6 * k));
         if (x->isVisible()) {
             ++shown;
-            EXPECT_GT(x->position().x - x->textWidth() / 2, along) << k;
-            EXPECT_GT(x->position().y - x->textHeight() / 2, 9.0) << k;
+            EXPECT_TRUE(besideItsPoint(x, {along, 9, 0})) << k;
         }
         if (k == 0) continue;
         Text3D* y = ticks[i++];
         Text3D* z = ticks[i++];
         if (y->isVisible()) {
             ++shown;
-            EXPECT_TRUE(offAxis(y)) << k;
-            EXPECT_GT(y->position().y - y->textHeight() / 2, 18 - along) << k;
+            EXPECT_TRUE(besideItsPoint(y, {9, 18 - along, 0})) << k;
         }
         if (z->isVisible()) {
             ++shown;
-            EXPECT_TRUE(offAxis(z)) << k;
-            EXPECT_GT(z->position().y - z->textHeight() / 2, 9.0) << k;
+            EXPECT_TRUE(besideItsPoint(z, {9, 9, along - 9})) << k;
         }
         EXPECT_EQ(z->position().z, along - 9) << k;
     }
