@@ -93,7 +93,7 @@ void firstOpen(benchmark::State& state, ThreeDScreen screen) {
         std::vector<double> ms, clickMs;
         for (int run = 0; run < kRuns; ++run) {
             QProcess child;
-            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--benchmark_filter=^%1$").arg(name),
+            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--benchmark_filter=^%1/").arg(name),
                                                                   QStringLiteral("--benchmark_format=json")});
             if (!child.waitForFinished(120000) || child.exitCode() != 0) {
                 state.SkipWithError("a run did not finish");
