@@ -211,21 +211,9 @@ TEST_P(SceneTextFit, HydrogenTextsReadInThePictureForEveryStateAfterTurnsAndARes
         }
         // Turned about each axis from the view after a run, by drags on
         // the pad.
-        const struct {
-            QAbstractButton* radio;
-            bool vertical;
-            const char* name;
-        } axes[] = {
-            {frame->RadioButton37, false, "X"}, {frame->RadioButton38, true, "Y"}, {frame->RadioButton39, false, "Z"}};
-        for (const auto& axis : axes)
-            for (double degrees : {20.0, 45.0, 80.0}) {
-                clickRadio(frame->RadioButton40);
-                scenetour::turnOnPad(frame->Panel2, axis.radio, axis.vertical, degrees);
-                expectReadablePicture(frame->Viewport3D1,
-                                      what + " n=10 turned " + std::to_string(static_cast<int>(degrees)) + "° about " +
-                                          axis.name + " at " + size,
-                                      4, false);
-            }
+        scenetour::everyTurn(frame, [&](const std::string& turn) {
+            expectReadablePicture(frame->Viewport3D1, what + " n=10 " + turn + " at " + size, 4, false);
+        });
     }
     // Turned, then the window takes the other size.
     clickRadio(frame->RadioButton40);
@@ -271,21 +259,9 @@ TEST_P(SceneTextFit, BoxSurfaceTextsReadInThePictureAfterTurns) {
         g->setMaterialSource(gridColour);
     const std::string size = std::to_string(GetParam().width()) + "x" + std::to_string(GetParam().height());
     expectReadablePicture(frame->Viewport3D1, "the opening wave function at " + size, 3, true);
-    const struct {
-        QAbstractButton* radio;
-        bool vertical;
-        const char* name;
-    } axes[] = {
-        {frame->RadioButton37, false, "X"}, {frame->RadioButton38, true, "Y"}, {frame->RadioButton39, false, "Z"}};
-    for (const auto& axis : axes)
-        for (double degrees : {20.0, 45.0, 80.0}) {
-            clickRadio(frame->RadioButton40);
-            scenetour::turnOnPad(frame->Panel2, axis.radio, axis.vertical, degrees);
-            expectReadablePicture(frame->Viewport3D1,
-                                  "turned " + std::to_string(static_cast<int>(degrees)) + "° about " + axis.name +
-                                      " at " + size,
-                                  3, false);
-        }
+    scenetour::everyTurn(frame, [&](const std::string& turn) {
+        expectReadablePicture(frame->Viewport3D1, turn + " at " + size, 3, false);
+    });
 }
 
 TEST_P(SceneTextFit, BoxSurfaceTextsStayClearInBothKinds) {

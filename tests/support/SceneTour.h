@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace scenetour {
 
@@ -36,6 +37,25 @@ inline void turnOnPad(QWidget* pad, QAbstractButton* axis, bool vertical, double
         pixels -= stroke;
     }
     QApplication::processEvents();
+}
+
+/// Turns of 20°, 45° and 80° about each axis, each from the default view
+/// (the "Default" radio clicked first), on a screen whose pad and radios
+/// carry the 3-D screens' names; after each, `look` gets the turn's name.
+template <typename Frame, typename Look> void everyTurn(Frame* frame, Look look) {
+    const struct {
+        QAbstractButton* radio;
+        bool vertical;
+        const char* name;
+    } axes[] = {
+        {frame->RadioButton37, false, "X"}, {frame->RadioButton38, true, "Y"}, {frame->RadioButton39, false, "Z"}};
+    for (const auto& axis : axes)
+        for (double degrees : {20.0, 45.0, 80.0}) {
+            QAbstractButton* home = frame->RadioButton40;
+            QTest::mouseClick(home, Qt::LeftButton, Qt::NoModifier, QPoint(6, home->height() / 2));
+            turnOnPad(frame->Panel2, axis.radio, axis.vertical, degrees);
+            look("turned " + std::to_string(static_cast<int>(degrees)) + "° about " + axis.name);
+        }
 }
 
 } // namespace scenetour
