@@ -207,12 +207,14 @@ TEST_P(SceneTextFit, HydrogenTextsReadInThePictureForEveryStateAfterTurnsAndARes
         const std::string what = kind == frame->RadioButton13 ? "cloud" : "surface";
         for (int n = 1; n <= 10; ++n) {
             plot(n);
-            expectReadablePicture(frame->Viewport3D1, what + " n=" + std::to_string(n) + " at " + size, 8, true);
+            expectReadablePicture(frame->Viewport3D1, what + (" n=" + std::to_string(n)) + (" at " + size), 8, true);
         }
         // Turned about each axis from the view after a run, by drags on
         // the pad.
         scenetour::everyTurn(frame, [&](const std::string& turn) {
-            expectReadablePicture(frame->Viewport3D1, what + " n=10 " + turn + " at " + size, 4, false);
+            std::string state = what;
+            state.append(" n=10 ").append(turn).append(" at ").append(size);
+            expectReadablePicture(frame->Viewport3D1, state, 4, false);
         });
     }
     // Turned, then the window takes the other size.

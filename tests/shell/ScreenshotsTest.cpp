@@ -133,7 +133,8 @@ TEST_F(Screenshots, DISABLED_ThreeDScreensTurnedAtBothSizes) {
                 ASSERT_TRUE(QTest::qWaitFor([&] { return hydrogen->Button2->isEnabled(); }, 60000));
                 shoot(what + "-n" + std::to_string(n));
             }
-            scenetour::everyTurn(hydrogen, [&](const std::string& turn) { shoot(what + "-n10-" + turn); });
+            scenetour::everyTurn(
+                hydrogen, [&](const std::string& turn) { shoot(std::string(what).append("-n10-").append(turn)); });
         }
         form.resize(size.width() == 1280 ? QSize(1920, 1080) : QSize(1280, 800));
         shoot("hydrogen-surface-turned-then-resized");
