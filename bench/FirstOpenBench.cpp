@@ -4,7 +4,9 @@
 // first frame. Each run starts this program again with a filter that picks
 // the one-process half below; the goal is 100 ms (`ratio_to_goal` is the
 // median over the goal), with the fastest and the slowest of the runs
-// beside it.
+// beside it; and the memory the process keeps beyond the menu's once Back
+// has freed the screen (`median_kept_after_back_mb`).
+#include "common/SimulationFrame.h"
 #include "common/Viewport3D.h"
 #include "nuclear/uQMNuclearPhysicsDatabase.h"
 #include "shell/Unit1.h"
@@ -22,6 +24,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <fstream>
+#include <malloc.h>
+#include <unistd.h>
 #include <vector>
 
 #include "bench/ShownFrame.h"
@@ -45,6 +50,15 @@ Viewport3D* shownView(QWidget* frame) {
     return nullptr;
 }
 
+/// The memory the process holds [MB], the allocator's free blocks given back.
+double residentMb() {
+    malloc_trim(0);
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 /// In this process, which has shown no screen yet: the main window shown
 /// and settled (its logo turning), then one opening timed until the view's
 /// first frame (`ms`), with the click alone beside it (`click_ms`).
@@ -55,6 +69,7 @@ void firstOpenInThisProcess(benchmark::State& state, ThreeDScreen screen) {
     form.setGeometry(0, 0, 1280, 800);
     form.show();
     runEventsFor(1500);
+    const double menuMb = residentMb();
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
@@ -82,6 +97,13 @@ void firstOpenInThisProcess(benchmark::State& state, ThreeDScreen screen) {
         }
         state.counters["ms"] = static_cast<double>(t.nsecsElapsed()) / 1e6;
         state.counters["click_ms"] = clickMs;
+        // Back, the screen freed: what the process keeps beyond the menu.
+        runEventsFor(500);
+        QMetaObject::invokeMethod(&form, "SpeedButton2Click", Qt::DirectConnection);
+        while (SimulationFrame::disposalsPending())
+            QApplication::processEvents();
+        runEventsFor(1000);
+        state.counters["kept_after_back_mb"] = residentMb() - menuMb;
     }
     elementdb::setDataFolder(QString());
 }
@@ -90,7 +112,7 @@ void firstOpenInThisProcess(benchmark::State& state, ThreeDScreen screen) {
 void firstOpen(benchmark::State& state, ThreeDScreen screen) {
     const QString name = QStringLiteral("BM_FirstOpenInThisProcess/%1").arg(QLatin1String(screen.component));
     for (auto _ : state) {
-        std::vector<double> ms, clickMs;
+        std::vector<double> ms, clickMs, keptMb;
         for (int run = 0; run < kRuns; ++run) {
             QProcess child;
             child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--benchmark_filter=^%1/").arg(name),
@@ -107,9 +129,12 @@ void firstOpen(benchmark::State& state, ThreeDScreen screen) {
             }
             ms.push_back(results[0].toObject().value("ms").toDouble());
             clickMs.push_back(results[0].toObject().value("click_ms").toDouble());
+            keptMb.push_back(results[0].toObject().value("kept_after_back_mb").toDouble());
         }
         std::sort(ms.begin(), ms.end());
         std::sort(clickMs.begin(), clickMs.end());
+        std::sort(keptMb.begin(), keptMb.end());
+        state.counters["median_kept_after_back_mb"] = keptMb[keptMb.size() / 2];
         state.counters["min_ms"] = ms.front();
         state.counters["median_ms"] = ms[ms.size() / 2];
         state.counters["max_ms"] = ms.back();
