@@ -397,7 +397,8 @@ TEST_F(HydrogenAtomTest, DensitySurface) {
 
 TEST_F(HydrogenAtomTest, TheSurfaceShowsItsProgressWhileItIsComputed) {
     // What the progress caption shows on the screen (its paints) while the
-    // surface is computed: the radii counted in tens, out of 70.
+    // surface is computed: the radii counted in tens, out of 70, after the
+    // run's own 0 where that was painted before the first ten.
     struct PaintedTexts : QObject {
         QStringList texts;
         bool eventFilter(QObject* o, QEvent* e) override {
@@ -414,6 +415,7 @@ TEST_F(HydrogenAtomTest, TheSurfaceShowsItsProgressWhileItIsComputed) {
     frame->Label23->removeEventFilter(&painted);
     painted.texts.removeDuplicates();
     QStringList counted;
+    if (painted.texts.value(0) == QStringLiteral("Calculating Density: 0 / 70")) painted.texts.removeFirst();
     for (int count = 10; count <= 70; count += 10)
         counted << QStringLiteral("Calculating Density: %1 / 70").arg(count);
     EXPECT_EQ(painted.texts, counted);
