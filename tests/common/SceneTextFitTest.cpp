@@ -402,4 +402,44 @@ TEST_F(PlantedSceneText, ATextAmongPointsIsCaughtUntilItStandsOverThemOnAPlate) 
     EXPECT_TRUE(kinds().empty());
 }
 
+TEST_F(PlantedSceneText, AFacingTextKeepsItsSizeAndShapeThroughTurnsZoomAndResize) {
+    // A text in a layout that turns and scales (the walk's zoom) as the
+    // screens' layouts do; facing the viewer, its digits stand 12 pixels
+    // tall, upright and in the font's shape, on its plate over a cloud
+    // behind it, measured in the picture.
+    auto* layout = new Layout3D(m_view->scene());
+    auto* cloud = new PointCloud3D(layout);
+    std::vector<float> points;
+    for (int i = -20; i <= 20; ++i)
+        for (int j = -5; j <= 5; ++j)
+            points.insert(points.end(), {0.15f * static_cast<float>(i), 0.15f * static_cast<float>(j), 2.0f});
+    cloud->setPoints(points);
+    auto* t = new Text3D(layout);
+    t->setText(QStringLiteral("-168"));
+    t->setMaterialSource(MaterialSource::color(kInk, t));
+    t->setDrawnOnTop(true);
+    t->setFacingViewer(12.0);
+    t->setPlate(MaterialSource::color(Qt::black, t), 0.75, 0.1);
+    const struct {
+        scene3d::Vec3 angles;
+        double scale;
+        QSize size;
+    } states[] = {{{0, 0, 0}, 1.0, {400, 300}},   {{80, 0, 0}, 1.0, {400, 300}},  {{0, 80, 0}, 1.0, {400, 300}},
+                  {{0, 0, 80}, 1.0, {400, 300}},  {{45, 20, 0}, 2.5, {400, 300}}, {{45, 20, 0}, 0.4, {400, 300}},
+                  {{20, 45, 80}, 1.0, {600, 450}}};
+    for (const auto& s : states) {
+        layout->setRotationAngle(s.angles);
+        layout->setScale({s.scale, s.scale, s.scale});
+        m_window.resize(s.size);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_view->size() == s.size; }, kPatienceMs));
+        const std::string state = "angles " + std::to_string(s.angles.x) + "," + std::to_string(s.angles.y) + "," +
+                                  std::to_string(s.angles.z) + " scale " + std::to_string(s.scale);
+        EXPECT_NEAR(m_view->textDigitHeight(t), 12.0, 0.05) << state;
+        int checked = 0;
+        for (const textfit::Misfit& m :
+             textfit::sceneTextMisfits(m_view, textfit::viewPicture(m_view), kInk, 11.0, &checked))
+            ADD_FAILURE() << state << ": " << m.what.toStdString();
+        EXPECT_EQ(checked, 1) << state;
+    }
+}
 } // namespace
