@@ -179,7 +179,7 @@ private:
     /// for first.
     static constexpr int kCorners = 8;
     /// `choice` 0: the corner asked for; 1–3: the other corners; 4–7: the
-    /// sides of the point.
+    /// sides of the point; 8–15: the same, farther off.
     /// `shiftX`, `shiftY`: moved by that many pixels more, into the view.
     static void placeBeside(Text3D* t, Corner corner, int choice, double gapPixels, double shiftX = 0.0,
                             double shiftY = 0.0);

@@ -23,8 +23,9 @@ namespace {
 // names and the title larger.
 constexpr double kTickPixels = 10.0, kLargeTickPixels = 11.0, kNamePixels = 12.0;
 constexpr double kTitlePixels = 16.0, kSurfaceTitlePixels = 13.0;
-// The gap between a text and the point it stands beside [pixels].
-constexpr double kGapPixels = 3.0;
+// The gap between a text and the point it stands beside [pixels], and how
+// many times that a text keeps off a point where lines meet.
+constexpr double kGapPixels = 3.0, kFarther = 3.0;
 // The dark plate behind a text: its margin round the text [pixels] and how
 // much of what lies behind it it covers.
 constexpr double kPlateMarginPixels = 1.5, kPlateOpacity = 0.75;
@@ -75,8 +76,10 @@ void TFrameHydrogenAtom::placeBeside(Text3D* t, Corner corner, int choice, doubl
     const Along* along = corner == Corner::RightBelow   ? kRightBelow
                          : corner == Corner::RightAbove ? kRightAbove
                                                         : kAbove;
-    const Along a = along[std::clamp(choice, 0, kCorners - 1)];
-    t->setViewOffset(a.x, a.y, gapPixels, shiftX, shiftY);
+    // Where lines meet at the point, the same places farther off.
+    const int place = std::clamp(choice, 0, 2 * kCorners - 1);
+    const Along a = along[place % kCorners];
+    t->setViewOffset(a.x, a.y, place < kCorners ? gapPixels : kFarther * gapPixels, shiftX, shiftY);
 }
 
 void TFrameHydrogenAtom::putOnPlate(Text3D* t, double digitPixels) {
@@ -214,7 +217,7 @@ void TFrameHydrogenAtom::layOutSceneTexts() {
     auto keepOffLines = [&] {
         for (SceneLabel& l : m_sceneLabels)
             l.choice = 0;
-        for (int round = 0; round < kCorners; ++round) {
+        for (int round = 0; round < 2 * kCorners; ++round) {
             placeSceneLabels();
             std::vector<int> astray;
             for (const scene3d::LabelFault& f : sceneLabelFaults(lines, kTouching))
@@ -224,7 +227,7 @@ void TFrameHydrogenAtom::layOutSceneTexts() {
             astray.erase(std::unique(astray.begin(), astray.end()), astray.end());
             for (int i : astray) {
                 SceneLabel& l = m_sceneLabels[i];
-                if (l.choice + 1 < kCorners) {
+                if (l.choice + 1 < 2 * kCorners) {
                     ++l.choice;
                 } else if (l.axis != kNoAxis) {
                     l.text->setVisible(false);

@@ -168,7 +168,8 @@ TEST_F(HydrogenAtomTest, OpensWithTheCloudOfState320) {
             bottom = std::max(bottom, c.y);
         }
         const double dx = std::max({left - p.x, p.x - right, 0.0}), dy = std::max({top - p.y, p.y - bottom, 0.0});
-        return dx + dy > 1.0 && std::hypot(dx, dy) < 8.0;
+        // A few pixels off; three times that where lines meet at the point.
+        return dx + dy > 1.0 && std::hypot(dx, dy) < 14.0;
     };
     for (int k = -5; k <= 5; ++k) {
         const double along = 9.0 / 5.0 * (k + 5);
