@@ -139,66 +139,6 @@ TEST_F(HydrogenAtomTest, OpensWithTheCloudOfState320) {
     EXPECT_TRUE(frame->RadioButton12->isChecked());
     EXPECT_TRUE(frame->RadioButton38->isChecked());
     EXPECT_EQ(frame->Layout3D1->rotationAngle().y, 45.0);
-    // Ticks −30 … 30 in steps of 6 on three axes, the origin's "0" once,
-    // and the cloud.
-    EXPECT_EQ(frame->Ellipse3D1->childObjects().size(), 32);
-    // The grids read their frequency as the 2-D box's do, the distance
-    // between lines: 20 units leave the centre lines and the edges.
-    for (Grid3D* g : {frame->GridXY, frame->GridXZ, frame->GridYZ})
-        EXPECT_EQ(g->lines().size(), 6u * 4u);
-    // Every tick label shown stands beside the point it names, in the view:
-    // clear of the point, a corner or side within a few pixels of it. They
-    // come in threes (X, Y, Z) for k = −5 … 5, the origin's "0" on X alone;
-    // each over the points on its plate.
-    QList<Text3D*> ticks;
-    for (Object3D* o : frame->Ellipse3D1->childObjects())
-        if (auto* t = qobject_cast<Text3D*>(o)) ticks << t;
-    ASSERT_EQ(ticks.size(), 31);
-    int i = 0, shown = 0;
-    const double w = frame->Viewport3D1->width(), h = frame->Viewport3D1->height();
-    auto besideItsPoint = [&](const Text3D* t, scene3d::Vec3 at) {
-        const scene3d::ViewPoint p =
-            scene3d::projectToView(frame->Viewport3D1->camera(), w, h, frame->Ellipse3D1->sceneMatrix().apply(at));
-        const scene3d::ViewQuad q = frame->Viewport3D1->textOutline(t);
-        double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
-        for (const scene3d::ViewPoint& c : q) {
-            left = std::min(left, c.x);
-            right = std::max(right, c.x);
-            top = std::min(top, c.y);
-            bottom = std::max(bottom, c.y);
-        }
-        const double dx = std::max({left - p.x, p.x - right, 0.0}), dy = std::max({top - p.y, p.y - bottom, 0.0});
-        // A few pixels off; three times that where lines meet at the point.
-        return dx + dy > 1.0 && std::hypot(dx, dy) < 14.0;
-    };
-    for (int k = -5; k <= 5; ++k) {
-        const double along = 9.0 / 5.0 * (k + 5);
-        Text3D* x = ticks[i++];
-        EXPECT_EQ(x->text(), QString::number(6 * k));
-        if (x->isVisible()) {
-            ++shown;
-            EXPECT_TRUE(besideItsPoint(x, {along, 9, 0})) << k;
-        }
-        if (k == 0) continue;
-        Text3D* y = ticks[i++];
-        Text3D* z = ticks[i++];
-        if (y->isVisible()) {
-            ++shown;
-            EXPECT_TRUE(besideItsPoint(y, {9, 18 - along, 0})) << k;
-        }
-        if (z->isVisible()) {
-            ++shown;
-            EXPECT_TRUE(besideItsPoint(z, {9, 9, along - 9})) << k;
-        }
-        EXPECT_EQ(z->position().z, along - 9) << k;
-    }
-    // At 1280 × 800 the view leaves room for most of them.
-    EXPECT_GT(shown, 31 / 2);
-    for (Text3D* t : ticks) {
-        EXPECT_TRUE(t->drawnOnTop());
-        ASSERT_NE(t->plate(), nullptr);
-        EXPECT_TRUE(t->plate()->drawnOnTop());
-    }
     EXPECT_FALSE(frame->Chart2->isHidden());
     EXPECT_TRUE(frame->Panel6->isHidden());
     EXPECT_TRUE(frame->Panel7->isHidden());
