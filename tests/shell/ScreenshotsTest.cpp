@@ -5,6 +5,8 @@
 // into $VELTRANO_SHOTS (default /tmp/shots); VELTRANO_SHOTS_ONLY=<part of a
 // file name> limits it to the matching screens.
 
+#include "common/BackgroundRun.h"
+#include "common/Viewport3D.h"
 #include "nuclear/uQMNuclearPhysicsDatabase.h"
 #include "shell/Unit1.h"
 #include "support/ScreenTest.h"
@@ -25,6 +27,18 @@ class Screenshots : public ScreenTest {};
 void save(QWidget* window, const QString& path) {
     const QRect r = window->geometry();
     window->screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).save(path);
+}
+
+/// Waits until what the window shows stands still: its runs ended, its
+/// events handled and each 3-D view it shows at rest.
+void settle(QWidget* window) {
+    for (BackgroundRun* run : window->findChildren<BackgroundRun*>())
+        EXPECT_TRUE(QTest::qWaitFor([run] { return !run->isRunning(); }, kPatienceMs));
+    QCoreApplication::processEvents();
+    for (Viewport3D* view : window->findChildren<Viewport3D*>())
+        if (view->isVisible()) {
+            EXPECT_TRUE(comesToRest(*view));
+        }
 }
 
 QString fileName(const char* component, QSize size, const QString& tabs) {
@@ -60,7 +74,7 @@ void shootTabs(QWidget* window, QWidget* root, const QString& dir, const QString
     for (int i = 0; i < outer->count(); ++i) {
         // A real click, as some screens fill a tab only when it is clicked.
         QTest::mouseClick(outer->tabBar(), Qt::LeftButton, {}, outer->tabBar()->tabRect(i).center());
-        QTest::qWait(150);
+        settle(window);
         shootTabs(window, outer->widget(i), dir, stem + QStringLiteral("-t%1").arg(i), depth + 1);
     }
     outer->setCurrentIndex(before);
@@ -77,17 +91,17 @@ TEST_F(Screenshots, DISABLED_EveryScreenAtBothSizes) {
         form.setGeometry(QRect(QPoint(0, 0), size));
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, kPatienceMs));
-        QTest::qWait(200);
+        settle(&form);
         save(&form, QDir(dir).filePath(fileName("Home", size, QString())));
         for (const auto& entry : TForm1::menuEntries()) {
             if (!entry.create) continue;
             const QString stem = fileName(entry.component, size, QString()).chopped(4);
             if (!only.isEmpty() && !stem.contains(only)) continue;
             invoke(&form, (QByteArray(entry.component) + "Click").constData());
-            QTest::qWait(400);
+            settle(&form);
             shootTabs(&form, &form, dir, stem, 0);
             invoke(&form, "SpeedButton2Click");
-            QTest::qWait(50);
+            settle(&form);
         }
     }
     elementdb::setDataFolder(QString());
