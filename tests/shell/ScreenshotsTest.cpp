@@ -30,15 +30,19 @@ void save(QWidget* window, const QString& path) {
 }
 
 /// Waits until what the window shows stands still: its runs ended, its
-/// events handled and each 3-D view it shows at rest.
-void settle(QWidget* window) {
+/// events handled and each 3-D view it shows drawn and, unless it keeps
+/// moving (the home screen's logo swings), at rest.
+void settle(QWidget* window, bool moving = false) {
     for (BackgroundRun* run : window->findChildren<BackgroundRun*>())
         EXPECT_TRUE(QTest::qWaitFor([run] { return !run->isRunning(); }, kPatienceMs));
     QCoreApplication::processEvents();
-    for (Viewport3D* view : window->findChildren<Viewport3D*>())
-        if (view->isVisible()) {
+    for (Viewport3D* view : window->findChildren<Viewport3D*>()) {
+        if (!view->isVisible()) continue;
+        EXPECT_TRUE(QTest::qWaitFor([view] { return view->frameCount() > 0; }, kPatienceMs));
+        if (!moving) {
             EXPECT_TRUE(comesToRest(*view));
         }
+    }
 }
 
 QString fileName(const char* component, QSize size, const QString& tabs) {
@@ -91,7 +95,7 @@ TEST_F(Screenshots, DISABLED_EveryScreenAtBothSizes) {
         form.setGeometry(QRect(QPoint(0, 0), size));
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, kPatienceMs));
-        settle(&form);
+        settle(&form, true);
         save(&form, QDir(dir).filePath(fileName("Home", size, QString())));
         for (const auto& entry : TForm1::menuEntries()) {
             if (!entry.create) continue;
@@ -101,7 +105,7 @@ TEST_F(Screenshots, DISABLED_EveryScreenAtBothSizes) {
             settle(&form);
             shootTabs(&form, &form, dir, stem, 0);
             invoke(&form, "SpeedButton2Click");
-            settle(&form);
+            EXPECT_TRUE(framesFreed());
         }
     }
     elementdb::setDataFolder(QString());
