@@ -5,6 +5,7 @@
 // SD sqrt(10/12) = 0.9129, the Poisson ones (λ = 2.5) 25 and 5, the
 // exponential ones (λ = 3) 10/3. Poisson theory N·e^(−λ)λᵏ/k! for N = 1000,
 // λ = 2.5 (Python): 82.085, 205.2125, 256.5156, 213.763.
+#include "support/BadInputs.h"
 #include "support/BasicDistributionsFixture.h"
 
 TEST_F(BasicDistributionsTest, OpensWithEveryTabFilled) {
@@ -299,6 +300,51 @@ TEST_F(BasicDistributionsTest, RefusedInputsLeaveTheScreenAsItWas) {
         replaceText(c.edit, old);
     }
     EXPECT_FALSE(QApplication::overrideCursor()); // the hourglass is gone on every way out
+}
+
+TEST_F(BasicDistributionsTest, EveryKindOfBadInputInEveryFieldThenTheTabsButton) {
+    // Each input of each tab with each kind of bad input, then the tab's
+    // button: at most one message; a refusal changes no text and no chart,
+    // and the next field starts from the screen as the last try left it.
+    TFrameBasisDistributions* f = frame;
+    const struct {
+        QWidget* page;
+        QPushButton* button;
+    } tabs[] = {{f->TabItem1, f->Button1},
+                {f->TabItem4, f->Button4},
+                {f->TabItem2, f->Button6},
+                {f->TabItem3, f->Button5},
+                {f->TabItem9, f->Button7}};
+    auto charts = [f] {
+        return std::vector<std::vector<double>>{ys(f->Series1), ys(f->Series3), ys(f->Series5), ys(f->Series7),
+                                                ys(f->Series9)};
+    };
+    int fields = 0;
+    for (const auto& tab : tabs) {
+        showTab(tab.page);
+        for (TEdit* edit : tab.page->findChildren<TEdit*>()) {
+            if (!edit->isEnabled()) continue; // a read-out now (the discrete bin count)
+            ++fields;
+            const QString old = edit->text();
+            for (const BadInput& bad : kBadInputs) {
+                SCOPED_TRACE(edit->objectName().toStdString() + " " + bad.kind);
+                replaceText(edit, bad.text);
+                const QStringList before = allTexts();
+                const auto bars = charts();
+                messages->messages.clear();
+                click(tab.button);
+                ASSERT_TRUE(QTest::qWaitFor([f] { return !f->findChild<BackgroundRun*>()->isRunning(); }, kPatienceMs));
+                ASSERT_LE(messages->messages.size(), 1);
+                if (messages->messages.size() == 1) {
+                    EXPECT_EQ(allTexts(), before);
+                    EXPECT_EQ(charts(), bars);
+                }
+            }
+            replaceText(edit, old);
+        }
+    }
+    EXPECT_EQ(fields, 3 + 2 + 3 + 4 + 6); // the inputs of the five tabs, the discrete bin count aside
+    EXPECT_FALSE(QApplication::overrideCursor());
 }
 
 TEST_F(BasicDistributionsTest, ATypedValueTheScreenRefusesChangesNoReadOut) {
