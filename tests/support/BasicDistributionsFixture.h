@@ -8,6 +8,7 @@
 #include "common/Random.h"
 #include "shell/Unit1.h"
 #include "statistics/uQMBasicDistributions.h"
+#include "support/SeriesValues.h"
 #include "support/ShownFrameTest.h"
 
 #include <QApplication>
@@ -20,25 +21,6 @@
 #include <QWheelEvent>
 #include <cmath>
 #include <memory>
-
-namespace {
-
-double sumOfY(const ChartSeries* s) {
-    double t = 0;
-    for (int i = 0; i < s->count(); ++i)
-        t += s->y(i);
-    return t;
-}
-
-std::vector<double> ys(const ChartSeries* s) {
-    std::vector<double> v;
-    v.reserve(static_cast<size_t>(s->count()));
-    for (int i = 0; i < s->count(); ++i)
-        v.push_back(s->y(i));
-    return v;
-}
-
-} // namespace
 
 class BasicDistributionsTest : public ShownFrameTest<TFrameBasisDistributions> {
 protected:
