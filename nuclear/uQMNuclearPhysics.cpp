@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -54,6 +55,7 @@ TFrameNuclearPhysics::TFrameNuclearPhysics(QWidget* owner) : SimulationFrame(own
     connect(SpeedButton4, &QToolButton::clicked, this, &TFrameNuclearPhysics::SpeedButton4Click);
     connect(TabControl1, &TTabControl::itemClicked, this, &TFrameNuclearPhysics::tabClicked);
     TabControl1->tabBar()->installEventFilter(this);
+    TabControl1->installEventFilter(this);
     connect(TabControl1, &QTabWidget::currentChanged, this, &TFrameNuclearPhysics::tabChanged);
     // A write the file refuses is told in the program's words, with why.
     for (DataSet* ds : {FDQuery1, FDQuery2, FDQuery7, FDQuery9})
@@ -177,6 +179,9 @@ void TFrameNuclearPhysics::buildCalculationGroup() {
     for (const ActionButton& s : actions) {
         *s.button = ui::button(GroupBox2, s.name, QString::fromUtf8(s.caption), QRect(16, s.y, 200, 22));
         (*s.button)->setFont(plain);
+        // A click leaves a cell editor open: the calculation posts what it
+        // holds first, and a refused text stops it with one message.
+        (*s.button)->setFocusPolicy(Qt::TabFocus);
         connect(*s.button, &QPushButton::clicked, this, s.handler);
     }
     // At least 200 wide, all as wide as the widest caption needs in this
@@ -201,8 +206,9 @@ void TFrameNuclearPhysics::buildCalculationGroup() {
     for (QPushButton* b : {Button8, Button10, Button11}) {
         b->setFont(plain);
         // A click leaves a cell editor open, as Back does: Backup posts what
-        // it holds (a refused text stops it with one message), Restore and
-        // Reset discard it when their question is answered Yes.
+        // it holds, Restore and Reset take its text and discard the edit
+        // when their question is answered Yes; a refused text stops each
+        // with one message.
         b->setFocusPolicy(Qt::TabFocus);
     }
     connect(Button8, &QPushButton::clicked, this, &TFrameNuclearPhysics::Button8Click);
@@ -366,13 +372,13 @@ void TFrameNuclearPhysics::markClickedTab(QWidget* clicked) {
     SpeedButton4->setVisible(clicked == TabItem1);
 }
 
-bool TFrameNuclearPhysics::postPendingEdits() {
+bool TFrameNuclearPhysics::postPendingEdits(DataGrid::WhenRefused whenRefused) {
     for (DataGrid* grid : {StringGrid2, StringGrid1, StringGrid4})
-        if (!grid->postPendingEdit()) return false;
+        if (!grid->postPendingEdit(whenRefused)) return false;
     return true;
 }
 
-bool TFrameNuclearPhysics::mayLeave() { return postPendingEdits(); }
+bool TFrameNuclearPhysics::mayLeave() { return postPendingEdits(DataGrid::WhenRefused::AskToDrop); }
 
 void TFrameNuclearPhysics::tabClicked(QWidget* tab) {
     if (tab == TabItem1) TabItem1Click();
@@ -390,12 +396,22 @@ bool TFrameNuclearPhysics::refuseLeavingTheTab(const QPoint& pressedAt) {
     // before the tab bar hides the page (and the cell editor with the text
     // to mend).
     const int index = TabControl1->tabBar()->tabAt(pressedAt);
-    return index >= 0 && index != TabControl1->currentIndex() && !postPendingEdits();
+    return index >= 0 && index != TabControl1->currentIndex() && !postPendingEdits(DataGrid::WhenRefused::AskToDrop);
+}
+
+bool TFrameNuclearPhysics::refuseTabKey(const QKeyEvent& key) {
+    // The tab control's own keys (Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgUp and
+    // Ctrl+PgDn) are taken here while a refused edit keeps the tab, as a
+    // refused click is; the tab control would hide the page first.
+    const bool tabKey = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || key.key() == Qt::Key_PageUp ||
+                        key.key() == Qt::Key_PageDown;
+    return tabKey && (key.modifiers() & Qt::ControlModifier) && TabControl1->count() > 1 &&
+           !postPendingEdits(DataGrid::WhenRefused::AskToDrop);
 }
 
 void TFrameNuclearPhysics::tabChanged() {
-    // Keys and the wheel change the tab without a click.
-    if (!postPendingEdits()) {
+    // The tab bar's own keys and the wheel change the tab without a click.
+    if (!postPendingEdits(DataGrid::WhenRefused::AskToDrop)) {
         const QSignalBlocker block(TabControl1);
         TabControl1->select(m_shownTab);
         return;
@@ -476,7 +492,14 @@ void TFrameNuclearPhysics::Button8Click() {
                         QStringLiteral("Personal BackUp successfully saved: Element_BackUp.db "));
 }
 
+bool TFrameNuclearPhysics::finishEditors() {
+    for (DataGrid* grid : {StringGrid2, StringGrid1, StringGrid4})
+        if (!grid->finishEditor()) return false;
+    return true;
+}
+
 void TFrameNuclearPhysics::Button10Click() {
+    if (!finishEditors()) return;
     bool yes = false;
     Messages::askYesNo(
         QStringLiteral("Are you sure that you want to restore the backup of the database, as this will "
@@ -484,6 +507,17 @@ void TFrameNuclearPhysics::Button10Click() {
         [&yes](bool answer) { yes = answer; }, Messages::QuestionIcon::Warning);
     if (!yes) return;
     const QString backup = elementdb::backupPath();
+    const QString notRestored = QStringLiteral("The personal backup was not restored and Element.db is unchanged: %1.");
+    // A link that names no file, or a folder, is no backup: said as what it
+    // is, not as a damaged file.
+    if (const QString problem = elementdb::linkProblem(backup); !problem.isEmpty()) {
+        Messages::showMessage(notRestored.arg(problem));
+        return;
+    }
+    if (QFileInfo(backup).isDir()) {
+        Messages::showMessage(notRestored.arg(QStringLiteral("Element_BackUp.db is a folder, not a database file")));
+        return;
+    }
     if (!QFile::exists(backup)) {
         Messages::showMessage(QStringLiteral("You haven\u00B4t made a personal backup yet!"));
         return;
@@ -492,7 +526,7 @@ void TFrameNuclearPhysics::Button10Click() {
     copyCheckedDatabase(backup, elementdb::workingPath(),
                         QStringLiteral("The personal backup Element_BackUp.db is damaged, so it was not restored and "
                                        "Element.db is unchanged: %1."),
-                        QStringLiteral("The personal backup was not restored and Element.db is unchanged: %1."),
+                        notRestored,
                         QStringLiteral("Your personal backup has now overwritten the working database: Element.db"));
 }
 
@@ -529,6 +563,7 @@ void TFrameNuclearPhysics::setUpAgainOverAFile() {
 }
 
 void TFrameNuclearPhysics::Button11Click() {
+    if (!finishEditors()) return;
     const QString working = elementdb::workingPath();
     bool yes = false;
     Messages::askYesNo(
@@ -563,6 +598,11 @@ bool TFrameNuclearPhysics::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ListBox1 && event->type() == QEvent::FocusOut) ListBox1Exit();
     if (watched == TabControl1->tabBar() && event->type() == QEvent::MouseButtonPress &&
         refuseLeavingTheTab(static_cast<QMouseEvent*>(event)->position().toPoint()))
+        return true;
+    if (watched == TabControl1->tabBar() && event->type() == QEvent::Wheel &&
+        !postPendingEdits(DataGrid::WhenRefused::AskToDrop))
+        return true;
+    if (watched == TabControl1 && event->type() == QEvent::KeyPress && refuseTabKey(*static_cast<QKeyEvent*>(event)))
         return true;
     return SimulationFrame::eventFilter(watched, event);
 }

@@ -49,7 +49,7 @@ void TFrameNuclearPhysics::StringGrid1CellClick(int, int row) {
 void TFrameNuclearPhysics::selectElement(int row) {
     // An isotope being edited is written before another element's isotopes
     // replace it; when it cannot be, the element grid goes back.
-    if ((FDQuery2->state() == DataSet::Edit || FDQuery2->state() == DataSet::Insert) && !FDQuery2->post()) {
+    if ((FDQuery2->state() == DataSet::Edit || FDQuery2->state() == DataSet::Insert) && !FDQuery2->finishRow()) {
         if (m_shownElementRow >= 0) {
             m_selecting = true;
             FDQuery1->setCurrentRow(m_shownElementRow);

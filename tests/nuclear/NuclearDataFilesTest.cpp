@@ -200,7 +200,7 @@ TEST_F(NuclearDataFilesTest, ARestoreOrResetNeverReplacesAReadOnlyWorkingCopy) {
         // Nor does an edit reach it.
         messages->messages.clear();
         renameHydrogen("Wasserstoff");
-        EXPECT_EQ(messages->messages, QStringList(refusal));
+        EXPECT_EQ(messages->messages, QStringList(refusal + " Press Esc to drop the edit."));
         click(frame->BindNavigator1->button(DataNavigator::Cancel));
 
         EXPECT_EQ(bytesOf(working()), before);
@@ -327,7 +327,7 @@ TEST_F(NuclearDataFilesTest, AFullDiskLosesNothingAndSaysWhy) {
              disk.fill(0);
              renameHydrogen("Wasserstoff");
          },
-         "The element database cannot be written: its disk is full (" + full + ")."},
+         "The element database cannot be written: its disk is full (" + full + "). Press Esc to drop the edit."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

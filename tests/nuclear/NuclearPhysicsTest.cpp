@@ -80,7 +80,7 @@ TEST_F(NuclearPhysicsTest, RefusedCellTextsChangeNothing) {
     typeIntoCell(frame->StringGrid2, fe56, 10, "far too long a text");
     EXPECT_EQ(messages->messages.join('|'),
               "'abc' is not a valid integer value|'1,5' is not a valid floating point value|The text 'far too long "
-              "a text' is too long for field 'Halfwaardetijd' (at most 15 characters).");
+              "a text' is too long for \"Half-life\" (at most 15 characters).");
     EXPECT_EQ(frame->FDQuery2->state(), DataSet::Browse);
     EXPECT_EQ(stored("SELECT Massagetal || ' ' || Halfwaardetijd FROM Isotopen WHERE Volgnummer = 21").toString(),
               "56 Stable");
@@ -490,9 +490,7 @@ TEST_F(NuclearPhysicsTest, ACalculationNeverRunsOnAMissingValue) {
         {3, &TFrameNuclearPhysics::Button5, h3},
         {3, &TFrameNuclearPhysics::Button3,
          "This isotope of Hydrogen has no binding energy to calculate with: fill in its \"BE (MeV)\"."},
-        {3, &TFrameNuclearPhysics::Button9,
-         QStringLiteral("This isotope of Hydrogen has no mass and no binding energy to calculate with: fill in its "
-                        "\"Mass (\u03BC)\" and \"BE (MeV)\".")},
+        {3, &TFrameNuclearPhysics::Button9, h3}, // rest mass: the mass alone is needed
         {3, &TFrameNuclearPhysics::Button4,
          QStringLiteral("An isotope of Hydrogen with an abundance above 0 has no mass to calculate with: fill in its "
                         "\"Mass (\u03BC)\".")},
@@ -513,6 +511,21 @@ TEST_F(NuclearPhysicsTest, ACalculationNeverRunsOnAMissingValue) {
     // Nothing was offered to store, and nothing was stored.
     EXPECT_TRUE(messages->questions.isEmpty()) << messages->questions.join('|').toStdString();
     EXPECT_EQ(bytesOf(working()), before);
+    // Without a binding energy, the rest mass and energy show, and the ratio
+    // says what it lacks. H-2: 2.014101778 u × 931.494 MeV/u = 1876.12 MeV
+    // (python3), as the factory rows above give.
+    ASSERT_TRUE(fileExec(working(), "UPDATE Isotopen SET Bindingsenergie = NULL WHERE Volgnummer = 2"));
+    click(frame->BindNavigator2->button(DataNavigator::Refresh));
+    clickCell(frame->StringGrid2, gridRow(2), 6);
+    messages->messages.clear();
+    click(frame->Button9);
+    const QString cr = QStringLiteral("\r");
+    EXPECT_EQ(messages->messages,
+              QStringList("The rest mass and rest energy of this isotope of Hydrogen are : " + cr + cr +
+                          QStringLiteral("Rest mass (in MeV/c\u00B2) = 1.8761E+03") + cr + cr +
+                          "Rest energy (in MeV)  = 1.8761E+03" + cr + cr +
+                          "Ratio of binding energy to resting energy : this isotope has no binding energy to "
+                          "calculate with: fill in its \"BE (MeV)\"."));
     // What the values allow still runs: H-2's binding energy needs no mass number.
     clickCell(frame->StringGrid2, gridRow(2), 6);
     messages->defaultAnswer = false;
