@@ -39,6 +39,11 @@ inline QByteArray bytesOf(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 inline QByteArray factoryBytes() { return bytesOf(QStringLiteral(":/STARTDATA")); }
+inline void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
 
 // A value read from a file with a connection of its own.
 inline QVariant fileValue(const QString& path, const QString& sql) {
