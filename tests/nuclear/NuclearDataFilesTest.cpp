@@ -335,6 +335,15 @@ TEST_F(NuclearDataFilesTest, AFullDiskLosesNothingAndSaysWhy) {
     }
     // The refused name waits in its row, the stored one is shown beside it.
     EXPECT_EQ(frame->FDQuery1->state(), DataSet::Edit);
+    // Leaving the screen offers to drop it, once; No stays.
+    messages->messages.clear();
+    messages->answers = {false};
+    EXPECT_FALSE(frame->mayLeave());
+    EXPECT_TRUE(messages->messages.isEmpty()) << messages->messages.join('|').toStdString();
+    EXPECT_EQ(messages->questions.last(), "The element database cannot be written: its disk is full (" + full +
+                                              ").\r\rDrop the edit and go on? (No: stay on the row, to mend it or "
+                                              "to drop it with Esc.)");
+    EXPECT_EQ(bytesOf(working()), edited);
     click(frame->BindNavigator1->button(DataNavigator::Cancel));
     EXPECT_EQ(hydrogenName(), "Waterstof");
 

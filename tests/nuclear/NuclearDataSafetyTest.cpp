@@ -367,6 +367,39 @@ TEST_F(NuclearDataSafetyTest, InvisibleCharactersAreRefusedAndShownAsMarks) {
     EXPECT_EQ(hydrogenName(), "Hydrogen");
 }
 
+TEST_F(NuclearDataSafetyTest, MarksStackedOnOneLetterAreRefused) {
+    open();
+    const QString strike = QStringLiteral("\u0336"); // combining long stroke overlay
+    struct Case {
+        const char* what;
+        QString typed;
+        QString message; ///< empty: stored
+    } const cases[] = {
+        {"three strokes on one letter", "He" + strike + strike + strike + "lium",
+         // The third and later marks show as U+FFFD, drawing over nothing.
+         "The text 'He" + strike + strike + QStringLiteral("\uFFFD") +
+             "lium' stacks more than two combining marks on one letter, which \"Name\" does not take."},
+        // Two marks are as many as a written language puts on one letter:
+        // Vietnamese e with a dot below and a circumflex.
+        {"two marks", QStringLiteral("Vi\u0065\u0323\u0302t"), {}},
+        {"one mark on each letter", "H" + strike + "e" + strike + "l" + strike, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray before = bytesOf(working());
+        messages->messages.clear();
+        pasteIntoCell(frame->StringGrid1, 1, 2, c.typed); // helium's name
+        click(frame->BindNavigator1->button(DataNavigator::Post));
+        EXPECT_EQ(messages->messages.join('|'), c.message);
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(stored("SELECT Naam FROM ElementenTabel WHERE AantalProtonen = 2").toString(), c.typed);
+        } else {
+            EXPECT_EQ(bytesOf(working()), before);
+            EXPECT_EQ(frame->FDQuery1->state(), DataSet::Browse);
+        }
+    }
+}
+
 TEST_F(NuclearDataSafetyTest, ALongTextIsQuotedByItsFirstFortyCharacters) {
     open();
     const QByteArray before = bytesOf(working());

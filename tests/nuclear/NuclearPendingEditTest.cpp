@@ -239,6 +239,18 @@ TEST_F(NuclearPendingEditTest, TheAtomicMassCountsAMassJustTyped) {
     EXPECT_EQ(fileValue(working(), "SELECT MassaAtoom FROM Isotopen WHERE Volgnummer = 2").toDouble(), 2.5);
 }
 
+TEST_F(NuclearPendingEditTest, TheAtomicMassPostsEveryGridFirst) {
+    open();
+    // A name typed into the element grid waits to be posted.
+    typeIntoCell(frame->StringGrid1, 0, 2, "Waterstof");
+    ASSERT_EQ(frame->FDQuery1->state(), DataSet::Edit);
+    messages->defaultAnswer = false;
+    click(frame->Button4);
+    EXPECT_EQ(messages->questions.size(), 1);
+    EXPECT_EQ(frame->FDQuery1->state(), DataSet::Browse);
+    EXPECT_EQ(fileValue(working(), "SELECT Naam FROM ElementenTabel WHERE AantalProtonen = 1").toString(), "Waterstof");
+}
+
 TEST_F(NuclearPendingEditTest, ANewRowIsStoredOnlyWithTheValuesTheCalculationsNeed) {
     openInShell();
     const int hydrogenRows = shown->FDQuery2->recordCount();
