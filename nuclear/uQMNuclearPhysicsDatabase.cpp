@@ -164,7 +164,7 @@ private:
 QString replacedFile(const QString& path, QString& error) {
     const QFileInfo file(path);
     if (!file.isSymLink()) return path;
-    const QString target = file.canonicalFilePath();
+    QString target = file.canonicalFilePath();
     if (target.isEmpty())
         error = QStringLiteral("%1 is a link to %2, which does not exist")
                     .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(file.symLinkTarget()));
