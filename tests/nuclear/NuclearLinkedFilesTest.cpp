@@ -34,7 +34,13 @@ TEST_F(NuclearLinkedFilesTest, BackupRestoreAndResetWriteTheFileALinkNames) {
     writeFile(kept("my backup.db"), "an old backup of the user's");
     ASSERT_TRUE(QFile::link(kept("my elements.db"), working()));
     ASSERT_TRUE(QFile::link(kept("my backup.db"), backup()));
+    // What a crash left beside the linked file goes when the screen opens;
+    // the user's own file of a like name stays.
+    writeFile(kept(".my elements.db.veltrano-a1B2c3.tmp"), "left by a crash");
+    writeFile(kept(".my notes.db.veltrano-a1B2c3.tmp"), "the user's");
     open();
+    EXPECT_EQ(temporaryCopiesIn(elsewhere.path()), QStringList(".my notes.db.veltrano-a1B2c3.tmp"));
+    QFile::remove(kept(".my notes.db.veltrano-a1B2c3.tmp"));
     renameHydrogen("Waterstof"); // through the link
     const QByteArray edited = bytesOf(kept("my elements.db"));
     ASSERT_EQ(fileValue(kept("my elements.db"), "SELECT Naam FROM ElementenTabel WHERE AantalProtonen = 1"),
