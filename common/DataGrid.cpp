@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -134,15 +133,15 @@ bool ColumnFit::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-namespace {
-// Ctrl with Tab or PgUp/PgDn belongs to the tab control around a grid: it
-// goes on to it, from an open cell editor too, instead of moving to the
-// next cell.
-bool isTabControlKey(const QKeyEvent& key) {
+bool DataGrid::isTabControlKey(const QKeyEvent& key) {
     const int k = key.key();
     return (key.modifiers() & Qt::ControlModifier) &&
            (k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_PageUp || k == Qt::Key_PageDown);
 }
+
+namespace {
+// The tab control's keys go on from an open cell editor, instead of moving
+// to the next cell.
 
 class GridDelegate : public QStyledItemDelegate {
 public:
@@ -150,7 +149,8 @@ public:
 
 protected:
     bool eventFilter(QObject* editor, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress && isTabControlKey(*static_cast<QKeyEvent*>(event))) return false;
+        if (event->type() == QEvent::KeyPress && DataGrid::isTabControlKey(*static_cast<QKeyEvent*>(event)))
+            return false;
         return QStyledItemDelegate::eventFilter(editor, event);
     }
 };

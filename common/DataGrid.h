@@ -12,6 +12,7 @@
 #include "common/DataSet.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QList>
 #include <QMap>
 #include <QTableView>
@@ -98,6 +99,10 @@ public:
     /// does, without posting the row. False when it is refused (one message,
     /// which says how to drop it; the text stays in its editor).
     bool finishEditor();
+
+    /// Ctrl with Tab, Shift+Tab, PgUp or PgDn: the keys of the tab control
+    /// around a grid, which go on to it, from an open cell editor too.
+    static bool isTabControlKey(const QKeyEvent& key);
 
 protected:
     /// Esc drops the row's edit, as the navigator's ✖ does (in an open

@@ -52,15 +52,10 @@ void DataSet::fail(const QString& text) {
 
 void DataSet::failWrite(const QSqlError& error) { fail(describeWriteError ? describeWriteError(error) : error.text()); }
 
-QString DataSet::dropAdvice() { return QStringLiteral("Press Esc to drop the edit."); }
-
 void DataSet::refuse(Refusal kind, const QString& text) const {
-    m_refusal = kind;
     m_refusalText = text;
     if (!m_refusalsShown) return;
-    // A typed text refused as it is entered goes with its editor; a refused
-    // post keeps the user on the row, and says how to leave it.
-    Messages::showMessage(kind == Refusal::Entry ? text : text + QLatin1Char(' ') + dropAdvice());
+    Messages::showMessage(kind == Refusal::Entry ? text : text + QStringLiteral(" Press Esc to drop the edit."));
 }
 
 QString DataSet::columnTitle(const QString& name) const {
@@ -392,7 +387,7 @@ bool DataSet::setData(const QModelIndex& idx, const QVariant& v, int role) {
     // An editor handed back as it was opened changes nothing (also a cell a
     // file left empty, where an empty text would be refused).
     m_entryRefused = false;
-    m_refusal = Refusal::None;
+    m_refusalText.clear();
     if (v.toString() == data(idx, Qt::EditRole).toString()) return true;
     // Check the typed text before touching the row: a refused value leaves
     // the data set as it was.
@@ -458,7 +453,7 @@ bool DataSet::finishRow() {
 
 bool DataSet::post() {
     if (m_state != Edit && m_state != Insert) return m_state == Browse;
-    m_refusal = Refusal::None;
+    m_refusalText.clear();
     if (!bufferCanBePosted()) return false;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     if (!db.isOpen()) {

@@ -122,18 +122,12 @@ public:
     /// its message shown.
     bool lastEntryRefused() const { return m_entryRefused; }
 
-    /// Why the last typed text or post was refused: the text was no value
-    /// for its column, a new row lacks a value it needs, or the file refused
-    /// the write.
-    enum class Refusal { None, Entry, Incomplete, Write };
-    Refusal lastRefusal() const { return m_refusal; }
-    /// Its message, without the advice on dropping the edit.
+    /// The message of the last refused text or post, without the advice on
+    /// dropping the edit.
     QString lastRefusalText() const { return m_refusalText; }
-    /// While false, refusals are only recorded (lastRefusal), not shown: the
-    /// caller says them in words of its own.
+    /// While false, refusals are only recorded (lastRefusalText), not shown:
+    /// the caller says them in words of its own.
     void setRefusalsShown(bool shown) { m_refusalsShown = shown; }
-    /// The advice a post refusal ends with, as it keeps the user on the row.
-    static QString dropAdvice();
 
     /// Run after every successful post, and after every delete.
     std::function<void()> afterPost;
@@ -180,7 +174,13 @@ private:
     QString rangeMessage(const QString& text, const DataField& f) const;
     /// The column as its grid's header shows it, else the field's name.
     QString columnTitle(const QString& name) const;
-    /// Records a refusal and shows its message (unless refusals are held).
+    /// Why a typed text or post was refused: the text was no value for its
+    /// column (its editor goes with it), or the row cannot be posted (a new
+    /// row lacks a value it needs, the file refused the write: the user
+    /// stays on the row).
+    enum class Refusal { Entry, Incomplete, Write };
+    /// Records a refusal and shows its message (unless refusals are held);
+    /// one that keeps the user on the row says how to drop the edit.
     void refuse(Refusal kind, const QString& text) const;
 
     QString m_connection;
@@ -201,7 +201,6 @@ private:
     bool m_entryRefused = false;
     bool m_typed = false; ///< the user typed into the row being edited or inserted
     bool m_refusalsShown = true;
-    mutable Refusal m_refusal = Refusal::None;
     mutable QString m_refusalText;
     QStringList m_queryNames; ///< the columns of the unordered query
 };
