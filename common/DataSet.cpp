@@ -55,7 +55,9 @@ void DataSet::failWrite(const QSqlError& error) { fail(describeWriteError ? desc
 void DataSet::refuse(Refusal kind, const QString& text) const {
     m_refusalText = text;
     if (!m_refusalsShown) return;
-    Messages::showMessage(kind == Refusal::Entry ? text : text + QStringLiteral(" Press Esc to drop the edit."));
+    // A refused delete leaves no edit behind: nothing to drop.
+    const bool keptOnRow = kind != Refusal::Entry && (m_state == Edit || m_state == Insert);
+    Messages::showMessage(keptOnRow ? text + QStringLiteral(" Press Esc to drop the edit.") : text);
 }
 
 QString DataSet::columnTitle(const QString& name) const {

@@ -150,6 +150,14 @@ TEST_F(NuclearLeavingTest, EscDropsARowsEditAsCancelDoes) {
     EXPECT_EQ(shown->FDQuery2->state(), DataSet::Browse);
     EXPECT_EQ(shown->FDQuery2->recordCount(), rows);
 
+    // A refused delete leaves no edit to drop, and says nothing of one.
+    messages->messages.clear();
+    messages->answers = {true};
+    click(shown->BindNavigator2->button(DataNavigator::Delete));
+    ASSERT_EQ(messages->messages.size(), 1);
+    EXPECT_TRUE(messages->messages.first().endsWith(" is read-only.")) << messages->messages.first().toStdString();
+    messages->questions.clear();
+
     // Nothing is left to store: Back leaves at once.
     messages->messages.clear();
     click(form->SpeedButton2);
