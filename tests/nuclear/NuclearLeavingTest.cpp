@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(NuclearLeavingTest, AnEditThatCannotBeStoredAsksOnceOnEveryWayOut) {
-    enum Cause { ReadOnlyFile, ReplacedFile, NewRowLackingValues };
+    enum Cause { ReadOnlyFile, ReadOnlyFileName, ReplacedFile, NewRowLackingValues };
     struct Way {
         const char* what;
         std::function<void()> go;
@@ -59,6 +59,8 @@ TEST_F(NuclearLeavingTest, AnEditThatCannotBeStoredAsksOnceOnEveryWayOut) {
     } causes[] = {
         // Mode 444: the program opens it read-only, also for root.
         {"read-only Element.db", ReadOnlyFile, cannotWrite + QDir::toNativeSeparators(working()) + " is read-only."},
+        {"read-only Element.db, an element's name", ReadOnlyFileName,
+         cannotWrite + QDir::toNativeSeparators(working()) + " is read-only."},
         {"Element.db replaced by another window", ReplacedFile,
          cannotWrite + "Element.db was replaced since this screen opened it (a restore or factory reset in another "
                        "window of the program). Go back and open the screen again to work on the new copy."},
@@ -71,22 +73,24 @@ TEST_F(NuclearLeavingTest, AnEditThatCannotBeStoredAsksOnceOnEveryWayOut) {
             form.reset();
             QFile::remove(working());
             ASSERT_TRUE(elementdb::extractResourceToFile("STARTDATA", working()).isEmpty());
-            if (c.cause == ReadOnlyFile) {
+            if (c.cause == ReadOnlyFile || c.cause == ReadOnlyFileName) {
                 ASSERT_TRUE(QFile::setPermissions(working(), kReadOnly));
             }
             openInShell();
-            int row = kH1;
+            DataSet* edited = shown->FDQuery2;
             if (c.cause == NewRowLackingValues) {
                 click(shown->BindNavigator2->button(DataNavigator::Insert));
-                row = shown->FDQuery2->currentRow();
-                typeIntoCell(shown->StringGrid2, row, kNeutrons, "3");
+                typeIntoCell(shown->StringGrid2, shown->FDQuery2->currentRow(), kNeutrons, "3");
+            } else if (c.cause == ReadOnlyFileName) {
+                edited = shown->FDQuery1;
+                typeIntoCell(shown->StringGrid1, 0, 2, "Waterstof");
             } else {
-                typeIntoCell(shown->StringGrid2, row, kMass, "3.5");
+                typeIntoCell(shown->StringGrid2, kH1, kMass, "3.5");
             }
             if (c.cause == ReplacedFile) {
                 ASSERT_TRUE(elementdb::extractResourceToFile("STARTDATA", working()).isEmpty());
             }
-            const DataSet::State editing = shown->FDQuery2->state();
+            const DataSet::State editing = edited->state();
             ASSERT_NE(editing, DataSet::Browse);
             const QByteArray before = bytesOf(working());
             messages->messages.clear();
@@ -97,7 +101,7 @@ TEST_F(NuclearLeavingTest, AnEditThatCannotBeStoredAsksOnceOnEveryWayOut) {
             EXPECT_EQ(messages->questions, QStringList(c.question + kDropOrStay));
             EXPECT_TRUE(messages->messages.isEmpty()) << messages->messages.join('|').toStdString();
             EXPECT_FALSE(way.gone());
-            EXPECT_EQ(shown->FDQuery2->state(), editing);
+            EXPECT_EQ(edited->state(), editing);
             EXPECT_EQ(bytesOf(working()), before);
 
             // Yes: the edit goes, and so does the user, asked once more.
