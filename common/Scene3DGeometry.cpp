@@ -65,3 +65,33 @@ void scene3d_detail::fillTextured(Qt3DRender::QGeometryRenderer* renderer, const
 void scene3d_detail::removeKept(const Object3D* shape, Qt3DCore::QEntity* body, Qt3DCore::QComponent* kept) {
     if (Access::entity(shape)) body->removeComponent(kept);
 }
+
+void scene3d_detail::takeMeshGeometry(const Object3D* shape, Qt3DCore::QEntity* body, MeshNodes& nodes) {
+    SceneEngine* engine = Access::engine(shape->viewport());
+    nodes.renderer = engine->takeGeometry(SceneEngine::GeometryKind::Mesh);
+    if (!nodes.renderer) {
+        nodes.renderer = makeTexturedGeometry(engine->geometryParent());
+        engine->nodesMade();
+    }
+    nodes.geometry = nodes.renderer->geometry();
+    texturedBuffers(nodes.renderer, nodes.vertexBuffer, nodes.indexBuffer);
+    body->addComponent(nodes.renderer);
+    body->setEnabled(false);
+}
+
+void scene3d_detail::giveBackMeshGeometry(const Object3D* shape, Qt3DCore::QEntity* body, MeshNodes& nodes) {
+    removeKept(shape, body, nodes.renderer);
+    Access::engine(shape->viewport())->giveBackGeometry(SceneEngine::GeometryKind::Mesh, nodes.renderer);
+}
+
+void scene3d_detail::flushAfterHandler(QObject* owner, bool& queued, std::function<void()> flush) {
+    if (queued) return;
+    queued = true;
+    QMetaObject::invokeMethod(
+        owner,
+        [&queued, flush = std::move(flush)] {
+            queued = false;
+            flush();
+        },
+        Qt::QueuedConnection);
+}

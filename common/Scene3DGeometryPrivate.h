@@ -5,9 +5,11 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class Object3D;
+class QObject;
 namespace Qt3DCore {
 class QAttribute;
 class QBuffer;
@@ -39,5 +41,19 @@ void fillTextured(Qt3DRender::QGeometryRenderer* renderer, const std::vector<flo
 /// Takes a component the engine keeps off the body of a shape that goes;
 /// the body has gone already when a parent went first.
 void removeKept(const Object3D* shape, Qt3DCore::QEntity* body, Qt3DCore::QComponent* kept);
+
+struct MeshNodes;
+
+/// A geometry of vertices and triangles for a shape's `body`: one a shape
+/// of its kind gave back to the viewport's engine, or a new one; the body
+/// starts disabled (nothing to draw yet).
+void takeMeshGeometry(const Object3D* shape, Qt3DCore::QEntity* body, MeshNodes& nodes);
+/// Gives it back to the engine when the shape goes.
+void giveBackMeshGeometry(const Object3D* shape, Qt3DCore::QEntity* body, MeshNodes& nodes);
+
+/// Runs `flush` once after the current handler (once however often it is
+/// asked for meanwhile: `queued` says one waits), so that data given piece
+/// by piece goes to the engine once. Nothing runs once `owner` is gone.
+void flushAfterHandler(QObject* owner, bool& queued, std::function<void()> flush);
 
 } // namespace scene3d_detail

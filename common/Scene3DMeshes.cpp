@@ -24,25 +24,10 @@ using scene3d_detail::texturedBuffers;
 // Mesh3D
 
 Mesh3D::Mesh3D(Object3D* parent) : Shape3D(parent), m_mesh(std::make_unique<scene3d_detail::MeshNodes>()) {
-    using Kind = scene3d_detail::SceneEngine::GeometryKind;
-    auto& m = *m_mesh;
-    scene3d_detail::SceneEngine* engine = scene3d_detail::Access::engine(viewport());
-    m.renderer = engine->takeGeometry(Kind::Mesh);
-    if (!m.renderer) {
-        m.renderer = scene3d_detail::makeTexturedGeometry(engine->geometryParent());
-        engine->nodesMade();
-    }
-    m.geometry = m.renderer->geometry();
-    texturedBuffers(m.renderer, m.vertexBuffer, m.indexBuffer);
-    m_shape->body->addComponent(m.renderer);
-    m_shape->body->setEnabled(false);
+    scene3d_detail::takeMeshGeometry(this, m_shape->body, *m_mesh);
 }
 
-Mesh3D::~Mesh3D() {
-    removeKept(this, m_shape->body, m_mesh->renderer);
-    scene3d_detail::Access::engine(viewport())
-        ->giveBackGeometry(scene3d_detail::SceneEngine::GeometryKind::Mesh, m_mesh->renderer);
-}
+Mesh3D::~Mesh3D() { scene3d_detail::giveBackMeshGeometry(this, m_shape->body, *m_mesh); }
 
 void Mesh3D::setData(std::vector<float> vertices, std::vector<std::uint32_t> indices) {
     m_vertices = std::move(vertices);
@@ -194,16 +179,11 @@ void Cloud3D::setPointSize(double d) {
 
 void Cloud3D::scheduleFlush() {
     m_dirty = true;
-    if (isUpdating() || m_flushQueued) return;
     // Points added one by one inside a handler are sent once, after it.
-    m_flushQueued = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_flushQueued = false;
+    if (!isUpdating())
+        scene3d_detail::flushAfterHandler(this, m_flushQueued, [this] {
             if (!isUpdating()) flush();
-        },
-        Qt::QueuedConnection);
+        });
 }
 
 void Cloud3D::flush() {
@@ -286,26 +266,11 @@ void PointCloud3D::upload(const std::vector<float>& xyz, const std::vector<float
 // A trail takes a mesh's geometry from the engine (vertices of five floats,
 // the texture coordinates unused) and gives it back when it goes.
 Trail3D::Trail3D(Object3D* parent) : Shape3D(parent), m_mesh(std::make_unique<scene3d_detail::MeshNodes>()) {
-    using Kind = scene3d_detail::SceneEngine::GeometryKind;
-    auto& m = *m_mesh;
-    scene3d_detail::SceneEngine* engine = scene3d_detail::Access::engine(viewport());
-    m.renderer = engine->takeGeometry(Kind::Mesh);
-    if (!m.renderer) {
-        m.renderer = scene3d_detail::makeTexturedGeometry(engine->geometryParent());
-        engine->nodesMade();
-    }
-    m.geometry = m.renderer->geometry();
-    texturedBuffers(m.renderer, m.vertexBuffer, m.indexBuffer);
-    m_shape->body->addComponent(m.renderer);
-    m_shape->body->setEnabled(false);
+    scene3d_detail::takeMeshGeometry(this, m_shape->body, *m_mesh);
     updateBody();
 }
 
-Trail3D::~Trail3D() {
-    removeKept(this, m_shape->body, m_mesh->renderer);
-    scene3d_detail::Access::engine(viewport())
-        ->giveBackGeometry(scene3d_detail::SceneEngine::GeometryKind::Mesh, m_mesh->renderer);
-}
+Trail3D::~Trail3D() { scene3d_detail::giveBackMeshGeometry(this, m_shape->body, *m_mesh); }
 
 void Trail3D::setPath(std::vector<Vec3> points) {
     m_path = std::move(points);
@@ -343,16 +308,11 @@ std::vector<Vec3> Trail3D::boxCorners(int step) const {
 
 void Trail3D::scheduleFlush() {
     m_dirty = true;
-    if (isUpdating() || m_flushQueued) return;
     // A path and a thickness set in one handler are built once, after it.
-    m_flushQueued = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_flushQueued = false;
+    if (!isUpdating())
+        scene3d_detail::flushAfterHandler(this, m_flushQueued, [this] {
             if (!isUpdating()) flush();
-        },
-        Qt::QueuedConnection);
+        });
 }
 
 void Trail3D::flush() {

@@ -145,8 +145,8 @@ TEST_F(Screenshots, DISABLED_RandomWalk3DStates) {
                 settle();
                 shoot(stem + QStringLiteral("-dragged"));
                 for (int notch = 0; notch < 3; ++notch) {
-                    QWheelEvent e(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton,
-                                  Qt::NoModifier, Qt::NoScrollPhase, false);
+                    QWheelEvent e(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                                  Qt::NoScrollPhase, false);
                     QApplication::sendEvent(w, &e);
                 }
                 settle();
