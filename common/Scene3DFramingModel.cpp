@@ -184,6 +184,11 @@ bool segmentMeetsRect(const ViewSegment& s, const ViewRect& r, double gap) {
     // Liang–Barsky clipping against the box grown by the gap.
     const double x0 = r.x - r.width / 2 - gap, x1 = r.x + r.width / 2 + gap, y0 = r.y - r.height / 2 - gap,
                  y1 = r.y + r.height / 2 + gap;
+    // Most segments of a long trail lie wholly to one side: four
+    // comparisons tell.
+    if (std::max(s.a.x, s.b.x) < x0 || std::min(s.a.x, s.b.x) > x1 || std::max(s.a.y, s.b.y) < y0 ||
+        std::min(s.a.y, s.b.y) > y1)
+        return false;
     const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
     double t0 = 0.0, t1 = 1.0;
     const double p[4] = {-dx, dx, -dy, dy}, q[4] = {s.a.x - x0, x1 - s.a.x, s.a.y - y0, y1 - s.a.y};

@@ -22,6 +22,11 @@ std::array<std::array<double, 2>, 8> directionsAround(double dx, double dy) {
     return {turn(1, 0), turn(r, r), turn(r, -r), turn(0, 1), turn(0, -1), turn(-r, r), turn(-r, -r), turn(-1, 0)};
 }
 
+/// A 24-bit depth buffer tells depths z apart that differ by about
+/// z² / (near · 2²⁴); a text's plate, 0.01 of its units behind it, stays 20
+/// such steps behind while z² ≤ near · units · 2²⁴ · 0.01 / 20.
+constexpr double kDepthSteps = 16777216.0 * 0.01 / 20;
+
 /// Fractions of the slide tried in turn: the point itself, then out to
 /// either side, nearer ones first.
 constexpr std::array<double, 11> kSlides{0, 0.1, -0.1, 0.2, -0.2, 0.3, -0.3, 0.4, -0.4, 0.5, -0.5};
@@ -92,13 +97,20 @@ std::vector<ViewRect> placeTexts(const Viewport3D& view, const std::vector<Ancho
         if (!found) continue;
         placed[i] = where;
         taken.push_back(where);
-        // At the depth of its point, so it stands among what it names and
-        // within the clipping planes; drawn on top, nothing hides it.
-        const double perPixel = 2 * anchor.depth * tanHalf / h;
+        // Drawn on top, nothing hides it, so its depth only has to keep the
+        // plate behind it apart from its glyphs in the depth buffer (a
+        // plate stands 0.01 of the text's units behind): at the depth of its
+        // point where the buffer's steps there are fine enough, else nearer,
+        // but not so near that the plate would look smaller than the text
+        // (a hundredth) or come near the near plane.
+        const double nearest = std::max(scale, 4 * camera.nearPlane);
+        const double depth =
+            std::clamp(std::sqrt(camera.nearPlane * scale * kDepthSteps), nearest, std::max(nearest, anchor.depth));
+        const double perPixel = 2 * depth * tanHalf / h;
         t->setDrawnOnTop(true);
         t->setFontSize(look.emPixels * perPixel / scale);
         t->setPlate(look.plate, 1.0, look.plateMarginPixels * perPixel / scale);
-        t->setPosition(undo(toScene, pointAtDepth(camera, w, h, where.x, where.y, anchor.depth)));
+        t->setPosition(undo(toScene, pointAtDepth(camera, w, h, where.x, where.y, depth)));
         t->setRotationAngle(facingAngles(toScene, camera));
     }
     return placed;

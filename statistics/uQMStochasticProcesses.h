@@ -129,10 +129,11 @@ public:
     MaterialSource* PlateMaterial = nullptr;        ///< black: the plates behind the axis texts
     /// The walk's steps, one thin box each, drawn as one mesh.
     Trail3D* WalkTrail = nullptr;
-    /// The walk's position spheres, drawn instanced (all alike).
-    InstancedCloud3D* WalkPoints = nullptr;
-    /// The ensemble's end points, under Ellipse3D1.
-    InstancedCloud3D* ScatterPoints = nullptr;
+    /// The walk's position spheres, drawn as sprites (shaded discs, one
+    /// draw; at a few pixels across they look as the spheres do).
+    PointCloud3D* WalkPoints = nullptr;
+    /// The ensemble's end points, under Ellipse3D1, drawn the same way.
+    PointCloud3D* ScatterPoints = nullptr;
     TEdit *Edit102 = nullptr, *Edit105 = nullptr, *Edit107 = nullptr;
     QPushButton* Button16 = nullptr;
     QLabel* Label121 = nullptr;

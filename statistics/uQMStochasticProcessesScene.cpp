@@ -273,14 +273,15 @@ void TFrameStochasticProcesses::buildSceneObjects() {
     WalkTrail->setObjectName(QStringLiteral("WalkTrail"));
     WalkTrail->setMaterialSource(TrailMaterial);
 
-    // The position spheres are all alike: one instanced draw.
-    WalkPoints = new InstancedCloud3D(Layout3D1);
+    // The position spheres are all alike and a few pixels across: one draw
+    // of sprites.
+    WalkPoints = new PointCloud3D(Layout3D1);
     WalkPoints->setObjectName(QStringLiteral("WalkPoints"));
     WalkPoints->setPointSize(kPointSize);
 
     Ellipse3D1 = new Ellipse3D(Layout3D1);
     Ellipse3D1->setObjectName(QStringLiteral("Ellipse3D1"));
-    ScatterPoints = new InstancedCloud3D(Ellipse3D1);
+    ScatterPoints = new PointCloud3D(Ellipse3D1);
     ScatterPoints->setObjectName(QStringLiteral("ScatterPoints"));
     ScatterPoints->setPointSize(kScatterSize);
     ScatterPoints->setMaterialSource(ColorMaterialSource2);
@@ -299,7 +300,7 @@ void TFrameStochasticProcesses::buildSceneObjects() {
 int TFrameStochasticProcesses::stepBoxCount() const { return WalkTrail->boxCount(); }
 
 void TFrameStochasticProcesses::removeWalkObjects() {
-    // The position spheres are one instanced cloud and the step boxes one
+    // The position spheres are one cloud of sprites and the step boxes one
     // trail: both emptied.
     WalkPoints->clearPoints();
     WalkTrail->clearPath();

@@ -346,6 +346,22 @@ TEST_F(WalkViewTest, PlotAllExperimentsShowsTheEnsembleAsACloud) {
         EXPECT_GE(smallest, 2.0) << state;
         // The engine draws the change in a frame or two (more on a busy
         // software renderer): the last picture within the wait is judged.
+        // Each text that shows is seen whole: its glyphs' ink fills a tenth
+        // of its box and more (a text whose own plate hid its glyphs, or
+        // part of them, showed a black patch). The glyph picture may reach
+        // the renderer a few frames after the texts.
+        std::vector<std::pair<const Text3D*, QRect>> boxes;
+        for (const Text3D* t : {frame->Text3D1, frame->Text3D2, frame->Text3D3, frame->Text3D4, frame->Text3D5,
+                                frame->Text3D6, frame->Text3D7, frame->Text3D8, frame->Text3D9}) {
+            if (!t->isVisible()) continue;
+            QRect box;
+            for (const scene3d::ViewPoint& c : view->textOutline(t))
+                box |= QRect(int(c.x), int(c.y), 1, 1);
+            boxes.emplace_back(t, box);
+        }
+        auto inked = [&](const QImage& picture, const QRect& box) {
+            return inksOf(picture.copy(box)).grid * 10 >= box.width() * box.height();
+        };
         QImage shot;
         Inks inks;
         static_cast<void>(QTest::qWaitFor(
@@ -353,6 +369,8 @@ TEST_F(WalkViewTest, PlotAllExperimentsShowsTheEnsembleAsACloud) {
                 shot = viewPicture();
                 inks = inksOf(shot);
                 const int q = std::min(shot.width(), shot.height()) / 4;
+                for (const auto& [t, box] : boxes)
+                    if (!inked(shot, box)) return false;
                 return std::max(inks.whiteBox.width(), inks.whiteBox.height()) >= q && inks.white >= 1000 &&
                        inks.grid > 100;
             },
@@ -365,6 +383,8 @@ TEST_F(WalkViewTest, PlotAllExperimentsShowsTheEnsembleAsACloud) {
         EXPECT_GT(inks.grid, 100) << state;
         EXPECT_TRUE(inks.whiteBox.intersects(inks.gridBox)) << state;
         expectTextsReadable(state + " with the end points", 1);
+        for (const auto& [t, box] : boxes)
+            EXPECT_TRUE(inked(shot, box)) << state << " \"" << t->text().toStdString() << "\"";
     };
     auto plotAll = [&](const char* steps) {
         frame->CheckBox14->setChecked(false);
