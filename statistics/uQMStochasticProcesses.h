@@ -272,6 +272,9 @@ private:
     /// Layout units a pixel spans at the camera's target, in the layout
     /// at the automatic zoom.
     double layoutUnitsPerPixel() const;
+    /// The ensemble's end points a few pixels wide, and never less than
+    /// the least size whatever the wheel's zoom.
+    void sizeScatterPoints();
     void placeWalker1D();
     void placeWalker2D();
     void selectTab(QWidget* tab);

@@ -178,8 +178,9 @@ void TFrameStochasticProcesses::placeAxisTexts() {
                              scene3d::projectToView(now, w, h, toScene.apply(m_framed[i + 1]))});
     std::vector<scene3d::AnchoredText> texts;
     for (const AxisTextPlace& a : m_axisTexts) {
-        a.text->setVisible(false);
-        if (!a.text->text().trimmed().isEmpty())
+        if (a.text->text().trimmed().isEmpty())
+            a.text->setVisible(false);
+        else
             texts.push_back(
                 {a.text, toScene.apply(a.at), toScene.applyVector(a.outward), toScene.applyVector(a.slide)});
     }
@@ -245,11 +246,18 @@ void TFrameStochasticProcesses::frameView3D(bool mayComeCloser) {
         if (sphere->width() != marker) sphere->setSize(marker, marker, marker);
     if (const double point = std::min(kPointSize, kPointPixels * perPixel); WalkPoints->pointSize() != point)
         WalkPoints->setPointSize(point);
-    if (const double point =
-            std::max(kLeastScatterPixels * perPixel, std::min(kScatterSize, kScatterPixels * perPixel));
+    sizeScatterPoints();
+    placeAxisTexts();
+}
+
+void TFrameStochasticProcesses::sizeScatterPoints() {
+    // Capped at the automatic zoom (the wheel enlarges them with the rest),
+    // never below the least size at the zoom the wheel left.
+    const double perPixel = layoutUnitsPerPixel();
+    const double least = kLeastScatterPixels * perPixel * m_autoScale / Layout3D1->scale().x;
+    if (const double point = std::max(least, std::min(kScatterSize, kScatterPixels * perPixel));
         ScatterPoints->pointSize() != point)
         ScatterPoints->setPointSize(point);
-    placeAxisTexts();
 }
 
 double TFrameStochasticProcesses::layoutUnitsPerPixel() const {
@@ -549,6 +557,7 @@ void TFrameStochasticProcesses::Viewport3D1MouseUp() { Dragging = false; }
 void TFrameStochasticProcesses::Viewport3D1MouseWheel(double delta) {
     const double s = scene3d::wheelScale(Layout3D1->scale().x, delta, 0.0001, 10);
     Layout3D1->setScale({s, s, s});
+    sizeScatterPoints();
     placeAxisTexts();
 }
 

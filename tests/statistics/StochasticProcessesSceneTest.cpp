@@ -416,14 +416,14 @@ TEST_F(WalkViewTest, PlotAllExperimentsShowsTheEnsembleAsACloud) {
         QTest::mouseMove(w, QPoint(x, 100));
     QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(220, 100));
     expectCloud("after a drag", true);
-    for (int delta : {120, -120}) {
+    for (int delta : {120, -120, -120}) {
         for (int notch = 0; notch < 3; ++notch) {
             QWheelEvent e(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
             QApplication::sendEvent(w, &e);
         }
         // The wheel's zoom is the user's: zoomed in, end points may leave.
-        expectCloud(delta > 0 ? "zoomed in" : "zoomed back", delta < 0);
+        expectCloud(delta > 0 ? "zoomed in" : "zoomed back or out", delta < 0);
     }
 }
 
