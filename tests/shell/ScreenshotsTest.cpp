@@ -9,6 +9,7 @@
 #include "common/Viewport3D.h"
 #include "nuclear/uQMNuclearPhysicsDatabase.h"
 #include "shell/Unit1.h"
+#include "statistics/uQMStochasticProcesses.h"
 #include "support/ScreenTest.h"
 
 #include <QDir>
@@ -17,6 +18,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
+#include <QWindow>
 
 namespace {
 
@@ -109,6 +112,68 @@ TEST_F(Screenshots, DISABLED_EveryScreenAtBothSizes) {
         }
     }
     elementdb::setDataFolder(QString());
+}
+
+// The 3-D walk in the states its view must hold: a short and a long walk,
+// each alone and with "Plot All Experiments", then turned by a drag and
+// zoomed by the wheel, at both sizes (files RandomWalk3D-<size>-<state>.png).
+TEST_F(Screenshots, DISABLED_RandomWalk3DStates) {
+    const QString dir = qEnvironmentVariable("VELTRANO_SHOTS", QStringLiteral("/tmp/shots"));
+    QDir().mkpath(dir);
+    for (QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+        TForm1 form;
+        form.setGeometry(QRect(QPoint(0, 0), size));
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, kPatienceMs));
+        invoke(&form, "ListBoxItem6Click");
+        auto* frame = qobject_cast<TFrameStochasticProcesses*>(form.CurrentFrame());
+        ASSERT_NE(frame, nullptr);
+        QTabBar* bar = frame->TabControl1->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+        auto settle = [&] {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !frame->backgroundRun().isRunning(); }, kPatienceMs));
+            QTest::qWait(400);
+        };
+        auto shoot = [&](const QString& state) {
+            save(&form, QDir(dir).filePath(fileName("RandomWalk3D", size, QStringLiteral("-") + state)));
+        };
+        QWindow* w = frame->Viewport3D1->renderWindow();
+        for (const char* steps : {"10", "500"}) {
+            if (frame->CheckBox14->isChecked()) frame->CheckBox14->click();
+            frame->Edit95->setText(QString::fromLatin1(steps));
+            frame->Button2->click();
+            settle();
+            shoot(QStringLiteral("N%1").arg(QLatin1String(steps)));
+            frame->CheckBox14->click();
+            settle();
+            shoot(QStringLiteral("N%1-all").arg(QLatin1String(steps)));
+            frame->CheckBox14->click();
+            settle();
+            for (bool all : {false, true}) {
+                if (all) {
+                    frame->CheckBox14->click();
+                    settle();
+                }
+                const QString stem = QStringLiteral("N%1%2").arg(QLatin1String(steps), all ? "-all" : "");
+                frame->RadioButton2->click(); // dragging turns about y
+                QTest::mousePress(w, Qt::LeftButton, {}, QPoint(100, 100));
+                for (int x = 110; x <= 200; x += 10)
+                    QTest::mouseMove(w, QPoint(x, 100 + (x - 100) / 3));
+                QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(200, 133));
+                settle();
+                shoot(stem + QStringLiteral("-dragged"));
+                for (int notch = 0; notch < 3; ++notch) {
+                    QWheelEvent e(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                                  Qt::NoScrollPhase, false);
+                    QApplication::sendEvent(w, &e);
+                }
+                settle();
+                shoot(stem + QStringLiteral("-zoomed"));
+                frame->RadioButton4->click();
+            }
+        }
+        invoke(&form, "SpeedButton2Click");
+    }
 }
 
 } // namespace
