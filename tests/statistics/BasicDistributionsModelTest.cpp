@@ -31,6 +31,19 @@ void expectCountsNear(const std::vector<int>& counts, const std::vector<double>&
         EXPECT_NEAR(counts[i], N * p[i], 5 * std::sqrt(N * p[i] * (1 - p[i])) + 1e-9) << "bin " << i;
 }
 
+/// A central-limit input of the given kind and sizes, a at its default 0.
+CentralLimitInput centralLimitInput(Underlying kind, int experiments, int samples, int bins, double lambda,
+                                    double b = 1) {
+    CentralLimitInput in;
+    in.kind = kind;
+    in.experiments = experiments;
+    in.samples = samples;
+    in.bins = bins;
+    in.b = b;
+    in.lambda = lambda;
+    return in;
+}
+
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
 
@@ -306,14 +319,7 @@ TEST(BasicDistributionsModel, InputsThatWouldRunAwayAreRefusedNamingTheLimit) {
         {Underlying::Exponential, 10000, 10, 1000000000, 1, 3, "1000 bins"},
     };
     for (const ClCase& c : clCases) {
-        CentralLimitInput i;
-        i.kind = c.kind;
-        i.experiments = c.x;
-        i.samples = c.n;
-        i.bins = c.bins;
-        i.b = c.b;
-        i.lambda = c.lambda;
-        const std::string m = checkCentralLimit(i);
+        const std::string m = checkCentralLimit(centralLimitInput(c.kind, c.x, c.n, c.bins, c.lambda, c.b));
         EXPECT_NE(m.find(c.mustContain), std::string::npos) << m;
     }
 }
@@ -396,12 +402,7 @@ TEST(BasicDistributionsModel, ACentralLimitRunRepeatsBitForBitFromItsSeed) {
          0x1.97934364f7d59p-1, 0x1.26a234cc291ep+3, 50, 2158522764911473357ULL},
     };
     for (const Case& c : cases) {
-        CentralLimitInput in;
-        in.kind = c.kind;
-        in.experiments = c.experiments;
-        in.samples = c.samples;
-        in.bins = c.bins;
-        in.lambda = c.lambda;
+        const CentralLimitInput in = centralLimitInput(c.kind, c.experiments, c.samples, c.bins, c.lambda);
         SCOPED_TRACE(c.seed);
         for (const bool sequential : {false, true}) {
             const CentralLimitRun run = runCentralLimit(in, {c.seed, nullptr, sequential});
