@@ -26,8 +26,10 @@ namespace {
 /// has beside busy programs. Where the system shares the CPU between
 /// programs first (sessions, control groups), the workers lose nothing to
 /// other programs by it; where it does not, a run goes slower beside busy
-/// programs, the price of a screen that answers.
-constexpr int kWorkerNiceSteps = 10;
+/// programs, the price of a screen that answers. Five levels (a third of
+/// the weight) leave the screen's thread about as much room as ten, and a
+/// run beside busy loops of its own session about twice as fast.
+constexpr int kWorkerNiceSteps = 5;
 
 /// Lowers the calling thread to kWorkerNiceSteps below the main thread,
 /// once: raising it back would need privileges, so this is only ever done
