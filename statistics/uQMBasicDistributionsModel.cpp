@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace distributions {
 namespace {
@@ -413,22 +414,18 @@ double drawSamples(const CentralLimitInput& in, double mean, int first, int last
     return s;
 }
 
-/// The X sums of N samples each, with what the rest of the run needs of
-/// them in one look.
+/// The X sums of N samples each, with their smallest and largest.
 struct Sums {
     std::unique_ptr<double[]> values;
     std::size_t count = 0;
-    double total = 0; ///< of the values, added in their order
     double smallest = std::numeric_limits<double>::infinity();
     double largest = -std::numeric_limits<double>::infinity();
 };
 
 /// Draws the sums. The experiments are independent: a fixed number of
 /// chunks of them, each drawing from its own stream, so the sums do not
-/// depend on the cores. As the chunks end, their sums are added up in the
-/// chunks' order (the same additions, in the same order, as one loop over
-/// all sums) while later chunks are still drawn. Returns false when the run
-/// was cancelled.
+/// depend on the cores. Each chunk keeps its own smallest and largest sum.
+/// Returns false when the run was cancelled.
 bool drawSums(const CentralLimitInput& in, double mean, const parallel::RunControl& control, Sums& sums) {
     const int N = in.samples;
     sums.count = static_cast<std::size_t>(in.experiments);
@@ -437,17 +434,19 @@ bool drawSums(const CentralLimitInput& in, double mean, const parallel::RunContr
     sums.values.reset(new double[sums.count]);
     const int chunks = parallel::chunkCount(in.experiments);
     const std::vector<rng::Stream> streams = rng::streams(control.seed, chunks);
+    std::vector<std::pair<double, double>> extremes(static_cast<std::size_t>(chunks), {sums.smallest, sums.largest});
     control.setTotal(static_cast<std::int64_t>(in.experiments) * N);
     // A Poisson sample takes λ + 1 draws on average: batches hold about the
     // same number of draws whatever λ is.
     const std::int64_t batch = std::max<std::int64_t>(
         1, static_cast<std::int64_t>(kBatch / (in.kind == Underlying::Poisson ? std::max(in.lambda, 0.0) + 1 : 1.0)));
-    const auto chunkEnd = [&](int chunk) { return parallel::chunkBegin(in.experiments, chunks, chunk + 1); };
-    const auto draw = [&](int chunk, int) {
+    parallel::forChunks(control, chunks, [&](int chunk) {
         cpu::clearUpperVectorState();
         rng::Stream draws = streams[static_cast<std::size_t>(chunk)];
+        auto [smallest, largest] = extremes[static_cast<std::size_t>(chunk)];
         std::int64_t pending = 0;
-        for (std::int64_t e = parallel::chunkBegin(in.experiments, chunks, chunk); e < chunkEnd(chunk); ++e) {
+        const std::int64_t end = parallel::chunkBegin(in.experiments, chunks, chunk + 1);
+        for (std::int64_t e = parallel::chunkBegin(in.experiments, chunks, chunk); e < end; ++e) {
             double s = 0;
             // An experiment of many samples is drawn in batches, so that a
             // stop request is seen within one batch.
@@ -463,21 +462,16 @@ bool drawSums(const CentralLimitInput& in, double mean, const parallel::RunContr
                 }
             }
             sums.values[static_cast<std::size_t>(e)] = s;
+            smallest = std::min(smallest, s);
+            largest = std::max(largest, s);
         }
         control.advance(pending);
-    };
-    const auto addUp = [&](int chunk, int) {
-        // A cancelled chunk may have left sums unwritten; the run is dropped.
-        if (control.cancelled()) return;
-        for (std::int64_t e = parallel::chunkBegin(in.experiments, chunks, chunk); e < chunkEnd(chunk); ++e) {
-            const double s = sums.values[static_cast<std::size_t>(e)];
-            sums.total += s;
-            sums.smallest = std::min(sums.smallest, s);
-            sums.largest = std::max(sums.largest, s);
-        }
-    };
-    parallel::inStages(
-        control, chunks, chunks, [](int, int) {}, draw, addUp);
+        extremes[static_cast<std::size_t>(chunk)] = {smallest, largest};
+    });
+    for (const auto& [smallest, largest] : extremes) {
+        sums.smallest = std::min(sums.smallest, smallest);
+        sums.largest = std::max(sums.largest, largest);
+    }
     return !control.cancelled();
 }
 
@@ -505,10 +499,11 @@ void layOutBins(const CentralLimitInput& in, CentralLimitRun& run) {
     }
 }
 
-/// The counts of the sums in the bins and their sample standard deviation
-/// (divisor X − 1), side by side: one core adds up the squared deviations
-/// in the sums' order while the others count pieces of the sums in tables
-/// of their own, added up at the end (counts add up exactly in any order).
+/// The counts of the sums in the bins, and the sums' mean and sample
+/// standard deviation (divisor X − 1), side by side: one core adds up the
+/// sums and then their squared deviations, each in the sums' order, while
+/// the others count pieces of the sums in tables of their own, added up at
+/// the end (counts add up exactly in any order).
 void countAndSpread(const Sums& sums, bool sequential, CentralLimitRun& run) {
     const std::int64_t count = static_cast<std::int64_t>(sums.count);
     const auto bins = static_cast<std::size_t>(run.bins);
@@ -516,20 +511,25 @@ void countAndSpread(const Sums& sums, bool sequential, CentralLimitRun& run) {
     int pieces = parallel::chunkCount(count);
     if (static_cast<std::int64_t>(bins) * pieces > count) pieces = 1;
     std::vector<std::vector<int>> tables(static_cast<std::size_t>(pieces));
+    const double* values = sums.values.get();
     double squares = 0;
-    const double mean = run.sumMean;
     const parallel::RunControl toTheEnd{0, nullptr, sequential};
     parallel::forChunks(toTheEnd, pieces + 1, [&](int job) {
         if (job == pieces) {
+            double total = 0;
             for (std::size_t e = 0; e < sums.count; ++e)
-                squares += (sums.values[e] - mean) * (sums.values[e] - mean);
+                total += values[e];
+            const double mean = total / static_cast<double>(count);
+            for (std::size_t e = 0; e < sums.count; ++e)
+                squares += (values[e] - mean) * (values[e] - mean);
+            run.sumMean = mean;
             return;
         }
         std::vector<int>& table = tables[static_cast<std::size_t>(job)];
         table.assign(bins, 0);
-        for (auto e = parallel::chunkBegin(count, pieces, job); e < parallel::chunkBegin(count, pieces, job + 1); ++e) {
-            const int i = binning::binIndex(sums.values[static_cast<std::size_t>(e)], run.origin, run.width, run.bins,
-                                            Overflow::LastBin);
+        const std::int64_t end = parallel::chunkBegin(count, pieces, job + 1);
+        for (auto e = parallel::chunkBegin(count, pieces, job); e < end; ++e) {
+            const int i = binning::binIndex(values[e], run.origin, run.width, run.bins, Overflow::LastBin);
             if (i >= 0) ++table[static_cast<std::size_t>(i)];
         }
     });
@@ -550,7 +550,6 @@ CentralLimitRun runCentralLimit(const CentralLimitInput& in, const parallel::Run
     if (!drawSums(in, run.mu, control, sums)) return run;
     run.smallest = sums.smallest;
     run.largest = sums.largest;
-    run.sumMean = sums.total / static_cast<double>(sums.count);
     layOutBins(in, run);
     countAndSpread(sums, control.sequential, run);
     return run;
