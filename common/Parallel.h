@@ -72,7 +72,7 @@ void inStages(const RunControl& run, int items, int slots, const Stage& first, c
 /// Runs `fn` on the calling thread, a worker of the screen's (never the
 /// screen's thread itself), lowered to the priority of the loops' workers
 /// first. Its parallel loops use every core, and the screen's thread, above
-/// all of them, still answers at once beside a busy machine. The chunks
+/// all of them, takes a core from them whenever it needs one. The chunks
 /// stay the same, so the results do too.
 void runBesideTheScreen(const std::function<void()>& fn);
 
