@@ -29,8 +29,9 @@ template <typename Body> double oneCoreMillisecondsPerRun(int runs, Body&& body)
 }
 
 /// Runs the benchmark's loop over `body` and reports, beside the time, the
-/// cores the loops may use, the one-core reference (ms) and its ratio to the
-/// loop's own mean.
+/// cores the loops may use, the one-core reference (ms), its ratio to the
+/// loop's own mean, and the loop's mean against its limit, the one-core
+/// reference spread over the cores (a heavy loop's goal is at most 1.5).
 template <typename Body> void runAgainstOneCore(benchmark::State& state, int referenceRuns, Body&& body) {
     const double oneCore = oneCoreMillisecondsPerRun(referenceRuns, body);
     const auto start = std::chrono::steady_clock::now();
@@ -39,7 +40,9 @@ template <typename Body> void runAgainstOneCore(benchmark::State& state, int ref
     const double parallel =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
         static_cast<double>(state.iterations());
-    state.counters["cores"] = tbb::this_task_arena::max_concurrency();
+    const int cores = tbb::this_task_arena::max_concurrency();
+    state.counters["cores"] = cores;
     state.counters["one_core_ms"] = oneCore;
     state.counters["speed_up"] = parallel > 0 ? oneCore / parallel : 0;
+    state.counters["ratio_to_limit"] = oneCore > 0 ? parallel / (oneCore / cores) : 0;
 }

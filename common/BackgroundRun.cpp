@@ -32,7 +32,7 @@ void BackgroundRun::start(std::int64_t size, Steps steps) {
     m_steps = std::move(steps);
     const quint64 generation = ++m_generation;
     m_worker = std::thread([this, progress = m_progress, generation, work = m_steps.work] {
-        // A run behind the screen leaves the screen's thread a core of its own.
+        // A run behind the screen stands below the screen's thread.
         parallel::runBesideTheScreen([&] { work(*progress); });
         // Queued to this object's thread; it is dropped with the object if the
         // owner goes first (the destructor joins before the object dies).

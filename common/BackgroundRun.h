@@ -2,7 +2,9 @@
 // How a screen runs long work, written once. A run that is small (its size
 // at most the screen's threshold) or asked for during the screen's set-up
 // runs at once, on the screen's thread, its parallel loops on every core.
-// Any other run goes to a worker thread: progress reaches the screen in per
+// Any other run goes to a worker thread, on every core at a lower priority
+// than the screen's thread (which takes a core from the run whenever a
+// click or a repaint needs one): progress reaches the screen in per
 // mille at most every 100 ms, and the result is shown on the screen's
 // thread when the work ends, never after a cancel. A run started while one
 // goes replaces it (the old one is stopped and waited for first), so at most

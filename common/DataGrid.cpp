@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <algorithm>
 
@@ -132,6 +133,29 @@ bool ColumnFit::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+bool DataGrid::isTabControlKey(const QKeyEvent& key) {
+    const int k = key.key();
+    return (key.modifiers() & Qt::ControlModifier) &&
+           (k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_PageUp || k == Qt::Key_PageDown);
+}
+
+namespace {
+// The tab control's keys go on from an open cell editor, instead of moving
+// to the next cell.
+
+class GridDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    bool eventFilter(QObject* editor, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && DataGrid::isTabControlKey(*static_cast<QKeyEvent*>(event)))
+            return false;
+        return QStyledItemDelegate::eventFilter(editor, event);
+    }
+};
+} // namespace
+
 DataGrid::DataGrid(QWidget* parent, const char* name) : QTableView(parent) {
     setObjectName(QString::fromLatin1(name));
     setHorizontalHeader(new DataGridHeader(this));
@@ -145,6 +169,7 @@ DataGrid::DataGrid(QWidget* parent, const char* name) : QTableView(parent) {
                     QAbstractItemView::AnyKeyPressed);
     setTabKeyNavigation(true);
     setShowGrid(true);
+    setItemDelegate(new GridDelegate(this));
     m_fit = new ColumnFit(this);
     connect(this, &QTableView::clicked, this, [this](const QModelIndex& index) {
         if (cellClicked && index.isValid()) cellClicked(index.column(), index.row());
@@ -187,16 +212,57 @@ void DataGrid::setColumn(int column, int width, const QString& caption) {
     horizontalHeader()->viewport()->update();
 }
 
-bool DataGrid::postPendingEdit() {
-    if (!m_dataSet) return true;
-    if (QWidget* editor = state() == EditingState ? indexWidget(currentIndex()) : nullptr) {
-        commitData(editor);
-        // A refused text stays in its open editor, to be mended.
-        if (m_dataSet->lastEntryRefused()) return false;
-        closeEditor(editor, QAbstractItemDelegate::NoHint);
+bool DataGrid::finishEditor() {
+    QWidget* editor = m_dataSet && state() == EditingState ? indexWidget(currentIndex()) : nullptr;
+    if (!editor) return true;
+    m_dataSet->setRefusalsShown(false);
+    commitData(editor);
+    m_dataSet->setRefusalsShown(true);
+    // A refused text stays in its open editor, to be mended or dropped.
+    if (m_dataSet->lastEntryRefused()) {
+        const QString refusal = m_dataSet->lastRefusalText();
+        Messages::showMessage(refusal +
+                              (refusal.endsWith(QLatin1Char('.')) ? QStringLiteral(" ") : QStringLiteral(". ")) +
+                              QStringLiteral("Mend it, or press Esc to drop it."));
+        return false;
     }
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
+bool DataGrid::postPendingEdit(WhenRefused whenRefused) {
+    if (!m_dataSet) return true;
+    if (!finishEditor()) return false;
     const DataSet::State state = m_dataSet->state();
-    return (state != DataSet::Edit && state != DataSet::Insert) || m_dataSet->post();
+    if (state != DataSet::Edit && state != DataSet::Insert) return true;
+    if (whenRefused == WhenRefused::Stay) return m_dataSet->finishRow();
+    m_dataSet->setRefusalsShown(false);
+    const bool posted = m_dataSet->finishRow();
+    m_dataSet->setRefusalsShown(true);
+    if (posted) return true;
+    // The file, the disk or a missing value refuses the row: mending may be
+    // impossible, so the user chooses between the edit and going on.
+    bool drop = false;
+    Messages::askYesNo(
+        m_dataSet->lastRefusalText() +
+            QStringLiteral("\r\rDrop the edit and go on? (No: stay on the row, to mend it or to drop it with Esc.)"),
+        [&drop](bool yes) { drop = yes; }, Messages::QuestionIcon::Warning);
+    if (drop) m_dataSet->cancel();
+    return drop;
+}
+
+void DataGrid::keyPressEvent(QKeyEvent* event) {
+    if (isTabControlKey(*event)) {
+        event->ignore();
+        return;
+    }
+    const bool editing = m_dataSet && (m_dataSet->state() == DataSet::Edit || m_dataSet->state() == DataSet::Insert);
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && state() != EditingState && editing) {
+        m_dataSet->cancel();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void DataGrid::applyColumns() { m_fit->apply(); }

@@ -12,6 +12,7 @@
 #include "common/DataSet.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QList>
 #include <QMap>
 #include <QTableView>
@@ -82,11 +83,31 @@ public:
     int fittedWidth() const;
     /// Runs on a mouse click on a cell (column, row).
     std::function<void(int column, int row)> cellClicked;
+    /// What a refused post of the row does: keeps the user on it (its
+    /// message says how to drop the edit), or asks once whether to drop the
+    /// edit and go on, for an action that takes the grid's data away
+    /// (leaving the screen, another tab).
+    enum class WhenRefused { Stay, AskToDrop };
     /// Finishes what the user typed, as leaving the row does: the text of a
     /// cell editor still open goes to the data set, and a row being edited
-    /// or inserted is posted. False when either is refused (its one message
-    /// shown); the typed text then stays for the user to mend.
-    bool postPendingEdit();
+    /// or inserted is posted (a new row left untouched is dropped). False
+    /// when the text is refused (one message, which says how to drop it; the
+    /// text stays in its editor to be mended) or the post is refused and
+    /// kept.
+    bool postPendingEdit(WhenRefused whenRefused = WhenRefused::Stay);
+    /// Hands the text of a cell editor still open to the data set, as Enter
+    /// does, without posting the row. False when it is refused (one message,
+    /// which says how to drop it; the text stays in its editor).
+    bool finishEditor();
+
+    /// Ctrl with Tab, Shift+Tab, PgUp or PgDn: the keys of the tab control
+    /// around a grid, which go on to it, from an open cell editor too.
+    static bool isTabControlKey(const QKeyEvent& key);
+
+protected:
+    /// Esc drops the row's edit, as the navigator's ✖ does (in an open
+    /// cell editor it first drops the cell's text).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void applyColumns();

@@ -47,10 +47,23 @@ void DataSet::setState(State s) {
 
 void DataSet::fail(const QString& text) {
     m_error = text;
-    Messages::showMessage(text);
+    refuse(Refusal::Write, text);
 }
 
 void DataSet::failWrite(const QSqlError& error) { fail(describeWriteError ? describeWriteError(error) : error.text()); }
+
+void DataSet::refuse(Refusal kind, const QString& text) const {
+    m_refusalText = text;
+    if (!m_refusalsShown) return;
+    // A refused delete leaves no edit behind: nothing to drop.
+    const bool keptOnRow = kind != Refusal::Entry && (m_state == Edit || m_state == Insert);
+    Messages::showMessage(keptOnRow ? text + QStringLiteral(" Press Esc to drop the edit.") : text);
+}
+
+QString DataSet::columnTitle(const QString& name) const {
+    const QString caption = m_captions.value(fieldIndex(name)).trimmed();
+    return caption.isEmpty() ? name : caption;
+}
 
 namespace {
 // A write with the wait cursor, restored before any message about it shows.
@@ -80,14 +93,36 @@ bool holds(const QString& text, bool (*kind)(uint)) {
     return std::any_of(codePoints.cbegin(), codePoints.cend(), kind);
 }
 
+bool isCombiningMark(uint c) {
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+           category == QChar::Mark_Enclosing;
+}
+// Two marks on one letter are as many as a written language stacks (a
+// Vietnamese vowel with its tone); more are drawn over the lines around
+// the cell.
+constexpr int kMostMarksPerLetter = 2;
+bool stacksMarks(const QString& text) {
+    int run = 0;
+    for (uint c : text.toUcs4()) {
+        run = isCombiningMark(c) ? run + 1 : 0;
+        if (run > kMostMarksPerLetter) return true;
+    }
+    return false;
+}
+
 // A typed text as a message quotes it: control characters as their visible
-// pictures (a NUL as U+2400), other unseen characters as U+FFFD, so the
-// message shows all of it and nothing in it turns the message around; and
-// at most its first 40 characters, as the conversion messages do.
+// pictures (a NUL as U+2400), other unseen characters and marks stacked
+// beyond two as U+FFFD, so the message shows all of it and nothing in it
+// turns the message around or draws over it; and at most its first 40
+// characters, as the conversion messages do.
 QString quoted(const QString& text) {
     QString shown;
+    int marks = 0;
     for (uint c : text.toUcs4()) {
+        marks = isCombiningMark(c) ? marks + 1 : 0;
         if (isControl(c) || isInvisible(c)) c = c < 0x20 ? 0x2400 + c : c == 0x7F ? 0x2421 : 0xFFFD;
+        if (marks > kMostMarksPerLetter) c = 0xFFFD;
         shown += QStringView(QChar::fromUcs4(c));
     }
     return QString::fromStdString(numfmt::echoed(shown.toStdString()));
@@ -104,17 +139,21 @@ bool underflows(const QString& text, double value) {
 }
 } // namespace
 
-void DataSet::rangeMessage(const QString& text, const DataField& f) {
-    const QString range = std::isinf(f.maximum)
-                              ? QStringLiteral("at least %1").arg(num::shortest(f.minimum))
-                              : QStringLiteral("%1 to %2").arg(num::shortest(f.minimum), num::shortest(f.maximum));
-    Messages::showMessage(QStringLiteral("The value '%1' is out of range for field '%2' (%3).")
-                              .arg(quoted(text.trimmed()), f.name, range));
+QString DataSet::rangeMessage(const QString& text, const DataField& f) const {
+    const bool open = std::isinf(f.maximum);
+    const QString title = columnTitle(f.name);
+    if (text.trimmed().isEmpty())
+        return QStringLiteral("\"%1\" is empty: it needs a value %2.")
+            .arg(title, open ? QStringLiteral("of at least %1").arg(num::shortest(f.minimum))
+                             : QStringLiteral("from %1 to %2").arg(num::shortest(f.minimum), num::shortest(f.maximum)));
+    const QString range = open ? QStringLiteral("at least %1").arg(num::shortest(f.minimum))
+                               : QStringLiteral("%1 to %2").arg(num::shortest(f.minimum), num::shortest(f.maximum));
+    return QStringLiteral("The value '%1' is out of range for \"%2\" (%3).").arg(quoted(text.trimmed()), title, range);
 }
 
 bool DataSet::inRange(const QString& text, double value, const DataField* f) const {
     if (!f || (value >= f->minimum && value <= f->maximum)) return true;
-    rangeMessage(text, *f);
+    refuse(Refusal::Entry, rangeMessage(text, *f));
     return false;
 }
 
@@ -220,7 +259,7 @@ bool DataSet::setCurrentRow(int row) {
     row = rows == 0 ? -1 : std::clamp(row, 0, rows - 1);
     if (row == m_current) return true;
     if (m_state == Edit || m_state == Insert) {
-        if (!post()) return false;
+        if (!finishRow()) return false;
         if (row >= rowCount()) row = rowCount() - 1;
     }
     m_current = row;
@@ -293,7 +332,7 @@ std::optional<QVariant> DataSet::convert(const QString& text, const DataField* f
     // is no empty cell: it is refused below.)
     if (type != DataField::Text && trimmed.isEmpty() && !control && !invisible) {
         if (f && !f->canBeEmpty) {
-            rangeMessage(text, *f);
+            refuse(Refusal::Entry, rangeMessage(text, *f));
             return std::nullopt;
         }
         return QVariant();
@@ -302,7 +341,7 @@ std::optional<QVariant> DataSet::convert(const QString& text, const DataField* f
     case DataField::Integer: {
         const std::optional<int> v = control || invisible ? std::nullopt : num::toInt(text);
         if (!v) {
-            Messages::intConversionError(quoted(text));
+            refuse(Refusal::Entry, QString::fromStdString(numfmt::intConversionMessage(quoted(text).toStdString())));
             return std::nullopt;
         }
         if (!inRange(text, *v, f)) return std::nullopt;
@@ -313,26 +352,29 @@ std::optional<QVariant> DataSet::convert(const QString& text, const DataField* f
         // tables hold measured quantities: only finite numbers are stored.
         const std::optional<double> v = control || invisible ? std::nullopt : num::toFloat(text);
         if (!v || !std::isfinite(*v) || underflows(text, *v)) {
-            Messages::conversionError(quoted(text));
+            refuse(Refusal::Entry, QString::fromStdString(numfmt::floatConversionMessage(quoted(text).toStdString())));
             return std::nullopt;
         }
         if (!inRange(text, *v, f)) return std::nullopt;
         return QVariant(*v);
     }
     case DataField::Text: {
-        const QString fieldName = f ? f->name : QString();
-        if (control || invisible) {
-            Messages::showMessage(
-                (control ? QStringLiteral("The text '%1' holds a control character, which field '%2' does not take.")
-                         : QStringLiteral("The text '%1' holds an invisible format character, which field '%2' "
-                                          "does not take."))
-                    .arg(quoted(text), fieldName));
+        const QString title = f ? columnTitle(f->name) : QString();
+        const bool stacked = stacksMarks(text);
+        if (control || invisible || stacked) {
+            refuse(Refusal::Entry,
+                   (control     ? QStringLiteral("The text '%1' holds a control character, which \"%2\" does not take.")
+                    : invisible ? QStringLiteral("The text '%1' holds an invisible format character, which \"%2\" "
+                                                 "does not take.")
+                                : QStringLiteral("The text '%1' stacks more than two combining marks on one letter, "
+                                                 "which \"%2\" does not take."))
+                       .arg(quoted(text), title));
             return std::nullopt;
         }
         if (f && f->size > 0 && text.size() > f->size) {
-            Messages::showMessage(QStringLiteral("The text '%1' is too long for field '%2' (at most %3 characters).")
-                                      .arg(quoted(text), fieldName)
-                                      .arg(f->size));
+            refuse(Refusal::Entry, QStringLiteral("The text '%1' is too long for \"%2\" (at most %3 characters).")
+                                       .arg(quoted(text), title)
+                                       .arg(f->size));
             return std::nullopt;
         }
         return text.isEmpty() ? QVariant() : QVariant(text);
@@ -347,6 +389,7 @@ bool DataSet::setData(const QModelIndex& idx, const QVariant& v, int role) {
     // An editor handed back as it was opened changes nothing (also a cell a
     // file left empty, where an empty text would be refused).
     m_entryRefused = false;
+    m_refusalText.clear();
     if (v.toString() == data(idx, Qt::EditRole).toString()) return true;
     // Check the typed text before touching the row: a refused value leaves
     // the data set as it was.
@@ -356,6 +399,7 @@ bool DataSet::setData(const QModelIndex& idx, const QVariant& v, int role) {
     if (idx.row() != m_current && !setCurrentRow(idx.row())) return false;
     if (m_state == Browse && !edit()) return false;
     setValue(name, *converted);
+    m_typed = true;
     m_entryRefused = false;
     return true;
 }
@@ -365,6 +409,7 @@ bool DataSet::edit() {
     if (m_state != Browse || m_current < 0) return false;
     m_buffer.clear();
     m_changed.clear();
+    m_typed = false;
     for (int c = 0; c < m_names.size(); ++c)
         m_buffer[m_names.at(c)] = rawValue(m_current, c);
     setState(Edit);
@@ -373,12 +418,15 @@ bool DataSet::edit() {
 
 bool DataSet::append() {
     if (m_state == Inactive || m_table.isEmpty()) return false;
+    // A second new row while the first one is still untouched: that one.
+    if (isUntouchedInsert()) return true;
     if ((m_state == Edit || m_state == Insert) && !post()) return false;
     const int row = QSqlQueryModel::rowCount();
     m_rowsChanging = true;
     beginInsertRows(QModelIndex(), row, row);
     m_buffer.clear();
     m_changed.clear();
+    m_typed = false;
     for (const QString& n : m_names)
         m_buffer[n] = QVariant();
     m_state = Insert;
@@ -399,8 +447,15 @@ void DataSet::setValue(const QString& name, const QVariant& v) {
     emit dataChanged(index(m_current, 0), index(m_current, columnCount() - 1));
 }
 
+bool DataSet::finishRow() {
+    if (!isUntouchedInsert()) return post();
+    cancel();
+    return true;
+}
+
 bool DataSet::post() {
     if (m_state != Edit && m_state != Insert) return m_state == Browse;
+    m_refusalText.clear();
     if (!bufferCanBePosted()) return false;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     if (!db.isOpen()) {
@@ -429,7 +484,7 @@ bool DataSet::bufferCanBePosted() {
     for (const DataField& f : m_fields) {
         const QVariant v = m_buffer.value(m_names.value(fieldIndex(f.name)));
         if (f.required && fieldIndex(f.name) >= 0 && (v.isNull() || v.toString().isEmpty())) {
-            fail(QStringLiteral("Field '%1' must have a value").arg(f.name));
+            refuse(Refusal::Incomplete, QStringLiteral("\"%1\" is empty: it needs a value.").arg(columnTitle(f.name)));
             return false;
         }
     }
@@ -439,7 +494,7 @@ bool DataSet::bufferCanBePosted() {
         for (const DataField& f : m_fields) {
             const int column = fieldIndex(f.name);
             if (!f.canBeEmpty && column >= 0 && m_buffer.value(m_names.value(column)).isNull()) {
-                rangeMessage(QString(), f);
+                refuse(Refusal::Incomplete, rangeMessage(QString(), f));
                 return false;
             }
         }
@@ -447,7 +502,8 @@ bool DataSet::bufferCanBePosted() {
     for (const QString& name : std::as_const(m_changed)) {
         const QVariant v = m_buffer.value(name);
         if (v.typeId() == QMetaType::Double && !std::isfinite(v.toDouble())) {
-            fail(QString::fromStdString(numfmt::floatConversionMessage(num::shortest(v.toDouble()).toStdString())));
+            refuse(Refusal::Incomplete,
+                   QString::fromStdString(numfmt::floatConversionMessage(num::shortest(v.toDouble()).toStdString())));
             return false;
         }
     }

@@ -12,8 +12,9 @@
 // number (or one too small for a double, which would read as 0) or lies
 // outside its range, an empty number that must be there, an over-long
 // text, a control or invisible character (format characters, line and
-// paragraph separators, blank fillers) or an empty required field shows one
-// message and changes nothing.
+// paragraph separators, blank fillers, stacked combining marks) or an empty
+// required field shows one message and changes nothing. Messages name a
+// column by the caption its grid shows.
 
 #include <QList>
 #include <QMap>
@@ -100,8 +101,15 @@ public:
     /// Sets a field of the row being edited or inserted.
     void setValue(const QString& name, const QVariant& value);
     /// Writes the edited or inserted row, reads the rows again and runs the
-    /// after-post call. A failure shows its message and keeps the edit.
+    /// after-post call. A failure shows its message (which says how to drop
+    /// the edit) and keeps the edit.
     bool post();
+    /// Posts the row being edited, as leaving the row does: a new row the
+    /// user has typed nothing into (only values the program filled in) is
+    /// dropped instead, as table editors do.
+    bool finishRow();
+    /// A new row the user has typed nothing into.
+    bool isUntouchedInsert() const { return m_state == Insert && !m_typed; }
     void cancel();
     /// Deletes the current row from the table.
     bool deleteCurrent();
@@ -113,6 +121,13 @@ public:
     /// Whether the last text typed into a cell (setData) was refused, with
     /// its message shown.
     bool lastEntryRefused() const { return m_entryRefused; }
+
+    /// The message of the last refused text or post, without the advice on
+    /// dropping the edit.
+    QString lastRefusalText() const { return m_refusalText; }
+    /// While false, refusals are only recorded (lastRefusalText), not shown:
+    /// the caller says them in words of its own.
+    void setRefusalsShown(bool shown) { m_refusalsShown = shown; }
 
     /// Run after every successful post, and after every delete.
     std::function<void()> afterPost;
@@ -154,8 +169,19 @@ private:
     bool insertBufferRow(QSqlQuery& q);
     /// One message for a number outside its field's range; false then.
     bool inRange(const QString& text, double value, const DataField* f) const;
-    /// The message for `text` outside the range of `f`.
-    static void rangeMessage(const QString& text, const DataField& f);
+    /// The message for `text` outside the range of `f` (an empty `text`: the
+    /// cell is empty).
+    QString rangeMessage(const QString& text, const DataField& f) const;
+    /// The column as its grid's header shows it, else the field's name.
+    QString columnTitle(const QString& name) const;
+    /// Why a typed text or post was refused: the text was no value for its
+    /// column (its editor goes with it), or the row cannot be posted (a new
+    /// row lacks a value it needs, the file refused the write: the user
+    /// stays on the row).
+    enum class Refusal { Entry, Incomplete, Write };
+    /// Records a refusal and shows its message (unless refusals are held);
+    /// one that keeps the user on the row says how to drop the edit.
+    void refuse(Refusal kind, const QString& text) const;
 
     QString m_connection;
     QString m_table;
@@ -173,5 +199,8 @@ private:
     QString m_index;
     bool m_rowsChanging = false; ///< inside begin/end of an insert or removal
     bool m_entryRefused = false;
+    bool m_typed = false; ///< the user typed into the row being edited or inserted
+    bool m_refusalsShown = true;
+    mutable QString m_refusalText;
     QStringList m_queryNames; ///< the columns of the unordered query
 };

@@ -1,21 +1,68 @@
 #include "common/Parallel.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <thread>
+
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 #ifdef VELTRANO_PLAIN_THREADS
-#include <thread>
 #include <vector>
 #else
 #include <tbb/parallel_for.h>
 #include <tbb/parallel_pipeline.h>
-#include <tbb/task_arena.h>
-#include <thread>
 #endif
 
 namespace parallel {
 
-void forChunks(int chunks, const std::function<void(int chunk)>& body) {
+namespace {
+
+/// Nice levels a worker thread stands below the program's main thread, the
+/// screen's. A waking screen's thread then takes a core from a worker at
+/// once, and while it works it gets nearly all of the CPU time the program
+/// has beside busy programs. Where the system shares the CPU between
+/// programs first (sessions, control groups), the workers lose nothing to
+/// other programs by it; where it does not, a run goes slower beside busy
+/// programs, the price of a screen that answers. Five levels (a third of
+/// the weight) leave the screen's thread about as much room as ten, and a
+/// run beside busy loops of its own session about twice as fast.
+constexpr int kWorkerNiceSteps = 5;
+
+/// Lowers the calling thread to kWorkerNiceSteps below the main thread,
+/// once: raising it back would need privileges, so this is only ever done
+/// to threads that do nothing but run chunks (never to the screen's thread).
+void lowerThisThread() {
+    thread_local bool lowered = false;
+    if (lowered) return;
+    lowered = true;
+#ifdef __linux__
+    // On Linux a nice value belongs to a thread: who = 0 is the calling one,
+    // the process's id its main thread. A worker made by a lowered thread
+    // starts lowered already.
+    errno = 0;
+    const int target = std::min(19, getpriority(PRIO_PROCESS, static_cast<id_t>(getpid())) + kWorkerNiceSteps);
+    const int own = getpriority(PRIO_PROCESS, 0);
+    if (errno == 0 && own < target) setpriority(PRIO_PROCESS, 0, target);
+#endif
+}
+
+/// `fn` wrapped so that a thread other than `caller` lowers itself before
+/// it runs it: the loops' workers, never the thread that waits for them.
+template <typename Fn> auto onWorkersLowered(std::thread::id caller, const Fn& fn) {
+    return [caller, &fn](auto... args) {
+        if (std::this_thread::get_id() != caller) lowerThisThread();
+        return fn(args...);
+    };
+}
+
+} // namespace
+
+void forChunks(int chunks, const std::function<void(int chunk)>& chunkBody) {
     if (chunks <= 0) return;
+    const auto body = onWorkersLowered(std::this_thread::get_id(), chunkBody);
 #ifdef VELTRANO_PLAIN_THREADS
     // The ThreadSanitizer build: Debian's oneTBB is not instrumented, so its
     // own synchronisation would look like races. Plain threads taking chunks
@@ -53,11 +100,16 @@ void forChunks(const RunControl& run, int chunks, const std::function<void(int c
         unlessCancelled(c);
 }
 
-void inStages(const RunControl& run, int items, int slots, const Stage& first, const Stage& middle, const Stage& last) {
+void inStages(const RunControl& run, int items, int slots, const Stage& firstStage, const Stage& middleStage,
+              const Stage& lastStage) {
     if (items <= 0 || slots <= 0) return;
+    const auto caller = std::this_thread::get_id();
+    const auto first = onWorkersLowered(caller, firstStage);
+    const auto middle = onWorkersLowered(caller, middleStage);
+    const auto last = onWorkersLowered(caller, lastStage);
     if (run.sequential) {
         for (int item = 0; item < items && !run.cancelled(); ++item)
-            for (const Stage* stage : {&first, &middle, &last})
+            for (const Stage* stage : {&firstStage, &middleStage, &lastStage})
                 (*stage)(item, item % slots);
         return;
     }
@@ -104,13 +156,8 @@ int Progress::perMille() const {
 }
 
 void runBesideTheScreen(const std::function<void()>& fn) {
-#ifdef VELTRANO_PLAIN_THREADS
+    lowerThisThread();
     fn();
-#else
-    const int cores = static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
-    tbb::task_arena arena(cores - 1);
-    arena.execute(fn);
-#endif
 }
 
 int chunkCount(std::int64_t work) {

@@ -44,7 +44,10 @@ struct RunControl {
 
 /// Calls body(chunk) once for each chunk in [0, chunks), spread over the
 /// cores; returns when all have run. Bodies must not share mutable state
-/// other than through atomics or their own slots of a result table.
+/// other than through atomics or their own slots of a result table. The
+/// threads that help the calling one run at a lower priority than it (once
+/// lowered, for good), so a loop run on the screen's thread, or beside it,
+/// never keeps the screen's thread from a core.
 void forChunks(int chunks, const std::function<void(int chunk)>& body);
 
 /// forChunks as `run` asks: on the calling thread in chunk order when it is
@@ -66,10 +69,11 @@ using Stage = std::function<void(int item, int slot)>;
 /// thread; an item that would begin after the run was cancelled is not begun.
 void inStages(const RunControl& run, int items, int slots, const Stage& first, const Stage& middle, const Stage& last);
 
-/// Runs `fn`, whose parallel loops then use one core fewer than the
-/// machine has (at least one), so that the screen's thread keeps a core of
-/// its own and answers at once during a long run. The chunks stay the same,
-/// so the results do too.
+/// Runs `fn` on the calling thread, a worker of the screen's (never the
+/// screen's thread itself), lowered to the priority of the loops' workers
+/// first. Its parallel loops use every core, and the screen's thread, above
+/// all of them, takes a core from them whenever it needs one. The chunks
+/// stay the same, so the results do too.
 void runBesideTheScreen(const std::function<void()>& fn);
 
 /// The number of chunks a run of `work` independent items is cut into: a

@@ -107,6 +107,9 @@ struct Camera {
     Vec3 target{0, 0, 0};
     Vec3 up{0, -1, 0};                ///< scene y grows downwards, so "up" is −y
     double fieldOfViewDegrees = 45.0; ///< vertical
+    /// The clipping planes' distances in front of the camera: nothing
+    /// nearer or farther shows.
+    double nearPlane = 0.1, farPlane = 1000.0;
 };
 
 struct Ray {

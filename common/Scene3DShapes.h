@@ -1,6 +1,6 @@
 #pragma once
 // The drawing objects of a 3-D scene: spheres, boxes, grids, solid text,
-// surfaces filled from code and instanced clouds of small spheres.
+// surfaces filled from code, instanced clouds of small spheres and trails.
 
 #include "common/Scene3DObjects.h"
 
@@ -253,4 +253,41 @@ protected:
 
 private:
     std::unique_ptr<scene3d_detail::SpriteNodes> m_sprites;
+};
+
+/// A path through points (in the object's coordinates) drawn as one mesh:
+/// each step from one point to the next a thin box, `thickness` wide and
+/// high, square across the step with one side level (square to the y axis,
+/// or to x for a step along y). Steps shorter than 1e-6 draw nothing. A
+/// change of the path or the thickness is sent to the engine once, after
+/// the handler, in one buffer: a walk of hundreds of steps is one draw.
+class Trail3D : public Shape3D {
+    Q_OBJECT
+public:
+    explicit Trail3D(Object3D* parent);
+    ~Trail3D() override;
+    const std::vector<scene3d::Vec3>& path() const { return m_path; }
+    void setPath(std::vector<scene3d::Vec3> points);
+    void clearPath() { setPath({}); }
+    double thickness() const { return m_thickness; }
+    void setThickness(double thickness);
+    /// The steps drawn (those not shorter than 1e-6).
+    int boxCount() const { return m_boxes; }
+    /// The eight corners of the box of step i (from point i to i + 1), in
+    /// the object's coordinates: four around point i, then the four around
+    /// point i + 1 in the same order; none for a step that draws nothing.
+    std::vector<scene3d::Vec3> boxCorners(int step) const;
+
+protected:
+    scene3d::Mat4 bodyMatrix() const override { return scene3d::Mat4::identity(); }
+    void flush() override;
+
+private:
+    void scheduleFlush();
+    std::vector<scene3d::Vec3> m_path;
+    double m_thickness = 0.01;
+    int m_boxes = 0;
+    bool m_dirty = false;
+    bool m_flushQueued = false;
+    std::unique_ptr<scene3d_detail::MeshNodes> m_mesh;
 };

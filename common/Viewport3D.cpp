@@ -355,8 +355,9 @@ void Viewport3D::applyCamera() {
     const int w = std::max(1, area.width());
     const int h = std::max(1, area.height());
     Qt3DRender::QCamera* camera = m_engine->camera;
-    camera->lens()->setPerspectiveProjection(static_cast<float>(m_camera.fieldOfViewDegrees),
-                                             static_cast<float>(w) / static_cast<float>(h), 0.1f, 1000.0f);
+    camera->lens()->setPerspectiveProjection(
+        static_cast<float>(m_camera.fieldOfViewDegrees), static_cast<float>(w) / static_cast<float>(h),
+        static_cast<float>(m_camera.nearPlane), static_cast<float>(m_camera.farPlane));
     camera->setPosition(toQt(f.apply(m_camera.position)));
     camera->setViewCenter(toQt(f.apply(m_camera.target)));
     camera->setUpVector(toQt(f.applyVector(m_camera.up)));

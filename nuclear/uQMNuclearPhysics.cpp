@@ -13,7 +13,7 @@
 
 #include <QEvent>
 #include <QFile>
-#include <QFileInfo>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -54,6 +54,7 @@ TFrameNuclearPhysics::TFrameNuclearPhysics(QWidget* owner) : SimulationFrame(own
     connect(SpeedButton4, &QToolButton::clicked, this, &TFrameNuclearPhysics::SpeedButton4Click);
     connect(TabControl1, &TTabControl::itemClicked, this, &TFrameNuclearPhysics::tabClicked);
     TabControl1->tabBar()->installEventFilter(this);
+    TabControl1->installEventFilter(this);
     connect(TabControl1, &QTabWidget::currentChanged, this, &TFrameNuclearPhysics::tabChanged);
     // A write the file refuses is told in the program's words, with why.
     for (DataSet* ds : {FDQuery1, FDQuery2, FDQuery7, FDQuery9})
@@ -177,6 +178,9 @@ void TFrameNuclearPhysics::buildCalculationGroup() {
     for (const ActionButton& s : actions) {
         *s.button = ui::button(GroupBox2, s.name, QString::fromUtf8(s.caption), QRect(16, s.y, 200, 22));
         (*s.button)->setFont(plain);
+        // A click leaves a cell editor open: the calculation posts what it
+        // holds first, and a refused text stops it with one message.
+        (*s.button)->setFocusPolicy(Qt::TabFocus);
         connect(*s.button, &QPushButton::clicked, this, s.handler);
     }
     // At least 200 wide, all as wide as the widest caption needs in this
@@ -201,8 +205,9 @@ void TFrameNuclearPhysics::buildCalculationGroup() {
     for (QPushButton* b : {Button8, Button10, Button11}) {
         b->setFont(plain);
         // A click leaves a cell editor open, as Back does: Backup posts what
-        // it holds (a refused text stops it with one message), Restore and
-        // Reset discard it when their question is answered Yes.
+        // it holds, Restore and Reset take its text and discard the edit
+        // when their question is answered Yes; a refused text stops each
+        // with one message.
         b->setFocusPolicy(Qt::TabFocus);
     }
     connect(Button8, &QPushButton::clicked, this, &TFrameNuclearPhysics::Button8Click);
@@ -366,13 +371,13 @@ void TFrameNuclearPhysics::markClickedTab(QWidget* clicked) {
     SpeedButton4->setVisible(clicked == TabItem1);
 }
 
-bool TFrameNuclearPhysics::postPendingEdits() {
+bool TFrameNuclearPhysics::postPendingEdits(DataGrid::WhenRefused whenRefused) {
     for (DataGrid* grid : {StringGrid2, StringGrid1, StringGrid4})
-        if (!grid->postPendingEdit()) return false;
+        if (!grid->postPendingEdit(whenRefused)) return false;
     return true;
 }
 
-bool TFrameNuclearPhysics::mayLeave() { return postPendingEdits(); }
+bool TFrameNuclearPhysics::mayLeave() { return postPendingEdits(DataGrid::WhenRefused::AskToDrop); }
 
 void TFrameNuclearPhysics::tabClicked(QWidget* tab) {
     if (tab == TabItem1) TabItem1Click();
@@ -390,12 +395,20 @@ bool TFrameNuclearPhysics::refuseLeavingTheTab(const QPoint& pressedAt) {
     // before the tab bar hides the page (and the cell editor with the text
     // to mend).
     const int index = TabControl1->tabBar()->tabAt(pressedAt);
-    return index >= 0 && index != TabControl1->currentIndex() && !postPendingEdits();
+    return index >= 0 && index != TabControl1->currentIndex() && !postPendingEdits(DataGrid::WhenRefused::AskToDrop);
+}
+
+bool TFrameNuclearPhysics::refuseTabKey(const QKeyEvent& key) {
+    // The tab control's own keys (Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgUp and
+    // Ctrl+PgDn) are taken here while a refused edit keeps the tab, as a
+    // refused click is; the tab control would hide the page first.
+    return DataGrid::isTabControlKey(key) && TabControl1->count() > 1 &&
+           !postPendingEdits(DataGrid::WhenRefused::AskToDrop);
 }
 
 void TFrameNuclearPhysics::tabChanged() {
-    // Keys and the wheel change the tab without a click.
-    if (!postPendingEdits()) {
+    // The tab bar's own keys and the wheel change the tab without a click.
+    if (!postPendingEdits(DataGrid::WhenRefused::AskToDrop)) {
         const QSignalBlocker block(TabControl1);
         TabControl1->select(m_shownTab);
         return;
@@ -444,125 +457,15 @@ void TFrameNuclearPhysics::SpeedButton3Click() { GroupBox8->setVisible(!GroupBox
 
 void TFrameNuclearPhysics::SpeedButton4Click() { GroupBox1->setVisible(!GroupBox1->isVisibleTo(GroupBox2)); }
 
-void TFrameNuclearPhysics::Button8Click() {
-    // The backup holds what the user typed: a pending cell edit is posted
-    // first, and a refused one makes no backup.
-    if (!postPendingEdits()) return;
-    bool yes = false;
-    Messages::askYesNo(
-        QStringLiteral("Are you sure that you want to create a backup of the database, as the new "
-                       "backup overwrites the old backup, if one already exists?"),
-        [&yes](bool answer) { yes = answer; }, Messages::QuestionIcon::Warning);
-    if (!yes) return;
-    const QString working = elementdb::workingPath();
-    if (!QFile::exists(working)) {
-        closeDatabase();
-        InitializeFrame();
-        return;
-    }
-    // A backup the user made read-only is kept, as a read-only working copy is.
-    if (const QString refusal = elementdb::readOnlyRefusal(elementdb::backupPath()); !refusal.isEmpty()) {
-        Messages::showMessage(refusal);
-        return;
-    }
-    // A damaged working copy would replace a good backup: both lost.
-    copyCheckedDatabase(working, elementdb::backupPath(),
-                        QStringLiteral("The working database Element.db is damaged, so no backup was made and the "
-                                       "old backup is kept: %1. ") +
-                            elementdb::damageAdvice(),
-                        QFile::exists(elementdb::backupPath())
-                            ? QStringLiteral("No backup was made and the old backup is kept: %1.")
-                            : QStringLiteral("No backup was made: %1."),
-                        QStringLiteral("Personal BackUp successfully saved: Element_BackUp.db "));
-}
-
-void TFrameNuclearPhysics::Button10Click() {
-    bool yes = false;
-    Messages::askYesNo(
-        QStringLiteral("Are you sure that you want to restore the backup of the database, as this will "
-                       "overwrites the current database?"),
-        [&yes](bool answer) { yes = answer; }, Messages::QuestionIcon::Warning);
-    if (!yes) return;
-    const QString backup = elementdb::backupPath();
-    if (!QFile::exists(backup)) {
-        Messages::showMessage(QStringLiteral("You haven\u00B4t made a personal backup yet!"));
-        return;
-    }
-    if (refuseReadOnlyWorkingCopy()) return;
-    copyCheckedDatabase(backup, elementdb::workingPath(),
-                        QStringLiteral("The personal backup Element_BackUp.db is damaged, so it was not restored and "
-                                       "Element.db is unchanged: %1."),
-                        QStringLiteral("The personal backup was not restored and Element.db is unchanged: %1."),
-                        QStringLiteral("Your personal backup has now overwritten the working database: Element.db"));
-}
-
-void TFrameNuclearPhysics::copyCheckedDatabase(const QString& from, const QString& to, const QString& damaged,
-                                               const QString& notWritten, const QString& saved) {
-    QString damage, error;
-    {
-        const HourglassCursor wait;
-        damage = elementdb::checkFile(from);
-        if (damage.isEmpty()) {
-            closeDatabase();
-            error = elementdb::copyFile(from, to);
-        }
-    }
-    if (!damage.isEmpty()) {
-        Messages::showMessage(damaged.arg(damage));
-        return;
-    }
-    if (error.isEmpty()) Messages::showMessage(saved);
-    setUpAgainOverAFile();
-    if (!error.isEmpty()) Messages::showMessage(notWritten.arg(error));
-}
-
-bool TFrameNuclearPhysics::refuseReadOnlyWorkingCopy() {
-    const QString refusal = elementdb::readOnlyRefusal(elementdb::workingPath());
-    if (!refusal.isEmpty()) Messages::showMessage(refusal);
-    return !refusal.isEmpty();
-}
-
-void TFrameNuclearPhysics::setUpAgainOverAFile() {
-    // A folder in the working copy's place cannot be opened: the message
-    // about the failed write is the one to show, not a second one.
-    if (QFileInfo(elementdb::workingPath()).isFile()) InitializeFrame();
-}
-
-void TFrameNuclearPhysics::Button11Click() {
-    const QString working = elementdb::workingPath();
-    bool yes = false;
-    Messages::askYesNo(
-        QStringLiteral("Are you sure you want to reset the database to factory settings? All your "
-                       "personal changes will be lost."),
-        [&yes](bool answer) { yes = answer; }, Messages::QuestionIcon::Warning);
-    if (!yes || refuseReadOnlyWorkingCopy()) return;
-    QString error;
-    {
-        const HourglassCursor wait;
-        closeDatabase();
-        // The factory copy replaces the working copy in one rename: a failed
-        // write leaves the old file as it was.
-        error = elementdb::extractResourceToFile(QStringLiteral("STARTDATA"), working);
-        if (!error.isEmpty() && QFileInfo::exists(working))
-            error += QStringLiteral(". Element.db is unchanged.");
-        else if (error.isEmpty())
-            error = elementdb::open(working);
-        if (!error.isEmpty()) closeDatabase();
-    }
-    if (!error.isEmpty()) {
-        Messages::showMessage(QStringLiteral("Error during factory reset: ") + error);
-        // The working copy the reset could not replace is still the user's.
-        setUpAgainOverAFile();
-        return;
-    }
-    InitializeFrame();
-    Messages::showMessage(QStringLiteral("Database has been reset to factory settings."));
-}
-
 bool TFrameNuclearPhysics::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ListBox1 && event->type() == QEvent::FocusOut) ListBox1Exit();
     if (watched == TabControl1->tabBar() && event->type() == QEvent::MouseButtonPress &&
         refuseLeavingTheTab(static_cast<QMouseEvent*>(event)->position().toPoint()))
+        return true;
+    if (watched == TabControl1->tabBar() && event->type() == QEvent::Wheel &&
+        !postPendingEdits(DataGrid::WhenRefused::AskToDrop))
+        return true;
+    if (watched == TabControl1 && event->type() == QEvent::KeyPress && refuseTabKey(*static_cast<QKeyEvent*>(event)))
         return true;
     return SimulationFrame::eventFilter(watched, event);
 }

@@ -5,6 +5,7 @@
 // panel, and the data-management actions (personal backup, restore, factory
 // reset) over the working copy Element.db.
 
+#include "common/DataGrid.h"
 #include "common/SimulationFrame.h"
 #include "common/TabControl.h"
 
@@ -20,7 +21,7 @@
 
 class Chart;
 class ChartSeries;
-class DataGrid;
+class QKeyEvent;
 class QTableWidget;
 class QScrollArea;
 class TRadioButton;
@@ -181,8 +182,15 @@ private:
     void updateAbundanceTotal();
     /// Finishes what the user typed in the grids, as leaving the row does:
     /// an open cell editor hands over its text and a pending row is posted.
-    /// False when that is refused (its one message shown).
-    bool postPendingEdits();
+    /// False when that is refused (its one message shown, or the user chose
+    /// to stay when asked whether to drop an edit that cannot be stored).
+    bool postPendingEdits(DataGrid::WhenRefused whenRefused = DataGrid::WhenRefused::Stay);
+    /// Hands the texts of open cell editors to their rows without posting;
+    /// false when one is refused (its one message shown).
+    bool finishEditors();
+    /// Whether a tab key of the tab control would leave the tab while a
+    /// pending cell edit cannot be posted.
+    bool refuseTabKey(const QKeyEvent& key);
     /// Runs the click handler of a tab.
     void tabClicked(QWidget* tab);
     /// Whether a press on the tab bar would leave the tab shown while a
@@ -192,10 +200,10 @@ private:
     void tabChanged();
     /// The current isotope's field as a number.
     double isotopeNumber(const QString& name) const;
-    /// True when there is a current isotope with every value of `fields`;
-    /// says which is missing when not (a file from another program may
-    /// leave them empty).
-    bool haveIsotope(std::initializer_list<QString> fields) const;
+    /// Posts what the user typed, then true when there is a current isotope
+    /// with every value of `fields`; says which is missing when not (a file
+    /// from another program may leave them empty). A refused post says why.
+    bool haveIsotope(std::initializer_list<QString> fields);
 
     int m_shownElementRow = -1;
     int m_shownZ = 0;

@@ -67,8 +67,10 @@ double TFrameNuclearPhysics::isotopeNumber(const QString& name) const {
     return FDQuery2->currentValue(name).toDouble();
 }
 
-bool TFrameNuclearPhysics::haveIsotope(std::initializer_list<QString> fields) const {
+bool TFrameNuclearPhysics::haveIsotope(std::initializer_list<QString> fields) {
     if (!FDQuery2->isOpen()) return false; // closed database: nothing to act on
+    // The calculation reads the values as stored: a value just typed counts.
+    if (!postPendingEdits()) return false;
     if (FDQuery2->currentRow() < 0) {
         Messages::showMessage(QStringLiteral("There is no isotope of ") + m_shownName +
                               QStringLiteral(" to calculate with."));
@@ -87,7 +89,7 @@ bool TFrameNuclearPhysics::haveIsotope(std::initializer_list<QString> fields) co
 void TFrameNuclearPhysics::Button4Click() {
     if (!FDQuery1->isOpen() || m_shownElementRow < 0) return;
     // The sum reads the stored isotopes: a mass just typed counts.
-    if (!StringGrid2->postPendingEdit()) return;
+    if (!postPendingEdits()) return;
     const elementdb::IsotopeShares shares = elementdb::isotopeShares(m_shownZ);
     if (shares.massMissing) {
         Messages::showMessage(QStringLiteral("An isotope of ") + m_shownName +
@@ -137,15 +139,20 @@ void TFrameNuclearPhysics::Button3Click() {
 }
 
 void TFrameNuclearPhysics::Button9Click() {
-    if (!haveIsotope({field::atomicMass, field::bindingEnergy})) return;
+    // Rest mass and energy need only the mass; the ratio also needs the
+    // binding energy, and says so when it is missing.
+    if (!haveIsotope({field::atomicMass})) return;
     const double mass = isotopeNumber(field::atomicMass);
+    const QString ratio =
+        FDQuery2->currentValue(field::bindingEnergy).isNull()
+            ? QStringLiteral("this isotope has ") + lacking({field::bindingEnergy})
+            : num::fixed(nuclear::bindingToRestEnergyPercent(isotopeNumber(field::bindingEnergy), mass), 5, 5) +
+                  QStringLiteral(" %");
     Messages::showInformation(
         QStringLiteral("The rest mass and rest energy of this isotope of ") + m_shownName + QStringLiteral(" are : ") +
         CR + CR + QStringLiteral("Rest mass (in MeV/c\u00B2) = ") + num::exponent(nuclear::restMassMeV(mass), 5, 2) +
         CR + CR + QStringLiteral("Rest energy (in MeV)  = ") + num::exponent(nuclear::restEnergyMeV(mass), 5, 2) + CR +
-        CR + QStringLiteral("Ratio of binding energy to resting energy : ") +
-        num::fixed(nuclear::bindingToRestEnergyPercent(isotopeNumber(field::bindingEnergy), mass), 5, 5) +
-        QStringLiteral(" %"));
+        CR + QStringLiteral("Ratio of binding energy to resting energy : ") + ratio);
 }
 
 void TFrameNuclearPhysics::Button1Click() {

@@ -1,7 +1,5 @@
 #include "nuclear/uQMNuclearPhysicsDatabase.h"
 
-#include "common/DataSet.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -17,7 +15,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <limits>
 
 #if defined(Q_OS_UNIX)
 #include <fcntl.h>
@@ -127,6 +124,50 @@ void lockWhileOpen(QFile& file) {
 #endif
 }
 
+// A new temporary copy exists a moment before it is locked. A writer holds
+// its folder (shared) over that moment; the clean-up looks only when it can
+// hold the folder alone, so it never takes a copy that is not yet locked for
+// a leftover (and never waits: the leftovers go another time).
+class FolderHold {
+public:
+    enum Kind { Writer, Cleaner };
+    FolderHold(const QString& folder, Kind kind) {
+#if defined(Q_OS_UNIX)
+        m_fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        m_held = m_fd >= 0 && ::flock(m_fd, kind == Writer ? LOCK_SH : LOCK_EX | LOCK_NB) == 0;
+#else
+        (void)folder;
+        (void)kind;
+        m_held = true;
+#endif
+    }
+    bool held() const { return m_held; }
+    ~FolderHold() {
+#if defined(Q_OS_UNIX)
+        if (m_fd >= 0) ::close(m_fd);
+#endif
+    }
+    FolderHold(const FolderHold&) = delete;
+    FolderHold& operator=(const FolderHold&) = delete;
+
+private:
+    int m_fd = -1;
+    bool m_held = false;
+};
+
+/// The file a write to `path` replaces: the file a symbolic link names (so
+/// the link stays and the linked file gets the data), else `path` itself.
+/// Empty, with `error` set, for a link that names no file.
+QString replacedFile(const QString& path, QString& error) {
+    const QFileInfo file(path);
+    if (!file.isSymLink()) return path;
+    QString target = file.canonicalFilePath();
+    if (target.isEmpty())
+        error = QStringLiteral("%1 is a link to %2, which does not exist")
+                    .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(file.symLinkTarget()));
+    return target;
+}
+
 // A temporary copy is hidden and carries the program's mark: a name no user
 // gives a file of their own, such as "Element.db.backup" or "Element.db.old123".
 const QString kTemporaryMark = QStringLiteral(".veltrano-");
@@ -172,19 +213,27 @@ bool isReadOnly(const QString& path) {
     return file.exists() && (!file.isWritable() || modeIsReadOnly(path));
 }
 
-QString copyDevice(QIODevice& in, const QString& to) {
+constexpr QFile::Permissions kUserFlags = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+
+/// Copies `in` over `path` (over the file it links to, for a link);
+/// `newMode` is the mode of a file that did not exist before.
+QString copyDevice(QIODevice& in, const QString& path, QFile::Permissions newMode) {
+    QString linkError;
+    const QString to = replacedFile(path, linkError);
+    if (!linkError.isEmpty()) return linkError;
     const QFileInfo target(to);
     QTemporaryFile out(temporaryTemplate(target));
-    if (!out.open())
-        return QStringLiteral("no new file can be made in %1 (%2)")
-            .arg(native(target.absolutePath()), out.errorString());
+    {
+        const FolderHold creating(target.absolutePath(), FolderHold::Writer);
+        if (!out.open())
+            return QStringLiteral("no new file can be made in %1 (%2)")
+                .arg(native(target.absolutePath()), out.errorString());
+        lockWhileOpen(out);
+    }
     const QString temporary = out.fileName();
-    lockWhileOpen(out);
     // The new copy keeps the mode of the file it replaces: its own bits, not
     // what the current user may do with it (root may write any file).
-    constexpr QFile::Permissions kUserFlags = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
-    out.setPermissions(target.exists() ? QFile::permissions(to) & ~kUserFlags
-                                       : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    out.setPermissions(target.exists() ? QFile::permissions(to) & ~kUserFlags : newMode);
     const QString cannotWrite = QStringLiteral("%1 cannot be written (%2)");
     QByteArray buffer;
     while (!in.atEnd()) {
@@ -295,27 +344,45 @@ QString extractResourceToFile(const QString& resourceName, const QString& fileNa
     initStartData();
     QFile in(QStringLiteral(":/") + resourceName);
     if (!in.open(QIODevice::ReadOnly)) return QStringLiteral("Resource %1 not found").arg(resourceName);
-    return copyDevice(in, fileName);
+    return copyDevice(in, fileName, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }
 
 QString copyFile(const QString& from, const QString& to) {
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
         return QStringLiteral("%1 cannot be read (%2)").arg(native(from), in.errorString());
-    return copyDevice(in, to);
+    // A first copy takes the mode of the file it copies (a working copy
+    // kept from the group's other users gives a backup kept from them).
+    return copyDevice(in, to, QFile::permissions(from) & ~kUserFlags);
+}
+
+QString linkProblem(const QString& path) {
+    QString error;
+    replacedFile(path, error);
+    return error;
 }
 
 void removeLeftoverCopies() {
-    // Exactly the names the temporary copies of the two files get; any other
-    // file beside them is the user's.
-    static const QRegularExpression leftover(
-        QStringLiteral("^\\.Element(_BackUp)?\\.db") + QRegularExpression::escape(kTemporaryMark) +
-        QStringLiteral("[A-Za-z0-9]{6}") + QRegularExpression::escape(kTemporaryEnd) + QLatin1Char('$'));
-    const QDir folder(dataFolder());
-    const QStringList names = folder.entryList({QStringLiteral(".Element*.db") + kTemporaryMark + QLatin1Char('*')},
-                                               QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QString& name : names)
-        if (leftover.match(name).hasMatch()) removeIfUnused(folder.filePath(name));
+    // Exactly the names the temporary copies of the two files get, beside
+    // the files they replace (for a link: the file it names); any other
+    // file there is the user's.
+    for (const QString& path : {workingPath(), backupPath()}) {
+        QString linkError;
+        const QFileInfo target(replacedFile(path, linkError));
+        if (!linkError.isEmpty()) continue;
+        const QRegularExpression leftover(QLatin1String("^\\.") + QRegularExpression::escape(target.fileName()) +
+                                          QRegularExpression::escape(kTemporaryMark) +
+                                          QStringLiteral("[A-Za-z0-9]{6}") + QRegularExpression::escape(kTemporaryEnd) +
+                                          QLatin1Char('$'));
+        const QDir folder(target.absolutePath());
+        const FolderHold cleaning(folder.path(), FolderHold::Cleaner);
+        if (!cleaning.held()) continue;
+        const QStringList names =
+            folder.entryList({QLatin1Char('.') + target.fileName() + kTemporaryMark + QLatin1Char('*')},
+                             QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+        for (const QString& name : names)
+            if (leftover.match(name).hasMatch()) removeIfUnused(folder.filePath(name));
+    }
 }
 
 QString checkFile(const QString& path) {
@@ -402,83 +469,6 @@ QString describeWriteError(const QSqlError& error) {
     if ((error.nativeErrorCode().toInt() & 0xFF) == kFull)
         return kCannotWrite + QStringLiteral("its disk is full (%1).").arg(systemReason(ENOSPC));
     return error.text();
-}
-
-// The grids' queries. Numbers a column can only hold in a range are refused
-// outside it, so no typo stores a negative mass or a mass number of 0 (which
-// the calculations divide by); nor can the values the calculations need be
-// emptied. Half-life and abundance may be empty (stable, or not known).
-namespace {
-constexpr double kAny = std::numeric_limits<double>::infinity();
-constexpr bool kNeeded = false; // DataField::canBeEmpty
-// Six decimals show a mass: a smaller one would read "0.000000".
-constexpr double kSmallestShownMass = 0.000001;
-} // namespace
-
-void setUpElementQuery(DataSet* elements) {
-    elements->setConnectionName(connectionName());
-    elements->setTable(QStringLiteral("ElementenTabel"), field::protons);
-    elements->setSql(QStringLiteral(" Select * From ElementenTabel Order By AantalProtonen ASC"));
-    elements->setFields({
-        {field::protons, DataField::Integer, 0, true, true, {}, -kAny, kAny},
-        {field::symbol, DataField::Text, 2, true, true, {}, -kAny, kAny},
-        {field::name, DataField::Text, 30, false, false, {}, -kAny, kAny},
-        {field::relativeAtomicMass, DataField::Float, 0, false, false, QStringLiteral("#,##0.000000"),
-         kSmallestShownMass, kAny},
-        {QStringLiteral("ElektronConfiguratie"), DataField::Text, 200, false, false, {}, -kAny, kAny},
-    });
-}
-
-void setUpIsotopeQuery(DataSet* isotopes) {
-    isotopes->setConnectionName(connectionName());
-    isotopes->setTable(QStringLiteral("Isotopen"), QStringLiteral("Volgnummer"));
-    isotopes->setFields({
-        {QStringLiteral("Volgnummer"), DataField::Integer, 0, false, true, {}, -kAny, kAny},
-        {field::symbol, DataField::Text, 2, true, true, {}, -kAny, kAny},
-        {field::protons, DataField::Integer, 0, false, true, {}, -kAny, kAny},
-        {field::neutrons, DataField::Integer, 0, false, false, {}, 0, kAny, kNeeded},
-        {field::massNumber, DataField::Integer, 0, false, false, {}, 1, kAny, kNeeded},
-        {field::atomicMass, DataField::Float, 0, false, false, QStringLiteral("#,##0.000000"), kSmallestShownMass, kAny,
-         kNeeded},
-        {field::massExcess, DataField::Float, 0, false, false, QStringLiteral("#,##0.000"), -kAny, kAny},
-        {field::bindingEnergy, DataField::Float, 0, false, false, QStringLiteral("#,##0.000"), -kAny, kAny},
-        {field::bindingEnergyPerNucleon, DataField::Float, 0, false, false, QStringLiteral("#,##0.0000"), -kAny, kAny},
-        {field::abundance, DataField::Float, 0, false, false, {}, 0, 100},
-        {QStringLiteral("Halfwaardetijd"), DataField::Text, 15, false, false, {}, -kAny, kAny},
-        {field::halfLifeSeconds, DataField::Float, 0, false, false, QStringLiteral("0.00E+00"), 0, kAny},
-        {field::decayMode, DataField::Text, nuclear::kDecayModeFieldLength, false, false, {}, -kAny, kAny},
-    });
-}
-
-void selectIsotopesOf(DataSet* isotopes, int z) {
-    isotopes->setSql(QStringLiteral("Select * From Isotopen where AantalProtonen = :nr Order By Massagetal ASC"));
-    isotopes->setParam(QStringLiteral(":nr"), z);
-}
-
-void setUpBrowserQuery(DataSet* browser) {
-    browser->setConnectionName(connectionName());
-    browser->setSql(QStringLiteral("Select * from isotopen order by AantalProtonen"));
-    browser->setFields({
-        {field::atomicMass, DataField::Float, 0, false, true, QStringLiteral("#,##0.###"), -kAny, kAny},
-        {field::massExcess, DataField::Float, 0, false, true, QStringLiteral("0.000"), -kAny, kAny},
-        {field::bindingEnergy, DataField::Float, 0, false, true, QStringLiteral("0.000"), -kAny, kAny},
-        {field::bindingEnergyPerNucleon, DataField::Float, 0, false, true, QStringLiteral("0.000"), -kAny, kAny},
-        {field::abundance, DataField::Float, 0, false, true, {}, -kAny, kAny},
-        {field::halfLifeSeconds, DataField::Float, 0, false, true, QStringLiteral("0.00E+00"), -kAny, kAny},
-    });
-}
-
-void setUpConfigurationQuery(DataSet* configurations) {
-    configurations->setConnectionName(connectionName());
-    configurations->setTable(QStringLiteral("ElementenTabel"), field::protons);
-    configurations->setSql(QStringLiteral(" Select * From ElementenTabel Order By AantalProtonen ASC"));
-    configurations->setFields({
-        {field::protons, DataField::Integer, 0, true, true, {}, -kAny, kAny},
-        {field::symbol, DataField::Text, 2, true, true, {}, -kAny, kAny},
-        {field::name, DataField::Text, 30, false, true, {}, -kAny, kAny},
-        {field::relativeAtomicMass, DataField::Float, 0, false, true, {}, -kAny, kAny},
-        {QStringLiteral("ElektronConfiguratie"), DataField::Text, 200, false, false, {}, -kAny, kAny},
-    });
 }
 
 std::vector<ChartIsotope> chartIsotopes(Stability stability, ChartOrder order) {

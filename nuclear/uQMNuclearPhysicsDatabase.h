@@ -38,8 +38,13 @@ QString backupPath();  ///< folder + "Element_BackUp.db"
 /// Writes the resource `resourceName` (":/" + name) to `fileName`, through a
 /// temporary file and 1 MiB at a time.
 QString extractResourceToFile(const QString& resourceName, const QString& fileName);
-/// Copies a file over another one the same way.
+/// Copies a file over another one the same way; a new file takes the mode
+/// of the file it copies.
 QString copyFile(const QString& from, const QString& to);
+/// Both write through a symbolic link: the temporary file is made beside the
+/// file the link names and renamed over it, and the link stays. A link that
+/// names no file is written to not at all; this says so (empty otherwise).
+QString linkProblem(const QString& path);
 /// Called with the temporary file's path once it is written and flushed,
 /// before it is renamed over the target; returning false stops the write
 /// there, as a crash at that moment would (the temporary file stays). Lets
@@ -47,10 +52,10 @@ QString copyFile(const QString& from, const QString& to);
 void setBeforeRenameHook(std::function<bool(const QString& temporaryPath)> hook);
 
 /// Removes the temporary copies of Element.db and Element_BackUp.db that a
-/// crash between a copy's flush and its rename left in the data folder:
-/// plain files of exactly their names only. A copy another window is
-/// writing right now (it holds it locked) stays, and so does every other
-/// file, whatever its name.
+/// crash between a copy's flush and its rename left beside them (for a
+/// link, beside the file it names): plain files of exactly their names
+/// only. A copy another window is writing right now (it holds it locked,
+/// or is about to) stays, and so does every other file, whatever its name.
 void removeLeftoverCopies();
 
 /// Checks a database file without changing it: it opens, it holds the

@@ -49,7 +49,7 @@ void TFrameNuclearPhysics::StringGrid1CellClick(int, int row) {
 void TFrameNuclearPhysics::selectElement(int row) {
     // An isotope being edited is written before another element's isotopes
     // replace it; when it cannot be, the element grid goes back.
-    if ((FDQuery2->state() == DataSet::Edit || FDQuery2->state() == DataSet::Insert) && !FDQuery2->post()) {
+    if ((FDQuery2->state() == DataSet::Edit || FDQuery2->state() == DataSet::Insert) && !FDQuery2->finishRow()) {
         if (m_shownElementRow >= 0) {
             m_selecting = true;
             FDQuery1->setCurrentRow(m_shownElementRow);
@@ -105,11 +105,13 @@ void TFrameNuclearPhysics::StringGrid2CellClick(int column, int) {
 void TFrameNuclearPhysics::ListBox1Click() {
     QListWidgetItem* item = ListBox1->currentItem();
     // Nothing chosen, or no isotope to write it to: the picker just closes.
-    if (item && FDQuery2->isOpen() && FDQuery2->currentRow() >= 0 && FDQuery2->edit()) {
-        FDQuery2->setValue(elementdb::field::decayMode,
-                           QString::fromStdString(nuclear::decayModeStoredText(item->text().toStdString())));
+    // Written as a typed cell is, so that a new row it goes into counts as
+    // typed into.
+    const int column = FDQuery2->fieldIndex(elementdb::field::decayMode);
+    if (item && FDQuery2->isOpen() && FDQuery2->currentRow() >= 0 && column >= 0 &&
+        FDQuery2->setData(FDQuery2->index(FDQuery2->currentRow(), column),
+                          QString::fromStdString(nuclear::decayModeStoredText(item->text().toStdString()))))
         FDQuery2->post();
-    }
     ListBox1->hide();
     Label3->hide();
 }

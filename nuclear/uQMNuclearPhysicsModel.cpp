@@ -1,12 +1,14 @@
 #include "nuclear/uQMNuclearPhysicsModel.h"
 
+#include "common/PhysicalConstants.h"
+
 #include <cmath>
 
 namespace nuclear {
 
 double mevPerAtomicMassUnit() {
     // Divided in this order, so the last bits match the factory mass excesses.
-    return 1.4924180856015513e-10 / 1.602176634e-19 / 1e6;
+    return 1.4924180856015513e-10 / si::elementaryCharge / 1e6;
 }
 
 double bindingEnergyMeV(int protons, int neutrons, double atomMassU) {

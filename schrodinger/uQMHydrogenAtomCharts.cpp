@@ -12,7 +12,7 @@ using namespace hydrogen_frame;
 
 namespace {
 
-// The interval calculator's bounds [a₀] as last converted.
+// The interval calculator's bounds [a₀] as last accepted.
 double IntervalR1 = 0.0, IntervalR2 = 30.0;
 
 const QString kBoundaryMessage =
@@ -119,14 +119,13 @@ void TFrameHydrogenAtom::Button3Click() {
         Messages::showMessage(kBoundaryMessage);
         return;
     }
-    IntervalR1 = *r1;
-    IntervalR2 = *r2;
-    // The n and l of the last run, also of one that was refused after they
-    // converted; a state that no run could draw is refused here as well.
-    const auto p = hydrogen::intervalProbability(IntervalR1, IntervalR2, BohrRadius, QuantumN, QuantumL);
+    // The n and l of the run on the screen: a refused run keeps none.
+    const auto p = hydrogen::intervalProbability(*r1, *r2, BohrRadius, QuantumN, QuantumL);
     if (!p) {
         Messages::showMessage(kBoundaryMessage);
         return;
     }
+    IntervalR1 = *r1;
+    IntervalR2 = *r2;
     Edit14->setText(num::exponent(*p, 5, 2));
 }

@@ -14,7 +14,7 @@ namespace hydrogen_frame {
 extern double BohrRadius;           ///< a₀ [m]
 extern double GroundStateEnergy;    ///< E₀ [eV]
 extern double Spin, SpinProjection; ///< s and mₛ
-extern int QuantumN, QuantumL;      ///< stored as each text converts, before the checks
+extern int QuantumN, QuantumL;      ///< of the last run that was accepted
 extern int PlotRange;               ///< [a₀]
 extern double PlotRadius;           ///< R = PlotRange·a₀ [m]
 extern int AxisTickStep;            ///< [a₀]

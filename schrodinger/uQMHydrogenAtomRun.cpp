@@ -26,6 +26,9 @@ const QString kQuantumNumbersMessage = QStringLiteral(
 const QString kTooManyPointsMessage =
     QStringLiteral("The number of points to be plotted is too large. The number of points to be plotted must be less "
                    "than or equal to 30,000.");
+const QString kTooFewPointsMessage =
+    QStringLiteral("The number of points to be plotted is too small. The number of points to be plotted must be at "
+                   "least 1 and at most 30,000.");
 
 // The growing cloud is handed to the scene this often during a run: every
 // hand-over sends the whole cloud to the renderer again.
@@ -63,32 +66,17 @@ hydrogen::Projection TFrameHydrogenAtom::chosenProjection() const {
 void TFrameHydrogenAtom::PlotHydrogenAtom() {
     using namespace hydrogen;
     if (isRunning()) return;
-    // 1. The quantum numbers, each stored as soon as it converts.
+    // The quantum numbers and the point count are all checked before any
+    // of them is kept: a refused run leaves the values later actions read
+    // (the calculator's n and l, the plot range) at those of the run shown.
     const auto n = num::toInt(Edit5->text());
-    if (!n) {
-        Messages::showMessage(kQuantumNumbersMessage);
-        return;
-    }
-    QuantumN = *n;
     const auto l = num::toInt(Edit4->text());
-    if (!l) {
-        Messages::showMessage(kQuantumNumbersMessage);
-        return;
-    }
-    QuantumL = *l;
     const auto m = num::toInt(Edit6->text());
-    if (!m) {
+    if (!n || !l || !m || !quantumNumbersValid(*n, *l, *m)) {
         Messages::showMessage(kQuantumNumbersMessage);
         return;
     }
-    QuantumM = *m;
-    if (!quantumNumbersValid(QuantumN, QuantumL, QuantumM)) {
-        Messages::showMessage(kQuantumNumbersMessage);
-        return;
-    }
-    // The number of points of a cloud, checked with the quantum numbers:
-    // a refused one leaves the scene, the read-outs, the charts and the
-    // counts as they were.
+    // The number of points of a cloud; the surface reads none.
     const bool cloud = RadioButton13->isChecked();
     int count = 0;
     if (cloud) {
@@ -98,10 +86,16 @@ void TFrameHydrogenAtom::PlotHydrogenAtom() {
             Messages::showMessage(kTooManyPointsMessage);
             return;
         }
+        if (*points < 1) {
+            Messages::showMessage(kTooFewPointsMessage);
+            return;
+        }
         count = *points;
     }
+    QuantumN = *n;
+    QuantumL = *l;
+    QuantumM = *m;
 
-    // 2.–4.
     PlotRange = plotRange(QuantumN);
     PlotRadius = PlotRange * BohrRadius;
     AxisTickStep = axisTickStep(PlotRange);
@@ -110,7 +104,7 @@ void TFrameHydrogenAtom::PlotHydrogenAtom() {
     Cloud = nullptr;
     m_sceneLabels.clear();
 
-    // 5. Read-outs.
+    // The read-outs.
     const Readouts r = readouts(QuantumN, QuantumL, QuantumM, GroundStateEnergy, Spin, SpinProjection);
     Label9->setText(QStringLiteral("E\u2099-n=%1 : ").arg(QuantumN));
     Edit15->setText(num::fixed(r.energy, 5, 2) + QStringLiteral("  eV"));
@@ -124,7 +118,7 @@ void TFrameHydrogenAtom::PlotHydrogenAtom() {
     Edit33->setText(fixed3(r.spin, " \u03BCB"));
     Edit34->setText(fixed3(r.spinMagneticZ, " \u03BCB"));
 
-    // 6. The cloud; the rest of the run follows when it ends.
+    // The cloud; the rest of the run follows when it ends.
     if (cloud) {
         startCloud(count);
         return;
@@ -133,13 +127,12 @@ void TFrameHydrogenAtom::PlotHydrogenAtom() {
 }
 
 void TFrameHydrogenAtom::finishRun() {
-    // 7. Tested when its turn comes: a kind switched during the cloud draws
+    // Tested when its turn comes: a kind switched during the cloud draws
     // the surface after it, and the charts follow the surface.
     if (RadioButton16->isChecked()) {
         startSurface();
         return;
     }
-    // 10., 11.
     drawRadialWaveChart();
     drawRadialProbabilityChart();
     showTotalProbability();
@@ -288,7 +281,6 @@ void TFrameHydrogenAtom::finishSurface() {
     RadioButton38->setChecked(true);
     ProgressBar1->setValue(kSurfaceRadii);
     hideProgress();
-    // 10., 11.
     drawRadialWaveChart();
     drawRadialProbabilityChart();
     showTotalProbability();

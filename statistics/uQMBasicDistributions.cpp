@@ -210,11 +210,13 @@ void TFrameBasisDistributions::Button4Click() {
 }
 
 void TFrameBasisDistributions::Edit7Change() {
-    // Runs on every change of the text: a half-typed or refused rate shows
-    // no message and leaves the mean as it was; the sampler names what is
-    // wrong when it is clicked.
+    // Runs on every change of the text and shows no message: the sampler
+    // names what is wrong when it is clicked. A rate it would refuse shows
+    // the mean of the last rate it took, not that of a prefix typed on the
+    // way ("50" on the way to 500).
     const auto lambda = num::toFloat(Edit7->text());
-    if (lambda && checkExponentialRate(*lambda).empty()) Edit8->setText(num::fixed(1 / *lambda, 5, 2));
+    const bool taken = lambda && checkExponentialRate(*lambda).empty();
+    Edit8->setText(num::fixed(taken ? 1 / *lambda : ExponentialData.mean, 5, 2));
 }
 
 void TFrameBasisDistributions::Button6Click() {

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <memory>
+#include <utility>
 
 namespace distributions {
 namespace {
@@ -412,15 +414,27 @@ double drawSamples(const CentralLimitInput& in, double mean, int first, int last
     return s;
 }
 
-/// The X sums of N samples each. The experiments are independent: a fixed
-/// number of chunks of them, each drawing from its own stream, so the sums
-/// do not depend on the cores. Returns false when the run was cancelled.
-bool drawSums(const CentralLimitInput& in, double mean, const parallel::RunControl& control,
-              std::vector<double>& sums) {
+/// The X sums of N samples each, with their smallest and largest.
+struct Sums {
+    std::unique_ptr<double[]> values;
+    std::size_t count = 0;
+    double smallest = std::numeric_limits<double>::infinity();
+    double largest = -std::numeric_limits<double>::infinity();
+};
+
+/// Draws the sums. The experiments are independent: a fixed number of
+/// chunks of them, each drawing from its own stream, so the sums do not
+/// depend on the cores. Each chunk keeps its own smallest and largest sum.
+/// Returns false when the run was cancelled.
+bool drawSums(const CentralLimitInput& in, double mean, const parallel::RunControl& control, Sums& sums) {
     const int N = in.samples;
-    sums.assign(static_cast<std::size_t>(in.experiments), 0.0);
+    sums.count = static_cast<std::size_t>(in.experiments);
+    // Left unset: each chunk writes its own sums, first touching their
+    // memory on the core that draws them, and nothing runs before the draws.
+    sums.values.reset(new double[sums.count]);
     const int chunks = parallel::chunkCount(in.experiments);
     const std::vector<rng::Stream> streams = rng::streams(control.seed, chunks);
+    std::vector<std::pair<double, double>> extremes(static_cast<std::size_t>(chunks), {sums.smallest, sums.largest});
     control.setTotal(static_cast<std::int64_t>(in.experiments) * N);
     // A Poisson sample takes λ + 1 draws on average: batches hold about the
     // same number of draws whatever λ is.
@@ -429,6 +443,7 @@ bool drawSums(const CentralLimitInput& in, double mean, const parallel::RunContr
     parallel::forChunks(control, chunks, [&](int chunk) {
         cpu::clearUpperVectorState();
         rng::Stream draws = streams[static_cast<std::size_t>(chunk)];
+        auto [smallest, largest] = extremes[static_cast<std::size_t>(chunk)];
         std::int64_t pending = 0;
         const std::int64_t end = parallel::chunkBegin(in.experiments, chunks, chunk + 1);
         for (std::int64_t e = parallel::chunkBegin(in.experiments, chunks, chunk); e < end; ++e) {
@@ -446,19 +461,23 @@ bool drawSums(const CentralLimitInput& in, double mean, const parallel::RunContr
                     if (control.cancelled()) return;
                 }
             }
-            sums[static_cast<std::size_t>(e)] = s;
+            sums.values[static_cast<std::size_t>(e)] = s;
+            smallest = std::min(smallest, s);
+            largest = std::max(largest, s);
         }
         control.advance(pending);
+        extremes[static_cast<std::size_t>(chunk)] = {smallest, largest};
     });
+    for (const auto& [smallest, largest] : extremes) {
+        sums.smallest = std::min(sums.smallest, smallest);
+        sums.largest = std::max(sums.largest, largest);
+    }
     return !control.cancelled();
 }
 
-/// The smallest and largest sum, the bins and the counts of the sums in them.
-void layOutBins(const CentralLimitInput& in, const std::vector<double>& sums, CentralLimitRun& run) {
+/// The bins of the sums from their smallest and largest.
+void layOutBins(const CentralLimitInput& in, CentralLimitRun& run) {
     const int N = in.samples;
-    const auto [smallest, largest] = std::minmax_element(sums.begin(), sums.end());
-    run.smallest = *smallest;
-    run.largest = *largest;
     switch (in.kind) {
     case Underlying::ContinuousUniform:
         run.bins = in.bins;
@@ -478,22 +497,47 @@ void layOutBins(const CentralLimitInput& in, const std::vector<double>& sums, Ce
         run.width = (run.largest - run.smallest) / (run.bins - 1);
         break;
     }
-    run.counts.assign(static_cast<std::size_t>(run.bins), 0);
-    binning::countInto(run.counts, sums, run.origin, run.width, Overflow::LastBin);
 }
 
-/// Mean and sample standard deviation (divisor X − 1) of the sums.
-void sampleMoments(const std::vector<double>& sums, CentralLimitRun& run) {
-    const double count = static_cast<double>(sums.size());
-    double mean = 0;
-    for (double s : sums)
-        mean += s;
-    mean /= count;
+/// The counts of the sums in the bins, and the sums' mean and sample
+/// standard deviation (divisor X − 1), side by side: one core adds up the
+/// sums and then their squared deviations, each in the sums' order, while
+/// the others count pieces of the sums in tables of their own, added up at
+/// the end (counts add up exactly in any order).
+void countAndSpread(const Sums& sums, bool sequential, CentralLimitRun& run) {
+    const std::int64_t count = static_cast<std::int64_t>(sums.count);
+    const auto bins = static_cast<std::size_t>(run.bins);
+    // Tables of their own only while they stay smaller than the sums.
+    int pieces = parallel::chunkCount(count);
+    if (static_cast<std::int64_t>(bins) * pieces > count) pieces = 1;
+    std::vector<std::vector<int>> tables(static_cast<std::size_t>(pieces));
+    const double* values = sums.values.get();
     double squares = 0;
-    for (double s : sums)
-        squares += (s - mean) * (s - mean);
-    run.sumMean = mean;
-    run.sumSd = std::sqrt(squares / (count - 1));
+    const parallel::RunControl toTheEnd{0, nullptr, sequential};
+    parallel::forChunks(toTheEnd, pieces + 1, [&](int job) {
+        if (job == pieces) {
+            double total = 0;
+            for (std::size_t e = 0; e < sums.count; ++e)
+                total += values[e];
+            const double mean = total / static_cast<double>(count);
+            for (std::size_t e = 0; e < sums.count; ++e)
+                squares += (values[e] - mean) * (values[e] - mean);
+            run.sumMean = mean;
+            return;
+        }
+        std::vector<int>& table = tables[static_cast<std::size_t>(job)];
+        table.assign(bins, 0);
+        const std::int64_t end = parallel::chunkBegin(count, pieces, job + 1);
+        for (auto e = parallel::chunkBegin(count, pieces, job); e < end; ++e) {
+            const int i = binning::binIndex(values[e], run.origin, run.width, run.bins, Overflow::LastBin);
+            if (i >= 0) ++table[static_cast<std::size_t>(i)];
+        }
+    });
+    run.counts.assign(bins, 0);
+    for (const std::vector<int>& table : tables)
+        for (std::size_t i = 0; i < bins; ++i)
+            run.counts[i] += table[i];
+    run.sumSd = std::sqrt(squares / (static_cast<double>(count) - 1));
 }
 
 } // namespace
@@ -502,10 +546,12 @@ CentralLimitRun runCentralLimit(const CentralLimitInput& in, const parallel::Run
     CentralLimitRun run;
     run.input = in;
     theoryMoments(in, run);
-    std::vector<double> sums;
+    Sums sums;
     if (!drawSums(in, run.mu, control, sums)) return run;
-    layOutBins(in, sums, run);
-    sampleMoments(sums, run);
+    run.smallest = sums.smallest;
+    run.largest = sums.largest;
+    layOutBins(in, run);
+    countAndSpread(sums, control.sequential, run);
     return run;
 }
 

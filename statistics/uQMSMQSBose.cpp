@@ -14,7 +14,6 @@
 namespace smqs {
 
 using namespace page;
-using namespace state;
 using ui::colors::crimson;
 using ui::colors::darkOliveGreen;
 
@@ -158,8 +157,8 @@ Curve BoseEinsteinTab::boseCurve(double temperature, double mu) const {
     // spectral density); the massive systems share one unit for E and T.
     if (m_system == 2) {
         return CheckBox2->isChecked()
-                   ? planckCurve(BoltzmannConstantEV, temperature, EnergyMaximum, OccupancyCap)
-                   : photonOccupancyCurve(BoltzmannConstantEV, temperature, EnergyMaximum, OccupancyCap);
+                   ? planckCurve(state::BoltzmannConstantEV, temperature, EnergyMaximum, OccupancyCap)
+                   : photonOccupancyCurve(state::BoltzmannConstantEV, temperature, EnergyMaximum, OccupancyCap);
     }
     return boseOccupancyCurve(temperature, mu, EnergyMaximum, OccupancyCap);
 }
@@ -219,7 +218,7 @@ void BoseEinsteinTab::selectBosonicSystem(int system) {
         Edit30->setText(QString::fromLatin1(s.customText));
     }
     writeBoseLegend();
-    if (planck) OccupancyCap = planckCap(BoltzmannConstantEV);
+    if (planck) OccupancyCap = planckCap(state::BoltzmannConstantEV);
     left.setValueFormat(planck ? QStringLiteral("0.00") : QStringLiteral("0.0"));
     left.setRange(0, OccupancyCap);
 

@@ -15,7 +15,6 @@
 namespace smqs {
 
 using namespace page;
-using namespace state;
 using ui::colors::crimson;
 using ui::colors::darkOliveGreen;
 
@@ -157,10 +156,10 @@ void BoltzmannFactorTab::Button25Click() {
         return;
     }
     // The constant the other sub-tabs read changes only with a drawing.
-    BoltzmannConstant = *kB;
-    BoltzmannConstantEV = *kB * kJouleToEV;
+    state::BoltzmannConstant = *kB;
+    state::BoltzmannConstantEV = *kB * kJouleToEV;
     Curve first, second;
-    if (!boltzmannFactorCurves(*gap1, *gap2, BoltzmannConstant, tMin, tMax, steps, first, second)) return;
+    if (!boltzmannFactorCurves(*gap1, *gap2, state::BoltzmannConstant, tMin, tMax, steps, first, second)) return;
     fill(FastLineSeries2, first);
     fill(FastLineSeries3, second);
 }

@@ -13,7 +13,6 @@
 namespace smqs {
 
 using namespace page;
-using namespace state;
 using ui::colors::crimson;
 using ui::colors::darkOliveGreen;
 
@@ -55,15 +54,15 @@ AdjustPanel buildAdjustPanel(QWidget* parent, const AdjustPanelNames& names, con
 // ---------------------------------------------------------------- the kB panels
 
 void trackBoltzmannConstant(AdjustPanel& panel) {
-    BoltzmannConstant = std::pow(10.0, panel.trackBar->value()) * kBoltzmannDefault;
-    BoltzmannConstantEV = BoltzmannConstant * kJouleToEV;
-    panel.joules->setText(joulesText(BoltzmannConstant));
-    panel.electronVolt->setText(joulesText(BoltzmannConstantEV));
+    state::BoltzmannConstant = std::pow(10.0, panel.trackBar->value()) * kBoltzmannDefault;
+    state::BoltzmannConstantEV = state::BoltzmannConstant * kJouleToEV;
+    panel.joules->setText(joulesText(state::BoltzmannConstant));
+    panel.electronVolt->setText(joulesText(state::BoltzmannConstantEV));
 }
 
 void restoreDefaultConstant() {
-    BoltzmannConstant = kBoltzmannDefault;
-    BoltzmannConstantEV = kBoltzmannDefault * kJouleToEV;
+    state::BoltzmannConstant = kBoltzmannDefault;
+    state::BoltzmannConstantEV = kBoltzmannDefault * kJouleToEV;
 }
 
 void resetBoltzmannPanel(AdjustPanel& panel, QLineEdit* toolBarReadOut) {
@@ -71,8 +70,8 @@ void resetBoltzmannPanel(AdjustPanel& panel, QLineEdit* toolBarReadOut) {
     // handler too; the values are the same.
     panel.trackBar->setValue(0);
     restoreDefaultConstant();
-    panel.joules->setText(joulesText(BoltzmannConstant));
-    panel.electronVolt->setText(joulesText(BoltzmannConstantEV));
+    panel.joules->setText(joulesText(state::BoltzmannConstant));
+    panel.electronVolt->setText(joulesText(state::BoltzmannConstantEV));
     toolBarReadOut->setText(panel.joules->text());
     ui::setTextColor(toolBarReadOut, darkOliveGreen);
 }

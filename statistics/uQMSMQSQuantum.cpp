@@ -14,7 +14,6 @@
 namespace smqs {
 
 using namespace page;
-using namespace state;
 using ui::colors::crimson;
 
 namespace {
@@ -226,7 +225,7 @@ void FermiDiracTab::SelectMetal() {
         // format that reads back.
         const double ef = m.muText ? m.fermiEnergy : num::toFloat(Edit6->text()).value_or(0);
         FermiEnergy = ef;
-        FermiTemperature = fermiTemperature(ef, BoltzmannConstant);
+        FermiTemperature = fermiTemperature(ef, state::BoltzmannConstant);
         Edit7->setText(num::fixed(FermiTemperature, 6, 0) + QStringLiteral(" K"));
         Edit8->setText(num::fixed(fermiVelocity(ef, m.mass) / 1000, 5, 2) + QStringLiteral(" km/s"));
         const double t = TrackBar6->value();
@@ -259,7 +258,7 @@ void FermiDiracTab::SelectUltracoldGas() {
         if (!(this->*m.button)->isChecked()) continue;
         const double ef = m.muText ? m.fermiEnergy : num::toFloat(Edit5->text()).value_or(0);
         FermiEnergy = ef;
-        FermiTemperature = fermiTemperature(ef, BoltzmannConstant);
+        FermiTemperature = fermiTemperature(ef, state::BoltzmannConstant);
         Edit7->setText(num::exponent(FermiTemperature, 3, 1) + QStringLiteral(" K"));
         Edit8->setText(m.muText ? num::fixed(fermiVelocity(ef, m.mass), 3, 2) + QStringLiteral(" m/s")
                                 : QStringLiteral("Unknown gas and mass"));

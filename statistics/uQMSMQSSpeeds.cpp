@@ -16,7 +16,6 @@
 namespace smqs {
 
 using namespace page;
-using namespace state;
 using ui::colors::crimson;
 
 namespace {
@@ -337,8 +336,8 @@ void SpeedsTab::Button21Click() {
         in[g] = *column;
     }
 
-    BoltzmannConstant = *kB;
-    BoltzmannConstantEV = *kB * kJouleToEV;
+    state::BoltzmannConstant = *kB;
+    state::BoltzmannConstantEV = *kB * kJouleToEV;
     // The speeds and automatic steps follow from the inputs alone and show
     // at once; the histograms and what they measure (the largest speed, the
     // bin width) come when the run is done, all at once, and a run that is
@@ -350,7 +349,7 @@ void SpeedsTab::Button21Click() {
     const TRadioButton* customButtons[2] = {RadioButton62, RadioButton65};
     ChainsInput chains;
     for (int g = 0; g < 2; ++g) {
-        const double kT = BoltzmannConstant * in[g].temperature;
+        const double kT = state::BoltzmannConstant * in[g].temperature;
         const SpeedReadouts v = speedReadouts(in[g].mass, kT);
         outs[g].mostProbable->setText(num::fixed(v.mostProbable, 5, 2));
         outs[g].rms->setText(num::fixed(v.rms, 5, 2));

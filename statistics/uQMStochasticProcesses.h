@@ -125,11 +125,15 @@ public:
     MaterialSource* ColorMaterialSource1 = nullptr; ///< sky blue: the walker
     MaterialSource* ColorMaterialSource2 = nullptr; ///< white: origin and scatter
     MaterialSource* GridMaterial = nullptr;         ///< chartreuse lines and texts
-    MaterialSource* TrailMaterial = nullptr;        ///< orange: the walk's step boxes
-    /// The walk's position spheres, drawn instanced (all alike).
-    InstancedCloud3D* WalkPoints = nullptr;
-    /// The ensemble's end points, under Ellipse3D1.
-    InstancedCloud3D* ScatterPoints = nullptr;
+    MaterialSource* TrailMaterial = nullptr;        ///< orange: the walk's trail
+    MaterialSource* PlateMaterial = nullptr;        ///< black: the plates behind the axis texts
+    /// The walk's steps, one thin box each, drawn as one mesh.
+    Trail3D* WalkTrail = nullptr;
+    /// The walk's position spheres, drawn as sprites (shaded discs, one
+    /// draw; at a few pixels across they look as the spheres do).
+    PointCloud3D* WalkPoints = nullptr;
+    /// The ensemble's end points, under Ellipse3D1, drawn the same way.
+    PointCloud3D* ScatterPoints = nullptr;
     TEdit *Edit102 = nullptr, *Edit105 = nullptr, *Edit107 = nullptr;
     QPushButton* Button16 = nullptr;
     QLabel* Label121 = nullptr;
@@ -141,7 +145,7 @@ public:
     TRadioButton *RadioButton4 = nullptr, *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr;
     TRadioButton *RadioButton9 = nullptr, *RadioButton10 = nullptr, *RadioButton11 = nullptr, *RadioButton12 = nullptr;
 
-    /// Step boxes of the current walk (dummies under Layout3D1), for tests.
+    /// Step boxes of the current walk's trail, for tests.
     int stepBoxCount() const;
     /// The ensemble running in the background (idle when none).
     BackgroundRun& backgroundRun() { return m_run; }
@@ -254,9 +258,8 @@ private:
     /// final position), the scene of spheres and step boxes with its zoom.
     void showEnd3D();
     void buildWalkScene();
-    /// The axis texts beside their points of the grids' axes, in view, square
-    /// to the viewer, in front of the scene on their plates, of one height on
-    /// screen.
+    /// The camera's depth range around the grids and the walk, then the
+    /// axis texts beside the points they name, as the layer places texts.
     void placeAxisTexts();
     /// The camera at the distance that frames what the view shows (the walk,
     /// or the ensemble's end points) at the automatic zoom, as the scene is
@@ -269,6 +272,9 @@ private:
     /// Layout units a pixel spans at the camera's target, in the layout
     /// at the automatic zoom.
     double layoutUnitsPerPixel() const;
+    /// The ensemble's end points a few pixels wide, and never less than
+    /// the least size whatever the wheel's zoom.
+    void sizeScatterPoints();
     void placeWalker1D();
     void placeWalker2D();
     void selectTab(QWidget* tab);
@@ -302,15 +308,12 @@ private:
     bool m_framedIsWalk = false; ///< m_framed holds the walk (texts keep off its trail)
     double m_autoScale = 1.0;    ///< the layout's scale the automatic zoom last set
     double m_cameraDistance = 0.0;
-    double m_trailThickness = 0.0; ///< of the step boxes [layout units]
-    /// The axis texts with their plates, the ends of the axes they name
-    /// (layout coordinates) and how far along it they stand first, in the
-    /// order they are placed.
+    /// The axis texts, the points they name (layout coordinates), the way
+    /// they stand off them and along which an axis's name may slide, in
+    /// the order they are placed.
     struct AxisTextPlace {
         Text3D* text;
-        Cube3D* plate;
-        scene3d::Vec3 end;
-        double prefer;
+        scene3d::Vec3 at, outward, slide;
     };
     std::vector<AxisTextPlace> m_axisTexts;
     std::vector<Validator> m_validators;

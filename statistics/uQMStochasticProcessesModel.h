@@ -179,95 +179,9 @@ scene3d::Vec3 scenePoint(scene3d::Vec3 o, double x, double y, double z, Projecti
 scene3d::Vec3 scatterPoint(scene3d::Vec3 o, double k, double scale, double x, double y, double z,
                            Projection projection);
 
-/// A step drawn as a thin box from a to b: a dummy at the midpoint turned
-/// by `yaw` degrees about y, holding a box of depth `length` turned by
-/// `pitch` degrees about x. Steps shorter than 1e-6 get no box.
-struct StepBox {
-    bool drawn = false;
-    scene3d::Vec3 middle;
-    double length = 0.0, yaw = 0.0, pitch = 0.0;
-};
-StepBox stepBox(scene3d::Vec3 a, scene3d::Vec3 b);
-
 /// The automatic zoom: 10 / D limited to [0.05, 20], D the largest distance
 /// of the points from `o`; `current` when D < 0.001.
 double autoZoom(const std::vector<scene3d::Vec3>& points, scene3d::Vec3 o, double current);
-
-// ---- Framing the 3-D view --------------------------------------------------
-
-/// A camera that looks at `target` from `distance` away along `fromTarget`
-/// (the direction from the target towards the camera), upright.
-scene3d::Camera cameraAt(scene3d::Vec3 target, scene3d::Vec3 fromTarget, double distance, double fieldOfViewDegrees);
-
-/// How a view frames its points (see framingDistance).
-struct Framing {
-    double margin = 1.1; ///< points keep to 1/margin of the way from the view's centre to its edges
-    double least = 1.0;  ///< the camera's least distance from the target
-    /// The camera stands at least this many times as far from the target
-    /// as the farthest point, so that near and far parts of the points keep
-    /// like sizes; nearer, down to `nearestPerReach` times, only where the
-    /// points would otherwise span less than `span` pixels (the larger side
-    /// of their box in the view).
-    double leastPerReach = 2.0;
-    double nearestPerReach = 1.5;
-    double span = 0.0;
-};
-
-/// The distance from `target` along `fromTarget` (the direction from the
-/// target towards the camera) at which the points show in a view of
-/// width × height pixels as `framing` asks: the least at which they all
-/// show within the margin, but no less than the least distances.
-double framingDistance(const std::vector<scene3d::Vec3>& points, scene3d::Vec3 target, scene3d::Vec3 fromTarget,
-                       double fieldOfViewDegrees, double width, double height, const Framing& framing);
-
-/// The point `depth` in front of the camera (along its view direction) that
-/// shows at pixel (x, y) of a view of width × height pixels.
-scene3d::Vec3 pointAtDepth(const scene3d::Camera& camera, double width, double height, double x, double y,
-                           double depth);
-
-/// The point p with m·p = q, for an affine transform m that can be undone
-/// (q itself otherwise).
-scene3d::Vec3 undo(const scene3d::Mat4& m, scene3d::Vec3 q);
-
-/// The rotation angles (R = Ry · Rx · Rz, as scene objects take them) of a
-/// pure rotation.
-scene3d::Vec3 rotationAngles(const scene3d::Mat4& rotation);
-
-/// The angles that turn a child of an object turned by `parentAngles` so
-/// that its front (−z) faces the camera square on, its x axis to the view's
-/// right and its y axis down the view.
-scene3d::Vec3 facingAngles(scene3d::Vec3 parentAngles, const scene3d::Camera& camera);
-
-/// A text that names a point of an axis running from `origin` to `end`
-/// (scene coordinates), width × height pixels on screen: the point
-/// `prefer` of the way from the origin to the end.
-struct AxisText {
-    scene3d::Vec3 origin, end;
-    double width = 0.0, height = 0.0;
-    double prefer = 1.0;
-};
-
-/// Where a text shows: its rectangle's centre and size in view pixels.
-struct ViewRect {
-    double x = 0.0, y = 0.0, width = 0.0, height = 0.0;
-};
-
-/// The rectangle as an outline of the scene layer's checks.
-scene3d::ViewQuad outline(const ViewRect& r);
-
-/// Places each text beside its axis point, one after the other: beyond the
-/// point, in a corner beside it, or beside the axis; at the point it
-/// prefers where it fits the view and keeps clear, else at the nearest
-/// point of the axis that does (never past where the axis leaves the view).
-/// A place keeps `gap` pixels inside the view and off the texts placed
-/// before and the lines, and `trailGap` pixels off the trail (the line
-/// through the walk's points, in order). Where no place keeps clear of all,
-/// the trail gives way first, then the gaps to the lines and texts shrink
-/// to a pixel, then the lines give way, then the other texts: the view
-/// always shows the text.
-std::vector<ViewRect> placeAxisTexts(const scene3d::Camera& camera, double width, double height,
-                                     const std::vector<AxisText>& texts, const std::vector<scene3d::ViewSegment>& lines,
-                                     const std::vector<scene3d::ViewPoint>& trail, double gap, double trailGap);
 
 /// The end point in spherical form: R, the polar angle t = arccos(z/R)/π and
 /// the azimuth a = arctan(y/x)/π (+1 when x < 0 < y, −1 when x, y < 0; 0 when

@@ -3,6 +3,7 @@
 // handlers with their theory box, and the view controls.
 #include "common/HourglassCursor.h"
 #include "common/Numbers.h"
+#include "common/Scene3DPlacement.h"
 #include "common/Widgets.h"
 #include "statistics/uQMStochasticProcesses.h"
 #include "statistics/uQMStochasticProcessesPrivate.h"
@@ -38,19 +39,14 @@ constexpr double kFieldOfView = 45.0, kFitMargin = 1.1, kNearestCamera = 1.0;
 // the grids are framed instead.
 constexpr double kLeastReach = 1e-6;
 // A walk spans at least this part of the view's narrower side; the camera
-// comes nearer than twice the walk's reach for it (see walks::Framing),
+// comes nearer than twice the walk's reach for it (see scene3d::Framing),
 // where the walk lies along the line of sight (a plane projection seen
 // nearly edge on).
 constexpr double kLeastSpan = 0.3;
 // The axis texts on screen: one em 15 pixels high (digits of 11 pixels, as
-// tall as a chart's axis numbers and more), kept 4 pixels off each other,
-// the view's edges and the lines, 8 off the walk's trail, on a black
-// plate 3 pixels larger all round that hides the grid lines behind them.
-constexpr double kTextEmPixels = 15.0, kTextGapPixels = 4.0, kTrailGapPixels = 8.0, kPlateMarginPixels = 3.0;
-// The texts stand half way from the camera to the nearest framed point,
-// in front of the whole scene, at most this far from the camera and no
-// nearer than twice the camera's near plane [scene units].
-constexpr double kTextDepthMost = 1.0, kTextDepthLeast = 0.2;
+// tall as a chart's axis numbers and more), kept 4 pixels off each other
+// and their points, on a black plate 3 pixels larger all round.
+constexpr double kTextEmPixels = 15.0, kTextGapPixels = 4.0, kPlateMarginPixels = 3.0;
 constexpr double kBaseSize = 0.01; // u: the position spheres are 10·u
 // The step boxes' thickness on screen [pixels], so that the trail stands
 // out among the grid lines.
@@ -60,6 +56,10 @@ constexpr double kTrailPixels = 2.5;
 // limit of 20) is not hidden under them.
 constexpr double kMarkerSize = 0.2, kPointSize = 10 * kBaseSize, kScatterSize = 0.05;
 constexpr double kMarkerPixels = 12.0, kPointPixels = 7.0, kScatterPixels = 5.0;
+// However far the camera backs off, an end point of the ensemble stays a
+// dot a reader sees: at least this wide at the camera's target [pixels]
+// (three quarters of it at the far side of the cloud).
+constexpr double kLeastScatterPixels = 3.0;
 const QColor kSkyBlue(0x87, 0xCE, 0xEB);
 const QColor kTrailOrange(0xFF, 0x8C, 0x00);
 
@@ -114,57 +114,53 @@ void TFrameStochasticProcesses::buildScene() {
     GridXZ = grid("GridXZ", {90, 0, 0});
     GridYZ = grid("GridYZ", {0, 90, 0});
 
-    auto* plates = MaterialSource::color(Qt::black, this);
-    auto text = [this, plates](const char* name, const QString& caption, scene3d::Vec3 end, double prefer = 1.0) {
+    PlateMaterial = MaterialSource::color(Qt::black, this);
+    auto text = [this](const char* name, const QString& caption, scene3d::Vec3 at, scene3d::Vec3 outward,
+                       scene3d::Vec3 slide = {}) {
         auto* t = new Text3D(Layout3D1);
         t->setObjectName(QString::fromLatin1(name));
         t->setText(caption);
         t->setMaterialSource(GridMaterial);
-        auto* plate = new Cube3D(t);
-        plate->setMaterialSource(plates);
-        m_axisTexts.push_back({t, plate, end, prefer});
+        m_axisTexts.push_back({t, at, outward, slide});
         return t;
     };
-    // The axis-end numbers at the grids' ends (+x, −x, +y at the top, −y at
-    // the bottom, +z, −z), then the axis names: X half way out, Y at the
-    // top, Z two thirds of the way to the far end.
+    // The axis-end numbers beyond the grids' ends (+x, −x, +y at the top,
+    // −y at the bottom, +z, −z), then the axis names above their axes: X
+    // half way out, Y beside its top end, Z two thirds of the way to the
+    // far end; a name may slide along its axis to keep clear.
     const double o = kOrigin.x, y0 = kOrigin.y;
-    Text3D4 = text("Text3D4", QString(), {2 * o, y0, 0});
-    Text3D5 = text("Text3D5", QString(), {0, y0, 0});
-    Text3D6 = text("Text3D6", QString(), {o, 0, 0});
-    Text3D7 = text("Text3D7", QString(), {o, 2 * y0, 0});
-    Text3D8 = text("Text3D8", QString(), {o, y0, o});
-    Text3D9 = text("Text3D9", QString(), {o, y0, -o});
-    Text3D1 = text("Text3D1", QStringLiteral("X"), {2 * o, y0, 0}, 0.5);
-    Text3D2 = text("Text3D2", QStringLiteral("Y"), {o, 0, 0});
-    Text3D3 = text("Text3D3", QStringLiteral("Z"), {o, y0, o}, 2.0 / 3.0);
+    Text3D4 = text("Text3D4", QString(), {2 * o, y0, 0}, {1, 0, 0});
+    Text3D5 = text("Text3D5", QString(), {0, y0, 0}, {-1, 0, 0});
+    Text3D6 = text("Text3D6", QString(), {o, 0, 0}, {0, -1, 0});
+    Text3D7 = text("Text3D7", QString(), {o, 2 * y0, 0}, {0, 1, 0});
+    Text3D8 = text("Text3D8", QString(), {o, y0, o}, {0, 0, 1});
+    Text3D9 = text("Text3D9", QString(), {o, y0, -o}, {0, 0, -1});
+    Text3D1 = text("Text3D1", QStringLiteral("X"), {1.5 * o, y0, 0}, {0, -1, 0}, {o, 0, 0});
+    Text3D2 = text("Text3D2", QStringLiteral("Y"), {o, y0 / 2, 0}, {1, 0, 0}, {0, y0, 0});
+    Text3D3 = text("Text3D3", QStringLiteral("Z"), {o, y0, 2 * o / 3}, {0, -1, 0}, {0, 0, o});
     buildSceneObjects();
 }
 
 void TFrameStochasticProcesses::placeAxisTexts() {
     if (!Viewport3D1 || !Layout3D1) return;
     const double w = std::max(1, Viewport3D1->width()), h = std::max(1, Viewport3D1->height());
-    const scene3d::Camera& camera = Viewport3D1->camera();
     const scene3d::Mat4 toScene = Layout3D1->sceneMatrix();
-    const scene3d::Vec3 forward = scene3d::normalized(camera.target - camera.position);
-    // In front of everything framed, the walk as the wheel has zoomed it.
-    double nearest = scene3d::length(camera.target - camera.position);
+    std::vector<scene3d::Vec3> held;
+    for (const Grid3D* grid : {GridXY, GridXZ, GridYZ})
+        for (double sx : {-0.5, 0.5})
+            for (double sy : {-0.5, 0.5})
+                held.push_back(grid->sceneMatrix().apply({sx * grid->width(), sy * grid->height(), 0}));
     for (const scene3d::Vec3& p : m_framed)
-        nearest = std::min(nearest, scene3d::dot(toScene.apply(p) - camera.position, forward));
-    const double depth = std::clamp(nearest / 2, kTextDepthLeast, kTextDepthMost);
-    const double perPixel = 2 * depth * std::tan(kFieldOfView / 2 / walks::kDegreesPerRadian) / h;
-    const double scale = Layout3D1->scale().x;
-    // Sizes in the layout's units, which the layout's scale enlarges.
-    const double em = kTextEmPixels * perPixel / scale;
-    std::vector<walks::AxisText> texts;
-    for (const AxisTextPlace& a : m_axisTexts) {
-        a.text->setFontSize(em);
-        a.text->setSize(0, 0, em / 50);
-        texts.push_back({toScene.apply(kOrigin), toScene.apply(a.end), a.text->textWidth() * scale / perPixel,
-                         a.text->textHeight() * scale / perPixel, a.prefer});
-    }
-    // The grids' axes and edges, as the view will show them (the layer's
-    // own account of them follows the view's size a layout pass late).
+        held.push_back(toScene.apply(p));
+    // The camera's depth range holds the grids and what it frames, also
+    // after the wheel enlarged them.
+    scene3d::Camera camera = Viewport3D1->camera();
+    camera.nearPlane = scene3d::Camera{}.nearPlane;
+    camera.farPlane = scene3d::Camera{}.farPlane;
+    scene3d::holdInDepth(*Viewport3D1, camera, held);
+    const scene3d::Camera& now = Viewport3D1->camera();
+    // The texts keep off the grids' axes and edges, and off the walk's
+    // trail where they can.
     std::vector<scene3d::ViewSegment> lines;
     for (const Grid3D* grid : {GridXY, GridXZ, GridYZ}) {
         const scene3d::Mat4 m = grid->sceneMatrix();
@@ -172,27 +168,28 @@ void TFrameStochasticProcesses::placeAxisTexts() {
         const scene3d::Vec3 ends[6][2] = {{{-x, 0, 0}, {x, 0, 0}}, {{0, -y, 0}, {0, y, 0}},   {{-x, -y, 0}, {x, -y, 0}},
                                           {{-x, y, 0}, {x, y, 0}}, {{-x, -y, 0}, {-x, y, 0}}, {{x, -y, 0}, {x, y, 0}}};
         for (const auto& e : ends)
-            lines.push_back({scene3d::projectToView(camera, w, h, m.apply(e[0])),
-                             scene3d::projectToView(camera, w, h, m.apply(e[1]))});
+            lines.push_back(
+                {scene3d::projectToView(now, w, h, m.apply(e[0])), scene3d::projectToView(now, w, h, m.apply(e[1]))});
     }
-    std::vector<scene3d::ViewPoint> trail;
+    std::vector<scene3d::ViewSegment> trail;
     if (m_framedIsWalk)
-        for (const scene3d::Vec3& p : m_framed)
-            trail.push_back(scene3d::projectToView(camera, w, h, toScene.apply(p)));
-    const std::vector<walks::ViewRect> places =
-        walks::placeAxisTexts(camera, w, h, texts, lines, trail, kTextGapPixels, kTrailGapPixels);
-    const scene3d::Vec3 facing = walks::facingAngles(Layout3D1->rotationAngle(), camera);
-    for (std::size_t i = 0; i < m_axisTexts.size(); ++i) {
-        const AxisTextPlace& a = m_axisTexts[i];
-        const walks::ViewRect& r = places[i];
-        a.text->setPosition(walks::undo(toScene, walks::pointAtDepth(camera, w, h, r.x, r.y, depth)));
-        a.text->setRotationAngle(facing);
-        const double margin = 2 * kPlateMarginPixels * perPixel / scale;
-        a.plate->setSize(a.text->textWidth() + margin, a.text->textHeight() + margin, em / 50);
-        // Behind the text, as z grows away from the viewer.
-        a.plate->setPosition(0, 0, em / 50);
-        a.plate->setVisible(!a.text->text().trimmed().isEmpty());
+        for (std::size_t i = 0; i + 1 < m_framed.size(); ++i)
+            trail.push_back({scene3d::projectToView(now, w, h, toScene.apply(m_framed[i])),
+                             scene3d::projectToView(now, w, h, toScene.apply(m_framed[i + 1]))});
+    std::vector<scene3d::AnchoredText> texts;
+    for (const AxisTextPlace& a : m_axisTexts) {
+        if (a.text->text().trimmed().isEmpty())
+            a.text->setVisible(false);
+        else
+            texts.push_back(
+                {a.text, toScene.apply(a.at), toScene.applyVector(a.outward), toScene.applyVector(a.slide)});
     }
+    scene3d::placeTexts(*Viewport3D1, texts,
+                        {.emPixels = kTextEmPixels,
+                         .gapPixels = kTextGapPixels,
+                         .plateMarginPixels = kPlateMarginPixels,
+                         .plate = PlateMaterial},
+                        lines, trail);
 }
 
 void TFrameStochasticProcesses::placeCamera3D() { frameView3D(true); }
@@ -231,33 +228,36 @@ void TFrameStochasticProcesses::frameView3D(bool mayComeCloser) {
     }
     const scene3d::Vec3 target = (low + high) * 0.5;
     const double w = std::max(1, Viewport3D1->width()), h = std::max(1, Viewport3D1->height());
-    walks::Framing framing;
+    scene3d::Framing framing;
     framing.margin = kFitMargin;
     framing.least = kNearestCamera;
     framing.leastPerReach = 3.0;
     framing.nearestPerReach = 2.0;
     framing.span = kLeastSpan * std::min(w, h);
-    const double distance = walks::framingDistance(points, target, kViewDirection, kFieldOfView, w, h, framing);
+    const double distance = scene3d::framingDistance(points, target, kViewDirection, kFieldOfView, w, h, framing);
     if (mayComeCloser || distance > m_cameraDistance) m_cameraDistance = distance;
-    Viewport3D1->setCamera(walks::cameraAt(target, kViewDirection, m_cameraDistance, kFieldOfView));
+    Viewport3D1->setCamera(scene3d::cameraAt(target, kViewDirection, m_cameraDistance, kFieldOfView));
     // The trail keeps its thickness on screen, the spheres their sizes up
     // to a few pixels.
     const double perPixel = layoutUnitsPerPixel();
-    if (const double thickness = kTrailPixels * perPixel; thickness != m_trailThickness) {
-        m_trailThickness = thickness;
-        for (Object3D* child : Layout3D1->childObjects())
-            if (qobject_cast<Dummy3D*>(child))
-                for (Object3D* box : child->childObjects())
-                    if (auto* cube = qobject_cast<Cube3D*>(box)) cube->setSize(thickness, thickness, cube->depth());
-    }
+    WalkTrail->setThickness(kTrailPixels * perPixel);
     const double marker = std::min(kMarkerSize, kMarkerPixels * perPixel);
     for (Sphere3D* sphere : {Sphere1, Sphere2})
         if (sphere->width() != marker) sphere->setSize(marker, marker, marker);
     if (const double point = std::min(kPointSize, kPointPixels * perPixel); WalkPoints->pointSize() != point)
         WalkPoints->setPointSize(point);
-    if (const double point = std::min(kScatterSize, kScatterPixels * perPixel); ScatterPoints->pointSize() != point)
-        ScatterPoints->setPointSize(point);
+    sizeScatterPoints();
     placeAxisTexts();
+}
+
+void TFrameStochasticProcesses::sizeScatterPoints() {
+    // Capped at the automatic zoom (the wheel enlarges them with the rest),
+    // never below the least size at the zoom the wheel left.
+    const double perPixel = layoutUnitsPerPixel();
+    const double least = kLeastScatterPixels * perPixel * m_autoScale / Layout3D1->scale().x;
+    if (const double point = std::max(least, std::min(kScatterSize, kScatterPixels * perPixel));
+        ScatterPoints->pointSize() != point)
+        ScatterPoints->setPointSize(point);
 }
 
 double TFrameStochasticProcesses::layoutUnitsPerPixel() const {
@@ -277,14 +277,19 @@ void TFrameStochasticProcesses::buildSceneObjects() {
     Sphere2->setPosition(kOrigin);
     Sphere2->setMaterialSource(ColorMaterialSource1);
 
-    // The position spheres are all alike: one instanced draw.
-    WalkPoints = new InstancedCloud3D(Layout3D1);
+    WalkTrail = new Trail3D(Layout3D1);
+    WalkTrail->setObjectName(QStringLiteral("WalkTrail"));
+    WalkTrail->setMaterialSource(TrailMaterial);
+
+    // The position spheres are all alike and a few pixels across: one draw
+    // of sprites.
+    WalkPoints = new PointCloud3D(Layout3D1);
     WalkPoints->setObjectName(QStringLiteral("WalkPoints"));
     WalkPoints->setPointSize(kPointSize);
 
     Ellipse3D1 = new Ellipse3D(Layout3D1);
     Ellipse3D1->setObjectName(QStringLiteral("Ellipse3D1"));
-    ScatterPoints = new InstancedCloud3D(Ellipse3D1);
+    ScatterPoints = new PointCloud3D(Ellipse3D1);
     ScatterPoints->setObjectName(QStringLiteral("ScatterPoints"));
     ScatterPoints->setPointSize(kScatterSize);
     ScatterPoints->setMaterialSource(ColorMaterialSource2);
@@ -300,23 +305,13 @@ void TFrameStochasticProcesses::buildSceneObjects() {
     connect(Viewport3D1, &Viewport3D::wheel, this, &TFrameStochasticProcesses::Viewport3D1MouseWheel);
 }
 
-int TFrameStochasticProcesses::stepBoxCount() const {
-    int count = 0;
-    for (Object3D* o : Layout3D1->childObjects())
-        if (qobject_cast<Dummy3D*>(o)) ++count;
-    return count;
-}
+int TFrameStochasticProcesses::stepBoxCount() const { return WalkTrail->boxCount(); }
 
 void TFrameStochasticProcesses::removeWalkObjects() {
-    // The dummies take their boxes with them; the position spheres are one
-    // instanced cloud, emptied.
-    const QList<Object3D*> children = Layout3D1->childObjects();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        Object3D* o = *it;
-        if (o == Sphere1 || o == Sphere2) continue;
-        if (qobject_cast<Dummy3D*>(o) || qobject_cast<Cube3D*>(o) || qobject_cast<Sphere3D*>(o)) delete o;
-    }
+    // The position spheres are one cloud of sprites and the step boxes one
+    // trail: both emptied.
     WalkPoints->clearPoints();
+    WalkTrail->clearPath();
 }
 
 void TFrameStochasticProcesses::Button2Click() {
@@ -429,18 +424,7 @@ void TFrameStochasticProcesses::buildWalkScene() {
             xyz.push_back(static_cast<float>(c));
     WalkPoints->setPoints(std::move(xyz));
     Sphere2->setPosition(points.back());
-    const double thickness = m_trailThickness;
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-        const walks::StepBox box = walks::stepBox(points[i], points[i + 1]);
-        if (!box.drawn) continue;
-        auto* dummy = new Dummy3D(Layout3D1);
-        dummy->setPosition(box.middle);
-        dummy->setRotationY(box.yaw);
-        auto* cube = new Cube3D(dummy);
-        cube->setSize(thickness, thickness, box.length);
-        cube->setRotationX(box.pitch);
-        cube->setMaterialSource(TrailMaterial);
-    }
+    WalkTrail->setPath(points);
     Layout3D1->endUpdate();
 }
 
@@ -573,6 +557,7 @@ void TFrameStochasticProcesses::Viewport3D1MouseUp() { Dragging = false; }
 void TFrameStochasticProcesses::Viewport3D1MouseWheel(double delta) {
     const double s = scene3d::wheelScale(Layout3D1->scale().x, delta, 0.0001, 10);
     Layout3D1->setScale({s, s, s});
+    sizeScatterPoints();
     placeAxisTexts();
 }
 

@@ -112,7 +112,7 @@ TEST(BackgroundRun, AFrameThatGoesStopsItsRunWithoutCallingBack) {
         run.start(1, r.steps("gone", untilStopped));
         ASSERT_TRUE(QTest::qWaitFor([&] { return run.progress().done.load() > 0; }, kPatienceMs)); // it is going
     }
-    QTest::qWait(50);
+    QTest::qWait(50); // an end queued by the stopped worker would have come
     EXPECT_EQ(r.events, (std::vector<std::string>{"gone busy"}));
 }
 
@@ -207,7 +207,7 @@ TEST(BackgroundRunPolicy, ACancelledRunShowsNothingAndAnAtOnceRunReplacesToo) {
     run.start(11, r.steps("second", untilStopped));
     run.start(10, r.steps("small", counted(2)));
     EXPECT_FALSE(run.isRunning());
-    QTest::qWait(150);
+    QTest::qWait(150); // nothing of the replaced runs arrives later
     EXPECT_EQ(r.events,
               (std::vector<std::string>{"first busy", "first idle", "second busy", "second idle", "small shown"}));
     EXPECT_EQ(run.shown(), 1);

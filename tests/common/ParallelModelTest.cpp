@@ -7,9 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <numeric>
 #include <thread>
 #include <vector>
@@ -95,6 +100,55 @@ TEST(ParallelChunks, ChunksThatWouldBeginAfterACancelAreSkipped) {
         EXPECT_EQ(begun.load(), 0) << "sequential " << sequential;
     }
 }
+
+#ifdef __linux__
+/// The nice value of the calling thread (Linux gives each thread its own).
+int ownNice() { return getpriority(PRIO_PROCESS, 0); }
+
+/// The nice values of the threads other than the calling one that ran
+/// chunks of a loop of 64 (each long enough for helpers to join).
+std::vector<int> helpersNices() {
+    const auto caller = std::this_thread::get_id();
+    std::mutex seen;
+    std::vector<int> nices;
+    parallel::forChunks(64, [&](int) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (std::this_thread::get_id() == caller) return;
+        const std::lock_guard lock(seen);
+        nices.push_back(ownNice());
+    });
+    return nices;
+}
+
+TEST(ParallelChunks, HelpingThreadsRunBelowTheThreadThatWaitsForThem) {
+    // So a run on the screen's thread, or beside it, never keeps the
+    // screen's thread from a core; the waiting thread keeps its priority.
+    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "one core: no thread helps";
+    const int caller = ownNice();
+    if (caller >= 19) GTEST_SKIP() << "started at the lowest priority already";
+    const std::vector<int> helpers = helpersNices();
+    EXPECT_EQ(ownNice(), caller);
+    ASSERT_FALSE(helpers.empty()) << "no thread helped";
+    for (int nice : helpers)
+        EXPECT_GT(nice, caller);
+
+    // A run beside the screen: its own thread goes below the screen's too.
+    int besideNice = caller;
+    std::vector<int> besideHelpers;
+    std::thread beside([&] {
+        parallel::runBesideTheScreen([&] {
+            besideNice = ownNice();
+            besideHelpers = helpersNices();
+        });
+    });
+    beside.join();
+    EXPECT_GT(besideNice, caller);
+    ASSERT_FALSE(besideHelpers.empty());
+    for (int nice : besideHelpers)
+        EXPECT_GT(nice, caller);
+    EXPECT_EQ(ownNice(), caller);
+}
+#endif
 
 TEST(ParallelStages, ItemsGoThroughTheStagesInOrderEachInItsOwnSlot) {
     // A running sum as a production line: `first` writes an item's numbers

@@ -20,12 +20,6 @@
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
 // Mode 444; the file's own bits, without Qt's flags for the current user.
 constexpr QFile::Permissions kReadOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
 QFile::Permissions modeBits(const QString& path) {
@@ -200,7 +194,7 @@ TEST_F(NuclearDataFilesTest, ARestoreOrResetNeverReplacesAReadOnlyWorkingCopy) {
         // Nor does an edit reach it.
         messages->messages.clear();
         renameHydrogen("Wasserstoff");
-        EXPECT_EQ(messages->messages, QStringList(refusal));
+        EXPECT_EQ(messages->messages, QStringList(refusal + " Press Esc to drop the edit."));
         click(frame->BindNavigator1->button(DataNavigator::Cancel));
 
         EXPECT_EQ(bytesOf(working()), before);
@@ -327,7 +321,7 @@ TEST_F(NuclearDataFilesTest, AFullDiskLosesNothingAndSaysWhy) {
              disk.fill(0);
              renameHydrogen("Wasserstoff");
          },
-         "The element database cannot be written: its disk is full (" + full + ")."},
+         "The element database cannot be written: its disk is full (" + full + "). Press Esc to drop the edit."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -341,6 +335,15 @@ TEST_F(NuclearDataFilesTest, AFullDiskLosesNothingAndSaysWhy) {
     }
     // The refused name waits in its row, the stored one is shown beside it.
     EXPECT_EQ(frame->FDQuery1->state(), DataSet::Edit);
+    // Leaving the screen offers to drop it, once; No stays.
+    messages->messages.clear();
+    messages->answers = {false};
+    EXPECT_FALSE(frame->mayLeave());
+    EXPECT_TRUE(messages->messages.isEmpty()) << messages->messages.join('|').toStdString();
+    EXPECT_EQ(messages->questions.last(), "The element database cannot be written: its disk is full (" + full +
+                                              ").\r\rDrop the edit and go on? (No: stay on the row, to mend it or "
+                                              "to drop it with Esc.)");
+    EXPECT_EQ(bytesOf(working()), edited);
     click(frame->BindNavigator1->button(DataNavigator::Cancel));
     EXPECT_EQ(hydrogenName(), "Waterstof");
 

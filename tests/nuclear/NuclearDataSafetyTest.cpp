@@ -205,6 +205,7 @@ TEST_F(NuclearDataSafetyTest, NumberCellsKeepFiniteValuesInTheirRange) {
     // A mass shows with six decimals: below 0.000001 its cell would read
     // "0.000000", so that is the smallest mass taken.
     const QString massRange = "(at least " + num::shortest(0.000001) + ").";
+    const QString massMinimum = num::shortest(0.000001) + ".";
     struct Case {
         int column;
         const char* typed;
@@ -215,15 +216,15 @@ TEST_F(NuclearDataSafetyTest, NumberCellsKeepFiniteValuesInTheirRange) {
         {5, "NAN", "'NAN' is not a valid floating point value", "MassaAtoom", "55.93494"},
         {5, "inf", "'inf' is not a valid floating point value", "MassaAtoom", "55.93494"},
         {6, "-INF", "'-INF' is not a valid floating point value", "Massaoverschot", "-60.61"},
-        {5, "0", "The value '0' is out of range for field 'MassaAtoom' " + massRange, "MassaAtoom", "55.93494"},
-        {5, "-55.9", "The value '-55.9' is out of range for field 'MassaAtoom' " + massRange, "MassaAtoom", "55.93494"},
-        {5, "1e-320", "The value '1e-320' is out of range for field 'MassaAtoom' " + massRange, "MassaAtoom",
+        {5, "0", "The value '0' is out of range for \"Mass (\u03BC)\" " + massRange, "MassaAtoom", "55.93494"},
+        {5, "-55.9", "The value '-55.9' is out of range for \"Mass (\u03BC)\" " + massRange, "MassaAtoom", "55.93494"},
+        {5, "1e-320", "The value '1e-320' is out of range for \"Mass (\u03BC)\" " + massRange, "MassaAtoom",
          "55.93494"},
-        {5, "0.0000009", "The value '0.0000009' is out of range for field 'MassaAtoom' " + massRange, "MassaAtoom",
+        {5, "0.0000009", "The value '0.0000009' is out of range for \"Mass (\u03BC)\" " + massRange, "MassaAtoom",
          "55.93494"},
-        {9, "100.5", "The value '100.5' is out of range for field 'Voorkomen' (0 to 100).", "Voorkomen", "91.754"},
-        {9, "-1", "The value '-1' is out of range for field 'Voorkomen' (0 to 100).", "Voorkomen", "91.754"},
-        {11, "-3e5", "The value '-3e5' is out of range for field 'HalfwaardetijdSeconden' (at least 0).",
+        {9, "100.5", "The value '100.5' is out of range for \"Abundance (%)\" (0 to 100).", "Voorkomen", "91.754"},
+        {9, "-1", "The value '-1' is out of range for \"Abundance (%)\" (0 to 100).", "Voorkomen", "91.754"},
+        {11, "-3e5", "The value '-3e5' is out of range for \"Half-life (s)\" (at least 0).",
          "ifnull(HalfwaardetijdSeconden, 'NULL')", "NULL"},
         // Too small for a double: it would read as 0, a value never typed.
         {9, "1e-400", "'1e-400' is not a valid floating point value", "Voorkomen", "91.754"},
@@ -231,14 +232,14 @@ TEST_F(NuclearDataSafetyTest, NumberCellsKeepFiniteValuesInTheirRange) {
         {11, "0.01e-330", "'0.01e-330' is not a valid floating point value", "ifnull(HalfwaardetijdSeconden, 'NULL')",
          "NULL"},
         // Neutrons from 0, mass numbers from 1 (the calculations divide by it).
-        {3, "-1", "The value '-1' is out of range for field 'AantalNeutronen' (at least 0).", "AantalNeutronen", "30"},
-        {4, "0", "The value '0' is out of range for field 'Massagetal' (at least 1).", "Massagetal", "56"},
-        {4, "-56", "The value '-56' is out of range for field 'Massagetal' (at least 1).", "Massagetal", "56"},
+        {3, "-1", "The value '-1' is out of range for \"Neutr.\" (at least 0).", "AantalNeutronen", "30"},
+        {4, "0", "The value '0' is out of range for \"Mass No\" (at least 1).", "Massagetal", "56"},
+        {4, "-56", "The value '-56' is out of range for \"Mass No\" (at least 1).", "Massagetal", "56"},
         // Emptied, the values the calculations need are refused as a value
         // outside their range is (blanks are no value either).
-        {4, "", "The value '' is out of range for field 'Massagetal' (at least 1).", "Massagetal", "56"},
-        {5, "", "The value '' is out of range for field 'MassaAtoom' " + massRange, "MassaAtoom", "55.93494"},
-        {3, "  ", "The value '' is out of range for field 'AantalNeutronen' (at least 0).", "AantalNeutronen", "30"},
+        {4, "", "\"Mass No\" is empty: it needs a value of at least 1.", "Massagetal", "56"},
+        {5, "", "\"Mass (\u03BC)\" is empty: it needs a value of at least " + massMinimum, "MassaAtoom", "55.93494"},
+        {3, "  ", "\"Neutr.\" is empty: it needs a value of at least 0.", "AantalNeutronen", "30"},
         // Values the columns do hold: a negative mass excess, the limits of
         // the abundance and of the half-life, a zero written with a large
         // exponent, the smallest mass, no neutrons; an empty abundance or
@@ -275,7 +276,7 @@ TEST_F(NuclearDataSafetyTest, NumberCellsKeepFiniteValuesInTheirRange) {
         typeIntoCell(frame->StringGrid1, 0, 3, typed);
         EXPECT_EQ(messages->messages.join('|'),
                   typed == "NaN" ? "'NaN' is not a valid floating point value"
-                                 : "The value '1e-320' is out of range for field 'RelatieveAtoomMassa' " + massRange);
+                                 : "The value '1e-320' is out of range for \"Mass (\u03BC)\" " + massRange);
         EXPECT_EQ(stored("SELECT RelatieveAtoomMassa FROM ElementenTabel WHERE AantalProtonen = 1").toDouble(),
                   1.00797094212817);
         EXPECT_EQ(bytesOf(working()), before);
@@ -304,7 +305,7 @@ TEST_F(NuclearDataSafetyTest, ControlCharactersAreRefusedAndShownWhole) {
     const QString picture = QString(QChar(0x2400)); // how the message shows a NUL
     pasteIntoCell(frame->StringGrid1, 0, 2, "Water" + nul + "stof");
     EXPECT_EQ(messages->messages.join('|'),
-              "The text 'Water" + picture + "stof' holds a control character, which field 'Naam' does not take.");
+              "The text 'Water" + picture + "stof' holds a control character, which \"Name\" does not take.");
     messages->messages.clear();
     clickCell(frame->StringGrid1, 1, 2);
     EXPECT_EQ(stored("SELECT Naam FROM ElementenTabel WHERE AantalProtonen = 1").toString(), "Hydrogen");
@@ -349,7 +350,7 @@ TEST_F(NuclearDataSafetyTest, InvisibleCharactersAreRefusedAndShownAsMarks) {
         else
             pasteIntoCell(frame->StringGrid1, 0, 2, "Water" + c.character + "stof");
         EXPECT_EQ(messages->messages, QStringList("The text 'Water" + shown +
-                                                  "stof' holds an invisible format character, which field 'Naam' "
+                                                  "stof' holds an invisible format character, which \"Name\" "
                                                   "does not take."));
         EXPECT_EQ(frame->FDQuery1->state(), DataSet::Browse);
         messages->messages.clear();
@@ -366,12 +367,45 @@ TEST_F(NuclearDataSafetyTest, InvisibleCharactersAreRefusedAndShownAsMarks) {
     EXPECT_EQ(hydrogenName(), "Hydrogen");
 }
 
+TEST_F(NuclearDataSafetyTest, MarksStackedOnOneLetterAreRefused) {
+    open();
+    const QString strike = QStringLiteral("\u0336"); // combining long stroke overlay
+    struct Case {
+        const char* what;
+        QString typed;
+        QString message; ///< empty: stored
+    } const cases[] = {
+        {"three strokes on one letter", "He" + strike + strike + strike + "lium",
+         // The third and later marks show as U+FFFD, drawing over nothing.
+         "The text 'He" + strike + strike + QStringLiteral("\uFFFD") +
+             "lium' stacks more than two combining marks on one letter, which \"Name\" does not take."},
+        // Two marks are as many as a written language puts on one letter:
+        // Vietnamese e with a dot below and a circumflex.
+        {"two marks", QStringLiteral("Vi\u0065\u0323\u0302t"), {}},
+        {"one mark on each letter", "H" + strike + "e" + strike + "l" + strike, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray before = bytesOf(working());
+        messages->messages.clear();
+        pasteIntoCell(frame->StringGrid1, 1, 2, c.typed); // helium's name
+        click(frame->BindNavigator1->button(DataNavigator::Post));
+        EXPECT_EQ(messages->messages.join('|'), c.message);
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(stored("SELECT Naam FROM ElementenTabel WHERE AantalProtonen = 2").toString(), c.typed);
+        } else {
+            EXPECT_EQ(bytesOf(working()), before);
+            EXPECT_EQ(frame->FDQuery1->state(), DataSet::Browse);
+        }
+    }
+}
+
 TEST_F(NuclearDataSafetyTest, ALongTextIsQuotedByItsFirstFortyCharacters) {
     open();
     const QByteArray before = bytesOf(working());
     pasteIntoCell(frame->StringGrid1, 0, 2, QString(3000, QLatin1Char('x')));
     EXPECT_EQ(messages->messages, QStringList("The text '" + QString(40, QLatin1Char('x')) +
-                                              "\u2026' is too long for field 'Naam' (at most 30 characters)."));
+                                              "\u2026' is too long for \"Name\" (at most 30 characters)."));
     EXPECT_EQ(bytesOf(working()), before);
 }
 
@@ -409,7 +443,8 @@ TEST_F(NuclearDataSafetyTest, AReadOnlyWorkingCopyOrFolderIsToldInTheProgramsWor
         renameHydrogen("Waterstof");
         ASSERT_EQ(messages->messages.size(), 1) << messages->messages.join('|').toStdString();
         EXPECT_TRUE(messages->messages.first().startsWith("The element database cannot be written: "));
-        EXPECT_TRUE(messages->messages.first().endsWith(QString::fromUtf8(c.reason)))
+        // It keeps the user on the row, and says how to drop the edit.
+        EXPECT_TRUE(messages->messages.first().endsWith(QString::fromUtf8(c.reason) + " Press Esc to drop the edit."))
             << messages->messages.first().toStdString();
         click(frame->BindNavigator1->button(DataNavigator::Cancel));
 
@@ -439,7 +474,7 @@ TEST_F(NuclearDataSafetyTest, ACopyReplacedByAnotherWindowIsToldOnPost) {
     EXPECT_EQ(messages->messages.first(),
               "The element database cannot be written: Element.db was replaced since this screen opened it (a "
               "restore or factory reset in another window of the program). Go back and open the screen again to "
-              "work on the new copy.");
+              "work on the new copy. Press Esc to drop the edit.");
     EXPECT_EQ(bytesOf(working()), factoryBytes());
     // Opened again, the screen works on the new copy.
     open();

@@ -1,9 +1,9 @@
 // A cell value the user typed but did not post is never dropped: Back,
 // closing the window, Backup and another tab post it first, as leaving the
-// row does; a value that cannot be posted stops them with its one message and
-// changes nothing; Restore and Factory Reset discard it, as their questions
-// say. Through the shell and the screen, with typed cells and real clicks,
-// over real files in a temporary data folder.
+// row does; a typed text that is refused stops them with its one message and
+// changes nothing, and a row the file refuses asks once before leaving;
+// Restore and Factory Reset discard it, as their questions say. Through the shell and the screen, with typed cells and
+// real clicks, over real files in a temporary data folder.
 #include "nuclear/NuclearPhysicsFixture.h"
 
 #include "common/Numbers.h"
@@ -17,31 +17,12 @@
 
 namespace {
 const char* const kHydrogen1Mass = "SELECT MassaAtoom FROM Isotopen WHERE Volgnummer = 1";
+// How the question that offers to drop an edit ends.
+const QString kDropOrStay = "\r\rDrop the edit and go on? (No: stay on the row, to mend it or to drop it with Esc.)";
 } // namespace
 
-class NuclearPendingEditTest : public NuclearPhysicsTest {
+class NuclearPendingEditTest : public NuclearShellTest {
 protected:
-    void TearDown() override {
-        form.reset();
-        NuclearPhysicsTest::TearDown();
-    }
-    /// The shell at its opening size with the nuclear screen opened from the menu.
-    void openInShell() {
-        form = std::make_unique<TForm1>();
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get(), kPatienceMs));
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get(), kPatienceMs));
-        invoke(form.get(), "ListBoxItem32Click");
-        shown = qobject_cast<TFrameNuclearPhysics*>(form->CurrentFrame());
-        ASSERT_NE(shown, nullptr);
-        QCoreApplication::processEvents(); // laid out at the host panel's size
-    }
-    /// The text of the cell editor open in the isotope grid, if any.
-    QString openEditorText() const {
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        return editor && shown->StringGrid2->isAncestorOf(editor) ? editor->text() : QString();
-    }
     /// Back, closing the window and Backup each show `refusal` alone and do
     /// not happen: the screen stays, no question is asked, the working copy
     /// is the factory copy still and no backup is made; `asItWas` checks the
@@ -68,12 +49,6 @@ protected:
             asItWas();
         }
     }
-    void clickTab(QWidget* tab) {
-        QTabBar* bar = shown->TabControl1->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(shown->TabControl1->indexOf(tab)).center());
-    }
-    std::unique_ptr<TForm1> form;
-    TFrameNuclearPhysics* shown = nullptr;
 };
 
 TEST_F(NuclearPendingEditTest, BackAndClosingTheWindowPostATypedValue) {
@@ -129,7 +104,7 @@ TEST_F(NuclearPendingEditTest, ARefusedTextKeepsTheScreenTheWindowAndTheBackup) 
     openInShell();
     typeIntoCell(shown->StringGrid2, 0, 5, "abc", Then::LeaveEditorOpen);
     // One message each time; the text waits to be mended.
-    expectEveryWayOutRefused("'abc' is not a valid floating point value", [this] {
+    expectEveryWayOutRefused("'abc' is not a valid floating point value. Mend it, or press Esc to drop it.", [this] {
         EXPECT_TRUE(shown->isVisible());
         EXPECT_EQ(openEditorText(), "abc");
     });
@@ -142,23 +117,40 @@ TEST_F(NuclearPendingEditTest, ARefusedTextKeepsTheScreenTheWindowAndTheBackup) 
     EXPECT_EQ(fileValue(working(), kHydrogen1Mass).toDouble(), 2.5);
 }
 
-TEST_F(NuclearPendingEditTest, APostTheFileRefusesKeepsTheScreenTheWindowAndTheBackup) {
+TEST_F(NuclearPendingEditTest, APostTheFileRefusesStopsTheBackupAndAsksBeforeLeaving) {
     openInShell();
     typeIntoCell(shown->StringGrid2, 0, 5, "2.5");
     // Another window of the program resets the database meanwhile: this
     // screen's copy can no longer be written.
     ASSERT_TRUE(elementdb::extractResourceToFile("STARTDATA", working()).isEmpty());
-    expectEveryWayOutRefused("The element database cannot be written: Element.db was replaced since this screen "
-                             "opened it (a restore or factory reset in another window of the program). Go back and "
-                             "open the screen again to work on the new copy.",
-                             [this] {
-                                 EXPECT_EQ(shown->FDQuery2->state(), DataSet::Edit);
-                                 EXPECT_EQ(shown->StringGrid2->model()->index(0, 5).data().toString(), "2.500000");
-                             });
-    // Cancelled, the screen can be left.
-    click(shown->BindNavigator2->button(DataNavigator::Cancel));
-    messages->messages.clear();
+    const QString refusal = "The element database cannot be written: Element.db was replaced since this screen "
+                            "opened it (a restore or factory reset in another window of the program). Go back and "
+                            "open the screen again to work on the new copy.";
+    // Backup keeps the user on the row, and says how to drop the edit.
+    click(shown->Button8);
+    EXPECT_EQ(messages->messages, QStringList(refusal + " Press Esc to drop the edit."));
+    EXPECT_TRUE(messages->questions.isEmpty()) << messages->questions.join('|').toStdString();
+    EXPECT_FALSE(QFile::exists(backup()));
+    // Back and closing the window ask once; No stays with the edit.
+    messages->defaultAnswer = false;
+    const std::function<void()> ways[] = {[this] { click(form->SpeedButton2); },
+                                          [this] { EXPECT_FALSE(form->close()); }};
+    for (const auto& leave : ways) {
+        messages->messages.clear();
+        messages->questions.clear();
+        leave();
+        EXPECT_TRUE(messages->messages.isEmpty()) << messages->messages.join('|').toStdString();
+        EXPECT_EQ(messages->questions, QStringList(refusal + kDropOrStay));
+        EXPECT_EQ(form->CurrentFrame(), shown);
+        EXPECT_EQ(shown->FDQuery2->state(), DataSet::Edit);
+        EXPECT_EQ(shown->StringGrid2->model()->index(0, 5).data().toString(), "2.500000");
+        EXPECT_EQ(bytesOf(working()), factoryBytes());
+    }
+    // Yes drops it and leaves.
+    messages->defaultAnswer = true;
+    messages->questions.clear();
     click(form->SpeedButton2);
+    EXPECT_EQ(messages->questions.size(), 1);
     EXPECT_TRUE(messages->messages.isEmpty()) << messages->messages.join('|').toStdString();
     EXPECT_EQ(form->CurrentFrame(), nullptr);
     EXPECT_EQ(bytesOf(working()), factoryBytes());
@@ -226,7 +218,8 @@ TEST_F(NuclearPendingEditTest, AnotherTabPostsATypedValueFirst) {
     clickTab(shown->TabItem2);
     // Asked for while the button was down, the message shows after the click.
     EXPECT_TRUE(QTest::qWaitFor([this] { return !messages->messages.isEmpty(); }, 10000));
-    EXPECT_EQ(messages->messages, QStringList("'five' is not a valid floating point value"));
+    EXPECT_EQ(messages->messages, QStringList("'five' is not a valid floating point value. Mend it, or press Esc to "
+                                              "drop it."));
     EXPECT_EQ(shown->TabControl1->currentWidget(), shown->TabItem1);
     EXPECT_TRUE(shown->StringGrid2->isVisible());
     EXPECT_EQ(openEditorText(), "five");
@@ -246,28 +239,42 @@ TEST_F(NuclearPendingEditTest, TheAtomicMassCountsAMassJustTyped) {
     EXPECT_EQ(fileValue(working(), "SELECT MassaAtoom FROM Isotopen WHERE Volgnummer = 2").toDouble(), 2.5);
 }
 
+TEST_F(NuclearPendingEditTest, TheAtomicMassPostsEveryGridFirst) {
+    open();
+    // A name typed into the element grid waits to be posted.
+    typeIntoCell(frame->StringGrid1, 0, 2, "Waterstof");
+    ASSERT_EQ(frame->FDQuery1->state(), DataSet::Edit);
+    messages->defaultAnswer = false;
+    click(frame->Button4);
+    EXPECT_EQ(messages->questions.size(), 1);
+    EXPECT_EQ(frame->FDQuery1->state(), DataSet::Browse);
+    EXPECT_EQ(fileValue(working(), "SELECT Naam FROM ElementenTabel WHERE AantalProtonen = 1").toString(), "Waterstof");
+}
+
 TEST_F(NuclearPendingEditTest, ANewRowIsStoredOnlyWithTheValuesTheCalculationsNeed) {
     openInShell();
     const int hydrogenRows = shown->FDQuery2->recordCount();
     click(shown->BindNavigator2->button(DataNavigator::Insert));
     ASSERT_EQ(shown->FDQuery2->state(), DataSet::Insert);
     const int row = shown->FDQuery2->currentRow();
-    // Left as it came, the new row has no neutron number, mass number or
-    // mass: every way out is refused as an emptied cell would be, and the
-    // row waits to be filled in.
-    expectEveryWayOutRefused("The value '' is out of range for field 'AantalNeutronen' (at least 0).", [&] {
-        EXPECT_EQ(shown->FDQuery2->state(), DataSet::Insert);
-        EXPECT_EQ(shown->FDQuery2->value(row, "Mnemonic").toString(), "H");
-    });
+    // Posted as it came, the new row has no neutron number, mass number or
+    // mass: refused as an emptied cell would be, and the row waits to be
+    // filled in.
+    click(shown->BindNavigator2->button(DataNavigator::Post));
+    EXPECT_EQ(messages->messages,
+              QStringList("\"Neutr.\" is empty: it needs a value of at least 0. Press Esc to drop the edit."));
+    EXPECT_EQ(shown->FDQuery2->state(), DataSet::Insert);
+    EXPECT_EQ(shown->FDQuery2->value(row, "Mnemonic").toString(), "H");
+    EXPECT_EQ(bytesOf(working()), factoryBytes());
     // Filled in one value at a time, each post names the next one missing.
-    const QString massRange = "(at least " + num::shortest(0.000001) + ").";
+    const QString dropIt = " Press Esc to drop the edit.";
     struct Step {
         int column;
         const char* typed;
         QString refusal; ///< empty: the row is stored
     } const steps[] = {
-        {3, "3", "The value '' is out of range for field 'Massagetal' (at least 1)."},
-        {4, "4", "The value '' is out of range for field 'MassaAtoom' " + massRange},
+        {3, "3", "\"Mass No\" is empty: it needs a value of at least 1." + dropIt},
+        {4, "4", "\"Mass (\u03BC)\" is empty: it needs a value of at least " + num::shortest(0.000001) + "." + dropIt},
         {5, "4.026432", ""}, // H-4, 4.026431867 u (atomic mass evaluation 2020)
     };
     for (const Step& s : steps) {
@@ -286,9 +293,8 @@ TEST_F(NuclearPendingEditTest, ANewRowIsStoredOnlyWithTheValuesTheCalculationsNe
                                    "|| ' ' || MassaAtoom FROM Isotopen WHERE Volgnummer = 107")
                   .toString(),
               "H1 3 4 4.026432");
-    // Cancelled instead, an untouched new row lets the screen go.
+    // A new row never typed into goes with the screen, without a word.
     click(shown->BindNavigator2->button(DataNavigator::Insert));
-    click(shown->BindNavigator2->button(DataNavigator::Cancel));
     messages->messages.clear();
     click(form->SpeedButton2);
     EXPECT_TRUE(messages->messages.isEmpty()) << messages->messages.join('|').toStdString();

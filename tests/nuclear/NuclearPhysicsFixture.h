@@ -6,19 +6,29 @@
 #include "common/DataSet.h"
 #include "nuclear/uQMNuclearPhysics.h"
 #include "nuclear/uQMNuclearPhysicsDatabase.h"
+#include "shell/Unit1.h"
 #include "support/ShownFrameTest.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 // Readable texts in failure reports.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& list, std::ostream* os) {
+    *os << '{';
+    for (const QString& s : list)
+        *os << " \"" << s.toStdString() << '"';
+    *os << " }";
+}
 
 namespace nucleartest {
 inline const QString kHydrogenTitle =
@@ -29,6 +39,11 @@ inline QByteArray bytesOf(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 inline QByteArray factoryBytes() { return bytesOf(QStringLiteral(":/STARTDATA")); }
+inline void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
 
 // A value read from a file with a connection of its own.
 inline QVariant fileValue(const QString& path, const QString& sql) {
@@ -128,4 +143,37 @@ protected:
         return -1;
     }
     QTemporaryDir dir;
+};
+
+// The screen opened from the shell's menu, for the ways out of it: Back,
+// closing the window, another menu entry.
+class NuclearShellTest : public NuclearPhysicsTest {
+protected:
+    void TearDown() override {
+        form.reset();
+        NuclearPhysicsTest::TearDown();
+    }
+    /// The shell at its opening size with the nuclear screen opened from the menu.
+    void openInShell() {
+        form = std::make_unique<TForm1>();
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get(), kPatienceMs));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get(), kPatienceMs));
+        invoke(form.get(), "ListBoxItem32Click");
+        shown = qobject_cast<TFrameNuclearPhysics*>(form->CurrentFrame());
+        ASSERT_NE(shown, nullptr);
+        QCoreApplication::processEvents(); // laid out at the host panel's size
+    }
+    /// The text of the cell editor open in the isotope grid, if any.
+    QString openEditorText() const {
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        return editor && shown->StringGrid2->isAncestorOf(editor) ? editor->text() : QString();
+    }
+    void clickTab(QWidget* tab) {
+        QTabBar* bar = shown->TabControl1->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(shown->TabControl1->indexOf(tab)).center());
+    }
+    std::unique_ptr<TForm1> form;
+    TFrameNuclearPhysics* shown = nullptr;
 };

@@ -1,17 +1,12 @@
-// The hydrogen-atom screen: the opening state, other states and refused
-// input, the cloud's counts, the surface, the calculator, the toggles, the
-// rotation pad, and the back button during a long run. Expected values:
+// The hydrogen-atom screen: the opening state, other states, the cloud's
+// counts, the surface, the calculator, the toggles, the rotation pad, and the
+// back button during a long run (refused input: HydrogenAtomRefusalTest.cpp).
+// Expected values:
 // E₀/n² with E₀ = −13.598288 eV; √(l(l+1)), √(s(s+1)) by hand; R₃₂ is
 // highest at 6 a₀ (d/dr r²e^(−r/3) = 0) with R₃₂(6a₀) = 1.14017e14 m^−3/2
 // (python3 with mpmath); r²R₃₂² peaks at n² = 9 a₀; the trapezoid sums of
 // r²R² as in the model test (1s within a₀: 0.323323584).
-#include "common/Chart.h"
-#include "common/Controls.h"
-#include "common/Random.h"
-#include "common/Scene3D.h"
-#include "schrodinger/uQMHydrogenAtom.h"
-#include "shell/Unit1.h"
-#include "support/ShownFrameTest.h"
+#include "support/HydrogenAtomFixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -20,82 +15,6 @@
 #include <QTimer>
 #include <cmath>
 #include <memory>
-
-class HydrogenAtomTest : public ShownFrameTest<TFrameHydrogenAtom> {
-protected:
-    void beforeOpen() override { rng::seed(2026); }
-    void setState(const char* n, const char* l, const char* m) {
-        replaceText(frame->Edit5, QString::fromLatin1(n));
-        replaceText(frame->Edit4, QString::fromLatin1(l));
-        replaceText(frame->Edit6, QString::fromLatin1(m));
-    }
-    /// A click on the radio's indicator, where a short caption still answers.
-    static void clickRadio(QAbstractButton* b) {
-        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(6, b->height() / 2));
-    }
-    /// The plot button, then the run to its end.
-    void plot() {
-        click(frame->Button2);
-        waitForRun();
-    }
-    void waitForRun() {
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !frame->isRunning(); }, kPatienceMs));
-    }
-    /// The shell showing this screen with the longest cloud it allows
-    /// (30,000 points of 10s, about 1.7e9 tries: seconds on every core),
-    /// started by a click on the plot button.
-    TFrameHydrogenAtom* startLongestCloud(TForm1& form) {
-        form.show();
-        QMetaObject::invokeMethod(&form, "ListBoxItem29Click");
-        auto* hosted = qobject_cast<TFrameHydrogenAtom*>(form.CurrentFrame());
-        if (!hosted) return nullptr;
-        replaceText(hosted->Edit5, QStringLiteral("10"));
-        replaceText(hosted->Edit4, QStringLiteral("0"));
-        replaceText(hosted->Edit6, QStringLiteral("0"));
-        replaceText(hosted->Edit13, QStringLiteral("30000"));
-        click(hosted->Button2);
-        return hosted;
-    }
-    /// 10,000 points of 10s (about 6e8 tries: seconds on every core),
-    /// started, with its first points found.
-    void startTenSCloud() {
-        setState("10", "0", "0");
-        replaceText(frame->Edit13, QStringLiteral("10000"));
-        frame->show();
-        click(frame->Button2);
-        auto* run = frame->findChild<BackgroundRun*>();
-        ASSERT_NE(run, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([run] { return run->progress().done.load() > 0; }, kPatienceMs));
-    }
-    int hits() {
-        int sum = 0;
-        for (const char* e : {"Edit20", "Edit21", "Edit22", "Edit24", "Edit25"})
-            sum += t(e).toInt();
-        return sum;
-    }
-    /// What the screen shows of the last run: read-outs, counts, the
-    /// interval and its probability, the charts' titles and foot lines, the
-    /// scene's texts and points, and the progress.
-    QStringList screen() {
-        QStringList out;
-        for (const char* name :
-             {"Label9", "Edit15", "Edit17", "Edit18", "Edit19", "Edit27", "Edit28", "Edit31", "Edit32", "Edit33",
-              "Edit34", "Edit12", "Edit20", "Edit21", "Edit22", "Edit24", "Edit25", "Edit8",  "Edit11", "Edit14"})
-            out << t(name);
-        for (Chart* c : {frame->Chart1, frame->Chart2})
-            out << c->titleLines() << c->footLines() << QString::number(c->leftAxis().maximum());
-        for (Text3D* text : frame->Viewport3D1->scene()->findChildren<Text3D*>())
-            out << text->text() + (text->isVisible() ? QString() : QStringLiteral(" (hidden)"));
-        out << QString::number(reinterpret_cast<quintptr>(frame->Cloud));
-        if (frame->Cloud) {
-            out << QString::number(frame->Cloud->pointCount());
-            for (int i = 0; i < frame->Cloud->pointCount(); i += 97)
-                out << QString::number(frame->Cloud->point(i).y);
-        }
-        out << QString::number(frame->ProgressBar1->isVisible()) << QString::number(frame->Button2->isEnabled());
-        return out;
-    }
-};
 
 TEST_F(HydrogenAtomTest, OpensWithTheCloudOfState320) {
     EXPECT_EQ(frame->objectName(), "FrameHydrogenAtom");
@@ -176,7 +95,7 @@ TEST_F(HydrogenAtomTest, RadialProbabilityFootListsMaximaAndMinima) {
     // 2s: r²(2−r)²e^(−r) has maxima at 3 ∓ √5 = 0.76, 5.24 and its node at
     // 2; 10s: ten maxima, the outermost at 173.79 a₀ (mpmath, root of the
     // derivative), which F(3, 2) prints as 174.00.
-    replaceText(frame->Edit13, QStringLiteral("0"));
+    replaceText(frame->Edit13, QStringLiteral("1"));
     setState("2", "0", "0");
     plot();
     EXPECT_EQ(frame->Chart1->footLines(), (QStringList{QStringLiteral("Maximum 1 at r =  0.76 a\u2080"),
@@ -189,101 +108,6 @@ TEST_F(HydrogenAtomTest, RadialProbabilityFootListsMaximaAndMinima) {
     EXPECT_EQ(foot.last(), QStringLiteral("Maximum 10 at r =  174.00 a\u2080"));
     EXPECT_TRUE(foot[17].startsWith(QStringLiteral("Minimum 9 at r =  ")));
     EXPECT_EQ(t("Edit11"), QStringLiteral("280"));
-    EXPECT_TRUE(messages->messages.isEmpty());
-}
-
-TEST_F(HydrogenAtomTest, CalculatorRefusesBadBoundsOnce) {
-    const char* bounds[][2] = {{"2", "1"}, {"-1", "1"}, {"abc", "1"}, {"0", "INF"}, {"NAN", "1"}, {"1", "1"}};
-    for (const auto& b : bounds) {
-        messages->messages.clear();
-        replaceText(frame->Edit8, QString::fromLatin1(b[0]));
-        replaceText(frame->Edit11, QString::fromLatin1(b[1]));
-        click(frame->Button3);
-        EXPECT_EQ(messages->messages,
-                  QStringList{QStringLiteral("Boundary values must be numbers (float) > 0 and the 1st value must "
-                                             "also be < the 2nd value! ")})
-            << b[0] << " " << b[1];
-        EXPECT_EQ(t("Edit14"), QStringLiteral("9.9974E-01"));
-    }
-    // A huge interval is integrated with a bounded number of steps.
-    replaceText(frame->Edit8, QStringLiteral("0"));
-    replaceText(frame->Edit11, QStringLiteral("1e6"));
-    click(frame->Button3); // at most 10⁷ intervals, where 10⁹ evaluations would take minutes
-    EXPECT_EQ(t("Edit14"), QStringLiteral("1.0000E+00"));
-}
-
-TEST_F(HydrogenAtomTest, RefusedQuantumNumbersChangeNothing) {
-    const QStringList before = screen();
-    const char* states[][3] = {{"11", "0", "0"},  {"3", "3", "0"},   {"3", "2", "3"}, {"2.5", "0", "0"},
-                               {"3", "2.5", "0"}, {"3", "2", "2.5"}, {"0", "0", "0"}, {"3", "-1", "0"}};
-    for (const auto& s : states) {
-        messages->messages.clear();
-        setState(s[0], s[1], s[2]);
-        plot();
-        ASSERT_EQ(messages->messages.size(), 1) << s[0] << " " << s[1] << " " << s[2];
-        EXPECT_TRUE(messages->messages[0].startsWith(QStringLiteral("Een of meer ongeldige waarden!")));
-        EXPECT_TRUE(messages->messages[0].endsWith(QStringLiteral("Bovendien moet n <= 10 zijn! ")));
-        EXPECT_EQ(screen(), before) << s[0] << " " << s[1] << " " << s[2];
-    }
-    // The calculator uses the n and l stored by the refused run (3, 3): no
-    // such state, so the bounds message.
-    messages->messages.clear();
-    setState("3", "3", "0");
-    plot();
-    click(frame->Button3);
-    EXPECT_EQ(messages->messages.size(), 2);
-}
-
-TEST_F(HydrogenAtomTest, ARefusedPointCountLeavesTheScreenAsItWas) {
-    // Another state with a count that is no integer or too large: one
-    // message, and the scene, read-outs, charts and counts of the opening
-    // cloud stay, with its radial charts of R(3, 2).
-    click(frame->SpeedButton3); // the radial probability chart shows too
-    const QStringList before = screen();
-    const struct {
-        const char* points;
-        QString message;
-    } refused[] = {
-        {"abc", QStringLiteral("'abc' is not a valid integer value")},
-        {"2.5", QStringLiteral("'2.5' is not a valid integer value")},
-        {"", QStringLiteral("'' is not a valid integer value")},
-        {"40000", QStringLiteral("The number of points to be plotted is too large. The number of points to be "
-                                 "plotted must be less than or equal to 30,000.")},
-        {"30001", QStringLiteral("The number of points to be plotted is too large. The number of points to be "
-                                 "plotted must be less than or equal to 30,000.")},
-    };
-    for (const auto& r : refused) {
-        messages->messages.clear();
-        setState("2", "1", "1");
-        replaceText(frame->Edit13, QString::fromLatin1(r.points));
-        plot();
-        EXPECT_EQ(messages->messages, QStringList{r.message}) << r.points;
-        EXPECT_EQ(screen(), before) << r.points;
-    }
-    // The surface reads no count: with one the cloud would refuse, it draws.
-    messages->messages.clear();
-    clickRadio(frame->RadioButton16);
-    plot();
-    EXPECT_TRUE(messages->messages.isEmpty());
-    EXPECT_EQ(frame->Text3D1->text(), QStringLiteral("Probability density function"));
-    EXPECT_EQ(t("Label9"), QStringLiteral("E\u2099-n=2 : "));
-}
-
-TEST_F(HydrogenAtomTest, PointCountLimits) {
-    replaceText(frame->Edit13, QStringLiteral("0"));
-    plot();
-    EXPECT_EQ(t("Edit12"), QStringLiteral("0"));
-    EXPECT_EQ(hits(), 0);
-    EXPECT_EQ(frame->Cloud->pointCount(), 0);
-
-    replaceText(frame->Edit13, QStringLiteral("100"));
-    plot();
-    EXPECT_EQ(t("Label23"), QStringLiteral("Finding points to plot: 0 / 100"));
-
-    replaceText(frame->Edit13, QStringLiteral("30000"));
-    plot();
-    EXPECT_EQ(frame->Cloud->pointCount(), 30000);
-    EXPECT_EQ(hits(), 30000);
     EXPECT_TRUE(messages->messages.isEmpty());
 }
 
@@ -495,12 +319,15 @@ TEST_F(HydrogenAtomTest, ClosingTheWindowDuringALongCloudFreesEverything) {
     auto form = std::make_unique<TForm1>();
     QPointer<TFrameHydrogenAtom> hosted = startLongestCloud(*form);
     ASSERT_TRUE(hosted);
-    QTest::qWait(150);
+    auto* run = hosted->findChild<BackgroundRun*>();
+    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([run] { return run->progress().done.load() > 0; }, kPatienceMs)); // points found
     ASSERT_TRUE(hosted->isRunning());
     form->close();
     form.reset();
     EXPECT_FALSE(hosted);
-    // Nothing of the stopped run arrives later.
+    // Nothing of the stopped run arrives later: a fixed wait, for what
+    // must not come (an end queued by the worker needs a pass of the loop).
     QTest::qWait(150);
     EXPECT_TRUE(messages->messages.isEmpty());
 }

@@ -94,7 +94,7 @@ TEST_F(MainScreenTest, HiddenLogoRestsAndResumesFromItsClock) {
     EXPECT_FALSE(form.Viewport3D1->isRendering());
     EXPECT_NE(loop->state(), QAbstractAnimation::Running);
     const double hiddenAngle = logo->Sphere1->rotationY();
-    QTest::qWait(300);
+    QTest::qWait(300); // many of the swing's ticks, were it ticking
     EXPECT_DOUBLE_EQ(logo->Sphere1->rotationY(), hiddenAngle);
 
     // Back on the main screen the swing goes on where its clock has run to
@@ -128,7 +128,7 @@ TEST_F(MainScreenTest, BackShowsTheLogoAsItWasAtOnceThenItsEngineDrawsAgain) {
 
     form.ListBoxItem23Click();
     EXPECT_TRUE(view->showsKeptPicture());
-    QTest::qWait(100);
+    QTest::qWait(100); // the paints the switch queued come in before the count starts
     PaintCounter logoPaints;
     view->installEventFilter(&logoPaints);
     const quint64 frames = view->frameCount();

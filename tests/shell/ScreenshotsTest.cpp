@@ -5,11 +5,14 @@
 // into $VELTRANO_SHOTS (default /tmp/shots); VELTRANO_SHOTS_ONLY=<part of a
 // file name> limits it to the matching screens.
 
+#include "common/BackgroundRun.h"
 #include "common/Controls.h"
+#include "common/Viewport3D.h"
 #include "nuclear/uQMNuclearPhysicsDatabase.h"
 #include "schrodinger/uQMHydrogenAtom.h"
 #include "schrodinger/uQMParticleInABox2D.h"
 #include "shell/Unit1.h"
+#include "statistics/uQMStochasticProcesses.h"
 #include "support/SceneTour.h"
 #include "support/ScreenTest.h"
 
@@ -19,6 +22,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
+#include <QWindow>
 
 namespace {
 
@@ -29,6 +34,22 @@ class Screenshots : public ScreenTest {};
 void save(QWidget* window, const QString& path) {
     const QRect r = window->geometry();
     window->screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).save(path);
+}
+
+/// Waits until what the window shows stands still: its runs ended, its
+/// events handled and each 3-D view it shows drawn and, unless it keeps
+/// moving (the home screen's logo swings), at rest.
+void settle(QWidget* window, bool moving = false) {
+    for (BackgroundRun* run : window->findChildren<BackgroundRun*>())
+        EXPECT_TRUE(QTest::qWaitFor([run] { return !run->isRunning(); }, kPatienceMs));
+    QCoreApplication::processEvents();
+    for (Viewport3D* view : window->findChildren<Viewport3D*>()) {
+        if (!view->isVisible()) continue;
+        EXPECT_TRUE(QTest::qWaitFor([view] { return view->frameCount() > 0; }, kPatienceMs));
+        if (!moving) {
+            EXPECT_TRUE(comesToRest(*view));
+        }
+    }
 }
 
 QString fileName(const char* component, QSize size, const QString& tabs) {
@@ -64,7 +85,7 @@ void shootTabs(QWidget* window, QWidget* root, const QString& dir, const QString
     for (int i = 0; i < outer->count(); ++i) {
         // A real click, as some screens fill a tab only when it is clicked.
         QTest::mouseClick(outer->tabBar(), Qt::LeftButton, {}, outer->tabBar()->tabRect(i).center());
-        QTest::qWait(150);
+        settle(window);
         shootTabs(window, outer->widget(i), dir, stem + QStringLiteral("-t%1").arg(i), depth + 1);
     }
     outer->setCurrentIndex(before);
@@ -81,17 +102,17 @@ TEST_F(Screenshots, DISABLED_EveryScreenAtBothSizes) {
         form.setGeometry(QRect(QPoint(0, 0), size));
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, kPatienceMs));
-        QTest::qWait(200);
+        settle(&form, true);
         save(&form, QDir(dir).filePath(fileName("Home", size, QString())));
         for (const auto& entry : TForm1::menuEntries()) {
             if (!entry.create) continue;
             const QString stem = fileName(entry.component, size, QString()).chopped(4);
             if (!only.isEmpty() && !stem.contains(only)) continue;
             invoke(&form, (QByteArray(entry.component) + "Click").constData());
-            QTest::qWait(400);
+            settle(&form);
             shootTabs(&form, &form, dir, stem, 0);
             invoke(&form, "SpeedButton2Click");
-            QTest::qWait(50);
+            EXPECT_TRUE(framesFreed());
         }
     }
     elementdb::setDataFolder(QString());
@@ -147,6 +168,68 @@ TEST_F(Screenshots, DISABLED_ThreeDScreensTurnedAtBothSizes) {
         invoke(&form, "SpeedButton2Click");
     }
     elementdb::setDataFolder(QString());
+}
+
+// The 3-D walk in the states its view must hold: a short and a long walk,
+// each alone and with "Plot All Experiments", then turned by a drag and
+// zoomed by the wheel, at both sizes (files RandomWalk3D-<size>-<state>.png).
+TEST_F(Screenshots, DISABLED_RandomWalk3DStates) {
+    const QString dir = qEnvironmentVariable("VELTRANO_SHOTS", QStringLiteral("/tmp/shots"));
+    QDir().mkpath(dir);
+    for (QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+        TForm1 form;
+        form.setGeometry(QRect(QPoint(0, 0), size));
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, kPatienceMs));
+        invoke(&form, "ListBoxItem6Click");
+        auto* frame = qobject_cast<TFrameStochasticProcesses*>(form.CurrentFrame());
+        ASSERT_NE(frame, nullptr);
+        QTabBar* bar = frame->TabControl1->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+        auto settle = [&] {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !frame->backgroundRun().isRunning(); }, kPatienceMs));
+            QTest::qWait(400);
+        };
+        auto shoot = [&](const QString& state) {
+            save(&form, QDir(dir).filePath(fileName("RandomWalk3D", size, QStringLiteral("-") + state)));
+        };
+        QWindow* w = frame->Viewport3D1->renderWindow();
+        for (const char* steps : {"10", "500"}) {
+            if (frame->CheckBox14->isChecked()) frame->CheckBox14->click();
+            frame->Edit95->setText(QString::fromLatin1(steps));
+            frame->Button2->click();
+            settle();
+            shoot(QStringLiteral("N%1").arg(QLatin1String(steps)));
+            frame->CheckBox14->click();
+            settle();
+            shoot(QStringLiteral("N%1-all").arg(QLatin1String(steps)));
+            frame->CheckBox14->click();
+            settle();
+            for (bool all : {false, true}) {
+                if (all) {
+                    frame->CheckBox14->click();
+                    settle();
+                }
+                const QString stem = QStringLiteral("N%1%2").arg(QLatin1String(steps), all ? "-all" : "");
+                frame->RadioButton2->click(); // dragging turns about y
+                QTest::mousePress(w, Qt::LeftButton, {}, QPoint(100, 100));
+                for (int x = 110; x <= 200; x += 10)
+                    QTest::mouseMove(w, QPoint(x, 100 + (x - 100) / 3));
+                QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(200, 133));
+                settle();
+                shoot(stem + QStringLiteral("-dragged"));
+                for (int notch = 0; notch < 3; ++notch) {
+                    QWheelEvent e(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                                  Qt::NoScrollPhase, false);
+                    QApplication::sendEvent(w, &e);
+                }
+                settle();
+                shoot(stem + QStringLiteral("-zoomed"));
+                frame->RadioButton4->click();
+            }
+        }
+        invoke(&form, "SpeedButton2Click");
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
@@ -28,6 +29,19 @@ void expectCountsNear(const std::vector<int>& counts, const std::vector<double>&
     ASSERT_EQ(counts.size(), p.size());
     for (std::size_t i = 0; i < counts.size(); ++i)
         EXPECT_NEAR(counts[i], N * p[i], 5 * std::sqrt(N * p[i] * (1 - p[i])) + 1e-9) << "bin " << i;
+}
+
+/// A central-limit input of the given kind and sizes, a at its default 0.
+CentralLimitInput centralLimitInput(Underlying kind, int experiments, int samples, int bins, double lambda,
+                                    double b = 1) {
+    CentralLimitInput in;
+    in.kind = kind;
+    in.experiments = experiments;
+    in.samples = samples;
+    in.bins = bins;
+    in.b = b;
+    in.lambda = lambda;
+    return in;
 }
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -305,14 +319,7 @@ TEST(BasicDistributionsModel, InputsThatWouldRunAwayAreRefusedNamingTheLimit) {
         {Underlying::Exponential, 10000, 10, 1000000000, 1, 3, "1000 bins"},
     };
     for (const ClCase& c : clCases) {
-        CentralLimitInput i;
-        i.kind = c.kind;
-        i.experiments = c.x;
-        i.samples = c.n;
-        i.bins = c.bins;
-        i.b = c.b;
-        i.lambda = c.lambda;
-        const std::string m = checkCentralLimit(i);
+        const std::string m = checkCentralLimit(centralLimitInput(c.kind, c.x, c.n, c.bins, c.lambda, c.b));
         EXPECT_NE(m.find(c.mustContain), std::string::npos) << m;
     }
 }
@@ -350,6 +357,63 @@ TEST(BasicDistributionsModel, ParallelCentralLimitRunEqualsTheChunksOneAfterAnot
         EXPECT_EQ(spreadProgress.done.load(), spreadProgress.total.load());
         EXPECT_EQ(sequentialProgress.done.load(), spreadProgress.total.load());
         EXPECT_NE(runCentralLimit(in, {4243}).sumMean, spread.sumMean);
+    }
+}
+
+TEST(BasicDistributionsModel, ACentralLimitRunRepeatsBitForBitFromItsSeed) {
+    // A seed stands for one run: redone from its seed, a run gives the same
+    // sums, so the same read-outs and bars, to the last bit, in every
+    // version of the program. The numbers below were recorded from the
+    // program at these seeds; a change in the chunks' streams, in the order
+    // of the draws or in the order the sums are added up shows in them. The
+    // counts are pinned by their FNV-1a fingerprint.
+    const auto fingerprint = [](const std::vector<int>& counts) {
+        std::uint64_t h = 14695981039346656037ULL;
+        for (int c : counts) {
+            h ^= static_cast<std::uint32_t>(c);
+            h *= 1099511628211ULL;
+        }
+        return h;
+    };
+    struct Case {
+        Underlying kind;
+        int experiments, samples, bins;
+        double lambda;
+        std::uint64_t seed;
+        double mean, sd, smallest, largest;
+        std::size_t countBins;
+        std::uint64_t counts;
+    };
+    // Fewer experiments than chunks, samples drawn in batches, experiments
+    // that do not divide into the chunks, and the largest Poisson run (10⁸
+    // draws).
+    const Case cases[] = {
+        {Underlying::ContinuousUniform, 10000, 10, 50, 0, 1506, 0x1.3ff3d9d02d32bp+2, 0x1.d460bfc1d4c8cp-1,
+         0x1.704b13ec3a839p+0, 0x1.10224f9a0e772p+3, 50, 14088006026615691265ULL},
+        {Underlying::ContinuousUniform, 50, 7, 20, 0, 5, 0x1.cc9eb45d67574p+1, 0x1.88141faa4c869p-1,
+         0x1.1f1be99cd3934p+1, 0x1.9034d3a42e7c3p+2, 20, 15192296203413929873ULL},
+        {Underlying::Poisson, 10007, 7, 50, 2.5, 1507, 0x1.171afd3628442p+4, 0x1.0adb9ccd55fe9p+2, 0x1p+2, 0x1.18p+5,
+         32, 17311228976444344654ULL},
+        {Underlying::Poisson, 3, 40000, 50, 2.5, 4242, 0x1.876eaaaaaaaabp+16, 0x1.766de975f875ap+6, 0x1.8707p+16,
+         0x1.87bdp+16, 183, 9759750074207883282ULL},
+        {Underlying::Poisson, 1000000, 10, 50, 9, 77, 0x1.6803d7d3910c3p+6, 0x1.2f357d7993a4dp+3, 0x1.98p+5, 0x1.14p+7,
+         88, 7830202192622351119ULL},
+        {Underlying::Exponential, 10000, 10, 50, 3, 1509, 0x1.ac84e829152aep+1, 0x1.0aa8b489abbfcp+0,
+         0x1.97934364f7d59p-1, 0x1.26a234cc291ep+3, 50, 2158522764911473357ULL},
+    };
+    for (const Case& c : cases) {
+        const CentralLimitInput in = centralLimitInput(c.kind, c.experiments, c.samples, c.bins, c.lambda);
+        SCOPED_TRACE(c.seed);
+        for (const bool sequential : {false, true}) {
+            const CentralLimitRun run = runCentralLimit(in, {c.seed, nullptr, sequential});
+            EXPECT_EQ(run.sumMean, c.mean);
+            EXPECT_EQ(run.sumSd, c.sd);
+            EXPECT_EQ(run.smallest, c.smallest);
+            EXPECT_EQ(run.largest, c.largest);
+            EXPECT_EQ(run.counts.size(), c.countBins);
+            EXPECT_EQ(fingerprint(run.counts), c.counts);
+            EXPECT_EQ(sum(run.counts), c.experiments);
+        }
     }
 }
 

@@ -5,66 +5,8 @@
 // SD sqrt(10/12) = 0.9129, the Poisson ones (λ = 2.5) 25 and 5, the
 // exponential ones (λ = 3) 10/3. Poisson theory N·e^(−λ)λᵏ/k! for N = 1000,
 // λ = 2.5 (Python): 82.085, 205.2125, 256.5156, 213.763.
-#include "common/BackgroundRun.h"
-#include "common/Chart.h"
-#include "common/Controls.h"
-#include "common/Numbers.h"
-#include "common/Random.h"
-#include "shell/Unit1.h"
-#include "statistics/uQMBasicDistributions.h"
-#include "support/ShownFrameTest.h"
-
-#include <QApplication>
-#include <QCheckBox>
-#include <QPointer>
-#include <QProgressBar>
-#include <QRegularExpression>
-#include <QTabBar>
-#include <QTest>
-#include <QWheelEvent>
-#include <cmath>
-#include <memory>
-
-namespace {
-
-double sumOfY(const ChartSeries* s) {
-    double t = 0;
-    for (int i = 0; i < s->count(); ++i)
-        t += s->y(i);
-    return t;
-}
-
-std::vector<double> ys(const ChartSeries* s) {
-    std::vector<double> v;
-    v.reserve(static_cast<size_t>(s->count()));
-    for (int i = 0; i < s->count(); ++i)
-        v.push_back(s->y(i));
-    return v;
-}
-
-} // namespace
-
-class BasicDistributionsTest : public ShownFrameTest<TFrameBasisDistributions> {
-protected:
-    /// A real click on a radio button's indicator (its centre may lie
-    /// beyond its text, where a click does nothing).
-    static void clickRadio(QAbstractButton* radio) {
-        QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, QPoint(8, radio->height() / 2));
-    }
-    void showTab(QWidget* page) {
-        QTabBar* bar = frame->TabControl1->tabBar();
-        const int index = frame->TabControl1->indexOf(page);
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
-        QApplication::processEvents();
-    }
-    /// Every read-out and input of the frame, to see that nothing changed.
-    QStringList allTexts() {
-        QStringList texts;
-        for (QLineEdit* e : frame->findChildren<QLineEdit*>())
-            texts << e->objectName() + "=" + e->text();
-        return texts;
-    }
-};
+#include "support/BadInputs.h"
+#include "support/BasicDistributionsFixture.h"
 
 TEST_F(BasicDistributionsTest, OpensWithEveryTabFilled) {
     TFrameBasisDistributions* f = frame;
@@ -309,67 +251,6 @@ TEST_F(BasicDistributionsTest, UnderlyingDistributionChoiceRerunsAfterTheClick) 
     EXPECT_TRUE(messages->messages.isEmpty());
 }
 
-TEST_F(BasicDistributionsTest, ExponentialRateFollowsAtOnceAndTheHistogramAtTheClick) {
-    TFrameBasisDistributions* f = frame;
-    showTab(f->TabItem2);
-    const QString largest = text(f, "Edit10");
-    // Typed key by key: the mean follows every keystroke ("2" gives 0.50, "25" 0.04).
-    f->activateWindow();
-    f->Edit7->setFocus();
-    f->Edit7->selectAll();
-    QTest::keyClick(f->Edit7, Qt::Key_2);
-    EXPECT_EQ(text(f, "Edit8"), "0.50");
-    QTest::keyClick(f->Edit7, Qt::Key_5);
-    EXPECT_EQ(text(f, "Edit8"), "0.04");
-    QTest::keyClick(f->Edit7, Qt::Key_Backspace);
-    QTest::keyClick(f->Edit7, Qt::Key_Backspace);
-    EXPECT_EQ(text(f, "Edit8"), "0.50"); // no rate yet: the mean stays as it was
-    QTest::keyClick(f->Edit7, Qt::Key_4);
-    EXPECT_EQ(text(f, "Edit8"), "0.25");
-    EXPECT_EQ(text(f, "Edit10"), largest);
-    replaceText(f->Edit7, "200");
-    EXPECT_EQ(text(f, "Edit8"), "0.01"); // 1/200 = 0.005 rounds up
-    // Above 200 the two-decimal mean would be 0.00: the rate is refused, the
-    // mean stays as it was, and so does the run.
-    replaceText(f->Edit7, "201");
-    EXPECT_EQ(text(f, "Edit8"), "0.01");
-    const QStringList before = allTexts();
-    const std::vector<double> bars = ys(f->Series5);
-    click(f->Button6);
-    ASSERT_EQ(messages->messages.size(), 1);
-    EXPECT_TRUE(messages->messages[0].contains("at most 200")) << messages->messages[0].toStdString();
-    EXPECT_EQ(allTexts(), before);
-    EXPECT_EQ(ys(f->Series5), bars);
-
-    // A rate above 0 whose mean 1/λ overflows: refused too, one message
-    // that names the rate, not a mean "below 0.01".
-    replaceText(f->Edit7, "1e-320");
-    EXPECT_EQ(text(f, "Edit8"), "0.01");
-    const QStringList typed = allTexts();
-    click(f->Button6);
-    ASSERT_EQ(messages->messages.size(), 2);
-    EXPECT_TRUE(messages->messages[1].contains("too small")) << messages->messages[1].toStdString();
-    EXPECT_EQ(allTexts(), typed);
-    EXPECT_EQ(ys(f->Series5), bars);
-    messages->messages.removeLast();
-
-    replaceText(f->Edit7, "abc");
-    click(f->Button6);
-    ASSERT_EQ(messages->messages.size(), 2);
-    EXPECT_EQ(messages->messages[1], "'abc' is not a valid floating point value");
-
-    rng::seed(1509);
-    replaceText(f->Edit7, "4");
-    replaceText(f->Edit6, "100000");
-    click(f->Button6);
-    EXPECT_EQ(messages->messages.size(), 2);
-    EXPECT_EQ(sumOfY(f->Series5), 100000);
-    // Bin 0 holds 1 − e^(−w/0.25) of the samples: 5 binomial SDs.
-    const double w = f->Series5->x(1) - f->Series5->x(0);
-    const double p = 1 - std::exp(-w / 0.25);
-    EXPECT_NEAR(f->Series5->y(0), 1e5 * p, 5 * std::sqrt(1e5 * p * (1 - p)));
-}
-
 TEST_F(BasicDistributionsTest, RefusedInputsLeaveTheScreenAsItWas) {
     TFrameBasisDistributions* f = frame;
     const struct {
@@ -419,6 +300,51 @@ TEST_F(BasicDistributionsTest, RefusedInputsLeaveTheScreenAsItWas) {
         replaceText(c.edit, old);
     }
     EXPECT_FALSE(QApplication::overrideCursor()); // the hourglass is gone on every way out
+}
+
+TEST_F(BasicDistributionsTest, EveryKindOfBadInputInEveryFieldThenTheTabsButton) {
+    // Each input of each tab with each kind of bad input, then the tab's
+    // button: at most one message; a refusal changes no text and no chart,
+    // and the next field starts from the screen as the last try left it.
+    TFrameBasisDistributions* f = frame;
+    const struct {
+        QWidget* page;
+        QPushButton* button;
+    } tabs[] = {{f->TabItem1, f->Button1},
+                {f->TabItem4, f->Button4},
+                {f->TabItem2, f->Button6},
+                {f->TabItem3, f->Button5},
+                {f->TabItem9, f->Button7}};
+    auto charts = [f] {
+        return std::vector<std::vector<double>>{ys(f->Series1), ys(f->Series3), ys(f->Series5), ys(f->Series7),
+                                                ys(f->Series9)};
+    };
+    int fields = 0;
+    for (const auto& tab : tabs) {
+        showTab(tab.page);
+        for (TEdit* edit : tab.page->findChildren<TEdit*>()) {
+            if (!edit->isEnabled()) continue; // a read-out now (the discrete bin count)
+            ++fields;
+            const QString old = edit->text();
+            for (const BadInput& bad : kBadInputs) {
+                SCOPED_TRACE(edit->objectName().toStdString() + " " + bad.kind);
+                replaceText(edit, bad.text);
+                const QStringList before = allTexts();
+                const auto bars = charts();
+                messages->messages.clear();
+                click(tab.button);
+                ASSERT_TRUE(QTest::qWaitFor([f] { return !f->findChild<BackgroundRun*>()->isRunning(); }, kPatienceMs));
+                ASSERT_LE(messages->messages.size(), 1);
+                if (messages->messages.size() == 1) {
+                    EXPECT_EQ(allTexts(), before);
+                    EXPECT_EQ(charts(), bars);
+                }
+            }
+            replaceText(edit, old);
+        }
+    }
+    EXPECT_EQ(fields, 3 + 2 + 3 + 4 + 6); // the inputs of the five tabs, the discrete bin count aside
+    EXPECT_FALSE(QApplication::overrideCursor());
 }
 
 TEST_F(BasicDistributionsTest, ATypedValueTheScreenRefusesChangesNoReadOut) {

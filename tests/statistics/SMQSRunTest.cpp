@@ -137,7 +137,7 @@ TEST_F(SMQSTest, AShortRunReplacesALongOneStillGoing) {
     ASSERT_TRUE(runsEnded());
     EXPECT_EQ(run->shown(), shown + 1); // the short run's, and only it
     EXPECT_DOUBLE_EQ(sumOfY(frame->speeds.BarSeries8), 1000);
-    QTest::qWait(50);
+    QTest::qWait(50); // a late end of the dropped run, were it shown, would have come
     EXPECT_DOUBLE_EQ(sumOfY(frame->speeds.BarSeries8), 1000);
 }
 

@@ -7,7 +7,9 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QPaintEvent>
+#include <QRegularExpression>
 
 TEST_F(SMQSTest, OpensWithTheDefaultsAndTheAtmosphereSubTab) {
     EXPECT_EQ(text(frame, "Edit4"), "1.380649E-23");
@@ -57,40 +59,26 @@ TEST_F(SMQSTest, EveryHandlerIsASlotOfItsSubTabFoundByName) {
     // Each sub-tab's object owns the handlers of its widgets as
     // parameterless slots named after component and event, so a handler is
     // found by its name as the shell finds the menu's (none of these objects
-    // declares more than 40).
-    const std::pair<QObject*, std::vector<const char*>> owners[] = {
-        {frame,
-         {"SpeedButton9Click", "TabItem15Click", "TabItem1Click", "TabItem19Click", "TabItem18Click", "TabItem22Click",
-          "TabItem17Click", "TabItem16Click", "TabItem21Click"}},
-        {&frame->boltzmann,
-         {"Button25Click", "Edit218Exit", "Edit217Exit", "TrackBar3Tracking", "Button31Click", "Button4Click"}},
-        {&frame->atmosphere,
-         {"Button33Click", "Button2Click", "RadioButton67Change", "RadioButton71Change", "CheckBox1Click",
-          "TrackBar1Tracking", "RadioButton1Click", "RadioButton2Click", "RadioButton3Click", "RadioButton4Click",
-          "Button1Click", "Button6Click", "Edit225Exit", "Edit226Exit", "Edit227Exit", "Edit230Exit", "Edit231Exit"}},
-        {&frame->speeds, {"Button21Click",       "RadioButton57Change", "RadioButton77Change", "RadioButton78Change",
-                          "RadioButton79Change", "RadioButton80Change", "RadioButton81Change", "RadioButton82Change",
-                          "RadioButton83Change", "RadioButton84Change", "CheckBox18Change",    "TrackBar2Tracking",
-                          "Button3Click",        "Button5Click",        "Edit185Exit",         "Edit201Exit",
-                          "Edit187Exit",         "Edit202Exit",         "Edit189Exit",         "Edit211Exit",
-                          "Edit190Exit",         "Edit212Exit",         "Edit197Exit",         "Edit209Exit"}},
-        {&frame->fermi,
-         {"RadioButton9Change", "RadioButton6Change", "RadioButton7Change", "RadioButton10Change",
-          "RadioButton12Change", "RadioButton14Change", "RadioButton8Change", "RadioButton5Change",
-          "RadioButton11Change", "TrackBar4Tracking", "TrackBar5Tracking", "TrackBar6Tracking", "Chart16ClickLegend",
-          "Edit16Change", "TrackBar7Tracking", "Button7Click", "Button8Click"}},
-        {&frame->bose,
-         {"RadioButton15Click", "RadioButton16Click", "RadioButton17Click", "CheckBox2Change", "TrackBar10Tracking",
-          "TrackBar8Tracking", "Button9Click", "Button10Click"}},
-    };
-    for (const auto& [owner, handlers] : owners) {
+    // declares more than 40). The slots are read from the objects
+    // themselves: each names a component of the screen, then its event.
+    const QRegularExpression handlerName(QStringLiteral("^([A-Za-z]+[0-9]+)([A-Z][A-Za-z]*)$"));
+    QObject* owners[] = {frame, &frame->boltzmann, &frame->atmosphere, &frame->speeds, &frame->fermi, &frame->bose};
+    for (QObject* owner : owners) {
         const QMetaObject* meta = owner->metaObject();
-        for (const char* handler : handlers)
-            EXPECT_GE(meta->indexOfSlot((QByteArray(handler) + "()").constData()), 0)
-                << meta->className() << "::" << handler;
         int own = 0;
-        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
-            own += meta->method(i).methodType() == QMetaMethod::Slot;
+        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+            const QMetaMethod slot = meta->method(i);
+            if (slot.methodType() != QMetaMethod::Slot) continue;
+            ++own;
+            const QString name = QString::fromLatin1(slot.name());
+            SCOPED_TRACE(std::string(meta->className()) + "::" + name.toStdString());
+            EXPECT_EQ(slot.parameterCount(), 0);
+            const QRegularExpressionMatch m = handlerName.match(name);
+            ASSERT_TRUE(m.hasMatch());
+            EXPECT_NE(frame->findChild<QObject*>(m.captured(1)), nullptr)
+                << "no component " << m.captured(1).toStdString();
+        }
+        EXPECT_GT(own, 0) << meta->className();
         EXPECT_LE(own, 40) << meta->className();
     }
     // Found by name, a handler acts as the click does: the Moon's preset.

@@ -9,8 +9,11 @@
 #include "support/StochasticProcessesFixture.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
 #include <cmath>
 #include <numbers>
 
@@ -98,29 +101,30 @@ TEST_F(StochasticProcessesTest, EveryStepBoxJoinsItsTwoWalkPoints) {
         const walks::Path& path = walks_frame::Path3D;
         ASSERT_EQ(path.x.size(), 101u);
         const scene3d::Vec3 o = frame->Sphere1->position();
+        // The trail: one mesh of orange boxes 2.5 pixels thick at the
+        // origin's depth, each box's ends centred on its two walk points.
+        EXPECT_EQ(frame->WalkTrail->materialSource(), frame->TrailMaterial);
+        const scene3d::Camera& camera = frame->Viewport3D1->camera();
+        const double perPixel = 2 * scene3d::length(camera.target - camera.position) *
+                                std::tan(camera.fieldOfViewDegrees / 2 * std::numbers::pi / 180) /
+                                frame->Viewport3D1->height();
+        EXPECT_NEAR(frame->WalkTrail->thickness() * frame->Layout3D1->scale().x / perPixel, 2.5, 1e-9);
         int i = 0;
-        for (Object3D* child : frame->Layout3D1->childObjects()) {
-            auto* dummy = qobject_cast<Dummy3D*>(child);
-            if (!dummy) continue;
-            ASSERT_EQ(dummy->childObjects().size(), 1);
-            auto* box = qobject_cast<Cube3D*>(dummy->childObjects().first());
-            ASSERT_NE(box, nullptr);
-            // The box's two end faces, in the layout's coordinates.
-            const scene3d::Mat4 m = dummy->localMatrix() * box->localMatrix();
-            const scene3d::Vec3 from = m.apply({0, 0, -box->depth() / 2}), to = m.apply({0, 0, box->depth() / 2});
+        for (; i < 100; ++i) {
+            const std::vector<scene3d::Vec3> corners = frame->WalkTrail->boxCorners(i);
+            ASSERT_EQ(corners.size(), 8u) << i;
+            scene3d::Vec3 from{}, to{};
+            for (int k = 0; k < 4; ++k) {
+                from = from + corners[k] * 0.25;
+                to = to + corners[k + 4] * 0.25;
+            }
             const scene3d::Vec3 a{o.x + path.x[i], o.y - path.y[i], o.z + path.z[i]};
             const scene3d::Vec3 b{o.x + path.x[i + 1], o.y - path.y[i + 1], o.z + path.z[i + 1]};
             EXPECT_NEAR(scene3d::length(from - a), 0, 1e-9) << i;
             EXPECT_NEAR(scene3d::length(to - b), 0, 1e-9) << i;
-            // The trail: orange boxes 2.5 pixels thick at the origin's depth.
-            EXPECT_EQ(box->materialSource(), frame->TrailMaterial);
-            const scene3d::Camera& camera = frame->Viewport3D1->camera();
-            const double perPixel = 2 * scene3d::length(camera.target - camera.position) *
-                                    std::tan(camera.fieldOfViewDegrees / 2 * std::numbers::pi / 180) /
-                                    frame->Viewport3D1->height();
-            EXPECT_NEAR(box->width() * frame->Layout3D1->scale().x / perPixel, 2.5, 1e-9);
-            EXPECT_EQ(box->height(), box->width());
-            ++i;
+            // Square across: two neighbouring corners one thickness apart.
+            EXPECT_NEAR(scene3d::length(corners[1] - corners[0]), frame->WalkTrail->thickness(), 1e-9) << i;
+            EXPECT_NEAR(scene3d::length(corners[2] - corners[1]), frame->WalkTrail->thickness(), 1e-9) << i;
         }
         EXPECT_EQ(i, 100);
         // The farthest point lands 10 units out in the zoomed layout.
@@ -147,11 +151,6 @@ bool inView(const Viewport3D* view, scene3d::ViewPoint v) {
     return v.inFront && v.x >= 0 && v.x <= view->width() && v.y >= 0 && v.y <= view->height();
 }
 
-double depthOf(const Viewport3D* view, scene3d::Vec3 p) {
-    const scene3d::Camera& c = view->camera();
-    return scene3d::dot(p - c.position, scene3d::normalized(c.target - c.position));
-}
-
 /// The walk's points in the scene: the origin and every position.
 std::vector<scene3d::Vec3> walkPoints(const TFrameStochasticProcesses* frame) {
     std::vector<scene3d::Vec3> out{frame->Sphere1->sceneMatrix().apply({0, 0, 0})};
@@ -161,7 +160,42 @@ std::vector<scene3d::Vec3> walkPoints(const TFrameStochasticProcesses* frame) {
     return out;
 }
 
-bool within(const scene3d::ViewQuad& q, scene3d::ViewPoint v) {
+/// The pixels of a view's picture: the ensemble's white end points (and the
+/// white origin) and the chartreuse grids, with the box each spans.
+struct Inks {
+    int white = 0, grid = 0;
+    QRect whiteBox, gridBox;
+};
+
+Inks inksOf(const QImage& shot) {
+    Inks n;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.red() > 180 && c.green() > 180 && c.blue() > 180) {
+                ++n.white;
+                n.whiteBox |= QRect(x, y, 1, 1);
+            } else if (c.green() > 150 && c.red() > 60 && c.red() < 180 && c.blue() < 80) {
+                ++n.grid;
+                n.gridBox |= QRect(x, y, 1, 1);
+            }
+        }
+    return n;
+}
+
+/// The axis-end numbers and the grid ends they name (the layout's
+/// coordinates: +x, −x, +y at the top, −y at the bottom, +z, −z).
+struct NamedEnd {
+    Text3D* TFrameStochasticProcesses::*text;
+    scene3d::Vec3 end;
+};
+const NamedEnd kNamedEnds[] = {
+    {&TFrameStochasticProcesses::Text3D4, {18, 6, 0}}, {&TFrameStochasticProcesses::Text3D5, {0, 6, 0}},
+    {&TFrameStochasticProcesses::Text3D6, {9, 0, 0}},  {&TFrameStochasticProcesses::Text3D7, {9, 12, 0}},
+    {&TFrameStochasticProcesses::Text3D8, {9, 6, 9}},  {&TFrameStochasticProcesses::Text3D9, {9, 6, -9}}};
+
+/// How far a view point lies outside the box of an outline [pixels].
+double distanceToOutline(const scene3d::ViewQuad& q, scene3d::ViewPoint p) {
     double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
     for (const scene3d::ViewPoint& c : q) {
         x0 = std::min(x0, c.x);
@@ -169,18 +203,19 @@ bool within(const scene3d::ViewQuad& q, scene3d::ViewPoint v) {
         y0 = std::min(y0, c.y);
         y1 = std::max(y1, c.y);
     }
-    return v.inFront && v.x > x0 && v.x < x1 && v.y > y0 && v.y < y1;
+    return std::hypot(std::max({x0 - p.x, 0.0, p.x - x1}), std::max({y0 - p.y, 0.0, p.y - y1}));
 }
 
 } // namespace
 
 class WalkViewTest : public StochasticProcessesTest {
 protected:
-    /// Every scene text shows whole in the view, clear of the others, of
-    /// the grids' axes and edges, digits at least 9 pixels high, on a black
-    /// plate larger than itself, and nearer than every grid line, walk
-    /// point and end point that shows where it stands.
-    void expectTextsReadable(const std::string& state) {
+    /// Every scene text that shows stands whole in the view, clear of the
+    /// others and of the grids' axes and edges, digits at least 9 pixels
+    /// high, drawn over the scene on a plate; each axis-end number stands
+    /// within 6 pixels of where its grid end shows, and one whose end is
+    /// out of view does not show. At least `least` texts show.
+    void expectTextsReadable(const std::string& state, std::size_t least = 3) {
         const Viewport3D* view = frame->Viewport3D1;
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
@@ -190,46 +225,41 @@ protected:
             kPatienceMs))
             << state;
         QStringList texts;
-        const scene3d::LabelLayout layout = view->labelLayout(&texts);
-        EXPECT_EQ(layout.labels.size(), 9u) << state;
-        for (const scene3d::LabelFault& f : scene3d::labelFaults(layout, 1.0))
+        const scene3d::LabelLayout layout = view->labelLayout(&texts, true);
+        EXPECT_GE(layout.labels.size(), least) << state;
+        std::vector<scene3d::LabelFault> faults = scene3d::labelFaults(layout, 1.0);
+        for (const scene3d::LabelFault& f : scene3d::labelHeightFaults(layout, 9.0))
+            faults.push_back(f);
+        for (const scene3d::LabelFault& f : faults)
             ADD_FAILURE() << state << ": \"" << texts.value(f.label).toStdString() << "\" fault "
                           << static_cast<int>(f.kind) << " with " << f.other;
-        std::vector<scene3d::Vec3> behind = walkPoints(frame);
-        const scene3d::Mat4 scatter = frame->ScatterPoints->sceneMatrix();
-        if (frame->Ellipse3D1->isVisible())
-            for (int i = 0; i < frame->ScatterPoints->pointCount(); ++i)
-                behind.push_back(scatter.apply(frame->ScatterPoints->point(i)));
-        for (const Grid3D* grid : {frame->GridXY, frame->GridXZ, frame->GridYZ}) {
-            const scene3d::Mat4 m = grid->sceneMatrix();
-            const std::vector<double> l = grid->lines();
-            for (std::size_t i = 0; i + 3 < l.size(); i += 4)
-                for (int k = 0; k <= 200; ++k) {
-                    const double t = k / 200.0;
-                    behind.push_back(m.apply({l[i] + (l[i + 2] - l[i]) * t, l[i + 1] + (l[i + 3] - l[i + 1]) * t, 0}));
-                }
+        for (const scene3d::LabelDrawing& d : layout.drawing) {
+            EXPECT_TRUE(d.onTop) << state;
+            EXPECT_TRUE(d.plated) << state;
         }
-        int i = 0;
-        for (Text3D* t : {frame->Text3D1, frame->Text3D2, frame->Text3D3, frame->Text3D4, frame->Text3D5,
-                          frame->Text3D6, frame->Text3D7, frame->Text3D8, frame->Text3D9}) {
-            const scene3d::ViewQuad q = scene3d::projectRectangle(view->camera(), view->width(), view->height(),
-                                                                  t->sceneMatrix(), t->textWidth(), t->textHeight());
-            EXPECT_GE(std::hypot(q[3].x - q[0].x, q[3].y - q[0].y), 9.0) << state << " " << t->text().toStdString();
-            ASSERT_EQ(t->childObjects().size(), 1);
-            auto* plate = qobject_cast<Cube3D*>(t->childObjects().first());
-            ASSERT_NE(plate, nullptr);
-            EXPECT_TRUE(plate->isVisible());
-            EXPECT_GT(plate->width(), t->textWidth());
-            EXPECT_GT(plate->height(), t->textHeight());
-            EXPECT_GT(plate->position().z, 0.0); // behind the text, z growing away from the viewer
-            EXPECT_EQ(plate->materialSource()->colorValue(), QColor(Qt::black));
-            const double depth = depthOf(view, t->sceneMatrix().apply({0, 0, 0}));
-            int inFront = 0;
-            for (const scene3d::Vec3& p : behind)
-                if (within(q, shownAt(view, p)) && depthOf(view, p) <= depth) ++inFront;
-            EXPECT_EQ(inFront, 0) << state << " " << t->text().toStdString();
-            ++i;
+        const scene3d::Mat4 layoutToScene = frame->Layout3D1->sceneMatrix();
+        for (const NamedEnd& e : kNamedEnds) {
+            const Text3D* t = frame->*e.text;
+            const scene3d::ViewPoint end = shownAt(view, layoutToScene.apply(e.end));
+            const std::string which = state + " \"" + t->text().toStdString() + "\"";
+            if (!inView(view, end)) {
+                EXPECT_FALSE(t->isVisible()) << which << " shows with its grid end out of view";
+                continue;
+            }
+            if (t->isVisible()) {
+                EXPECT_LE(distanceToOutline(view->textOutline(t), end), 6.0) << which;
+            }
         }
+    }
+
+    /// The view's picture after the engine drew twice (or 2 s passed: a still
+    /// scene draws nothing more).
+    QImage viewPicture() {
+        QWindow* w = frame->Viewport3D1->renderWindow();
+        const quint64 before = frame->Viewport3D1->frameCount();
+        static_cast<void>(QTest::qWaitFor([&] { return frame->Viewport3D1->frameCount() > before + 1; }, 2000));
+        QTest::qWait(50);
+        return w->screen()->grabWindow(w->winId()).toImage();
     }
 
     /// The larger side of the box the walk's points show in, in pixels.
@@ -281,29 +311,119 @@ TEST_F(WalkViewTest, EveryWalkSpansAQuarterOfItsViewWithItsTextsReadable) {
     }
 }
 
-// "Plot All Experiments": every end point of the ensemble shows, also
-// after a short walk (zoomed far in) and at both sizes.
-TEST_F(WalkViewTest, PlotAllExperimentsKeepsEveryEndPointInView) {
+// "Plot All Experiments": the ensemble's end points and the grids show as a
+// cloud across at least a quarter of the view's narrower side, every point
+// at least 2 pixels wide and none out of view, for short and long walks,
+// every rule and projection, at both sizes, and after a drag and the wheel.
+// (The camera backed off past a fixed far plane: a 10-step walk's ensemble
+// showed 494 lit pixels in a 110 × 90 patch; 1000 end points after the
+// default walk lit 89 pixels.)
+TEST_F(WalkViewTest, PlotAllExperimentsShowsTheEnsembleAsACloud) {
     clickTab(2);
+    auto expectCloud = [&](const std::string& state, bool allInView) {
+        ASSERT_TRUE(settled()) << state;
+        ASSERT_TRUE(frame->Ellipse3D1->isVisible()) << state;
+        ASSERT_EQ(frame->ScatterPoints->pointCount(), 1000) << state;
+        const Viewport3D* view = frame->Viewport3D1;
+        const scene3d::Mat4 m = frame->ScatterPoints->sceneMatrix();
+        const scene3d::Camera& camera = view->camera();
+        const double scale = scene3d::length(m.applyVector({1, 0, 0}));
+        int outside = 0;
+        double smallest = 1e300;
+        for (int i = 0; i < frame->ScatterPoints->pointCount(); ++i) {
+            const scene3d::Vec3 p = m.apply(frame->ScatterPoints->point(i));
+            const scene3d::ViewPoint v = shownAt(view, p);
+            if (!inView(view, v)) ++outside;
+            // Its diameter over the height a pixel spans at its depth.
+            const double perPixel =
+                2 * v.depth * std::tan(camera.fieldOfViewDegrees / 2 * std::numbers::pi / 180) / view->height();
+            smallest = std::min(smallest, frame->ScatterPoints->pointSize() * scale / perPixel);
+            EXPECT_LT(v.depth, camera.farPlane) << state;
+        }
+        if (allInView) {
+            EXPECT_EQ(outside, 0) << state;
+        }
+        EXPECT_GE(smallest, 2.0) << state;
+        // The engine draws the change in a frame or two (more on a busy
+        // software renderer): the last picture within the wait is judged.
+        // Each text that shows is seen whole: its glyphs' ink fills a tenth
+        // of its box and more (a text whose own plate hid its glyphs, or
+        // part of them, showed a black patch). The glyph picture may reach
+        // the renderer a few frames after the texts.
+        std::vector<std::pair<const Text3D*, QRect>> boxes;
+        for (const Text3D* t : {frame->Text3D1, frame->Text3D2, frame->Text3D3, frame->Text3D4, frame->Text3D5,
+                                frame->Text3D6, frame->Text3D7, frame->Text3D8, frame->Text3D9}) {
+            if (!t->isVisible()) continue;
+            QRect box;
+            for (const scene3d::ViewPoint& c : view->textOutline(t))
+                box |= QRect(int(c.x), int(c.y), 1, 1);
+            boxes.emplace_back(t, box);
+        }
+        auto inked = [&](const QImage& picture, const QRect& box) {
+            return inksOf(picture.copy(box)).grid * 10 >= box.width() * box.height();
+        };
+        QImage shot;
+        Inks inks;
+        static_cast<void>(QTest::qWaitFor(
+            [&] {
+                shot = viewPicture();
+                inks = inksOf(shot);
+                const int q = std::min(shot.width(), shot.height()) / 4;
+                for (const auto& [t, box] : boxes)
+                    if (!inked(shot, box)) return false;
+                return std::max(inks.whiteBox.width(), inks.whiteBox.height()) >= q && inks.white >= 1000 &&
+                       inks.grid > 100;
+            },
+            kPatienceMs));
+        const int quarter = std::min(shot.width(), shot.height()) / 4;
+        EXPECT_GE(std::max(inks.whiteBox.width(), inks.whiteBox.height()), quarter) << state;
+        EXPECT_GE(inks.white, 1000) << state << " (white pixels)";
+        // The grids show among the points (smaller than the cloud where the
+        // ensemble's walks are longer than the walk that set the scale).
+        EXPECT_GT(inks.grid, 100) << state;
+        EXPECT_TRUE(inks.whiteBox.intersects(inks.gridBox)) << state;
+        expectTextsReadable(state + " with the end points", 1);
+        for (const auto& [t, box] : boxes)
+            EXPECT_TRUE(inked(shot, box)) << state << " \"" << t->text().toStdString() << "\"";
+    };
+    auto plotAll = [&](const char* steps) {
+        frame->CheckBox14->setChecked(false);
+        typeAndLeave(frame->Edit95, steps, frame->Button2);
+        ASSERT_TRUE(settled());
+        frame->CheckBox14->click();
+    };
     for (QSize size : {QSize(1280, 752), QSize(1920, 1032)}) {
         resizeTo(size);
-        for (const char* steps : {"4", "100"}) {
-            frame->CheckBox14->setChecked(false);
-            typeAndLeave(frame->Edit95, steps, frame->Button2);
-            ASSERT_TRUE(settled());
-            frame->CheckBox14->click();
-            ASSERT_TRUE(settled());
-            ASSERT_TRUE(frame->Ellipse3D1->isVisible());
-            ASSERT_EQ(frame->ScatterPoints->pointCount(), 1000);
-            const scene3d::Mat4 m = frame->ScatterPoints->sceneMatrix();
-            int outside = 0;
-            for (int i = 0; i < frame->ScatterPoints->pointCount(); ++i)
-                if (!inView(frame->Viewport3D1, shownAt(frame->Viewport3D1, m.apply(frame->ScatterPoints->point(i)))))
-                    ++outside;
-            const std::string state = std::to_string(size.width()) + " after N=" + steps;
-            EXPECT_EQ(outside, 0) << state;
-            expectTextsReadable(state + " with the end points");
+        for (const char* steps : {"2", "10", "100", "500"}) {
+            plotAll(steps);
+            expectCloud(std::to_string(size.width()) + " after N=" + steps, true);
         }
+    }
+    resizeTo(QSize(1280, 752));
+    for (TRadioButton* rule : {frame->RadioButton21, frame->RadioButton29, frame->RadioButton31}) {
+        clickRadio(rule);
+        for (TRadioButton* projection : {frame->RadioButton9, frame->RadioButton10, frame->RadioButton12}) {
+            clickRadio(projection);
+            plotAll("10");
+            expectCloud(rule->text().left(12).toStdString() + " " + projection->text().trimmed().toStdString(), true);
+        }
+    }
+    // A drag about y, then three notches of the wheel each way.
+    QWindow* w = frame->Viewport3D1->renderWindow();
+    clickRadio(frame->RadioButton2);
+    QTest::mousePress(w, Qt::LeftButton, {}, QPoint(100, 100));
+    for (int x = 110; x <= 220; x += 10)
+        QTest::mouseMove(w, QPoint(x, 100));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(220, 100));
+    expectCloud("after a drag", true);
+    for (int delta : {120, -120, -120}) {
+        for (int notch = 0; notch < 3; ++notch) {
+            QWheelEvent e(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+            QApplication::sendEvent(w, &e);
+        }
+        // The wheel's zoom is the user's: zoomed in, end points may leave.
+        expectCloud(delta > 0 ? "zoomed in" : "zoomed back or out", delta < 0);
     }
 }
 

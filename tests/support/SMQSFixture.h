@@ -8,20 +8,13 @@
 #include "common/Random.h"
 #include "common/TabControl.h"
 #include "statistics/uQMSMQS.h"
+#include "support/SeriesValues.h"
 #include "support/ShownFrameTest.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
-
-/// The sum of a series' values: a histogram's count of samples.
-inline double sumOfY(const ChartSeries* s) {
-    double t = 0;
-    for (int i = 0; i < s->count(); ++i)
-        t += s->y(i);
-    return t;
-}
 
 /// Clicks the tab of `item` in its tab control with the mouse.
 inline void clickTab(TTabControl* control, QWidget* item) {
