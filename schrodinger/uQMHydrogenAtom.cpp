@@ -436,8 +436,16 @@ void TFrameHydrogenAtom::Panel2MouseMove(double x, double y, bool leftButton) {
                       x - LastX, y - LastY);
     LastX = x;
     LastY = y;
-    // Ticks that crowd in the turned view make way, and come back.
-    layOutSceneTexts();
+    // Ticks that crowd in the turned view make way, and come back: once
+    // after the moves that came together (a drag sends about two a frame).
+    if (std::exchange(m_layOutQueued, true)) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_layOutQueued = false;
+            layOutSceneTexts();
+        },
+        Qt::QueuedConnection);
 }
 
 void TFrameHydrogenAtom::SpeedButton9Click() {

@@ -193,6 +193,7 @@ private:
         int k = 0;
         int choice = 0;                    ///< the corner taken (see placeBeside), clear of the lines there
         double shiftX = 0.0, shiftY = 0.0; ///< moved into the view [pixels]
+        bool shown = true;                 ///< kept by the layout (shown once it is done)
     };
     /// A text drawn over the data, on a dark plate, facing the viewer with
     /// its digits `digitPixels` tall.
@@ -207,6 +208,8 @@ private:
     void placeSceneLabels();
     /// Moves the title and the names that would leave the view into it.
     void keepNamesInView();
+    /// Shows the texts the layout kept and hides the others.
+    void showChosenLabels();
     /// The collisions of the shown texts (indices into m_sceneLabels) with
     /// each other and with the `lines` of a layout, and their leaving its
     /// view: deeper than `tolerance` pixels (a negative one: nearer than
@@ -233,6 +236,7 @@ private:
     int m_surfaceRadii = 0;
     QTimer* m_surfaceStep = nullptr; ///< the next ten radii (stopped with the frame)
     bool m_focusParked = false;      ///< the plot button's focus waits on the frame
+    bool m_layOutQueued = false;     ///< the texts are laid out again after the pad's moves
     QElapsedTimer m_sinceHandOver;
     /// Last member: stopped and joined before any control goes.
     BackgroundRun m_run{*this};

@@ -177,7 +177,7 @@ std::vector<scene3d::LabelFault> TFrameHydrogenAtom::sceneLabelFaults(const scen
     layout.lines = lines.lines;
     std::vector<int> shown;
     for (int i = 0; i < static_cast<int>(m_sceneLabels.size()); ++i)
-        if (m_sceneLabels[i].text->isVisible()) {
+        if (m_sceneLabels[i].shown) {
             layout.labels.push_back(Viewport3D1->textOutline(m_sceneLabels[i].text));
             shown.push_back(i);
         }
@@ -192,14 +192,17 @@ std::vector<scene3d::LabelFault> TFrameHydrogenAtom::sceneLabelFaults(const scen
 void TFrameHydrogenAtom::layOutSceneTexts() {
     if (m_sceneLabels.empty()) return;
     for (SceneLabel& l : m_sceneLabels) {
-        l.text->setVisible(true);
+        l.shown = true;
         l.choice = 0;
         l.shiftX = l.shiftY = 0.0;
     }
     placeSceneLabels();
     // A frame not shown yet has no size of its own: its texts are placed
     // when it shows (and takes its size).
-    if (!isVisible()) return;
+    if (!isVisible()) {
+        showChosenLabels();
+        return;
+    }
     using Kind = scene3d::LabelFault::Kind;
     // The lines texts keep off, and the view's size, as the view stands.
     scene3d::LabelLayout lines = Viewport3D1->labelLayout();
@@ -210,7 +213,7 @@ void TFrameHydrogenAtom::layOutSceneTexts() {
     auto showTicks = [&](int axis) {
         const int step = thinningSteps(axis)[thinned[axis]];
         for (SceneLabel& l : m_sceneLabels)
-            if (l.axis == axis) l.text->setVisible((axisEnd(axis) - l.k) % step == 0);
+            if (l.axis == axis) l.shown = (axisEnd(axis) - l.k) % step == 0;
     };
     // A text that a line crosses, or that leaves the view, tries the other
     // corners of its point; a tick that finds none goes.
@@ -230,7 +233,7 @@ void TFrameHydrogenAtom::layOutSceneTexts() {
                 if (l.choice + 1 < 2 * kCorners) {
                     ++l.choice;
                 } else if (l.axis != kNoAxis) {
-                    l.text->setVisible(false);
+                    l.shown = false;
                     l.choice = 0;
                 }
             }
@@ -244,7 +247,7 @@ void TFrameHydrogenAtom::layOutSceneTexts() {
     // that still crowds at the fewest goes, an axis's end last.
     auto shownCount = [&](int axis) {
         return std::count_if(m_sceneLabels.begin(), m_sceneLabels.end(),
-                             [&](const SceneLabel& l) { return l.axis == axis && l.text->isVisible(); });
+                             [&](const SceneLabel& l) { return l.axis == axis && l.shown; });
     };
     for (int round = 0; round < 8 * kAxisCount; ++round) {
         // Two names that meet have no tick to leave out.
@@ -254,18 +257,25 @@ void TFrameHydrogenAtom::layOutSceneTexts() {
                 (m_sceneLabels[f.label].axis != kNoAxis || m_sceneLabels[f.other].axis != kNoAxis))
                 crowded.push_back(f);
         if (crowded.empty()) break;
-        const scene3d::LabelFault& f = crowded.front();
-        SceneLabel &a = m_sceneLabels[f.label], &b = m_sceneLabels[f.other];
-        if (a.axis == b.axis) {
-            // Ticks of one axis: fewer of them, or at the fewest the one
-            // that is not the axis's end goes.
-            if (thinned[a.axis] + 1 < static_cast<int>(thinningSteps(a.axis).size())) {
-                ++thinned[a.axis];
-                showTicks(a.axis);
-            } else {
-                (a.k == axisEnd(a.axis) ? b : a).text->setVisible(false);
+        // Each meeting in turn, as long as both texts still show and no
+        // axis of theirs was thinned in this round (its ticks changed).
+        std::array<bool, kAxisCount> stepped{};
+        auto changed = [&](const SceneLabel& l) { return l.axis != kNoAxis && stepped[l.axis]; };
+        for (const scene3d::LabelFault& f : crowded) {
+            SceneLabel &a = m_sceneLabels[f.label], &b = m_sceneLabels[f.other];
+            if (!a.shown || !b.shown || changed(a) || changed(b)) continue;
+            if (a.axis == b.axis) {
+                // Ticks of one axis: fewer of them, or at the fewest the
+                // one that is not the axis's end goes.
+                if (thinned[a.axis] + 1 < static_cast<int>(thinningSteps(a.axis).size())) {
+                    ++thinned[a.axis];
+                    showTicks(a.axis);
+                    stepped[a.axis] = true;
+                } else {
+                    (a.k == axisEnd(a.axis) ? b : a).shown = false;
+                }
+                continue;
             }
-        } else {
             // A tick against a name, or ticks of two axes (where they meet
             // near the origin): one tick goes, not an axis's end where the
             // other can, else the one of the axis showing more.
@@ -274,11 +284,20 @@ void TFrameHydrogenAtom::layOutSceneTexts() {
                 const bool aEnd = a.k == axisEnd(a.axis), bEnd = b.k == axisEnd(b.axis);
                 tick = aEnd != bEnd ? (aEnd ? &b : &a) : shownCount(a.axis) >= shownCount(b.axis) ? &a : &b;
             }
-            tick->text->setVisible(false);
+            tick->shown = false;
         }
         keepOffLines();
         keepNamesInView();
     }
+    showChosenLabels();
+}
+
+void TFrameHydrogenAtom::showChosenLabels() {
+    // Only the texts whose state changed: a turn lays the texts out again
+    // before every frame, and each text shown or hidden is a change the
+    // engine takes in.
+    for (const SceneLabel& l : m_sceneLabels)
+        if (l.text->isVisible() != l.shown) l.text->setVisible(l.shown);
 }
 
 void TFrameHydrogenAtom::keepNamesInView() {
