@@ -30,6 +30,28 @@ const char32_t kCommonCharacters[] = U" !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFG
                                      U"\u2080\u2081\u2082\u2083\u2084\u2085\u2086\u2087\u2088\u2089\u2099\u2097\u209B"
                                      U"\u210F\u2212\u221A\u221E";
 
+// Every level down to a single pixel, as a complete texture needs them.
+constexpr int kMipLevels = 11; // 1024 = 2^10
+
+/// The picture at half its size (at least a pixel), each pixel the mean of
+/// the two by two it stands for.
+QImage halved(const QImage& image) {
+    const int w = std::max(1, image.width() / 2), h = std::max(1, image.height() / 2);
+    QImage out(w, h, QImage::Format_RGBA8888);
+    const int sx = image.width() > 1 ? 2 : 1, sy = image.height() > 1 ? 2 : 1;
+    for (int y = 0; y < h; ++y) {
+        const auto* a = image.constScanLine(y * sy);
+        const auto* b = image.constScanLine(y * sy + sy - 1);
+        auto* o = out.scanLine(y);
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 4; ++c) {
+                const int x0 = 4 * x * sx + c, x1 = 4 * (x * sx + sx - 1) + c;
+                o[4 * x + c] = static_cast<uchar>((a[x0] + a[x1] + b[x0] + b[x1] + 2) / 4);
+            }
+    }
+    return out;
+}
+
 } // namespace
 
 scene3d_detail::GlyphAtlas::GlyphAtlas(Qt3DCore::QNode* parent)
@@ -39,13 +61,22 @@ scene3d_detail::GlyphAtlas::GlyphAtlas(Qt3DCore::QNode* parent)
     m_image.fill(Qt::transparent);
     auto* texture = new Qt3DRender::QTexture2D(parent);
     texture->setFormat(Qt3DRender::QAbstractTexture::RGBA8_UNorm);
-    texture->setGenerateMipMaps(true);
+    // The smaller pictures labels read from when drawn smaller than the
+    // picture are made here, on the processor: Mesa's software renderer
+    // builds the code that would make them at the first upload, some 40 ms
+    // on the screen's thread when the first screen with labels opens.
+    texture->setGenerateMipMaps(false);
+    texture->setMipLevels(kMipLevels);
     texture->setMinificationFilter(Qt3DRender::QAbstractTexture::LinearMipMapLinear);
     texture->setMagnificationFilter(Qt3DRender::QAbstractTexture::Linear);
     texture->setMaximumAnisotropy(8.0f);
     texture->setWrapMode(Qt3DRender::QTextureWrapMode(Qt3DRender::QTextureWrapMode::ClampToEdge));
-    m_textureImage = new ImageTexture(m_image, m_image.cacheKey(), texture);
-    texture->addTextureImage(m_textureImage);
+    for (int level = 0; level < kMipLevels; ++level) {
+        auto* image = new ImageTexture(m_image, -1, texture);
+        image->setMipLevel(level);
+        texture->addTextureImage(image);
+        m_levels.push_back(image);
+    }
     m_texture = texture;
     for (char32_t c : kCommonCharacters)
         if (c) glyph(c);
@@ -129,6 +160,12 @@ bool scene3d_detail::GlyphAtlas::place(char32_t c) {
 void scene3d_detail::GlyphAtlas::upload() {
     if (!m_dirty) return;
     m_dirty = false;
-    // Each change of the picture gives it a key of its own.
-    m_textureImage->setPicture(m_image, m_image.cacheKey());
+    // Each level half the size of the one before, each pixel the mean of
+    // the four it stands for; each change of the picture gives every level
+    // a key of its own.
+    QImage level = m_image;
+    for (int i = 0; i < kMipLevels; ++i) {
+        if (i > 0) level = halved(level);
+        m_levels[static_cast<std::size_t>(i)]->setPicture(level, level.cacheKey());
+    }
 }

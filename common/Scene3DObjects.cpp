@@ -161,5 +161,16 @@ void Object3D::flushTree() {
 void Object3D::updateTransform() {
     if (!parentObject()) return; // the scene root keeps its turn into Qt 3D's axes
     m_nodes->transform->setMatrix(toQt(localMatrix()));
+    if (!children().isEmpty()) updateFollowers();
     scene3d_detail::Access::touch(m_viewport);
+}
+
+void Object3D::updateFollowers() {
+    bool any = false;
+    for (Object3D* o : findChildren<Object3D*>())
+        if (o->followsView()) {
+            o->m_nodes->transform->setMatrix(toQt(o->localMatrix()));
+            any = true;
+        }
+    if (any) scene3d_detail::Access::touch(m_viewport);
 }

@@ -60,7 +60,7 @@ public:
     void setVisible(bool visible);
 
     /// The transform from this object's coordinates to its parent's.
-    scene3d::Mat4 localMatrix() const;
+    virtual scene3d::Mat4 localMatrix() const;
     /// The transform from this object's coordinates to the scene's.
     scene3d::Mat4 sceneMatrix() const;
 
@@ -85,6 +85,13 @@ protected:
     /// The root of a viewport's scene.
     Object3D(SceneRoot, Viewport3D* viewport);
     void updateTransform();
+    /// Whether the object's transform follows the camera, the view's size
+    /// and the turns of the objects above it (a label facing the viewer):
+    /// it is taken again whenever one of those changes.
+    virtual bool followsView() const { return false; }
+    /// The objects under this one that follow the view take their
+    /// transforms again.
+    void updateFollowers();
     /// Called at endUpdate() of an ancestor (or at once when none updates).
     virtual void flush() {}
     void flushTree();

@@ -20,6 +20,7 @@
 #include <Qt3DRender/QTextureImageDataGenerator>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Qt3DCore {
 class QAspectEngine;
@@ -115,7 +116,8 @@ struct TextNodes {
 };
 
 /// The glyphs of the labels' font drawn once, anti-aliased, into one
-/// picture (white, the ink in its alpha), kept as a texture with mipmaps so
+/// picture (white, the ink in its alpha), kept as a texture with mipmaps
+/// (made on the processor) so
 /// that labels drawn smaller than the picture stay smooth. Glyphs are added
 /// as texts need them; a glyph keeps its place in the picture.
 class GlyphAtlas {
@@ -146,7 +148,8 @@ private:
     int m_shelfX = 0, m_shelfY = 0, m_shelfHeight = 0;
     bool m_dirty = false;
     Qt3DRender::QAbstractTexture* m_texture = nullptr;
-    ImageTexture* m_textureImage = nullptr;
+    /// The picture at each of its mipmap levels, largest first.
+    std::vector<ImageTexture*> m_levels;
 };
 
 /// A geometry of vertices (x, y, z, u, v as floats) and triangles (an

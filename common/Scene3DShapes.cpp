@@ -262,6 +262,8 @@ void Text3D::rebuild() {
         buildGlyphs();
         updateBody();
         updatePlate();
+        // A text facing the viewer stands beside its position by its size.
+        if (followsView()) updateTransform();
         return;
     }
     Qt3DExtras::QExtrudedTextMesh* mesh = m_textNodes->mesh;
@@ -294,6 +296,7 @@ void Text3D::rebuild() {
     }
     updateBody();
     updatePlate();
+    if (followsView()) updateTransform();
 }
 
 void Text3D::buildGlyphs() {

@@ -92,7 +92,24 @@ public:
     /// The plate, while the text has one (a child of the text).
     Cube3D* plate() const { return m_plate; }
 
+    /// A text facing the viewer stays upright and square to the view
+    /// whatever the turns of the objects above it, and its digits stand
+    /// `digitPixels` tall on the screen wherever it stands, however the
+    /// view is turned, zoomed or sized; its plate follows it. Its own
+    /// angles, scale and pivot do not apply. 0 (at first): the text turns
+    /// with its parents at its font size.
+    void setFacingViewer(double digitPixels);
+    double facingPixels() const { return m_facingPixels; }
+    /// Where a text facing the viewer stands against its position, on the
+    /// screen: moved by `alongX` times half its width and `gapPixels`
+    /// (−1: to the left of its position, 1: to the right, 0: centred on
+    /// it), and likewise by `alongY` down the screen; then by `shiftX`
+    /// and `shiftY` pixels (to keep it in the view).
+    void setViewOffset(double alongX, double alongY, double gapPixels, double shiftX = 0.0, double shiftY = 0.0);
+    scene3d::Mat4 localMatrix() const override;
+
 protected:
+    bool followsView() const override { return m_facingPixels > 0; }
     scene3d::Mat4 bodyMatrix() const override;
     void sizeChanged() override;
     void drawnOnTopChanged() override;
@@ -111,6 +128,8 @@ private:
     double m_unitsPerEm = 1.0; ///< glyph units of the built mesh per em
     QPointer<Cube3D> m_plate;
     double m_plateMargin = 0.0;
+    double m_facingPixels = 0.0;
+    double m_alongX = 0.0, m_alongY = 0.0, m_gapPixels = 0.0, m_shiftX = 0.0, m_shiftY = 0.0;
     std::unique_ptr<scene3d_detail::TextNodes> m_textNodes;
 };
 

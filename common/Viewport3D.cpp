@@ -361,7 +361,15 @@ void Viewport3D::applyCamera() {
     camera->setPosition(toQt(f.apply(m_camera.position)));
     camera->setViewCenter(toQt(f.apply(m_camera.target)));
     camera->setUpVector(toQt(f.applyVector(m_camera.up)));
+    // Texts facing the viewer turn and size themselves for the camera.
+    if (m_scene) m_scene->updateFollowers();
     scene3d_detail::Access::touch(this);
+}
+
+void Viewport3D::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Texts a number of pixels tall take the view's new height.
+    if (m_scene) m_scene->updateFollowers();
 }
 
 void Viewport3D::setLightDirection(scene3d::Vec3 direction) {

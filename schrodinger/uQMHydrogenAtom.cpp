@@ -209,19 +209,17 @@ void TFrameHydrogenAtom::buildScene() {
     GridXZ = grid("GridXZ", {90, 0, 0});
     GridYZ = grid("GridYZ", {0, 90, 0});
 
-    auto text = [this](const char* name, double fontSize, MaterialSource* material) {
+    auto text = [this](const char* name, MaterialSource* material) {
         auto* t = new Text3D(Layout3D1);
         t->setObjectName(QString::fromLatin1(name));
-        t->setFontSize(fontSize);
         t->setSize(0, 0, 0.001);
         t->setMaterialSource(material);
-        putOnPlate(t);
         return t;
     };
-    Text3D1 = text("Text3D1", 0.9, ColorMaterialSource1); // the cloud's title size
-    Text3D2 = text("Text3D2", 0.6, ColorMaterialSource2);
-    Text3D3 = text("Text3D3", 0.6, ColorMaterialSource2);
-    Text3D4 = text("Text3D4", 0.6, ColorMaterialSource2);
+    Text3D1 = text("Text3D1", ColorMaterialSource1);
+    Text3D2 = text("Text3D2", ColorMaterialSource2);
+    Text3D3 = text("Text3D3", ColorMaterialSource2);
+    Text3D4 = text("Text3D4", ColorMaterialSource2);
 
     Ellipse3D1 = new Ellipse3D(Layout3D1);
     Ellipse3D1->setObjectName(QStringLiteral("Ellipse3D1"));
@@ -422,7 +420,10 @@ void TFrameHydrogenAtom::RadioButton13Click() { Button2->setText(QStringLiteral(
 
 void TFrameHydrogenAtom::RadioButton16Click() { Button2->setText(QStringLiteral("Plot probabilty density")); }
 
-void TFrameHydrogenAtom::RadioButton40Click() { Layout3D1->setRotationAngle(kDefaultRotation); }
+void TFrameHydrogenAtom::RadioButton40Click() {
+    Layout3D1->setRotationAngle(kDefaultRotation);
+    layOutSceneTexts();
+}
 
 void TFrameHydrogenAtom::Panel2MouseDown(double x, double y) {
     LastX = x;
@@ -435,6 +436,16 @@ void TFrameHydrogenAtom::Panel2MouseMove(double x, double y, bool leftButton) {
                       x - LastX, y - LastY);
     LastX = x;
     LastY = y;
+    // Ticks that crowd in the turned view make way, and come back: once
+    // after the moves that came together (a drag sends about two a frame).
+    if (std::exchange(m_layOutQueued, true)) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_layOutQueued = false;
+            layOutSceneTexts();
+        },
+        Qt::QueuedConnection);
 }
 
 void TFrameHydrogenAtom::SpeedButton9Click() {

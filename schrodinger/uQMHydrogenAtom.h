@@ -173,33 +173,43 @@ private:
     void finishSurface();
     void placeSceneTexts(bool cloud);
     /// Where a text stands against the point it names: the corner of the
-    /// text nearest the point, a small gap away from it.
+    /// text nearest the point, `gapPixels` away from it on the screen.
     enum class Corner { RightBelow, RightAbove, Above };
-    /// `left`: the corner on the other side of the point.
-    static void placeBeside(Text3D* t, scene3d::Vec3 at, Corner corner, bool left = false);
+    /// How many places beside its point a text tries, the corner asked
+    /// for first.
+    static constexpr int kCorners = 8;
+    /// `choice` 0: the corner asked for; 1–3: the other corners; 4–7: the
+    /// sides of the point; 8–15: the same, farther off.
+    /// `shiftX`, `shiftY`: moved by that many pixels more, into the view.
+    static void placeBeside(Text3D* t, Corner corner, int choice, double gapPixels, double shiftX = 0.0,
+                            double shiftY = 0.0);
     /// A text of the scene: the point it names and the corner it takes
-    /// there, its font size where the view leaves room, the texts it is
-    /// sized with, and a tick's axis and number along it.
+    /// there, and a tick's axis and number along it.
     struct SceneLabel {
         Text3D* text = nullptr;
         scene3d::Vec3 at;
         Corner corner = Corner::RightBelow;
-        double size = 0.0; ///< [scene units per em]
-        int group = 0;
         int axis = -1; ///< a tick's axis; -1: not a tick
         int k = 0;
-        bool left = false; ///< moved to the other side of its point, clear of a line there
+        int choice = 0;                    ///< the corner taken (see placeBeside), clear of the lines there
+        double shiftX = 0.0, shiftY = 0.0; ///< moved into the view [pixels]
+        bool shown = true;                 ///< kept by the layout (shown once it is done)
     };
-    /// A text drawn over the data, on a dark plate.
-    void putOnPlate(Text3D* t);
+    /// A text drawn over the data, on a dark plate, facing the viewer with
+    /// its digits `digitPixels` tall.
+    void putOnPlate(Text3D* t, double digitPixels);
     /// A tick label under Ellipse3D1, on its dark plate.
     void addTick(const QString& text, scene3d::Vec3 at, int axis, int k);
     void addSurfaceTicks(double rhoMax);
-    /// Sizes the texts so that their digits stand as tall as a chart's,
-    /// places them, and leaves out ticks where that many do not fit: as the
-    /// view shows them after a run, turned to its default.
+    /// Places the texts beside their points and leaves out ticks where
+    /// that many do not fit: as the view shows them now (after every run,
+    /// turn and resize).
     void layOutSceneTexts();
     void placeSceneLabels();
+    /// Moves the title and the names that would leave the view into it.
+    void keepNamesInView();
+    /// Shows the texts the layout kept and hides the others.
+    void showChosenLabels();
     /// The collisions of the shown texts (indices into m_sceneLabels) with
     /// each other and with the `lines` of a layout, and their leaving its
     /// view: deeper than `tolerance` pixels (a negative one: nearer than
@@ -226,6 +236,7 @@ private:
     int m_surfaceRadii = 0;
     QTimer* m_surfaceStep = nullptr; ///< the next ten radii (stopped with the frame)
     bool m_focusParked = false;      ///< the plot button's focus waits on the frame
+    bool m_layOutQueued = false;     ///< the texts are laid out again after the pad's moves
     QElapsedTimer m_sinceHandOver;
     /// Last member: stopped and joined before any control goes.
     BackgroundRun m_run{*this};

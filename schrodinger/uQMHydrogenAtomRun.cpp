@@ -143,6 +143,8 @@ void TFrameHydrogenAtom::startCloud(int count) {
     placeSceneTexts(true);
     CloudPoints = count;
     showProgress(1000);
+    // The run's own count from the start, not the last run's end.
+    writeCloudProgress(1);
 
     Ellipse3D1->beginUpdate();
     addCloudTicks();
@@ -238,6 +240,7 @@ void TFrameHydrogenAtom::startSurface() {
     Ellipse3D1->endUpdate();
 
     showProgress(kSurfaceRadii);
+    Label23->setText(QStringLiteral("Calculating Density: 0 / %1").arg(kSurfaceRadii));
     m_surface = std::make_unique<DensitySurface>(QuantumN, QuantumL, QuantumM, BohrRadius, PlotRadius, rhoMax);
     m_surfacePoints.clear();
     m_surfacePoints.reserve((kSurfaceRadii + 2) * 51 * 3);

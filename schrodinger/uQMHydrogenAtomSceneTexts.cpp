@@ -1,83 +1,93 @@
 // The texts of the hydrogen atom's 3-D scene: the title, the axis names and
-// the tick labels of the cloud and of the density surface. Each stands in a
-// corner beside the point it names, on the side that no axis line or grid
-// edge crosses in the opening view. All of them are drawn over the points,
-// each on a dark plate, so that they read over a dense white cloud and
-// inside the surface; they are sized so that their digits stand as tall as
-// a chart's axis numbers in the view as it is, and ticks are left out where
-// that many do not fit.
+// the tick labels of the cloud and of the density surface. Each faces the
+// viewer at a fixed size on the screen (its digits as tall as a chart's
+// axis numbers or taller), in a corner beside the point it names, on the
+// side that no axis line or grid edge crosses. All of them are drawn over
+// the points, each on a dark plate, so that they read over a dense white
+// cloud and inside the surface. Ticks are left out where that many do not
+// fit, judged again after every turn and resize; an axis keeps its end.
 #include "common/Numbers.h"
 #include "schrodinger/uQMHydrogenAtom.h"
 #include "schrodinger/uQMHydrogenAtomPrivate.h"
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 using hydrogen_frame::AxisTickStep;
-using hydrogen_frame::kDefaultRotation;
 
 namespace {
 
-// Font sizes where the view leaves room [scene units per em]: the tick
-// labels of the X, Y, Z and r axes; the θ and density labels, which are
-// given one size twice the height of those; the axis names; and the title,
-// smaller over the surface.
-constexpr double kTickFontSize = 0.45;
-constexpr double kLargeTickFontSize = 0.6;
-constexpr double kNameFontSize = 0.6;
-constexpr double kTitleFontSize = 0.9, kSurfaceTitleFontSize = 0.55;
-// A chart's axis numbers stand 9 pixels high; the scene's digits at least
-// that where their smoothed edges fade, so a pixel more in their font.
-constexpr double kMinDigitPixels = 10.0;
-// The gap between a text and the point it stands beside [scene units].
-constexpr double kGap = 0.12;
-// The dark plate behind a text: its margin round the text [scene units]
-// and how much of what lies behind it it covers.
-constexpr double kPlateMargin = 0.06, kPlateOpacity = 0.75;
-// The title stands above the grids' top edge at their left, and no lower
-// than the name of Y over that edge.
-constexpr double kTitleRaise = 0.4, kTitleLeft = 0.3;
+// How tall the digits of each kind of text stand on the screen [pixels]: a
+// chart's axis numbers stand 9 pixels high, the scene's at least a pixel
+// more, as their smoothed edges fade; the θ and density ticks, the axis
+// names and the title larger.
+constexpr double kTickPixels = 10.0, kLargeTickPixels = 11.0, kNamePixels = 12.0;
+constexpr double kTitlePixels = 16.0, kSurfaceTitlePixels = 13.0;
+// The gap between a text and the point it stands beside [pixels], and how
+// many times that a text keeps off a point where lines meet.
+constexpr double kGapPixels = 3.0, kFarther = 3.0;
+// The dark plate behind a text: its margin round the text [pixels] and how
+// much of what lies behind it it covers.
+constexpr double kPlateMarginPixels = 1.5, kPlateOpacity = 0.75;
+// Where the title starts along the grids' top edge [scene units].
+constexpr double kTitleLeft = 0.3;
 
-// Pixels: touching edges are no collision; texts side by side keep a
-// space apart, so that two numbers do not read as one.
-constexpr double kTouching = 1.0, kSpacing = 2.5;
+// Pixels: touching edges are no collision; texts side by side keep their
+// plates apart and a space between them, so that two numbers do not read
+// as one.
+constexpr double kTouching = 1.0, kSpacing = 2 * kPlateMarginPixels + 1.5;
 
 /// The step between tick labels along X, Y and Z [scene units].
 constexpr double kStep = 9.0 / 5.0;
 
-// Texts sized together.
-enum Group { kTitle, kNames, kTicks, kLargeTicks, kGroupCount };
 // Axes whose ticks are thinned together; the title and names stand alone.
 enum Axis { kNoAxis = -1, kAxisX, kAxisY, kAxisZ, kAxisAngle, kAxisDensity, kAxisCount };
 
-/// The ticks of an axis shown, fewer and fewer: those whose number is a
-/// multiple of the step.
+/// The ticks of an axis shown, fewer and fewer: every step-th one counted
+/// back from the axis's end, so that the end always stays.
 std::array<int, 3> thinningSteps(int axis) {
     return axis <= kAxisZ ? std::array<int, 3>{1, 2, 5} : std::array<int, 3>{1, 2, 4};
 }
 
-} // namespace
+/// The number of the tick at an axis's end.
+int axisEnd(int axis) { return axis <= kAxisZ ? 5 : 4; }
 
-void TFrameHydrogenAtom::placeBeside(Text3D* t, scene3d::Vec3 at, Corner corner, bool left) {
-    const double w = t->textWidth(), h = t->textHeight();
-    const double side = left ? -1.0 : 1.0;
-    switch (corner) {
-    case Corner::RightBelow:
-        t->setPosition(at.x + side * (kGap + w / 2), at.y + kGap + h / 2, at.z);
-        break;
-    case Corner::RightAbove:
-        t->setPosition(at.x + side * (kGap + w / 2), at.y - kGap - h / 2, at.z);
-        break;
-    case Corner::Above:
-        t->setPosition(at.x, at.y - kGap - h / 2, at.z);
-        break;
-    }
+/// How tall a text stands on the screen [pixels].
+double pixelHeight(const Text3D* t) {
+    const double digit = t->digitHeight();
+    return digit > 0 ? t->facingPixels() * t->textHeight() / digit : 0.0;
 }
 
-void TFrameHydrogenAtom::putOnPlate(Text3D* t) {
+} // namespace
+
+void TFrameHydrogenAtom::placeBeside(Text3D* t, Corner corner, int choice, double gapPixels, double shiftX,
+                                     double shiftY) {
+    // The corner asked for, then the other corners, then beside the point
+    // on each side (for a text above its point: above, below, then the
+    // corners and the sides).
+    struct Along {
+        double x, y;
+    };
+    static constexpr Along kRightBelow[kCorners] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1},
+                                                    {1, 0}, {0, 1},  {-1, 0}, {0, -1}};
+    static constexpr Along kRightAbove[kCorners] = {{1, -1}, {-1, -1}, {1, 1},  {-1, 1},
+                                                    {1, 0},  {0, -1},  {-1, 0}, {0, 1}};
+    static constexpr Along kAbove[kCorners] = {{0, -1}, {0, 1}, {1, -1}, {-1, -1}, {1, 1}, {-1, 1}, {1, 0}, {-1, 0}};
+    const Along* along = corner == Corner::RightBelow   ? kRightBelow
+                         : corner == Corner::RightAbove ? kRightAbove
+                                                        : kAbove;
+    // Where lines meet at the point, the same places farther off.
+    const int place = std::clamp(choice, 0, 2 * kCorners - 1);
+    const Along a = along[place % kCorners];
+    t->setViewOffset(a.x, a.y, place < kCorners ? gapPixels : kFarther * gapPixels, shiftX, shiftY);
+}
+
+void TFrameHydrogenAtom::putOnPlate(Text3D* t, double digitPixels) {
     t->setDrawnOnTop(true);
-    t->setPlate(TickPlateMaterial, kPlateOpacity, kPlateMargin);
+    t->setFacingViewer(digitPixels);
+    // The margin in the text's own units, which the screen shows at a
+    // fixed number of pixels a unit.
+    t->setPlate(TickPlateMaterial, kPlateOpacity, kPlateMarginPixels * t->digitHeight() / digitPixels);
 }
 
 void TFrameHydrogenAtom::placeSceneTexts(bool cloud) {
@@ -91,24 +101,21 @@ void TFrameHydrogenAtom::placeSceneTexts(bool cloud) {
     Text3D2->setText(cloud ? QStringLiteral("X (in a\u2080)") : QStringLiteral("r (in a\u2080)"));
     Text3D3->setText(QStringLiteral("Y"));
     Text3D4->setText(cloud ? QStringLiteral("Z") : QStringLiteral("\u03B8"));
+    putOnPlate(Text3D1, cloud ? kTitlePixels : kSurfaceTitlePixels);
+    for (Text3D* t : {Text3D2, Text3D3, Text3D4})
+        putOnPlate(t, kNamePixels);
     m_sceneLabels = {
-        // Above the grids at the left (raised over the name of Y when
-        // placed).
-        {Text3D1,
-         {kTitleLeft, 0, 0},
-         Corner::RightAbove,
-         cloud ? kTitleFontSize : kSurfaceTitleFontSize,
-         kTitle,
-         kNoAxis,
-         0},
-        // Past the end of X (or r), under its last tick label (lowered by
-        // that label's height when placed).
-        {Text3D2, {18, 9, 0}, Corner::RightBelow, kNameFontSize, kNames, kNoAxis, 0},
+        // Above the grids at the left, over the height of the name of Y.
+        {Text3D1, {kTitleLeft, 0, 0}, Corner::RightAbove, kNoAxis, 0},
+        // Past the end of X (or r), under its last tick label.
+        {Text3D2, {18, 9, 0}, Corner::RightBelow, kNoAxis, 0},
         // Over the top of Y.
-        {Text3D3, {9, 0, 0}, Corner::Above, kNameFontSize, kNames, kNoAxis, 0},
+        {Text3D3, {9, 0, 0}, Corner::Above, kNoAxis, 0},
         // At the far end of Z (or θ), above the grid's far edge.
-        {Text3D4, {9, 9, 9}, Corner::RightAbove, kNameFontSize, kNames, kNoAxis, 0},
+        {Text3D4, {9, 9, 9}, Corner::RightAbove, kNoAxis, 0},
     };
+    for (const SceneLabel& l : m_sceneLabels)
+        l.text->setPosition(l.at);
 }
 
 void TFrameHydrogenAtom::addTick(const QString& text, scene3d::Vec3 at, int axis, int k) {
@@ -116,10 +123,10 @@ void TFrameHydrogenAtom::addTick(const QString& text, scene3d::Vec3 at, int axis
     t->setSize(0, 0, 0.001);
     t->setMaterialSource(ColorMaterialSource1);
     t->setText(text);
-    putOnPlate(t);
+    t->setPosition(at);
     const bool large = axis == kAxisAngle || axis == kAxisDensity;
-    m_sceneLabels.push_back(
-        {t, at, Corner::RightBelow, large ? kLargeTickFontSize : kTickFontSize, large ? kLargeTicks : kTicks, axis, k});
+    putOnPlate(t, large ? kLargeTickPixels : kTickPixels);
+    m_sceneLabels.push_back({t, at, Corner::RightBelow, axis, k});
 }
 
 void TFrameHydrogenAtom::addCloudTicks() {
@@ -146,17 +153,19 @@ void TFrameHydrogenAtom::addSurfaceTicks(double rhoMax) {
 }
 
 void TFrameHydrogenAtom::placeSceneLabels() {
-    double tickHeight = 0.0;
+    double tickPixels = 0.0;
     for (const SceneLabel& l : m_sceneLabels)
         if (l.axis == kAxisX) {
-            tickHeight = l.text->textHeight();
+            tickPixels = pixelHeight(l.text);
             break;
         }
     for (const SceneLabel& l : m_sceneLabels) {
-        scene3d::Vec3 at = l.at;
-        if (l.text == Text3D2) at.y += 2 * kGap + tickHeight;
-        if (l.text == Text3D1) at.y = -std::max(kTitleRaise, 2 * kGap + Text3D3->textHeight());
-        placeBeside(l.text, at, l.corner, l.left);
+        double gap = kGapPixels;
+        // The name of X under the last tick of X; the title over the name
+        // of Y.
+        if (l.text == Text3D2) gap += kSpacing + tickPixels;
+        if (l.text == Text3D1) gap += kSpacing + pixelHeight(Text3D3);
+        placeBeside(l.text, l.corner, l.choice, gap, l.shiftX, l.shiftY);
     }
 }
 
@@ -168,7 +177,7 @@ std::vector<scene3d::LabelFault> TFrameHydrogenAtom::sceneLabelFaults(const scen
     layout.lines = lines.lines;
     std::vector<int> shown;
     for (int i = 0; i < static_cast<int>(m_sceneLabels.size()); ++i)
-        if (m_sceneLabels[i].text->isVisible()) {
+        if (m_sceneLabels[i].shown) {
             layout.labels.push_back(Viewport3D1->textOutline(m_sceneLabels[i].text));
             shown.push_back(i);
         }
@@ -183,77 +192,134 @@ std::vector<scene3d::LabelFault> TFrameHydrogenAtom::sceneLabelFaults(const scen
 void TFrameHydrogenAtom::layOutSceneTexts() {
     if (m_sceneLabels.empty()) return;
     for (SceneLabel& l : m_sceneLabels) {
-        l.text->setVisible(true);
-        l.left = false;
+        l.shown = true;
+        l.choice = 0;
+        l.shiftX = l.shiftY = 0.0;
     }
-    // A frame not shown yet has no size of its own: its texts are sized
+    placeSceneLabels();
+    // A frame not shown yet has no size of its own: its texts are placed
     // when it shows (and takes its size).
     if (!isVisible()) {
-        for (const SceneLabel& l : m_sceneLabels)
-            l.text->setFontSize(l.size);
-        placeSceneLabels();
+        showChosenLabels();
         return;
     }
-    // Judged as the view stands after every run; a turn the user gave it
-    // comes back at the end.
-    const scene3d::Vec3 turned = Layout3D1->rotationAngle();
-    Layout3D1->setRotationAngle(kDefaultRotation);
-    // The lines texts keep off, and the view's size.
+    using Kind = scene3d::LabelFault::Kind;
+    // The lines texts keep off, and the view's size, as the view stands.
     scene3d::LabelLayout lines = Viewport3D1->labelLayout();
     lines.labels.clear();
-    // Each group as large as its lowest text needs: the digits' height on
-    // screen grows with the font size (placing the larger texts moves them
-    // a little, hence a second look).
-    std::array<double, kGroupCount> factor;
-    factor.fill(1.0);
-    for (int pass = 0; pass < 3; ++pass) {
-        for (const SceneLabel& l : m_sceneLabels)
-            l.text->setFontSize(l.size * factor[l.group]);
-        placeSceneLabels();
-        std::array<double, kGroupCount> lowest;
-        lowest.fill(std::numeric_limits<double>::infinity());
-        for (const SceneLabel& l : m_sceneLabels) {
-            const double pixels = Viewport3D1->textDigitHeight(l.text);
-            if (pixels > 0.0) lowest[l.group] = std::min(lowest[l.group], pixels);
-        }
-        bool settled = true;
-        for (int group = 0; group < kGroupCount; ++group)
-            if (lowest[group] < kMinDigitPixels) {
-                factor[group] *= kMinDigitPixels / lowest[group];
-                settled = false;
-            }
-        if (settled) break;
-    }
-    // Ticks left out, axis by axis: every second one, then fewer, until the
-    // rest stand apart. A tick that a line crosses, or that leaves the view,
-    // tries the other side of its point, and goes on its own when that fails
-    // too.
-    using Kind = scene3d::LabelFault::Kind;
-    auto onAxis = [this](int label, int axis) { return label >= 0 && m_sceneLabels[label].axis == axis; };
-    auto astray = [&](int axis) {
-        std::vector<int> out;
-        for (const scene3d::LabelFault& f : sceneLabelFaults(lines, kTouching))
-            if ((f.kind == Kind::OnLine || f.kind == Kind::OutOfView) && onAxis(f.label, axis)) out.push_back(f.label);
-        return out;
+    // Every fourth tick counted back from each axis's end, and fewer:
+    // the index into the axis's thinning steps.
+    std::array<int, kAxisCount> thinned{};
+    auto showTicks = [&](int axis) {
+        const int step = thinningSteps(axis)[thinned[axis]];
+        for (SceneLabel& l : m_sceneLabels)
+            if (l.axis == axis) l.shown = (axisEnd(axis) - l.k) % step == 0;
     };
-    for (int axis = 0; axis < kAxisCount; ++axis)
-        for (int step : thinningSteps(axis)) {
-            for (SceneLabel& l : m_sceneLabels)
-                if (l.axis == axis) {
-                    l.text->setVisible(l.k % step == 0);
-                    l.left = false;
+    // A text that a line crosses, or that leaves the view, tries the other
+    // corners of its point; a tick that finds none goes.
+    auto keepOffLines = [&] {
+        for (SceneLabel& l : m_sceneLabels)
+            l.choice = 0;
+        for (int round = 0; round < 2 * kCorners; ++round) {
+            placeSceneLabels();
+            std::vector<int> astray;
+            for (const scene3d::LabelFault& f : sceneLabelFaults(lines, kTouching))
+                if (f.kind == Kind::OnLine || f.kind == Kind::OutOfView) astray.push_back(f.label);
+            if (astray.empty()) return;
+            std::sort(astray.begin(), astray.end());
+            astray.erase(std::unique(astray.begin(), astray.end()), astray.end());
+            for (int i : astray) {
+                SceneLabel& l = m_sceneLabels[i];
+                if (l.choice + 1 < 2 * kCorners) {
+                    ++l.choice;
+                } else if (l.axis != kNoAxis) {
+                    l.shown = false;
+                    l.choice = 0;
                 }
-            placeSceneLabels();
-            for (int i : astray(axis))
-                m_sceneLabels[i].left = true;
-            placeSceneLabels();
-            for (int i : astray(axis))
-                m_sceneLabels[i].text->setVisible(false);
-            const std::vector<scene3d::LabelFault> left = sceneLabelFaults(lines, -kSpacing);
-            if (std::none_of(left.begin(), left.end(), [&](const scene3d::LabelFault& f) {
-                    return f.kind == Kind::Overlap && (onAxis(f.label, axis) || onAxis(f.other, axis));
-                }))
-                break;
+            }
         }
-    Layout3D1->setRotationAngle(turned);
+        placeSceneLabels();
+    };
+    keepOffLines();
+    keepNamesInView();
+    // Where texts crowd, the ticks of the axis concerned are thinned: every
+    // second, then fewer (of two axes, the one showing more ticks); a tick
+    // that still crowds at the fewest goes, an axis's end last.
+    auto shownCount = [&](int axis) {
+        return std::count_if(m_sceneLabels.begin(), m_sceneLabels.end(),
+                             [&](const SceneLabel& l) { return l.axis == axis && l.shown; });
+    };
+    for (int round = 0; round < 8 * kAxisCount; ++round) {
+        // Two names that meet have no tick to leave out.
+        std::vector<scene3d::LabelFault> crowded;
+        for (const scene3d::LabelFault& f : sceneLabelFaults(lines, -kSpacing))
+            if (f.kind == Kind::Overlap &&
+                (m_sceneLabels[f.label].axis != kNoAxis || m_sceneLabels[f.other].axis != kNoAxis))
+                crowded.push_back(f);
+        if (crowded.empty()) break;
+        // Each meeting in turn, as long as both texts still show and no
+        // axis of theirs was thinned in this round (its ticks changed).
+        std::array<bool, kAxisCount> stepped{};
+        auto changed = [&](const SceneLabel& l) { return l.axis != kNoAxis && stepped[l.axis]; };
+        for (const scene3d::LabelFault& f : crowded) {
+            SceneLabel &a = m_sceneLabels[f.label], &b = m_sceneLabels[f.other];
+            if (!a.shown || !b.shown || changed(a) || changed(b)) continue;
+            if (a.axis == b.axis) {
+                // Ticks of one axis: fewer of them, or at the fewest the
+                // one that is not the axis's end goes.
+                if (thinned[a.axis] + 1 < static_cast<int>(thinningSteps(a.axis).size())) {
+                    ++thinned[a.axis];
+                    showTicks(a.axis);
+                    stepped[a.axis] = true;
+                } else {
+                    (a.k == axisEnd(a.axis) ? b : a).shown = false;
+                }
+                continue;
+            }
+            // A tick against a name, or ticks of two axes (where they meet
+            // near the origin): one tick goes, not an axis's end where the
+            // other can, else the one of the axis showing more.
+            SceneLabel* tick = a.axis == kNoAxis ? &b : b.axis == kNoAxis ? &a : nullptr;
+            if (!tick) {
+                const bool aEnd = a.k == axisEnd(a.axis), bEnd = b.k == axisEnd(b.axis);
+                tick = aEnd != bEnd ? (aEnd ? &b : &a) : shownCount(a.axis) >= shownCount(b.axis) ? &a : &b;
+            }
+            tick->shown = false;
+        }
+        keepOffLines();
+        keepNamesInView();
+    }
+    showChosenLabels();
+}
+
+void TFrameHydrogenAtom::showChosenLabels() {
+    // Only the texts whose state changed: a turn lays the texts out again
+    // before every frame, and each text shown or hidden is a change the
+    // engine takes in.
+    for (const SceneLabel& l : m_sceneLabels)
+        if (l.text->isVisible() != l.shown) l.text->setVisible(l.shown);
+}
+
+void TFrameHydrogenAtom::keepNamesInView() {
+    // The title and the axis names stay whole in the view, however it is
+    // turned: one that would leave it moves in, beside its place.
+    const double w = Viewport3D1->width(), h = Viewport3D1->height();
+    constexpr double kMargin = 2.0;
+    for (SceneLabel& l : m_sceneLabels) {
+        if (l.axis != kNoAxis) continue;
+        const scene3d::ViewQuad q = Viewport3D1->textOutline(l.text);
+        double left = 1e300, right = -1e300, top = 1e300, bottom = -1e300;
+        for (const scene3d::ViewPoint& p : q) {
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            top = std::min(top, p.y);
+            bottom = std::max(bottom, p.y);
+        }
+        if (!q[0].inFront) continue;
+        const double dx = left < kMargin ? kMargin - left : right > w - kMargin ? w - kMargin - right : 0.0;
+        const double dy = top < kMargin ? kMargin - top : bottom > h - kMargin ? h - kMargin - bottom : 0.0;
+        l.shiftX += dx;
+        l.shiftY += dy;
+    }
+    placeSceneLabels();
 }

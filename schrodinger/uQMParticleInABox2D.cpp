@@ -31,6 +31,12 @@ const scene3d::Vec3 kDefaultRotation{0, 8, 0};
 constexpr double kGridFrequency = 100.0; // scene units between grid lines
 
 const QColor kCoral(0xFF, 0x7F, 0x50);
+// The scene's texts: how tall they stand on the screen (the height of a
+// digit of their font), how far from the point they stand beside, and the
+// dark plate behind each (its margin round the text and how much of what
+// lies behind it it covers) [pixels].
+constexpr double kLabelPixels = 16.0, kLabelGapPixels = 2.0;
+constexpr double kPlateMarginPixels = 1.5, kPlateOpacity = 0.75;
 
 /// The colour ramp of the wave-function surface as a picture one pixel wide.
 /// One picture for every opening: the 3-D engine keeps the texture made of
@@ -130,22 +136,23 @@ void TFrameParticleInABox2D::buildScene() {
     Sphere1->setObjectName(QStringLiteral("Sphere1"));
     Sphere1->setSize(0.2, 0.2, 0.2);
 
-    auto text = [this](const char* name, const QString& value, double fontSize) {
+    auto* plates = MaterialSource::color(Qt::black, this);
+    auto text = [this, plates](const char* name, const QString& value, double digitPixels) {
         auto* t = new Text3D(Layout3D1);
         t->setObjectName(QString::fromLatin1(name));
-        t->setFontSize(fontSize);
         t->setSize(0, 0, 0.001);
         t->setText(value);
         t->setMaterialSource(ColorMaterialSource2);
-        // Readable where they stand behind the translucent surface.
-        t->setDrawnLast(true);
+        // Readable over the surface, and the same size on the screen at
+        // every turn of the scene, facing the viewer.
+        t->setDrawnOnTop(true);
+        t->setFacingViewer(digitPixels);
+        t->setPlate(plates, kPlateOpacity, kPlateMarginPixels * t->digitHeight() / digitPixels);
         return t;
     };
-    // Font sizes 8 and 9 at 0.2 scene units per point: the labels read at
-    // the grids' scale without covering their lines.
-    Text3D1 = text("Text3D1", QStringLiteral("X"), 1.6);
-    Text3D2 = text("Text3D2", QString(), 1.6);
-    Text3D3 = text("Text3D3", QStringLiteral("Z"), 1.8);
+    Text3D1 = text("Text3D1", QStringLiteral("X"), kLabelPixels);
+    Text3D2 = text("Text3D2", QString(), kLabelPixels);
+    Text3D3 = text("Text3D3", QStringLiteral("Z"), kLabelPixels * 9.0 / 8.0);
 
     Mesh1 = new Mesh3D(Layout3D1);
     Mesh1->setObjectName(QStringLiteral("Mesh1"));
@@ -240,7 +247,8 @@ void TFrameParticleInABox2D::arrangeScene(box2d::SurfaceKind kind) {
                         static_cast<Object3D*>(Sphere1)})
         o->setPosition(a.grids);
     auto place = [](Text3D* t, const box2d::TextAnchor& at) {
-        t->setPosition(at.point + scene3d::Vec3{at.alongX * t->textWidth() / 2, at.alongY * t->textHeight() / 2, 0});
+        t->setPosition(at.point);
+        t->setViewOffset(at.alongX, at.alongY, kLabelGapPixels);
     };
     place(Text3D1, a.xLabel);
     place(Text3D2, a.functionName);

@@ -13,7 +13,9 @@
 #include "schrodinger/uQMParticleInABox2D.h"
 #include "shell/Unit1.h"
 #include "statistics/uQMStochasticProcesses.h"
+#include "support/SceneTour.h"
 #include "support/ScreenTest.h"
+#include "support/TextFitCheck.h"
 
 #include <QApplication>
 #include <QTabBar>
@@ -30,6 +32,7 @@ using scene3d::LabelFault;
 
 constexpr double kTolerance = 1.0;        // pixels: touching edges are no collision
 constexpr double kChartDigitPixels = 9.0; // a chart's axis numbers stand 9 pixels high
+const QColor kInk(255, 0, 255);           // the texts' colour where their pictures are measured
 
 std::string describe(const LabelFault& f, const QStringList& texts) {
     std::string label = "\"" + texts.value(f.label).toStdString() + "\"";
@@ -53,9 +56,10 @@ std::string describe(const LabelFault& f, const QStringList& texts) {
 /// The faults of a view's texts, described: where they stand (against each
 /// other, the lines and the view's edge), how tall they stand and the data
 /// they stand over.
-std::vector<std::string> sceneTextFaults(const Viewport3D* view) {
+std::vector<std::string> sceneTextFaults(const Viewport3D* view, bool linesToo = true) {
     QStringList texts;
-    const scene3d::LabelLayout layout = view->labelLayout(&texts, true);
+    scene3d::LabelLayout layout = view->labelLayout(&texts, true);
+    if (!linesToo) layout.lines.clear();
     std::vector<LabelFault> faults = scene3d::labelFaults(layout, kTolerance);
     for (const LabelFault& f : scene3d::labelHeightFaults(layout, kChartDigitPixels))
         faults.push_back(f);
@@ -162,6 +166,67 @@ TEST_P(SceneTextFit, HydrogenTextsStayApartAtEveryStateAndProjection) {
     }
 }
 
+/// What a reader meets in the picture of a view: every text the view says
+/// it shows, measured by its ink (size, shape, place, plate), and the
+/// places of the texts against each other, the lines and the view's edge.
+/// A turned scene may stand an axis's name on a grid line, whose plate
+/// dims the line under it: `linesToo` false leaves lines out.
+void expectReadablePicture(Viewport3D* view, const std::string& where, int leastTexts, bool linesToo) {
+    int checked = 0;
+    for (const textfit::Misfit& m :
+         textfit::sceneTextMisfits(view, textfit::viewPicture(view), kInk, kChartDigitPixels, &checked))
+        ADD_FAILURE() << where << ": \"" << m.text.toStdString() << "\" " << m.what.toStdString();
+    EXPECT_GE(checked, leastTexts) << where;
+    for (const std::string& fault : sceneTextFaults(view, linesToo))
+        ADD_FAILURE() << where << ": " << fault;
+}
+
+TEST_P(SceneTextFit, HydrogenTextsReadInThePictureForEveryStateAfterTurnsAndAResize) {
+    auto* frame = open<TFrameHydrogenAtom>("ListBoxItem29");
+    ASSERT_NE(frame, nullptr);
+    // The texts' ink in a colour nothing else in the scene has (the grids,
+    // which share the names' material, take another).
+    frame->ColorMaterialSource1->setColor(kInk);
+    frame->ColorMaterialSource2->setColor(kInk);
+    auto* gridColour = MaterialSource::color(Qt::darkGreen, frame);
+    for (Grid3D* g : {frame->GridXY, frame->GridXZ, frame->GridYZ})
+        g->setMaterialSource(gridColour);
+    replaceText(frame->Edit13, QStringLiteral("200"));
+    clickRadio(frame->RadioButton9);
+    const std::string size = std::to_string(GetParam().width()) + "x" + std::to_string(GetParam().height());
+    auto plot = [&](int n) {
+        replaceText(frame->Edit5, QString::number(n));
+        replaceText(frame->Edit4, QString::number(n - 1));
+        replaceText(frame->Edit6, QStringLiteral("0"));
+        click(frame->Button2);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frame->Button2->isEnabled(); }, 60000));
+    };
+    for (QAbstractButton* kind :
+         {static_cast<QAbstractButton*>(frame->RadioButton13), static_cast<QAbstractButton*>(frame->RadioButton16)}) {
+        clickRadio(kind);
+        const std::string what = kind == frame->RadioButton13 ? "cloud" : "surface";
+        for (int n = 1; n <= 10; ++n) {
+            plot(n);
+            expectReadablePicture(frame->Viewport3D1, what + (" n=" + std::to_string(n)) + (" at " + size), 8, true);
+        }
+        // Turned about each axis from the view after a run, by drags on
+        // the pad.
+        scenetour::everyTurn(frame, [&](const std::string& turn) {
+            std::string state = what;
+            state.append(" n=10 ").append(turn).append(" at ").append(size);
+            expectReadablePicture(frame->Viewport3D1, state, 4, false);
+        });
+    }
+    // Turned, then the window takes the other size.
+    clickRadio(frame->RadioButton40);
+    scenetour::turnOnPad(frame->Panel2, frame->RadioButton37, false, 45.0);
+    const QSize other = GetParam().width() == 1280 ? QSize(1920, 1080) : QSize(1280, 800);
+    m_form->resize(other);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_form->size() == other; }, kPatienceMs));
+    QApplication::processEvents();
+    expectReadablePicture(frame->Viewport3D1, "surface turned 45° about X, resized from " + size, 4, false);
+}
+
 TEST_P(SceneTextFit, RandomWalkSceneFitsItsViewInEveryProjectionAndRule) {
     auto* frame = open<TFrameStochasticProcesses>("ListBoxItem6");
     ASSERT_NE(frame, nullptr);
@@ -185,6 +250,20 @@ TEST_P(SceneTextFit, RandomWalkSceneFitsItsViewInEveryProjectionAndRule) {
                 "projection " + projection->text().toStdString() + ", rule " + rule->text().left(24).toStdString(), 1);
         }
     }
+}
+
+TEST_P(SceneTextFit, BoxSurfaceTextsReadInThePictureAfterTurns) {
+    auto* frame = open<TFrameParticleInABox2D>("ListBoxItem1");
+    ASSERT_NE(frame, nullptr);
+    frame->ColorMaterialSource2->setColor(kInk);
+    auto* gridColour = MaterialSource::color(Qt::darkGreen, frame);
+    for (Grid3D* g : {frame->GridXY, frame->GridXZ, frame->GridYZ})
+        g->setMaterialSource(gridColour);
+    const std::string size = std::to_string(GetParam().width()) + "x" + std::to_string(GetParam().height());
+    expectReadablePicture(frame->Viewport3D1, "the opening wave function at " + size, 3, true);
+    scenetour::everyTurn(frame, [&](const std::string& turn) {
+        expectReadablePicture(frame->Viewport3D1, turn + " at " + size, 3, false);
+    });
 }
 
 TEST_P(SceneTextFit, BoxSurfaceTextsStayClearInBothKinds) {
@@ -323,4 +402,44 @@ TEST_F(PlantedSceneText, ATextAmongPointsIsCaughtUntilItStandsOverThemOnAPlate) 
     EXPECT_TRUE(kinds().empty());
 }
 
+TEST_F(PlantedSceneText, AFacingTextKeepsItsSizeAndShapeThroughTurnsZoomAndResize) {
+    // A text in a layout that turns and scales (the walk's zoom) as the
+    // screens' layouts do; facing the viewer, its digits stand 12 pixels
+    // tall, upright and in the font's shape, on its plate over a cloud
+    // behind it, measured in the picture.
+    auto* layout = new Layout3D(m_view->scene());
+    auto* cloud = new PointCloud3D(layout);
+    std::vector<float> points;
+    for (int i = -20; i <= 20; ++i)
+        for (int j = -5; j <= 5; ++j)
+            points.insert(points.end(), {0.15f * static_cast<float>(i), 0.15f * static_cast<float>(j), 2.0f});
+    cloud->setPoints(points);
+    auto* t = new Text3D(layout);
+    t->setText(QStringLiteral("-168"));
+    t->setMaterialSource(MaterialSource::color(kInk, t));
+    t->setDrawnOnTop(true);
+    t->setFacingViewer(12.0);
+    t->setPlate(MaterialSource::color(Qt::black, t), 0.75, 0.1);
+    const struct {
+        scene3d::Vec3 angles;
+        double scale;
+        QSize size;
+    } states[] = {{{0, 0, 0}, 1.0, {400, 300}},   {{80, 0, 0}, 1.0, {400, 300}},  {{0, 80, 0}, 1.0, {400, 300}},
+                  {{0, 0, 80}, 1.0, {400, 300}},  {{45, 20, 0}, 2.5, {400, 300}}, {{45, 20, 0}, 0.4, {400, 300}},
+                  {{20, 45, 80}, 1.0, {600, 450}}};
+    for (const auto& s : states) {
+        layout->setRotationAngle(s.angles);
+        layout->setScale({s.scale, s.scale, s.scale});
+        m_window.resize(s.size);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_view->size() == s.size; }, kPatienceMs));
+        const std::string state = "angles " + std::to_string(s.angles.x) + "," + std::to_string(s.angles.y) + "," +
+                                  std::to_string(s.angles.z) + " scale " + std::to_string(s.scale);
+        EXPECT_NEAR(m_view->textDigitHeight(t), 12.0, 0.05) << state;
+        int checked = 0;
+        for (const textfit::Misfit& m :
+             textfit::sceneTextMisfits(m_view, textfit::viewPicture(m_view), kInk, 11.0, &checked))
+            ADD_FAILURE() << state << ": " << m.what.toStdString();
+        EXPECT_EQ(checked, 1) << state;
+    }
+}
 } // namespace

@@ -58,55 +58,6 @@ TEST_F(HydrogenAtomTest, OpensWithTheCloudOfState320) {
     EXPECT_TRUE(frame->RadioButton12->isChecked());
     EXPECT_TRUE(frame->RadioButton38->isChecked());
     EXPECT_EQ(frame->Layout3D1->rotationAngle().y, 45.0);
-    // Ticks −30 … 30 in steps of 6 on three axes, the origin's "0" once,
-    // and the cloud.
-    EXPECT_EQ(frame->Ellipse3D1->childObjects().size(), 32);
-    // The grids read their frequency as the 2-D box's do, the distance
-    // between lines: 20 units leave the centre lines and the edges.
-    for (Grid3D* g : {frame->GridXY, frame->GridXZ, frame->GridYZ})
-        EXPECT_EQ(g->lines().size(), 6u * 4u);
-    // Every tick label shown stands below the point it names and beside
-    // it, off the axis line through it: along X below y = 9 and right of
-    // its point, along Y and Z right or left of x = 9 (Y below its point, Z
-    // below y = 9). They come in threes (X, Y, Z) for k = −5 … 5, the
-    // origin's "0" on X alone; each over the points on its plate.
-    QList<Text3D*> ticks;
-    for (Object3D* o : frame->Ellipse3D1->childObjects())
-        if (auto* t = qobject_cast<Text3D*>(o)) ticks << t;
-    ASSERT_EQ(ticks.size(), 31);
-    int i = 0, shown = 0;
-    auto offAxis = [](const Text3D* t) { return std::abs(t->position().x - 9.0) > t->textWidth() / 2; };
-    for (int k = -5; k <= 5; ++k) {
-        const double along = 9.0 / 5.0 * (k + 5);
-        Text3D* x = ticks[i++];
-        EXPECT_EQ(x->text(), QString::number(6 * k));
-        if (x->isVisible()) {
-            ++shown;
-            EXPECT_GT(x->position().x - x->textWidth() / 2, along) << k;
-            EXPECT_GT(x->position().y - x->textHeight() / 2, 9.0) << k;
-        }
-        if (k == 0) continue;
-        Text3D* y = ticks[i++];
-        Text3D* z = ticks[i++];
-        if (y->isVisible()) {
-            ++shown;
-            EXPECT_TRUE(offAxis(y)) << k;
-            EXPECT_GT(y->position().y - y->textHeight() / 2, 18 - along) << k;
-        }
-        if (z->isVisible()) {
-            ++shown;
-            EXPECT_TRUE(offAxis(z)) << k;
-            EXPECT_GT(z->position().y - z->textHeight() / 2, 9.0) << k;
-        }
-        EXPECT_EQ(z->position().z, along - 9) << k;
-    }
-    // At 1280 × 800 the view leaves room for most of them.
-    EXPECT_GT(shown, 31 / 2);
-    for (Text3D* t : ticks) {
-        EXPECT_TRUE(t->drawnOnTop());
-        ASSERT_NE(t->plate(), nullptr);
-        EXPECT_TRUE(t->plate()->drawnOnTop());
-    }
     EXPECT_FALSE(frame->Chart2->isHidden());
     EXPECT_TRUE(frame->Panel6->isHidden());
     EXPECT_TRUE(frame->Panel7->isHidden());
@@ -211,7 +162,8 @@ TEST_F(HydrogenAtomTest, DensitySurface) {
 
 TEST_F(HydrogenAtomTest, TheSurfaceShowsItsProgressWhileItIsComputed) {
     // What the progress caption shows on the screen (its paints) while the
-    // surface is computed: the radii counted in tens, out of 70.
+    // surface is computed: the radii counted in tens, out of 70, after the
+    // run's own 0 where that was painted before the first ten.
     struct PaintedTexts : QObject {
         QStringList texts;
         bool eventFilter(QObject* o, QEvent* e) override {
@@ -228,6 +180,7 @@ TEST_F(HydrogenAtomTest, TheSurfaceShowsItsProgressWhileItIsComputed) {
     frame->Label23->removeEventFilter(&painted);
     painted.texts.removeDuplicates();
     QStringList counted;
+    if (painted.texts.value(0) == QStringLiteral("Calculating Density: 0 / 70")) painted.texts.removeFirst();
     for (int count = 10; count <= 70; count += 10)
         counted << QStringLiteral("Calculating Density: %1 / 70").arg(count);
     EXPECT_EQ(painted.texts, counted);

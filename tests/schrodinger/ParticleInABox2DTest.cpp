@@ -108,21 +108,30 @@ TEST_F(ParticleInABox2DTest, LabelsStandClearOfTheAxesAndShowOverTheSurface) {
         for (std::size_t i = 0; i < 3; ++i)
             EXPECT_EQ(l[4 * i], -9.0 + 9.0 * static_cast<double>(i));
     }
-    // The function's name ends left of the vertical axis at x = 9 and stands
-    // above the grids' top edge (both kinds); the axis letters show over the
-    // translucent surface.
+    // The function's name ends left of the top of the vertical axis and
+    // stands above it, in the view (both kinds); the texts show over the
+    // translucent surface, on plates, facing the viewer.
     for (QAbstractButton* kind :
          {static_cast<QAbstractButton*>(frame->RadioButton16), static_cast<QAbstractButton*>(frame->RadioButton13)}) {
         kind->click();
         plot();
-        EXPECT_LT(frame->Text3D2->position().x + frame->Text3D2->textWidth() / 2, 9.0);
-        EXPECT_LT(frame->Text3D2->position().y + frame->Text3D2->textHeight() / 2,
-                  frame->GridXY->position().y - frame->GridXY->height() / 2);
-        EXPECT_GT(frame->Text3D2->textWidth(), 1.0);
+        const scene3d::Vec3 c = frame->GridXY->position();
+        const scene3d::ViewPoint top = scene3d::projectToView(frame->Viewport3D1->camera(), frame->Viewport3D1->width(),
+                                                              frame->Viewport3D1->height(),
+                                                              frame->Layout3D1->sceneMatrix().apply({c.x, c.y - 9, 0}));
+        const scene3d::ViewQuad name = frame->Viewport3D1->textOutline(frame->Text3D2);
+        for (const scene3d::ViewPoint& corner : name) {
+            EXPECT_LT(corner.x, top.x);
+            EXPECT_LT(corner.y, top.y);
+        }
+        EXPECT_GT(frame->Text3D2->textWidth(), 0.0);
     }
-    EXPECT_TRUE(frame->Text3D1->drawnLast());
-    EXPECT_TRUE(frame->Text3D3->drawnLast());
-    EXPECT_FALSE(frame->Mesh1->drawnLast());
+    for (Text3D* t : {frame->Text3D1, frame->Text3D2, frame->Text3D3}) {
+        EXPECT_TRUE(t->drawnOnTop());
+        EXPECT_NE(t->plate(), nullptr);
+        EXPECT_GT(t->facingPixels(), 0.0);
+    }
+    EXPECT_FALSE(frame->Mesh1->drawnOnTop());
 }
 
 TEST_F(ParticleInABox2DTest, RefusedInputsChangeNothing) {

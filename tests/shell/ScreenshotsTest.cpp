@@ -6,10 +6,14 @@
 // file name> limits it to the matching screens.
 
 #include "common/BackgroundRun.h"
+#include "common/Controls.h"
 #include "common/Viewport3D.h"
 #include "nuclear/uQMNuclearPhysicsDatabase.h"
+#include "schrodinger/uQMHydrogenAtom.h"
+#include "schrodinger/uQMParticleInABox2D.h"
 #include "shell/Unit1.h"
 #include "statistics/uQMStochasticProcesses.h"
+#include "support/SceneTour.h"
 #include "support/ScreenTest.h"
 
 #include <QDir>
@@ -110,6 +114,58 @@ TEST_F(Screenshots, DISABLED_EveryScreenAtBothSizes) {
             invoke(&form, "SpeedButton2Click");
             EXPECT_TRUE(framesFreed());
         }
+    }
+    elementdb::setDataFolder(QString());
+}
+
+// The 3-D screens turned: hydrogen's cloud and surface at n = 1 … 10 and,
+// at n = 10, after turns of 20°, 45° and 80° about each axis, then after a
+// resize; the 2-D box after the same turns. One PNG each, at both sizes.
+TEST_F(Screenshots, DISABLED_ThreeDScreensTurnedAtBothSizes) {
+    const QString dir = qEnvironmentVariable("VELTRANO_SHOTS", QStringLiteral("/tmp/shots"));
+    QDir().mkpath(dir);
+    QTemporaryDir data;
+    elementdb::setDataFolder(data.path());
+    for (QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
+        TForm1 form;
+        form.setGeometry(QRect(QPoint(0, 0), size));
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, kPatienceMs));
+        const QString at = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        auto shoot = [&](const std::string& state) {
+            QTest::qWait(300);
+            QString name = QString::fromStdString(state);
+            name.replace(QStringLiteral("°"), QString()).replace(QLatin1Char(' '), QLatin1Char('-'));
+            save(&form, QDir(dir).filePath(QStringLiteral("3d-%1-%2.png").arg(name, at)));
+        };
+        invoke(&form, "ListBoxItem29Click");
+        auto* hydrogen = qobject_cast<TFrameHydrogenAtom*>(form.CurrentFrame());
+        ASSERT_NE(hydrogen, nullptr);
+        replaceText(hydrogen->Edit13, QStringLiteral("3000"));
+        for (QAbstractButton* kind : {static_cast<QAbstractButton*>(hydrogen->RadioButton13),
+                                      static_cast<QAbstractButton*>(hydrogen->RadioButton16)}) {
+            kind->click();
+            const std::string what = kind == hydrogen->RadioButton13 ? "hydrogen-cloud" : "hydrogen-surface";
+            for (int n = 1; n <= 10; ++n) {
+                replaceText(hydrogen->Edit5, QString::number(n));
+                replaceText(hydrogen->Edit4, QString::number(n - 1));
+                replaceText(hydrogen->Edit6, QStringLiteral("0"));
+                click(hydrogen->Button2);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return hydrogen->Button2->isEnabled(); }, 60000));
+                shoot(what + "-n" + std::to_string(n));
+            }
+            scenetour::everyTurn(
+                hydrogen, [&](const std::string& turn) { shoot(std::string(what).append("-n10-").append(turn)); });
+        }
+        form.resize(size.width() == 1280 ? QSize(1920, 1080) : QSize(1280, 800));
+        shoot("hydrogen-surface-turned-then-resized");
+        form.resize(size);
+        invoke(&form, "SpeedButton2Click");
+        invoke(&form, "ListBoxItem1Click");
+        auto* box = qobject_cast<TFrameParticleInABox2D*>(form.CurrentFrame());
+        ASSERT_NE(box, nullptr);
+        scenetour::everyTurn(box, [&](const std::string& turn) { shoot("box2d-" + turn); });
+        invoke(&form, "SpeedButton2Click");
     }
     elementdb::setDataFolder(QString());
 }
