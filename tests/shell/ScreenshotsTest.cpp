@@ -52,6 +52,21 @@ void settle(QWidget* window, bool moving = false) {
     }
 }
 
+/// The folder the pictures go to ($VELTRANO_SHOTS), made if missing.
+QString shotsFolder() {
+    const QString dir = qEnvironmentVariable("VELTRANO_SHOTS", QStringLiteral("/tmp/shots"));
+    QDir().mkpath(dir);
+    return dir;
+}
+
+/// Shows the window at a size, at the display's corner, and waits until the
+/// display shows it.
+void showAt(TForm1& form, QSize size) {
+    form.setGeometry(QRect(QPoint(0, 0), size));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, kPatienceMs));
+}
+
 QString fileName(const char* component, QSize size, const QString& tabs) {
     return QStringLiteral("%1-%2x%3%4.png")
         .arg(QLatin1String(component))
@@ -92,16 +107,13 @@ void shootTabs(QWidget* window, QWidget* root, const QString& dir, const QString
 }
 
 TEST_F(Screenshots, DISABLED_EveryScreenAtBothSizes) {
-    const QString dir = qEnvironmentVariable("VELTRANO_SHOTS", QStringLiteral("/tmp/shots"));
+    const QString dir = shotsFolder();
     const QString only = qEnvironmentVariable("VELTRANO_SHOTS_ONLY");
-    QDir().mkpath(dir);
     QTemporaryDir data;
     elementdb::setDataFolder(data.path());
     for (QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
         TForm1 form;
-        form.setGeometry(QRect(QPoint(0, 0), size));
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, kPatienceMs));
+        showAt(form, size);
         settle(&form, true);
         save(&form, QDir(dir).filePath(fileName("Home", size, QString())));
         for (const auto& entry : TForm1::menuEntries()) {
@@ -122,18 +134,15 @@ TEST_F(Screenshots, DISABLED_EveryScreenAtBothSizes) {
 // at n = 10, after turns of 20°, 45° and 80° about each axis, then after a
 // resize; the 2-D box after the same turns. One PNG each, at both sizes.
 TEST_F(Screenshots, DISABLED_ThreeDScreensTurnedAtBothSizes) {
-    const QString dir = qEnvironmentVariable("VELTRANO_SHOTS", QStringLiteral("/tmp/shots"));
-    QDir().mkpath(dir);
+    const QString dir = shotsFolder();
     QTemporaryDir data;
     elementdb::setDataFolder(data.path());
     for (QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
         TForm1 form;
-        form.setGeometry(QRect(QPoint(0, 0), size));
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, kPatienceMs));
+        showAt(form, size);
         const QString at = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
         auto shoot = [&](const std::string& state) {
-            QTest::qWait(300);
+            settle(&form);
             QString name = QString::fromStdString(state);
             name.replace(QStringLiteral("°"), QString()).replace(QLatin1Char(' '), QLatin1Char('-'));
             save(&form, QDir(dir).filePath(QStringLiteral("3d-%1-%2.png").arg(name, at)));
@@ -174,22 +183,15 @@ TEST_F(Screenshots, DISABLED_ThreeDScreensTurnedAtBothSizes) {
 // each alone and with "Plot All Experiments", then turned by a drag and
 // zoomed by the wheel, at both sizes (files RandomWalk3D-<size>-<state>.png).
 TEST_F(Screenshots, DISABLED_RandomWalk3DStates) {
-    const QString dir = qEnvironmentVariable("VELTRANO_SHOTS", QStringLiteral("/tmp/shots"));
-    QDir().mkpath(dir);
+    const QString dir = shotsFolder();
     for (QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
         TForm1 form;
-        form.setGeometry(QRect(QPoint(0, 0), size));
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, kPatienceMs));
+        showAt(form, size);
         invoke(&form, "ListBoxItem6Click");
         auto* frame = qobject_cast<TFrameStochasticProcesses*>(form.CurrentFrame());
         ASSERT_NE(frame, nullptr);
         QTabBar* bar = frame->TabControl1->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
-        auto settle = [&] {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !frame->backgroundRun().isRunning(); }, kPatienceMs));
-            QTest::qWait(400);
-        };
         auto shoot = [&](const QString& state) {
             save(&form, QDir(dir).filePath(fileName("RandomWalk3D", size, QStringLiteral("-") + state)));
         };
@@ -198,17 +200,17 @@ TEST_F(Screenshots, DISABLED_RandomWalk3DStates) {
             if (frame->CheckBox14->isChecked()) frame->CheckBox14->click();
             frame->Edit95->setText(QString::fromLatin1(steps));
             frame->Button2->click();
-            settle();
+            settle(&form);
             shoot(QStringLiteral("N%1").arg(QLatin1String(steps)));
             frame->CheckBox14->click();
-            settle();
+            settle(&form);
             shoot(QStringLiteral("N%1-all").arg(QLatin1String(steps)));
             frame->CheckBox14->click();
-            settle();
+            settle(&form);
             for (bool all : {false, true}) {
                 if (all) {
                     frame->CheckBox14->click();
-                    settle();
+                    settle(&form);
                 }
                 const QString stem = QStringLiteral("N%1%2").arg(QLatin1String(steps), all ? "-all" : "");
                 frame->RadioButton2->click(); // dragging turns about y
@@ -216,14 +218,14 @@ TEST_F(Screenshots, DISABLED_RandomWalk3DStates) {
                 for (int x = 110; x <= 200; x += 10)
                     QTest::mouseMove(w, QPoint(x, 100 + (x - 100) / 3));
                 QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(200, 133));
-                settle();
+                settle(&form);
                 shoot(stem + QStringLiteral("-dragged"));
                 for (int notch = 0; notch < 3; ++notch) {
                     QWheelEvent e(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
                                   Qt::NoScrollPhase, false);
                     QApplication::sendEvent(w, &e);
                 }
-                settle();
+                settle(&form);
                 shoot(stem + QStringLiteral("-zoomed"));
                 frame->RadioButton4->click();
             }
