@@ -57,8 +57,8 @@ TEST_F(CloudAppendTest, AppendedPointsAreDrawnWithThoseBefore) {
         cloud->setPoints({-5, 0, 0}, {1, 0, 0});
         view.show();
         QWindow* w = view.renderWindow();
-        const double perUnit = 1.0 / (20.0 * std::tan(22.5 * 3.141592653589793 / 180.0)) * 100.0 *
-                               w->devicePixelRatio();
+        const double perUnit =
+            1.0 / (20.0 * std::tan(22.5 * 3.141592653589793 / 180.0)) * 100.0 * w->devicePixelRatio();
         const int d = static_cast<int>(std::lround(5.0 * perUnit));
         const std::vector<QPoint> spots = {{-d, 0}, {d, 0}, {0, d}};
         EXPECT_EQ(colorsOnceShown(w, spots, {"#ff0000", "#000000", "#000000"}),
