@@ -3,6 +3,7 @@
 // (the whole cloud sent again), for both kinds of cloud.
 #include "common/Scene3D.h"
 #include "support/ScreenTest.h"
+#include "support/StraightOnView.h"
 
 #include <QImage>
 #include <QScreen>
@@ -44,36 +45,32 @@ TEST_F(CloudAppendTest, AppendedPointsAreDrawnWithThoseBefore) {
         // view: 5 units aside lie 5/(20·tan 22.5°)·100 ≈ 60 pixels from the
         // centre (y grows downwards, as on the screen).
         Viewport3D view;
-        view.resize(300, 200);
-        view.setClearColor(Qt::black);
-        scene3d::Camera cam;
-        cam.position = {0, 0, -20};
-        cam.target = {0, 0, 0};
-        view.setCamera(cam);
+        lookStraightOn(view);
         Cloud3D* cloud = make(view.scene());
         cloud->setMaterialSource(MaterialSource::color(Qt::green, &view));
         cloud->setPointSize(3.0);
         cloud->reservePoints(2);
         cloud->setPoints({-5, 0, 0}, {1, 0, 0});
         view.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view.frameCount() > 0; }, kPatienceMs));
         QWindow* w = view.renderWindow();
-        const double perUnit =
-            1.0 / (20.0 * std::tan(22.5 * 3.141592653589793 / 180.0)) * 100.0 * w->devicePixelRatio();
-        const int d = static_cast<int>(std::lround(5.0 * perUnit));
+        const QImage shot = w->screen()->grabWindow(w->winId()).toImage();
+        const int d = static_cast<int>(std::lround(5.0 * pixelsPerUnitAt20(shot)));
+        // Left, right and below the centre.
         const std::vector<QPoint> spots = {{-d, 0}, {d, 0}, {0, d}};
-        EXPECT_EQ(colorsOnceShown(w, spots, {"#ff0000", "#000000", "#000000"}),
-                  (QStringList{"#ff0000", "#000000", "#000000"}));
+        const QStringList first = {"#ff0000", "#000000", "#000000"};
+        EXPECT_EQ(colorsOnceShown(w, spots, first), first);
 
         // Within the room: the blue point alone goes to the engine.
         cloud->appendPoints({5, 0, 0}, {0, 0, 1});
-        EXPECT_EQ(colorsOnceShown(w, spots, {"#ff0000", "#0000ff", "#000000"}),
-                  (QStringList{"#ff0000", "#0000ff", "#000000"}));
+        const QStringList second = {"#ff0000", "#0000ff", "#000000"};
+        EXPECT_EQ(colorsOnceShown(w, spots, second), second);
 
         // Beyond it, a point without a colour of its own (the material's
-        // green).
+        // green): the whole cloud goes again.
         cloud->appendPoints({0, 5, 0});
-        EXPECT_EQ(colorsOnceShown(w, spots, {"#ff0000", "#0000ff", "#00ff00"}),
-                  (QStringList{"#ff0000", "#0000ff", "#00ff00"}));
+        const QStringList third = {"#ff0000", "#0000ff", "#00ff00"};
+        EXPECT_EQ(colorsOnceShown(w, spots, third), third);
         EXPECT_EQ(cloud->pointCount(), 3);
         EXPECT_FALSE(cloud->pointColor(2).isValid());
         EXPECT_EQ(cloud->point(1).x, 5.0);
