@@ -1,10 +1,10 @@
 // The hydrogen atom: nanoseconds per try of the cloud sampler (three
 // uniform draws for the position, one for the test, one density), the
 // radial scans of the charts, opening the screen to its first 3-D frame
-// (the first run included), the surface run (to its last frame drawn), the
-// longest cloud from the screen against the sampler's own time spread over
-// the cores, and the frames a second of a turning 30,000-point cloud. Loops run after a
-// painted window exists, as in the program.
+// (the first run included), the surface run (also to its last frame
+// drawn), the longest cloud from the screen against the sampler's own time
+// spread over the cores, and the frames a second of a turning 30,000-point
+// cloud. Loops run after a painted window exists, as in the program.
 // oneTBB before Qt: Qt's `emit` macro would break its headers.
 #include <tbb/task_arena.h>
 
@@ -107,11 +107,12 @@ void BM_HydrogenPlotClick(benchmark::State& state) {
 }
 BENCHMARK(BM_HydrogenPlotClick)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The largest density surface (10s: the widest plot range; 71 radii of 51
-// angles) from the click on the plot button until the view has drawn the
-// finished surface, its seven progress passes and their hand-overs to the
-// scene included; the fastest, median and slowest of seven clicks, the
-// median against the 100 ms within which a click should have its answer.
+// The density surface of 10s (the widest plot range; 70 radii of 51 angles,
+// a radius short of the most any state gives) from the click on the plot
+// button until the view has drawn the finished surface, its seven progress
+// passes and their hand-overs to the scene included; the fastest, median
+// and slowest of seven clicks, the median against the 100 ms within which a
+// click should have its answer, and the frames drawn meanwhile.
 void BM_HydrogenSurfaceDrawn(benchmark::State& state) {
     ensurePaintedWindow();
     auto frame = shownFrame<TFrameHydrogenAtom>();

@@ -71,9 +71,10 @@ void main()
 
 // Colour and texture materials are unlit; light materials add ambient,
 // diffuse and specular terms of one directional light. Glyphs take the
-// material's colour and the coverage of the glyph picture (its one channel). Two-sided surfaces
-// light their back faces with the reversed normal. A point of a cloud with a
-// colour of its own (red not negative) uses it in place of the material's.
+// material's colour and the coverage of the glyph picture (its one
+// channel). Two-sided surfaces light their back faces with the reversed
+// normal. A point of a cloud with a colour of its own (red not negative)
+// uses it in place of the material's.
 //
 // The lighting both fragment shaders share: n, l and v are unit vectors
 // (the normal, towards the light, towards the viewer).
