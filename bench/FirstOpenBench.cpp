@@ -5,7 +5,9 @@
 // the one-process half below; the goal is 100 ms (`ratio_to_goal` is the
 // median over the goal), with the fastest and the slowest of the runs
 // beside it; and the memory the process keeps beyond the menu's once Back
-// has freed the screen (`median_kept_after_back_mb`).
+// has freed the screen (`median_kept_after_back_mb`, the allocator's free
+// blocks given back; `median_kept_untrimmed_after_back_mb` as the program
+// left them).
 #include "common/SimulationFrame.h"
 #include "common/Viewport3D.h"
 #include "nuclear/uQMNuclearPhysicsDatabase.h"
@@ -50,9 +52,10 @@ Viewport3D* shownView(QWidget* frame) {
     return nullptr;
 }
 
-/// The memory the process holds [MB], the allocator's free blocks given back.
-double residentMb() {
-    malloc_trim(0);
+/// The memory the process holds [MB], with the allocator's free blocks given
+/// back first or as the program left them.
+double residentMb(bool trimmed = true) {
+    if (trimmed) malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
     double pages = 0, resident = 0;
     statm >> pages >> resident;
@@ -102,7 +105,9 @@ void firstOpenInThisProcess(benchmark::State& state, ThreeDScreen screen) {
         QMetaObject::invokeMethod(&form, "SpeedButton2Click", Qt::DirectConnection);
         while (SimulationFrame::disposalsPending())
             QApplication::processEvents();
-        runEventsFor(1000);
+        // The menu alone long enough for the freed memory to go back.
+        runEventsFor(2000);
+        state.counters["kept_untrimmed_after_back_mb"] = residentMb(false) - menuMb;
         state.counters["kept_after_back_mb"] = residentMb() - menuMb;
     }
     elementdb::setDataFolder(QString());
@@ -112,7 +117,7 @@ void firstOpenInThisProcess(benchmark::State& state, ThreeDScreen screen) {
 void firstOpen(benchmark::State& state, ThreeDScreen screen) {
     const QString name = QStringLiteral("BM_FirstOpenInThisProcess/%1").arg(QLatin1String(screen.component));
     for (auto _ : state) {
-        std::vector<double> ms, clickMs, keptMb;
+        std::vector<double> ms, clickMs, keptMb, untrimmedMb;
         for (int run = 0; run < kRuns; ++run) {
             QProcess child;
             child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--benchmark_filter=^%1/").arg(name),
@@ -130,11 +135,14 @@ void firstOpen(benchmark::State& state, ThreeDScreen screen) {
             ms.push_back(results[0].toObject().value("ms").toDouble());
             clickMs.push_back(results[0].toObject().value("click_ms").toDouble());
             keptMb.push_back(results[0].toObject().value("kept_after_back_mb").toDouble());
+            untrimmedMb.push_back(results[0].toObject().value("kept_untrimmed_after_back_mb").toDouble());
         }
         std::sort(ms.begin(), ms.end());
         std::sort(clickMs.begin(), clickMs.end());
         std::sort(keptMb.begin(), keptMb.end());
+        std::sort(untrimmedMb.begin(), untrimmedMb.end());
         state.counters["median_kept_after_back_mb"] = keptMb[keptMb.size() / 2];
+        state.counters["median_kept_untrimmed_after_back_mb"] = untrimmedMb[untrimmedMb.size() / 2];
         state.counters["min_ms"] = ms.front();
         state.counters["median_ms"] = ms[ms.size() / 2];
         state.counters["max_ms"] = ms.back();

@@ -1,10 +1,10 @@
 // The hydrogen atom: nanoseconds per try of the cloud sampler (three
 // uniform draws for the position, one for the test, one density), the
 // radial scans of the charts, opening the screen to its first 3-D frame
-// (the first run included), the surface run, the longest cloud from the
-// screen against the sampler's own time spread over the cores, and the
-// frames a second of a turning 30,000-point cloud. Loops run after a
-// painted window exists, as in the program.
+// (the first run included), the surface run (also to its last frame
+// drawn), the longest cloud from the screen against the sampler's own time
+// spread over the cores, and the frames a second of a turning 30,000-point
+// cloud. Loops run after a painted window exists, as in the program.
 // oneTBB before Qt: Qt's `emit` macro would break its headers.
 #include <tbb/task_arena.h>
 
@@ -23,7 +23,9 @@
 
 #include "bench/DragRate.h"
 #include "bench/ShownFrame.h"
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 namespace {
 
@@ -104,6 +106,52 @@ void BM_HydrogenPlotClick(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HydrogenPlotClick)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The density surface of 10s (the widest plot range; 70 radii of 51 angles,
+// a radius short of the most any state gives) from the click on the plot
+// button until the view has drawn the finished surface, its seven progress
+// passes and their hand-overs to the scene included; the fastest, median
+// and slowest of seven clicks, the median against the 100 ms within which a
+// click should have its answer, and the frames drawn meanwhile.
+void BM_HydrogenSurfaceDrawn(benchmark::State& state) {
+    ensurePaintedWindow();
+    auto frame = shownFrame<TFrameHydrogenAtom>();
+    frame->Edit5->setText(QStringLiteral("10"));
+    frame->Edit4->setText(QStringLiteral("0"));
+    frame->Edit6->setText(QStringLiteral("0"));
+    frame->RadioButton16->setChecked(true);
+    runEventsFor(500);
+    constexpr int kClicks = 7;
+    std::vector<double> ms;
+    quint64 frames = 0;
+    for (auto _ : state) {
+        for (int click = 0; click < kClicks; ++click) {
+            runEventsFor(300);
+            const quint64 before = frame->Viewport3D1->frameCount();
+            QElapsedTimer t;
+            t.start();
+            frame->Button2->click();
+            while (frame->isRunning())
+                QApplication::processEvents();
+            // The last points reach the scene after the run's handler: the
+            // next frame is the first to draw them.
+            QApplication::processEvents();
+            const quint64 ended = frame->Viewport3D1->frameCount();
+            while (frame->Viewport3D1->frameCount() == ended)
+                QApplication::processEvents();
+            ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+            frames = frame->Viewport3D1->frameCount() - before;
+        }
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["min_ms"] = ms.front();
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["max_ms"] = ms.back();
+    state.counters["ratio_to_100ms"] = ms[ms.size() / 2] / 100.0;
+    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["points"] = frame->Cloud->pointCount();
+}
+BENCHMARK(BM_HydrogenSurfaceDrawn)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

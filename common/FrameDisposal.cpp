@@ -10,6 +10,9 @@
 #include <QTabWidget>
 #include <QWidget>
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <utility>
 
 namespace {
@@ -24,6 +27,26 @@ constexpr qint64 kStepBudgetNs = 3'000'000;
 std::vector<FrameDisposal*>& running() {
     static std::vector<FrameDisposal*> disposals;
     return disposals;
+}
+
+/// The allocator keeps what a screen freed for later allocations, a few
+/// megabytes the menu has no use for. Given back to the system at once, the
+/// next screen would take them again page by page (some 4 ms more to open):
+/// they go back only once the menu has stood alone this long.
+constexpr int kMenuAloneBeforeGiveBackMs = 1000;
+
+QTimer& giveBackTimer() {
+    static QTimer* timer = [] {
+        auto* t = new QTimer;
+        t->setSingleShot(true);
+        QObject::connect(t, &QTimer::timeout, [] {
+#if defined(__GLIBC__)
+            malloc_trim(0);
+#endif
+        });
+        return t;
+    }();
+    return *timer;
 }
 
 QList<QWidget*> directChildWidgets(QWidget* w) { return w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly); }
@@ -73,6 +96,8 @@ void FrameDisposal::finishAll() {
 
 bool FrameDisposal::pending() { return !running().empty(); }
 
+void FrameDisposal::keepFreedMemory() { giveBackTimer().stop(); }
+
 FrameDisposal::FrameDisposal(SimulationFrame* frame) : m_frame(frame) {
     for (Viewport3D* view : frame->findChildren<Viewport3D*>())
         m_views.emplace_back(view);
@@ -111,6 +136,7 @@ void FrameDisposal::step() {
         freeRemains();
     } else {
         delete this;
+        if (!pending()) giveBackTimer().start(kMenuAloneBeforeGiveBackMs);
         return;
     }
     m_next.start(0);

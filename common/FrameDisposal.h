@@ -3,7 +3,9 @@
 // of the event loop of its own and short enough that a click between them
 // is answered within a frame: first the objects of its 3-D views' scenes, a
 // part at a time, then the frame itself, its widgets moved aside first, and
-// then those widgets, the deepest parts first.
+// then those widgets, the deepest parts first. Once the menu has stood
+// alone for a while after the last, the memory they freed goes back to the
+// system.
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -25,6 +27,8 @@ public:
     static void finishAll();
     /// Whether anything waits to be freed.
     static bool pending();
+    /// A screen opens: the memory freed stays with the allocator, for it.
+    static void keepFreedMemory();
 
 private:
     explicit FrameDisposal(SimulationFrame* frame);

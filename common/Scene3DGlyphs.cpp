@@ -33,21 +33,20 @@ const char32_t kCommonCharacters[] = U" !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFG
 // Every level down to a single pixel, as a complete texture needs them.
 constexpr int kMipLevels = 11; // 1024 = 2^10
 
-/// The picture at half its size (at least a pixel), each pixel the mean of
-/// the two by two it stands for.
+/// The coverage picture at half its size (at least a pixel), each pixel
+/// the mean of the two by two it stands for.
 QImage halved(const QImage& image) {
     const int w = std::max(1, image.width() / 2), h = std::max(1, image.height() / 2);
-    QImage out(w, h, QImage::Format_RGBA8888);
+    QImage out(w, h, QImage::Format_Alpha8);
     const int sx = image.width() > 1 ? 2 : 1, sy = image.height() > 1 ? 2 : 1;
     for (int y = 0; y < h; ++y) {
         const auto* a = image.constScanLine(y * sy);
         const auto* b = image.constScanLine(y * sy + sy - 1);
         auto* o = out.scanLine(y);
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 4; ++c) {
-                const int x0 = 4 * x * sx + c, x1 = 4 * (x * sx + sx - 1) + c;
-                o[4 * x + c] = static_cast<uchar>((a[x0] + a[x1] + b[x0] + b[x1] + 2) / 4);
-            }
+        for (int x = 0; x < w; ++x) {
+            const int x0 = x * sx, x1 = x * sx + sx - 1;
+            o[x] = static_cast<uchar>((a[x0] + a[x1] + b[x0] + b[x1] + 2) / 4);
+        }
     }
     return out;
 }
@@ -55,12 +54,15 @@ QImage halved(const QImage& image) {
 } // namespace
 
 scene3d_detail::GlyphAtlas::GlyphAtlas(Qt3DCore::QNode* parent)
-    : m_font(extrudedTextFont()), m_image(kAtlasWidth, kAtlasHeight, QImage::Format_RGBA8888) {
+    : m_font(extrudedTextFont()), m_image(kAtlasWidth, kAtlasHeight, QImage::Format_Alpha8) {
     m_font.setPixelSize(kEmPixels);
     m_font.setHintingPreference(QFont::PreferNoHinting);
-    m_image.fill(Qt::transparent);
+    m_image.fill(0);
+    // The glyphs take the label's colour: the picture holds their coverage
+    // alone, a byte a pixel, a quarter of what colour would keep in memory
+    // and in the renderer for as long as the engine lives.
     auto* texture = new Qt3DRender::QTexture2D(parent);
-    texture->setFormat(Qt3DRender::QAbstractTexture::RGBA8_UNorm);
+    texture->setFormat(Qt3DRender::QAbstractTexture::R8_UNorm);
     // The smaller pictures labels read from when drawn smaller than the
     // picture are made here, on the processor: Mesa's software renderer
     // builds the code that would make them at the first upload, some 40 ms
@@ -138,10 +140,11 @@ bool scene3d_detail::GlyphAtlas::place(char32_t c) {
     }
     if (m_shelfY + h > kAtlasHeight) return false;
     const QPoint at(m_shelfX, m_shelfY);
-    {
-        QPainter p(&m_image);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(at + QPoint(kPadding, kPadding), scratch, QRect(left, top, right - left + 1, bottom - top + 1));
+    for (int y = top; y <= bottom; ++y) {
+        const auto* from = reinterpret_cast<const uchar*>(scratch.constScanLine(y));
+        uchar* to = m_image.scanLine(at.y() + kPadding + y - top) + at.x() + kPadding;
+        for (int x = left; x <= right; ++x)
+            to[x - left] = from[4 * x + 3];
     }
     m_shelfX += w;
     m_shelfHeight = std::max(m_shelfHeight, h);

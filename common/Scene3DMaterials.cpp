@@ -16,6 +16,7 @@
 #include <Qt3DRender/QTechnique>
 #include <Qt3DRender/QTexture>
 #include <Qt3DRender/QTextureImageDataGenerator>
+#include <algorithm>
 
 namespace scene3d_detail {
 
@@ -70,9 +71,10 @@ void main()
 
 // Colour and texture materials are unlit; light materials add ambient,
 // diffuse and specular terms of one directional light. Glyphs take the
-// material's colour and the alpha of the glyph picture. Two-sided surfaces
-// light their back faces with the reversed normal. A point of a cloud with a
-// colour of its own (red not negative) uses it in place of the material's.
+// material's colour and the coverage of the glyph picture (its one
+// channel). Two-sided surfaces light their back faces with the reversed
+// normal. A point of a cloud with a colour of its own (red not negative)
+// uses it in place of the material's.
 //
 // The lighting both fragment shaders share: n, l and v are unit vectors
 // (the normal, towards the light, towards the viewer).
@@ -107,7 +109,7 @@ void main()
 {
     vec4 base = baseColor;
     if (useTexture > 1.5)
-        base.a *= min(1.0, 1.5 * texture(diffuseTexture, texCoord, -0.5).a);
+        base.a *= min(1.0, 1.5 * texture(diffuseTexture, texCoord, -0.5).r);
     else if (useTexture > 0.5)
         base = texture(diffuseTexture, texCoord);
     if (pointColor.r >= 0.0)
@@ -288,7 +290,27 @@ public:
     Qt3DRender::QTextureImageDataPtr operator()() override {
         auto data = Qt3DRender::QTextureImageDataPtr::create();
         // The first row uploaded is v = 0: the picture's top row.
-        data->setImage(m_image.convertToFormat(QImage::Format_RGBA8888));
+        if (m_image.format() != QImage::Format_Alpha8) {
+            data->setImage(m_image.convertToFormat(QImage::Format_RGBA8888));
+            return data;
+        }
+        // A picture of coverage alone goes as one byte a pixel, its rows
+        // packed, read as red.
+        const int w = m_image.width(), h = m_image.height();
+        QByteArray bytes(static_cast<qsizetype>(w) * h, Qt::Uninitialized);
+        for (int y = 0; y < h; ++y)
+            std::copy_n(m_image.constScanLine(y), w, bytes.data() + static_cast<qsizetype>(y) * w);
+        data->setTarget(QOpenGLTexture::Target2D);
+        data->setFormat(QOpenGLTexture::R8_UNorm);
+        data->setPixelFormat(QOpenGLTexture::Red);
+        data->setPixelType(QOpenGLTexture::UInt8);
+        data->setWidth(w);
+        data->setHeight(h);
+        data->setDepth(1);
+        data->setFaces(1);
+        data->setLayers(1);
+        data->setMipLevels(1);
+        data->setData(bytes, 1, false);
         return data;
     }
     bool operator==(const Qt3DRender::QTextureImageDataGenerator& other) const override {

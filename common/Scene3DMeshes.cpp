@@ -156,8 +156,44 @@ void Cloud3D::setPoints(std::vector<float> xyz, std::vector<float> rgb) {
     rgb.resize(xyz.size(), -1.0f);
     m_points = std::move(xyz);
     m_colors = std::move(rgb);
+    m_sent = 0;
     scheduleFlush();
 }
+
+void Cloud3D::appendPoints(const std::vector<float>& xyz, const std::vector<float>& rgb) {
+    const std::size_t n = xyz.size() / 3 * 3;
+    if (n == 0) return;
+    m_points.insert(m_points.end(), xyz.begin(), xyz.begin() + static_cast<std::ptrdiff_t>(n));
+    const std::size_t given = std::min(rgb.size(), n);
+    m_colors.insert(m_colors.end(), rgb.begin(), rgb.begin() + static_cast<std::ptrdiff_t>(given));
+    m_colors.resize(m_points.size(), -1.0f);
+    scheduleFlush();
+}
+
+namespace {
+
+/// Sends points [from, n) of `values` (three floats a point) to `buffer`,
+/// which holds `room` points: only those while they fit, else all of them in
+/// a buffer of room for `reserved` points (or just for them).
+void sendPoints(Qt3DCore::QBuffer* buffer, const std::vector<float>& values, int from, int& room, int reserved) {
+    constexpr std::size_t kPointBytes = 3 * sizeof(float);
+    const int n = static_cast<int>(values.size() / 3);
+    if (from > 0 && n <= room) {
+        if (n > from)
+            buffer->updateData(static_cast<int>(static_cast<std::size_t>(from) * kPointBytes),
+                               bytesOf(values.data() + 3 * static_cast<std::size_t>(from),
+                                       static_cast<std::size_t>(n - from) * kPointBytes));
+        return;
+    }
+    // The points beyond the count are never drawn: their bytes only keep
+    // the place for the appends to come.
+    room = std::max(n, reserved);
+    QByteArray bytes(static_cast<qsizetype>(static_cast<std::size_t>(room) * kPointBytes), '\0');
+    std::copy_n(values.data(), values.size(), reinterpret_cast<float*>(bytes.data()));
+    buffer->setData(bytes);
+}
+
+} // namespace
 
 QColor Cloud3D::pointColor(int i) const {
     if (i < 0 || i >= pointCount()) return {};
@@ -189,7 +225,8 @@ void Cloud3D::scheduleFlush() {
 void Cloud3D::flush() {
     if (!m_dirty) return;
     m_dirty = false;
-    upload(m_points, m_colors);
+    upload(m_points, m_colors, m_sent);
+    m_sent = pointCount();
     m_shape->body->setEnabled(pointCount() > 0);
     scene3d_detail::Access::touch(viewport());
 }
@@ -220,9 +257,10 @@ InstancedCloud3D::InstancedCloud3D(Object3D* parent)
 
 InstancedCloud3D::~InstancedCloud3D() = default;
 
-void InstancedCloud3D::upload(const std::vector<float>& xyz, const std::vector<float>& rgb) {
-    m_cloud->instanceBuffer->setData(bytesOf(xyz.data(), xyz.size() * sizeof(float)));
-    m_cloud->colorBuffer->setData(bytesOf(rgb.data(), rgb.size() * sizeof(float)));
+void InstancedCloud3D::upload(const std::vector<float>& xyz, const std::vector<float>& rgb, int from) {
+    int colorRoom = m_room;
+    sendPoints(m_cloud->instanceBuffer, xyz, from, m_room, reservedPoints());
+    sendPoints(m_cloud->colorBuffer, rgb, from, colorRoom, reservedPoints());
     const int n = static_cast<int>(xyz.size() / 3);
     for (Qt3DCore::QAttribute* a : m_cloud->renderer->geometry()->attributes())
         if (a->name() == QLatin1String("instanceOffset") || a->name() == QLatin1String("instanceColor"))
@@ -251,9 +289,10 @@ PointCloud3D::PointCloud3D(Object3D* parent)
 
 PointCloud3D::~PointCloud3D() = default;
 
-void PointCloud3D::upload(const std::vector<float>& xyz, const std::vector<float>& rgb) {
-    m_sprites->positionBuffer->setData(bytesOf(xyz.data(), xyz.size() * sizeof(float)));
-    m_sprites->colorBuffer->setData(bytesOf(rgb.data(), rgb.size() * sizeof(float)));
+void PointCloud3D::upload(const std::vector<float>& xyz, const std::vector<float>& rgb, int from) {
+    int colorRoom = m_room;
+    sendPoints(m_sprites->positionBuffer, xyz, from, m_room, reservedPoints());
+    sendPoints(m_sprites->colorBuffer, rgb, from, colorRoom, reservedPoints());
     const int n = static_cast<int>(xyz.size() / 3);
     for (Qt3DCore::QAttribute* a : m_sprites->geometry->attributes())
         a->setCount(static_cast<uint>(n));

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -200,6 +201,13 @@ public:
     /// take the material's colour).
     void setPoints(std::vector<float> xyz, std::vector<float> rgb);
     void clearPoints() { setPoints({}); }
+    /// Adds points after those there (colours as in setPoints); only the
+    /// new points are sent to the engine while its buffers have room.
+    void appendPoints(const std::vector<float>& xyz, const std::vector<float>& rgb = {});
+    /// Gives the engine's buffers room for `count` points from the next
+    /// hand-over on, so that a cloud growing up to that many by appends never
+    /// sends again what it sent before.
+    void reservePoints(int count) { m_reserved = std::max(0, count); }
     int pointCount() const { return static_cast<int>(m_points.size() / 3); }
     scene3d::Vec3 point(int i) const;
     /// The point's own colour; invalid when it takes the material's.
@@ -211,14 +219,18 @@ public:
 protected:
     Cloud3D(Object3D* parent, Drawing drawing);
     void flush() override;
-    /// Hands the points to the engine.
-    virtual void upload(const std::vector<float>& xyz, const std::vector<float>& rgb) = 0;
+    /// Hands the points to the engine: those from point `from` on, the
+    /// points before it unchanged since the last hand-over (0: all).
+    virtual void upload(const std::vector<float>& xyz, const std::vector<float>& rgb, int from) = 0;
+    int reservedPoints() const { return m_reserved; }
 
 private:
     void scheduleFlush();
     std::vector<float> m_points;
     std::vector<float> m_colors; ///< r, g, b per point; r < 0: the material's colour
     double m_pointSize = 0.05;
+    int m_reserved = 0;
+    int m_sent = 0; ///< points the engine holds unchanged
     bool m_dirty = false;
     bool m_flushQueued = false;
 };
@@ -232,10 +244,11 @@ public:
     ~InstancedCloud3D() override;
 
 protected:
-    void upload(const std::vector<float>& xyz, const std::vector<float>& rgb) override;
+    void upload(const std::vector<float>& xyz, const std::vector<float>& rgb, int from) override;
 
 private:
     std::unique_ptr<scene3d_detail::CloudNodes> m_cloud;
+    int m_room = 0;
 };
 
 /// A cloud drawn as sprites: each point a disc of the sphere's projected
@@ -249,10 +262,11 @@ public:
     ~PointCloud3D() override;
 
 protected:
-    void upload(const std::vector<float>& xyz, const std::vector<float>& rgb) override;
+    void upload(const std::vector<float>& xyz, const std::vector<float>& rgb, int from) override;
 
 private:
     std::unique_ptr<scene3d_detail::SpriteNodes> m_sprites;
+    int m_room = 0;
 };
 
 /// A path through points (in the object's coordinates) drawn as one mesh:

@@ -31,6 +31,7 @@ bool SimulationFrame::setShellTitle(const QString& text) {
 
 SimulationFrame::SimulationFrame(QWidget* owner, const QString& explanationPath)
     : QWidget(owner), m_explanationPath(explanationPath) {
+    FrameDisposal::keepFreedMemory();
     SpeedButton1 = ui::iconToolButton(this, "SpeedButton1", QStyle::SP_MessageBoxInformation,
                                       QStringLiteral("Explanation of how this simulation works (pdf)"));
     connect(SpeedButton1, &QToolButton::clicked, this, &SimulationFrame::SpeedButton1Click);

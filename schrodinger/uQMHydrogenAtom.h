@@ -232,7 +232,7 @@ private:
     /// The title, the axis names and the ticks of the last run.
     std::vector<SceneLabel> m_sceneLabels;
     std::unique_ptr<hydrogen::DensitySurface> m_surface;
-    std::vector<float> m_surfacePoints;
+    std::vector<float> m_surfacePoints; ///< the pass's radii, not yet in the cloud
     int m_surfaceRadii = 0;
     QTimer* m_surfaceStep = nullptr; ///< the next ten radii (stopped with the frame)
     bool m_focusParked = false;      ///< the plot button's focus waits on the frame

@@ -35,8 +35,11 @@ const QString kTooFewPointsMessage =
 constexpr qint64 kHandOverMs = 2000;
 
 constexpr double kPointSize = 0.05;
-// The density surface's radii as its progress counts them.
+// The density surface's radii as its progress counts them, its angles per
+// radius, and the radii a pass adds before the progress shows.
 constexpr int kSurfaceRadii = 70;
+constexpr int kSurfaceAngles = 51;
+constexpr int kRadiiPerPass = 10;
 QString fixed3(double v, const char* unit) { return num::fixed(v, 3, 2) + QString::fromUtf8(unit); }
 
 } // namespace
@@ -237,13 +240,16 @@ void TFrameHydrogenAtom::startSurface() {
     Cloud = new PointCloud3D(Ellipse3D1);
     Cloud->setObjectName(QStringLiteral("Cloud"));
     Cloud->setPointSize(kPointSize);
+    // Room for every radius (71 where the steps' sum stays under R), so
+    // that each pass sends the engine its own points alone.
+    Cloud->reservePoints((kSurfaceRadii + 1) * kSurfaceAngles);
     Ellipse3D1->endUpdate();
 
     showProgress(kSurfaceRadii);
     Label23->setText(QStringLiteral("Calculating Density: 0 / %1").arg(kSurfaceRadii));
     m_surface = std::make_unique<DensitySurface>(QuantumN, QuantumL, QuantumM, BohrRadius, PlotRadius, rhoMax);
     m_surfacePoints.clear();
-    m_surfacePoints.reserve((kSurfaceRadii + 2) * 51 * 3);
+    m_surfacePoints.reserve(kRadiiPerPass * kSurfaceAngles * 3);
     m_surfaceRadii = 0;
     if (!m_surfaceStep) {
         // A child of the frame: it stops when the frame is put away.
@@ -261,10 +267,12 @@ void TFrameHydrogenAtom::addSurfaceRadii() {
     do {
         more = m_surface->addRadius(m_surfacePoints);
         if (more) ++m_surfaceRadii;
-    } while (more && m_surfaceRadii % 10 != 0);
+    } while (more && m_surfaceRadii % kRadiiPerPass != 0);
     if (more) {
-        // The surface grows on the screen as it is computed.
-        Cloud->setPoints(m_surfacePoints);
+        // The surface grows on the screen as it is computed: each pass adds
+        // its radii to the points shown.
+        Cloud->appendPoints(m_surfacePoints);
+        m_surfacePoints.clear();
         ProgressBar1->setValue(m_surfaceRadii);
         Label23->setText(QStringLiteral("Calculating Density: %1 / %2").arg(m_surfaceRadii).arg(kSurfaceRadii));
         m_surfaceStep->start(0);
@@ -274,7 +282,7 @@ void TFrameHydrogenAtom::addSurfaceRadii() {
 }
 
 void TFrameHydrogenAtom::finishSurface() {
-    Cloud->setPoints(std::exchange(m_surfacePoints, {}));
+    Cloud->appendPoints(std::exchange(m_surfacePoints, {}));
     m_surface.reset();
     RadioButton38->setChecked(true);
     RadioButton40Click();

@@ -5,6 +5,7 @@
 #include "schrodinger/uQMParticleInABox2D.h"
 #include "shell/Unit1.h"
 #include "support/ScreenTest.h"
+#include "support/StraightOnView.h"
 
 #include <QApplication>
 #include <QFile>
@@ -178,22 +179,12 @@ namespace {
 /// 20 units: left red, middle without a colour (the material's green),
 /// right blue.
 template <typename Cloud> Cloud* threePointsInView(Viewport3D& view) {
-    view.resize(300, 200);
-    view.setClearColor(Qt::black);
-    scene3d::Camera cam;
-    cam.position = {0, 0, -20};
-    cam.target = {0, 0, 0};
-    view.setCamera(cam);
+    lookStraightOn(view);
     auto* cloud = new Cloud(view.scene());
     cloud->setMaterialSource(MaterialSource::color(Qt::green, &view));
     cloud->setPointSize(3.0);
     cloud->setPoints({-5, 0, 0, 0, 0, 0, 5, 0, 0}, {1, 0, 0, -1, -1, -1, 0, 0, 1});
     return cloud;
-}
-
-/// Pixels per scene unit at 20 units with the default 45° field of view.
-double pixelsPerUnitAt20(const QImage& shot) {
-    return 1.0 / (20.0 * std::tan(22.5 * 3.141592653589793 / 180.0)) * (shot.height() / 2.0);
 }
 
 } // namespace

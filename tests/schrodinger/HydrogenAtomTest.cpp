@@ -8,9 +8,12 @@
 // r²R² as in the model test (1s within a₀: 0.323323584).
 #include "support/HydrogenAtomFixture.h"
 
+#include "schrodinger/uQMHydrogenAtomModel.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QProgressBar>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -188,6 +191,38 @@ TEST_F(HydrogenAtomTest, TheSurfaceShowsItsProgressWhileItIsComputed) {
     EXPECT_TRUE(frame->ProgressBar1->isHidden());
     const int points = frame->Cloud->pointCount();
     EXPECT_TRUE(points == 70 * 51 || points == 71 * 51) << points;
+}
+
+TEST_F(HydrogenAtomTest, TheSurfaceGrowsByEachPassToTheWholeSurface) {
+    // Each shown pass holds the radii counted so far, 51 points a radius;
+    // at the end the cloud holds the very points of the surface computed in
+    // one go for the same state, in the same order.
+    setState("2", "1", "0");
+    clickRadio(frame->RadioButton16);
+    // (radii counted, points in the cloud) as each count shows.
+    std::vector<std::pair<int, int>> shown, passes;
+    QObject::connect(frame->ProgressBar1, &QProgressBar::valueChanged, frame, [&](int radii) {
+        if (radii > 0) shown.emplace_back(radii, frame->Cloud->pointCount());
+    });
+    plot();
+    for (int radii = 10; radii <= 70; radii += 10)
+        passes.emplace_back(radii, radii * 51);
+    EXPECT_EQ(shown, passes);
+
+    const double a0 = hydrogen::bohrRadius();
+    const double R = hydrogen::plotRange(2) * a0;
+    hydrogen::DensitySurface surface(2, 1, 0, a0, R, hydrogen::maximumDensity(2, 1, 0, a0, R, a0 / 3.0));
+    std::vector<float> whole;
+    while (surface.addRadius(whole)) {
+    }
+    ASSERT_EQ(frame->Cloud->pointCount() * 3, static_cast<int>(whole.size()));
+    int differing = 0;
+    for (int i = 0; i < frame->Cloud->pointCount(); ++i) {
+        const scene3d::Vec3 p = frame->Cloud->point(i);
+        const std::size_t k = 3 * static_cast<std::size_t>(i);
+        if (p.x != whole[k] || p.y != whole[k + 1] || p.z != whole[k + 2]) ++differing;
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(HydrogenAtomTest, NoKeyReachesAFieldWhileThePlotButtonIsDisabled) {
