@@ -135,17 +135,21 @@ Vec3 facingAngles(Vec3 parentAngles, const Camera& camera) {
 
 Vec3 facingAngles(const Mat4& parentToScene, const Camera& camera) {
     // The parent's rotation: its axes, each of unit length.
-    const Vec3 x = normalized(parentToScene.applyVector({1, 0, 0})),
-               y = normalized(parentToScene.applyVector({0, 1, 0})),
-               z = normalized(parentToScene.applyVector({0, 0, 1}));
-    Mat4 r = Mat4::identity();
-    const Vec3 columns[3] = {x, y, z};
-    for (int col = 0; col < 3; ++col) {
-        r.m[col * 4 + 0] = columns[col].x;
-        r.m[col * 4 + 1] = columns[col].y;
-        r.m[col * 4 + 2] = columns[col].z;
-    }
+    const Mat4 r =
+        fromColumns(normalized(parentToScene.applyVector({1, 0, 0})), normalized(parentToScene.applyVector({0, 1, 0})),
+                    normalized(parentToScene.applyVector({0, 0, 1})));
     return facingAngles(rotationAngles(r), camera);
+}
+
+Mat4 fromColumns(Vec3 x, Vec3 y, Vec3 z) {
+    Mat4 m = Mat4::identity();
+    const Vec3 cols[3] = {x, y, z};
+    for (int c = 0; c < 3; ++c) {
+        m.m[c * 4 + 0] = cols[c].x;
+        m.m[c * 4 + 1] = cols[c].y;
+        m.m[c * 4 + 2] = cols[c].z;
+    }
+    return m;
 }
 
 Camera withDepthRange(Camera camera, const std::vector<Vec3>& points) {
@@ -161,6 +165,17 @@ Camera withDepthRange(Camera camera, const std::vector<Vec3>& points) {
     camera.farPlane = far;
     camera.nearPlane = std::max(camera.nearPlane, far / kFarPerNear);
     return camera;
+}
+
+ViewRect outlineBox(const ViewQuad& q) {
+    double x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
+    for (const ViewPoint& p : q) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return {(x0 + x1) / 2, (y0 + y1) / 2, x1 - x0, y1 - y0};
 }
 
 ViewRect besidePoint(double px, double py, double dx, double dy, double width, double height, double gap) {

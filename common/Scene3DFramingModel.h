@@ -57,6 +57,9 @@ Vec3 facingAngles(Vec3 parentAngles, const Camera& camera);
 /// `parentToScene` (its rotation part; a uniform scale does not matter).
 Vec3 facingAngles(const Mat4& parentToScene, const Camera& camera);
 
+/// The matrix whose columns are the three directions (no translation).
+Mat4 fromColumns(Vec3 x, Vec3 y, Vec3 z);
+
 /// The camera with clipping planes that hold every one of `points` (scene
 /// coordinates): the far plane a little beyond the farthest point's depth,
 /// the near one a fixed part of it (so the depth buffer's steps stay fine).
@@ -67,6 +70,9 @@ Camera withDepthRange(Camera camera, const std::vector<Vec3>& points);
 struct ViewRect {
     double x = 0.0, y = 0.0, width = 0.0, height = 0.0;
 };
+
+/// The upright box round a text's outline on screen.
+ViewRect outlineBox(const ViewQuad& q);
 
 /// A box of width × height standing off the point (px, py) in the direction
 /// (dx, dy) (a unit vector, or zero: centred on the point) with its nearest

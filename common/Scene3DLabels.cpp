@@ -2,6 +2,7 @@
 // turns of the objects they stand in, a fixed number of pixels tall wherever
 // they stand, beside their position by a distance on the screen.
 #include "common/Scene3D.h"
+#include "common/Scene3DFramingModel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,18 +33,6 @@ Mat4 inverseLinear(const Mat4& m) {
     set(1, 2, a(0, 2) * a(1, 0) - a(0, 0) * a(1, 2));
     set(2, 2, a(0, 0) * a(1, 1) - a(0, 1) * a(1, 0));
     return inv;
-}
-
-/// The matrix whose columns are the three directions (no translation).
-Mat4 columns(Vec3 x, Vec3 y, Vec3 z) {
-    Mat4 m = Mat4::identity();
-    const Vec3 cols[3] = {x, y, z};
-    for (int c = 0; c < 3; ++c) {
-        m.m[c * 4 + 0] = cols[c].x;
-        m.m[c * 4 + 1] = cols[c].y;
-        m.m[c * 4 + 2] = cols[c].z;
-    }
-    return m;
 }
 
 } // namespace
@@ -93,6 +82,6 @@ Mat4 Text3D::localMatrix() const {
     const Vec3 offset{m_alongX * (textWidth() / 2.0 + gap) + m_shiftX * own,
                       m_alongY * (textHeight() / 2.0 + gap) + m_shiftY * own, 0.0};
     // In the parent's coordinates: its own turn and scale undone.
-    const Mat4 facing = inverseLinear(parent) * columns(right * k, down * k, forward * k);
+    const Mat4 facing = inverseLinear(parent) * scene3d::fromColumns(right * k, down * k, forward * k);
     return Mat4::translation(position()) * facing * Mat4::translation(offset);
 }

@@ -7,6 +7,7 @@
 // cloud and inside the surface. Ticks are left out where that many do not
 // fit, judged again after every turn and resize; an axis keeps its end.
 #include "common/Numbers.h"
+#include "common/Scene3DFramingModel.h"
 #include "schrodinger/uQMHydrogenAtom.h"
 #include "schrodinger/uQMHydrogenAtomPrivate.h"
 
@@ -308,14 +309,10 @@ void TFrameHydrogenAtom::keepNamesInView() {
     for (SceneLabel& l : m_sceneLabels) {
         if (l.axis != kNoAxis) continue;
         const scene3d::ViewQuad q = Viewport3D1->textOutline(l.text);
-        double left = 1e300, right = -1e300, top = 1e300, bottom = -1e300;
-        for (const scene3d::ViewPoint& p : q) {
-            left = std::min(left, p.x);
-            right = std::max(right, p.x);
-            top = std::min(top, p.y);
-            bottom = std::max(bottom, p.y);
-        }
         if (!q[0].inFront) continue;
+        const scene3d::ViewRect box = scene3d::outlineBox(q);
+        const double left = box.x - box.width / 2, right = box.x + box.width / 2;
+        const double top = box.y - box.height / 2, bottom = box.y + box.height / 2;
         const double dx = left < kMargin ? kMargin - left : right > w - kMargin ? w - kMargin - right : 0.0;
         const double dy = top < kMargin ? kMargin - top : bottom > h - kMargin ? h - kMargin - bottom : 0.0;
         l.shiftX += dx;

@@ -6,6 +6,7 @@
 #include "common/Controls.h"
 #include "common/Random.h"
 #include "common/Scene3D.h"
+#include "common/Scene3DFramingModel.h"
 #include "schrodinger/uQMHydrogenAtom.h"
 #include "support/ShownFrameTest.h"
 
@@ -55,14 +56,9 @@ TEST_F(HydrogenAtomSceneTest, TheOpeningCloudsTicksStandBesideTheirPointsOnPlate
     auto besideItsPoint = [&](const Text3D* t, scene3d::Vec3 at) {
         const scene3d::ViewPoint p =
             scene3d::projectToView(frame->Viewport3D1->camera(), w, h, frame->Ellipse3D1->sceneMatrix().apply(at));
-        const scene3d::ViewQuad q = frame->Viewport3D1->textOutline(t);
-        double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
-        for (const scene3d::ViewPoint& c : q) {
-            left = std::min(left, c.x);
-            right = std::max(right, c.x);
-            top = std::min(top, c.y);
-            bottom = std::max(bottom, c.y);
-        }
+        const scene3d::ViewRect box = scene3d::outlineBox(frame->Viewport3D1->textOutline(t));
+        const double left = box.x - box.width / 2, right = box.x + box.width / 2;
+        const double top = box.y - box.height / 2, bottom = box.y + box.height / 2;
         const double dx = std::max({left - p.x, p.x - right, 0.0}), dy = std::max({top - p.y, p.y - bottom, 0.0});
         // A few pixels off; three times that where lines meet at the point.
         return dx + dy > 1.0 && std::hypot(dx, dy) < 14.0;

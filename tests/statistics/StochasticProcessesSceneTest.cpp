@@ -4,6 +4,7 @@
 // walk (or the ensemble's end points) framed, whatever its length and
 // projection, at both window sizes, its texts in view, readable, clear of
 // each other, the axes and the trail, and in front of every line.
+#include "common/Scene3DFramingModel.h"
 #include "statistics/uQMStochasticProcesses.h"
 #include "statistics/uQMStochasticProcessesPrivate.h"
 #include "support/StochasticProcessesFixture.h"
@@ -196,14 +197,9 @@ const NamedEnd kNamedEnds[] = {
 
 /// How far a view point lies outside the box of an outline [pixels].
 double distanceToOutline(const scene3d::ViewQuad& q, scene3d::ViewPoint p) {
-    double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
-    for (const scene3d::ViewPoint& c : q) {
-        x0 = std::min(x0, c.x);
-        x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y);
-        y1 = std::max(y1, c.y);
-    }
-    return std::hypot(std::max({x0 - p.x, 0.0, p.x - x1}), std::max({y0 - p.y, 0.0, p.y - y1}));
+    const scene3d::ViewRect box = scene3d::outlineBox(q);
+    return std::hypot(std::max(std::abs(p.x - box.x) - box.width / 2, 0.0),
+                      std::max(std::abs(p.y - box.y) - box.height / 2, 0.0));
 }
 
 } // namespace
