@@ -54,7 +54,7 @@ void settle(QWidget* window, bool moving = false) {
 
 /// The folder the pictures go to ($VELTRANO_SHOTS), made if missing.
 QString shotsFolder() {
-    const QString dir = qEnvironmentVariable("VELTRANO_SHOTS", QStringLiteral("/tmp/shots"));
+    QString dir = qEnvironmentVariable("VELTRANO_SHOTS", QStringLiteral("/tmp/shots"));
     QDir().mkpath(dir);
     return dir;
 }
