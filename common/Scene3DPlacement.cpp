@@ -1,4 +1,4 @@
-// Placing a 3-D view's texts at the points they name, and its clipping
+// Placing a 3-D view's labels beside the points they name, and its clipping
 // planes around what it holds.
 #include "common/Scene3DPlacement.h"
 
@@ -15,103 +15,185 @@ namespace scene3d {
 namespace {
 
 /// Directions in which a text may stand off its point, tried in turn: the
-/// one asked for, the two square to it, the four between, and back.
+/// one asked for, the two at 45° to it, the two square to it, the two at
+/// 135° and back.
 std::array<std::array<double, 2>, 8> directionsAround(double dx, double dy) {
     const double r = std::numbers::sqrt2 / 2;
     auto turn = [&](double c, double s) { return std::array<double, 2>{dx * c - dy * s, dx * s + dy * c}; };
     return {turn(1, 0), turn(r, r), turn(r, -r), turn(0, 1), turn(0, -1), turn(-r, r), turn(-r, -r), turn(-1, 0)};
 }
 
-/// A 24-bit depth buffer tells depths z apart that differ by about
-/// z² / (near · 2²⁴); a text's plate, 0.01 of its units behind it, stays 20
-/// such steps behind while z² ≤ near · units · 2²⁴ · 0.01 / 20.
-constexpr double kDepthSteps = 16777216.0 * 0.01 / 20;
+/// A direction as a text's offset takes it: its larger part 1, so that a
+/// text beside its point keeps the gap from the point along its nearer
+/// edge, and one on a diagonal stands with its corner nearest the point.
+std::array<double, 2> alongOf(const std::array<double, 2>& d) {
+    const double m = std::max(std::abs(d[0]), std::abs(d[1]));
+    if (!(m > 1e-12)) return {0.0, 0.0};
+    return {d[0] / m, d[1] / m};
+}
 
 /// Fractions of the slide tried in turn: the point itself, then out to
 /// either side, nearer ones first.
 constexpr std::array<double, 11> kSlides{0, 0.1, -0.1, 0.2, -0.2, 0.3, -0.3, 0.4, -0.4, 0.5, -0.5};
 
+/// Where the layout puts one text.
+struct Choice {
+    bool shown = false;
+    Vec3 at;
+    double alongX = 0.0, alongY = 0.0, gap = 0.0, shiftX = 0.0, shiftY = 0.0;
+    ViewRect box;
+};
+
+/// The pixels on screen of one of a label's own units.
+double pixelsPerUnit(const Text3D* t) {
+    const double digit = t->digitHeight();
+    return t->facingPixels() > 0 && digit > 0 ? t->facingPixels() / digit : 0.0;
+}
+
 } // namespace
 
-std::vector<ViewRect> placeTexts(const Viewport3D& view, const std::vector<AnchoredText>& texts, const TextLook& look,
-                                 const std::vector<ViewSegment>& keepOff, const std::vector<ViewSegment>& avoid) {
+void makeLabel(Text3D* text, double digitPixels, MaterialSource* plate, double plateOpacity, double plateMarginPixels) {
+    text->setDrawnOnTop(true);
+    text->setFacingViewer(digitPixels);
+    const double perPixel = digitPixels > 0 ? text->digitHeight() / digitPixels : 0.0;
+    text->setPlate(plate, plateOpacity, plateMarginPixels * perPixel);
+}
+
+std::vector<ViewRect> layOutTexts(const Viewport3D& view, const std::vector<AnchoredText>& texts,
+                                  const TextLayoutRules& rules, const std::vector<ViewSegment>& avoid) {
     const double w = std::max(1, view.width()), h = std::max(1, view.height());
     const Camera& camera = view.camera();
-    const double tanHalf = std::tan(camera.fieldOfViewDegrees / 2 * std::numbers::pi / 180);
-    std::vector<ViewRect> placed(texts.size());
-    std::vector<ViewRect> taken;
+    const std::vector<ViewSegment> lines = view.gridLines();
+    // Texts of their own in the order given, then the groups' from their
+    // ends inwards, a step of every group in turn.
+    std::vector<std::size_t> order;
+    int groups = 0;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        const AnchoredText& a = texts[i];
-        Text3D* t = a.text;
-        const Mat4 toScene = t->parentObject()->sceneMatrix();
-        const double scale = std::max(1e-300, length(toScene.applyVector({1, 0, 0})));
-        // The text's size on screen does not depend on where it stands: one
-        // em is always emPixels high.
-        const double perEm = t->fontSize() > 0 ? 1.0 / t->fontSize() : 0.0;
-        const double width = t->textWidth() * perEm * look.emPixels, height = t->textHeight() * perEm * look.emPixels;
-        const bool slides = length(a.slide) > 0;
-        auto fits = [&](const ViewRect& r, bool strict) {
-            if (!rectInView(r, w, h, 1.0)) return false;
-            for (const ViewRect& other : taken)
-                if (rectsMeet(r, other, look.gapPixels)) return false;
-            for (const ViewSegment& s : keepOff)
-                if (segmentMeetsRect(s, r, 1.0)) return false;
-            if (strict)
-                for (const ViewSegment& s : avoid)
-                    if (segmentMeetsRect(s, r, 1.0)) return false;
-            return true;
+        if (texts[i].group < 0) order.push_back(i);
+        groups = std::max(groups, texts[i].group + 1);
+    }
+    const std::size_t own = order.size();
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (texts[i].group >= 0) order.push_back(i);
+    std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(own), order.end(), [&](std::size_t a, std::size_t b) {
+        return texts[a].fromEnd < texts[b].fromEnd;
+    });
+    auto steps = [&](int g) {
+        return g < static_cast<int>(rules.thinning.size()) && !rules.thinning[g].empty() ? rules.thinning[g]
+                                                                                           : std::vector<int>{1};
+    };
+    std::vector<int> level(groups, 0);
+    std::vector<Choice> chosen(texts.size());
+    for (;;) {
+        std::fill(chosen.begin(), chosen.end(), Choice{});
+        struct Taken {
+            ViewRect box;
+            int group;
         };
-        bool found = false;
-        ViewRect where;
-        ViewPoint anchor;
-        for (bool strict : {true, false}) {
-            for (double f : kSlides) {
-                if (!slides && f != 0.0) break;
-                const Vec3 at = a.at + a.slide * f;
-                anchor = projectToView(camera, w, h, at);
-                if (!anchor.inFront || anchor.x < 0 || anchor.x > w || anchor.y < 0 || anchor.y > h) continue;
-                double dx = 0, dy = 0;
-                if (length(a.outward) > 0) {
-                    const ViewPoint beyond =
-                        projectToView(camera, w, h, at + normalized(a.outward) * (anchor.depth * 0.01));
-                    const double n = std::hypot(beyond.x - anchor.x, beyond.y - anchor.y);
-                    if (beyond.inFront && n > 1e-9) {
-                        dx = (beyond.x - anchor.x) / n;
-                        dy = (beyond.y - anchor.y) / n;
+        std::vector<Taken> taken;
+        std::vector<bool> crowded(groups, false);
+        for (std::size_t i : order) {
+            const AnchoredText& a = texts[i];
+            Text3D* t = a.text;
+            if (t->text().trimmed().isEmpty()) continue;
+            if (a.group >= 0 && a.fromEnd % std::max(1, steps(a.group)[level[a.group]]) != 0) continue;
+            const double perUnit = pixelsPerUnit(t);
+            const double width = t->textWidth() * perUnit, height = t->textHeight() * perUnit;
+            const Mat4 toScene = t->parentObject()->sceneMatrix();
+            const double gap = a.gapPixels >= 0 ? a.gapPixels : rules.gapPixels;
+            bool blockedByItsGroup = false;
+            auto fits = [&](const ViewRect& r, bool strict) {
+                if (!rectInView(r, w, h, 1.0)) return false;
+                for (const ViewSegment& s : lines)
+                    if (segmentMeetsRect(s, r, rules.lineGapPixels)) return false;
+                if (strict)
+                    for (const ViewSegment& s : avoid)
+                        if (segmentMeetsRect(s, r, rules.lineGapPixels)) return false;
+                for (const Taken& other : taken)
+                    if (rectsMeet(r, other.box, rules.spacingPixels)) {
+                        if (a.group >= 0 && other.group == a.group) blockedByItsGroup = true;
+                        return false;
                     }
-                }
-                for (const auto& d : directionsAround(dx, dy)) {
-                    const ViewRect r = besidePoint(anchor.x, anchor.y, d[0], d[1], width, height, look.gapPixels);
-                    if (fits(r, strict)) {
-                        where = r;
-                        found = true;
-                        break;
+                return true;
+            };
+            // The way the text stands off its point, as the view shows it.
+            auto askedWay = [&](Vec3 at, const ViewPoint& anchor) -> std::array<double, 2> {
+                if (length(a.outward) == 0) return {a.alongX, a.alongY};
+                const Vec3 out = normalized(toScene.applyVector(a.outward));
+                const ViewPoint beyond = projectToView(camera, w, h, toScene.apply(at) + out * (anchor.depth * 0.01));
+                const double n = std::hypot(beyond.x - anchor.x, beyond.y - anchor.y);
+                if (!beyond.inFront || !(n > 1e-9)) return {0.0, 0.0};
+                return {(beyond.x - anchor.x) / n, (beyond.y - anchor.y) / n};
+            };
+            Choice& c = chosen[i];
+            std::vector<double> gaps{gap};
+            if (rules.fartherGapPixels > gap) gaps.push_back(rules.fartherGapPixels);
+            for (bool strict : {true, false}) {
+                if (!strict && avoid.empty()) break;
+                for (double g : gaps) {
+                    for (double f : kSlides) {
+                        if (length(a.slide) == 0 && f != 0.0) break;
+                        const Vec3 at = a.at + a.slide * f;
+                        const ViewPoint anchor = projectToView(camera, w, h, toScene.apply(at));
+                        if (!anchor.inFront || anchor.x < 0 || anchor.x > w || anchor.y < 0 || anchor.y > h) continue;
+                        const std::array<double, 2> way = askedWay(at, anchor);
+                        for (const auto& d : directionsAround(way[0], way[1])) {
+                            const auto along = alongOf(d);
+                            const ViewRect r{anchor.x + along[0] * (width / 2 + g),
+                                             anchor.y + along[1] * (height / 2 + g), width, height};
+                            if (fits(r, strict)) {
+                                c = {true, at, along[0], along[1], g, 0.0, 0.0, r};
+                                break;
+                            }
+                            if (along[0] == 0.0 && along[1] == 0.0) break; // centred: one place only
+                        }
+                        if (c.shown) break;
                     }
-                    if (dx == 0.0 && dy == 0.0) break; // centred: one place only
+                    if (c.shown) break;
                 }
-                if (found) break;
+                if (c.shown) break;
             }
-            if (found) break;
+            if (!c.shown && a.keepInView) {
+                // At the place asked for, moved into the view as little as
+                // it takes.
+                const ViewPoint anchor = projectToView(camera, w, h, toScene.apply(a.at));
+                if (anchor.inFront) {
+                    const auto along = alongOf(askedWay(a.at, anchor));
+                    ViewRect r{anchor.x + along[0] * (width / 2 + gap), anchor.y + along[1] * (height / 2 + gap), width,
+                               height};
+                    constexpr double kMargin = 2.0;
+                    const double x = std::clamp(r.x, kMargin + width / 2, std::max(kMargin + width / 2, w - kMargin - width / 2));
+                    const double y =
+                        std::clamp(r.y, kMargin + height / 2, std::max(kMargin + height / 2, h - kMargin - height / 2));
+                    c = {true, a.at, along[0], along[1], gap, x - r.x, y - r.y, {x, y, width, height}};
+                }
+            }
+            if (c.shown)
+                taken.push_back({c.box, a.group});
+            else if (blockedByItsGroup)
+                crowded[a.group] = true;
         }
-        t->setVisible(found);
-        if (!found) continue;
-        placed[i] = where;
-        taken.push_back(where);
-        // Drawn on top, nothing hides it, so its depth only has to keep the
-        // plate behind it apart from its glyphs in the depth buffer (a
-        // plate stands 0.01 of the text's units behind): at the depth of its
-        // point where the buffer's steps there are fine enough, else nearer,
-        // but not so near that the plate would look smaller than the text
-        // (a hundredth) or come near the near plane.
-        const double nearest = std::max(scale, 4 * camera.nearPlane);
-        const double depth =
-            std::clamp(std::sqrt(camera.nearPlane * scale * kDepthSteps), nearest, std::max(nearest, anchor.depth));
-        const double perPixel = 2 * depth * tanHalf / h;
-        t->setDrawnOnTop(true);
-        t->setFontSize(look.emPixels * perPixel / scale);
-        t->setPlate(look.plate, 1.0, look.plateMarginPixels * perPixel / scale);
-        t->setPosition(undo(toScene, pointAtDepth(camera, w, h, where.x, where.y, depth)));
-        t->setRotationAngle(facingAngles(toScene, camera));
+        bool again = false;
+        for (int g = 0; g < groups; ++g)
+            if (crowded[g] && level[g] + 1 < static_cast<int>(steps(g).size())) {
+                ++level[g];
+                again = true;
+            }
+        if (!again) break;
+    }
+    // Only what changed: a turn lays the texts out again before every
+    // frame, and each change is one the engine takes in.
+    std::vector<ViewRect> placed(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        Text3D* t = texts[i].text;
+        const Choice& c = chosen[i];
+        if (c.shown) {
+            const Vec3 p = t->position();
+            if (p.x != c.at.x || p.y != c.at.y || p.z != c.at.z) t->setPosition(c.at);
+            t->setViewOffset(c.alongX, c.alongY, c.gap, c.shiftX, c.shiftY);
+            placed[i] = c.box;
+        }
+        if (t->isVisible() != c.shown) t->setVisible(c.shown);
     }
     return placed;
 }

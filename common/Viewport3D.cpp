@@ -423,6 +423,14 @@ scene3d::LabelLayout Viewport3D::labelLayout(QStringList* texts, bool withData) 
                 layout.data.push_back(
                     scene3d::projectToView(m_camera, layout.width, layout.height, m.apply(c->point(i))));
         }
+    layout.lines = gridLines();
+    return layout;
+}
+
+std::vector<scene3d::ViewSegment> Viewport3D::gridLines() const {
+    const QRect area = rect();
+    const double width = area.width(), height = area.height();
+    std::vector<scene3d::ViewSegment> lines;
     for (const Grid3D* g : m_scene->findChildren<Grid3D*>()) {
         if (!shown(g)) continue;
         const scene3d::Mat4 m = g->sceneMatrix();
@@ -434,12 +442,12 @@ scene3d::LabelLayout Viewport3D::labelLayout(QStringList* texts, bool withData) 
             const bool vertical = l[i] == l[i + 2];
             const double d = std::abs(vertical ? l[i] : l[i + 1]), edge = vertical ? hw : hh;
             if (d > 1e-9 && std::abs(d - edge) > 1e-9) continue;
-            layout.lines.push_back(
-                {scene3d::projectToView(m_camera, layout.width, layout.height, m.apply({l[i], l[i + 1], 0})),
-                 scene3d::projectToView(m_camera, layout.width, layout.height, m.apply({l[i + 2], l[i + 3], 0}))});
+            lines.push_back(
+                {scene3d::projectToView(m_camera, width, height, m.apply({l[i], l[i + 1], 0})),
+                 scene3d::projectToView(m_camera, width, height, m.apply({l[i + 2], l[i + 3], 0}))});
         }
     }
-    return layout;
+    return lines;
 }
 
 scene3d::ViewQuad Viewport3D::textOutline(const Text3D* text) const {

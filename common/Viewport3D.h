@@ -53,6 +53,10 @@ public:
     /// view, from the objects' state and the camera alone; `texts`, when
     /// given, receives the texts in the order of the layout's labels.
     scene3d::LabelLayout labelLayout(QStringList* texts = nullptr) const;
+    /// The outstanding lines of the scene's shown grids in the view (each
+    /// grid's axes through its centre and its edges): the lines texts keep
+    /// off.
+    std::vector<scene3d::ViewSegment> gridLines() const;
     /// Where one text shows in the view (as labelLayout gives it).
     scene3d::ViewQuad textOutline(const Text3D* text) const;
     /// How tall the digits of a text stand in the view [pixels], the lower

@@ -9,6 +9,7 @@
 #include "common/BackgroundRun.h"
 #include "common/HourglassCursor.h"
 #include "common/Scene3D.h"
+#include "common/Scene3DPlacement.h"
 #include "common/SimulationFrame.h"
 #include "schrodinger/uQMHydrogenAtomModel.h"
 
@@ -172,32 +173,6 @@ private:
     void addSurfaceRadii();
     void finishSurface();
     void placeSceneTexts(bool cloud);
-    /// Where a text stands against the point it names: the corner of the
-    /// text nearest the point, `gapPixels` away from it on the screen.
-    enum class Corner { RightBelow, RightAbove, Above };
-    /// How many places beside its point a text tries, the corner asked
-    /// for first.
-    static constexpr int kCorners = 8;
-    /// `choice` 0: the corner asked for; 1–3: the other corners; 4–7: the
-    /// sides of the point; 8–15: the same, farther off.
-    /// `shiftX`, `shiftY`: moved by that many pixels more, into the view.
-    static void placeBeside(Text3D* t, Corner corner, int choice, double gapPixels, double shiftX = 0.0,
-                            double shiftY = 0.0);
-    /// A text of the scene: the point it names and the corner it takes
-    /// there, and a tick's axis and number along it.
-    struct SceneLabel {
-        Text3D* text = nullptr;
-        scene3d::Vec3 at;
-        Corner corner = Corner::RightBelow;
-        int axis = -1; ///< a tick's axis; -1: not a tick
-        int k = 0;
-        int choice = 0;                    ///< the corner taken (see placeBeside), clear of the lines there
-        double shiftX = 0.0, shiftY = 0.0; ///< moved into the view [pixels]
-        bool shown = true;                 ///< kept by the layout (shown once it is done)
-    };
-    /// A text drawn over the data, on a dark plate, facing the viewer with
-    /// its digits `digitPixels` tall.
-    void putOnPlate(Text3D* t, double digitPixels);
     /// A tick label under Ellipse3D1, on its dark plate.
     void addTick(const QString& text, scene3d::Vec3 at, int axis, int k);
     void addSurfaceTicks(double rhoMax);
@@ -205,16 +180,6 @@ private:
     /// that many do not fit: as the view shows them now (after every run,
     /// turn and resize).
     void layOutSceneTexts();
-    void placeSceneLabels();
-    /// Moves the title and the names that would leave the view into it.
-    void keepNamesInView();
-    /// Shows the texts the layout kept and hides the others.
-    void showChosenLabels();
-    /// The collisions of the shown texts (indices into m_sceneLabels) with
-    /// each other and with the `lines` of a layout, and their leaving its
-    /// view: deeper than `tolerance` pixels (a negative one: nearer than
-    /// that).
-    std::vector<scene3d::LabelFault> sceneLabelFaults(const scene3d::LabelLayout& lines, double tolerance) const;
     /// Button2 disabled for a run: the keyboard focus leaves it for the
     /// frame, where no key changes a value, and comes back after the run.
     void disablePlotButton();
@@ -229,8 +194,9 @@ private:
     /// The projection radio as the sampling worker reads it.
     std::shared_ptr<std::atomic<int>> m_projection = std::make_shared<std::atomic<int>>(0);
     std::unique_ptr<HourglassCursor> m_hourglass;
-    /// The title, the axis names and the ticks of the last run.
-    std::vector<SceneLabel> m_sceneLabels;
+    /// The title, the axis names and the ticks of the last run (a tick's
+    /// group is its axis), and the points they name.
+    std::vector<scene3d::AnchoredText> m_sceneLabels;
     std::unique_ptr<hydrogen::DensitySurface> m_surface;
     std::vector<float> m_surfacePoints; ///< the pass's radii, not yet in the cloud
     int m_surfaceRadii = 0;

@@ -32,10 +32,11 @@ constexpr double kGridFrequency = 100.0; // scene units between grid lines
 
 const QColor kCoral(0xFF, 0x7F, 0x50);
 // The scene's texts: how tall they stand on the screen (the height of a
-// digit of their font), how far from the point they stand beside, and the
+// digit of their font), how far from the point they stand beside and from
+// each other, and the
 // dark plate behind each (its margin round the text and how much of what
 // lies behind it it covers) [pixels].
-constexpr double kLabelPixels = 16.0, kLabelGapPixels = 2.0;
+constexpr double kLabelPixels = 16.0, kLabelGapPixels = 2.0, kLabelSpacingPixels = 4.5;
 constexpr double kPlateMarginPixels = 1.5, kPlateOpacity = 0.75;
 
 /// The colour ramp of the wave-function surface as a picture one pixel wide.
@@ -145,9 +146,7 @@ void TFrameParticleInABox2D::buildScene() {
         t->setMaterialSource(ColorMaterialSource2);
         // Readable over the surface, and the same size on the screen at
         // every turn of the scene, facing the viewer.
-        t->setDrawnOnTop(true);
-        t->setFacingViewer(digitPixels);
-        t->setPlate(plates, kPlateOpacity, kPlateMarginPixels * t->digitHeight() / digitPixels);
+        scene3d::makeLabel(t, digitPixels, plates, kPlateOpacity, kPlateMarginPixels);
         return t;
     };
     Text3D1 = text("Text3D1", QStringLiteral("X"), kLabelPixels);
@@ -246,13 +245,16 @@ void TFrameParticleInABox2D::arrangeScene(box2d::SurfaceKind kind) {
     for (Object3D* o : {static_cast<Object3D*>(GridXY), static_cast<Object3D*>(GridXZ), static_cast<Object3D*>(GridYZ),
                         static_cast<Object3D*>(Sphere1)})
         o->setPosition(a.grids);
-    auto place = [](Text3D* t, const box2d::TextAnchor& at) {
-        t->setPosition(at.point);
-        t->setViewOffset(at.alongX, at.alongY, kLabelGapPixels);
+    auto name = [](Text3D* t, const box2d::TextAnchor& at) {
+        scene3d::AnchoredText a;
+        a.text = t;
+        a.at = at.point;
+        a.alongX = at.alongX;
+        a.alongY = at.alongY;
+        a.keepInView = true;
+        return a;
     };
-    place(Text3D1, a.xLabel);
-    place(Text3D2, a.functionName);
-    place(Text3D3, a.zLabel);
+    m_texts = {name(Text3D1, a.xLabel), name(Text3D2, a.functionName), name(Text3D3, a.zLabel)};
 
     // The scene turns about the grids' common centre, and the camera looks
     // at it from in front and above, so the surface shows as a surface and
@@ -264,6 +266,14 @@ void TFrameParticleInABox2D::arrangeScene(box2d::SurfaceKind kind) {
     camera.position = a.grids + scene3d::Vec3{0, -std::sin(elevation) * distance, -std::cos(elevation) * distance};
     camera.fieldOfViewDegrees = 45.0;
     Viewport3D1->setCamera(camera);
+    layOutTexts();
+}
+
+void TFrameParticleInABox2D::layOutTexts() {
+    scene3d::TextLayoutRules rules;
+    rules.gapPixels = kLabelGapPixels;
+    rules.spacingPixels = kLabelSpacingPixels;
+    scene3d::layOutTexts(*Viewport3D1, m_texts, rules);
 }
 
 void TFrameParticleInABox2D::showSurface(box2d::SurfaceKind kind, const PlotInputs& inputs) {
@@ -323,7 +333,10 @@ void TFrameParticleInABox2D::RadioButton16Click() {
     if (!RadioButton16->isChecked()) Button7->setText(QStringLiteral("Plot Probability Function"));
 }
 
-void TFrameParticleInABox2D::RadioButton40Click() { Layout3D1->setRotationAngle(kDefaultRotation); }
+void TFrameParticleInABox2D::RadioButton40Click() {
+    Layout3D1->setRotationAngle(kDefaultRotation);
+    layOutTexts();
+}
 
 void TFrameParticleInABox2D::Panel2MouseDown(double x, double y) {
     g_lastX = x;
@@ -336,6 +349,7 @@ void TFrameParticleInABox2D::Panel2MouseMove(double x, double y, bool leftButton
                       x - g_lastX, y - g_lastY);
     g_lastX = x;
     g_lastY = y;
+    layOutTexts();
 }
 
 void TFrameParticleInABox2D::FrameResized() {
@@ -346,4 +360,5 @@ void TFrameParticleInABox2D::FrameResized() {
     Panel3->setGeometry(width() - kRightWidth, Panel4->y(), kRightWidth, Panel4->height());
     Panel1->setGeometry(kLeftWidth, Panel4->y(), std::max(0, width() - kLeftWidth - kRightWidth), Panel4->height());
     Viewport3D1->setGeometry(Panel1->rect());
+    layOutTexts();
 }

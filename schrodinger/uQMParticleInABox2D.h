@@ -6,6 +6,7 @@
 // scene about a chosen axis.
 
 #include "common/Scene3D.h"
+#include "common/Scene3DPlacement.h"
 #include "common/SimulationFrame.h"
 #include "schrodinger/uQMParticleInABox2DModel.h"
 
@@ -41,6 +42,8 @@ public:
     Grid3D *GridXY = nullptr, *GridXZ = nullptr, *GridYZ = nullptr;
     Sphere3D* Sphere1 = nullptr;
     Text3D *Text3D1 = nullptr, *Text3D2 = nullptr, *Text3D3 = nullptr;
+    /// The names and the points they name.
+    std::vector<scene3d::AnchoredText> m_texts;
     Mesh3D* Mesh1 = nullptr;
     Ellipse3D* Ellipse3D1 = nullptr;
     MaterialSource* ColorMaterialSource2 = nullptr;   ///< chartreuse: grids and texts
@@ -83,6 +86,9 @@ private:
     void buildReadouts();
     void InitializeFrame();
     void arrangeScene(box2d::SurfaceKind kind);
+    /// Places the names beside their points as the view shows them now
+    /// (after every plot, turn and resize).
+    void layOutTexts();
     /// The plot's inputs, each read and checked once.
     struct PlotInputs {
         double mass, length;

@@ -15,6 +15,7 @@
 #include "common/BackgroundRun.h"
 #include "common/Controls.h"
 #include "common/Scene3D.h"
+#include "common/Scene3DPlacement.h"
 #include "common/SimulationFrame.h"
 #include "statistics/uQMStochasticProcessesModel.h"
 
@@ -311,11 +312,7 @@ private:
     /// The axis texts, the points they name (layout coordinates), the way
     /// they stand off them and along which an axis's name may slide, in
     /// the order they are placed.
-    struct AxisTextPlace {
-        Text3D* text;
-        scene3d::Vec3 at, outward, slide;
-    };
-    std::vector<AxisTextPlace> m_axisTexts;
+    std::vector<scene3d::AnchoredText> m_axisTexts;
     std::vector<Validator> m_validators;
     /// Last member: stopped and joined before any control goes.
     BackgroundRun m_run;

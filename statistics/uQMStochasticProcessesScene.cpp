@@ -43,10 +43,10 @@ constexpr double kLeastReach = 1e-6;
 // where the walk lies along the line of sight (a plane projection seen
 // nearly edge on).
 constexpr double kLeastSpan = 0.3;
-// The axis texts on screen: one em 15 pixels high (digits of 11 pixels, as
-// tall as a chart's axis numbers and more), kept 4 pixels off each other
-// and their points, on a black plate 3 pixels larger all round.
-constexpr double kTextEmPixels = 15.0, kTextGapPixels = 4.0, kPlateMarginPixels = 3.0;
+// The axis texts on screen: digits 11 pixels tall (as tall as a chart's
+// axis numbers and more), kept 4 pixels off each other and their points,
+// on a black plate 3 pixels larger all round.
+constexpr double kTextDigitPixels = 11.0, kTextGapPixels = 4.0, kPlateMarginPixels = 3.0;
 constexpr double kBaseSize = 0.01; // u: the position spheres are 10·u
 // The step boxes' thickness on screen [pixels], so that the trail stands
 // out among the grid lines.
@@ -121,7 +121,13 @@ void TFrameStochasticProcesses::buildScene() {
         t->setObjectName(QString::fromLatin1(name));
         t->setText(caption);
         t->setMaterialSource(GridMaterial);
-        m_axisTexts.push_back({t, at, outward, slide});
+        scene3d::makeLabel(t, kTextDigitPixels, PlateMaterial, 1.0, kPlateMarginPixels);
+        scene3d::AnchoredText a;
+        a.text = t;
+        a.at = at;
+        a.outward = outward;
+        a.slide = slide;
+        m_axisTexts.push_back(a);
         return t;
     };
     // The axis-end numbers beyond the grids' ends (+x, −x, +y at the top,
@@ -158,38 +164,17 @@ void TFrameStochasticProcesses::placeAxisTexts() {
     camera.nearPlane = scene3d::Camera{}.nearPlane;
     camera.farPlane = scene3d::Camera{}.farPlane;
     scene3d::holdInDepth(*Viewport3D1, camera, held);
+    // The texts keep off the walk's trail where they can.
     const scene3d::Camera& now = Viewport3D1->camera();
-    // The texts keep off the grids' axes and edges, and off the walk's
-    // trail where they can.
-    std::vector<scene3d::ViewSegment> lines;
-    for (const Grid3D* grid : {GridXY, GridXZ, GridYZ}) {
-        const scene3d::Mat4 m = grid->sceneMatrix();
-        const double x = grid->width() / 2, y = grid->height() / 2;
-        const scene3d::Vec3 ends[6][2] = {{{-x, 0, 0}, {x, 0, 0}}, {{0, -y, 0}, {0, y, 0}},   {{-x, -y, 0}, {x, -y, 0}},
-                                          {{-x, y, 0}, {x, y, 0}}, {{-x, -y, 0}, {-x, y, 0}}, {{x, -y, 0}, {x, y, 0}}};
-        for (const auto& e : ends)
-            lines.push_back(
-                {scene3d::projectToView(now, w, h, m.apply(e[0])), scene3d::projectToView(now, w, h, m.apply(e[1]))});
-    }
     std::vector<scene3d::ViewSegment> trail;
     if (m_framedIsWalk)
         for (std::size_t i = 0; i + 1 < m_framed.size(); ++i)
             trail.push_back({scene3d::projectToView(now, w, h, toScene.apply(m_framed[i])),
                              scene3d::projectToView(now, w, h, toScene.apply(m_framed[i + 1]))});
-    std::vector<scene3d::AnchoredText> texts;
-    for (const AxisTextPlace& a : m_axisTexts) {
-        if (a.text->text().trimmed().isEmpty())
-            a.text->setVisible(false);
-        else
-            texts.push_back(
-                {a.text, toScene.apply(a.at), toScene.applyVector(a.outward), toScene.applyVector(a.slide)});
-    }
-    scene3d::placeTexts(*Viewport3D1, texts,
-                        {.emPixels = kTextEmPixels,
-                         .gapPixels = kTextGapPixels,
-                         .plateMarginPixels = kPlateMarginPixels,
-                         .plate = PlateMaterial},
-                        lines, trail);
+    scene3d::TextLayoutRules rules;
+    rules.gapPixels = kTextGapPixels;
+    rules.spacingPixels = kTextGapPixels;
+    scene3d::layOutTexts(*Viewport3D1, m_axisTexts, rules, trail);
 }
 
 void TFrameStochasticProcesses::placeCamera3D() { frameView3D(true); }
