@@ -75,12 +75,11 @@ std::vector<ViewRect> layOutTexts(const Viewport3D& view, const std::vector<Anch
     const std::size_t own = order.size();
     for (std::size_t i = 0; i < texts.size(); ++i)
         if (texts[i].group >= 0) order.push_back(i);
-    std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(own), order.end(), [&](std::size_t a, std::size_t b) {
-        return texts[a].fromEnd < texts[b].fromEnd;
-    });
+    std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(own), order.end(),
+                     [&](std::size_t a, std::size_t b) { return texts[a].fromEnd < texts[b].fromEnd; });
     auto steps = [&](int g) {
         return g < static_cast<int>(rules.thinning.size()) && !rules.thinning[g].empty() ? rules.thinning[g]
-                                                                                           : std::vector<int>{1};
+                                                                                         : std::vector<int>{1};
     };
     std::vector<int> level(groups, 0);
     std::vector<Choice> chosen(texts.size());
@@ -162,7 +161,8 @@ std::vector<ViewRect> layOutTexts(const Viewport3D& view, const std::vector<Anch
                     ViewRect r{anchor.x + along[0] * (width / 2 + gap), anchor.y + along[1] * (height / 2 + gap), width,
                                height};
                     constexpr double kMargin = 2.0;
-                    const double x = std::clamp(r.x, kMargin + width / 2, std::max(kMargin + width / 2, w - kMargin - width / 2));
+                    const double x =
+                        std::clamp(r.x, kMargin + width / 2, std::max(kMargin + width / 2, w - kMargin - width / 2));
                     const double y =
                         std::clamp(r.y, kMargin + height / 2, std::max(kMargin + height / 2, h - kMargin - height / 2));
                     c = {true, a.at, along[0], along[1], gap, x - r.x, y - r.y, {x, y, width, height}};

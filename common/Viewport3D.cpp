@@ -442,9 +442,8 @@ std::vector<scene3d::ViewSegment> Viewport3D::gridLines() const {
             const bool vertical = l[i] == l[i + 2];
             const double d = std::abs(vertical ? l[i] : l[i + 1]), edge = vertical ? hw : hh;
             if (d > 1e-9 && std::abs(d - edge) > 1e-9) continue;
-            lines.push_back(
-                {scene3d::projectToView(m_camera, width, height, m.apply({l[i], l[i + 1], 0})),
-                 scene3d::projectToView(m_camera, width, height, m.apply({l[i + 2], l[i + 3], 0}))});
+            lines.push_back({scene3d::projectToView(m_camera, width, height, m.apply({l[i], l[i + 1], 0})),
+                             scene3d::projectToView(m_camera, width, height, m.apply({l[i + 2], l[i + 3], 0}))});
         }
     }
     return lines;

@@ -98,8 +98,7 @@ void TFrameHydrogenAtom::addTick(const QString& text, scene3d::Vec3 at, int axis
     t->setText(text);
     t->setPosition(at);
     const bool large = axis == kAxisAngle || axis == kAxisDensity;
-    scene3d::makeLabel(t, large ? kLargeTickPixels : kTickPixels, TickPlateMaterial, kPlateOpacity,
-                       kPlateMarginPixels);
+    scene3d::makeLabel(t, large ? kLargeTickPixels : kTickPixels, TickPlateMaterial, kPlateOpacity, kPlateMarginPixels);
     scene3d::AnchoredText a;
     a.text = t;
     a.at = at;
