@@ -9,6 +9,7 @@
 #include <Qt3DRender/QFilterKey>
 #include <Qt3DRender/QGraphicsApiFilter>
 #include <Qt3DRender/QNoDepthMask>
+#include <Qt3DRender/QPolygonOffset>
 #include <Qt3DRender/QParameter>
 #include <Qt3DRender/QPointSize>
 #include <Qt3DRender/QRenderPass>
@@ -258,7 +259,17 @@ Qt3DRender::QEffect* makeTopEffect(bool glyphs, Qt3DCore::QNode* parent) {
     pass->addRenderState(cull);
     // A glyph's quad is mostly clear: written into the depth buffer, its
     // clear corners would cut into the next glyph.
-    if (glyphs) pass->addRenderState(new QNoDepthMask(pass));
+    if (glyphs) {
+        pass->addRenderState(new QNoDepthMask(pass));
+        // A label's glyphs stand a hair in front of its plate, nearer than
+        // the depth buffer tells apart where the label is far from the
+        // camera: drawn that many steps nearer, they always show over their
+        // own plate, while a plate well in front of them still hides them.
+        auto* offset = new QPolygonOffset(pass);
+        offset->setScaleFactor(-1.0f);
+        offset->setDepthSteps(-16.0f);
+        pass->addRenderState(offset);
+    }
     addBlending(pass);
     return effect;
 }

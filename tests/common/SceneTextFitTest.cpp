@@ -420,20 +420,27 @@ TEST_F(PlantedSceneText, AFacingTextKeepsItsSizeAndShapeThroughTurnsZoomAndResiz
     t->setDrawnOnTop(true);
     t->setFacingViewer(12.0);
     t->setPlate(MaterialSource::color(Qt::black, t), 0.75, 0.1);
+    // Far off too (`away` units behind the origin, towards the far plane at
+    // 1000, where the depth buffer's steps are coarsest), whole on its
+    // plate.
     const struct {
         scene3d::Vec3 angles;
         double scale;
         QSize size;
-    } states[] = {{{0, 0, 0}, 1.0, {400, 300}},   {{80, 0, 0}, 1.0, {400, 300}},  {{0, 80, 0}, 1.0, {400, 300}},
-                  {{0, 0, 80}, 1.0, {400, 300}},  {{45, 20, 0}, 2.5, {400, 300}}, {{45, 20, 0}, 0.4, {400, 300}},
-                  {{20, 45, 80}, 1.0, {600, 450}}};
+        double away = 0.0;
+    } states[] = {
+        {{0, 0, 0}, 1.0, {400, 300}},    {{80, 0, 0}, 1.0, {400, 300}},        {{0, 80, 0}, 1.0, {400, 300}},
+        {{0, 0, 80}, 1.0, {400, 300}},   {{45, 20, 0}, 2.5, {400, 300}},       {{45, 20, 0}, 0.4, {400, 300}},
+        {{20, 45, 80}, 1.0, {600, 450}}, {{0, 0, 0}, 40.0, {400, 300}, 600.0}, {{45, 20, 0}, 60.0, {600, 450}, 900.0}};
     for (const auto& s : states) {
         layout->setRotationAngle(s.angles);
         layout->setScale({s.scale, s.scale, s.scale});
+        layout->setPosition({0, 0, s.away});
         m_window.resize(s.size);
         ASSERT_TRUE(QTest::qWaitFor([&] { return m_view->size() == s.size; }, kPatienceMs));
         const std::string state = "angles " + std::to_string(s.angles.x) + "," + std::to_string(s.angles.y) + "," +
-                                  std::to_string(s.angles.z) + " scale " + std::to_string(s.scale);
+                                  std::to_string(s.angles.z) + " scale " + std::to_string(s.scale) + " away " +
+                                  std::to_string(s.away);
         EXPECT_NEAR(m_view->textDigitHeight(t), 12.0, 0.05) << state;
         int checked = 0;
         for (const textfit::Misfit& m :
