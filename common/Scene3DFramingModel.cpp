@@ -83,64 +83,6 @@ double framingDistance(const std::vector<Vec3>& points, Vec3 target, Vec3 fromTa
     return lo;
 }
 
-Vec3 pointAtDepth(const Camera& camera, double width, double height, double x, double y, double depth) {
-    const Ray ray = pickRay(camera, width, height, x, y);
-    const double along = dot(ray.direction, normalized(camera.target - camera.position));
-    return ray.origin + ray.direction * (depth / std::max(along, 1e-9));
-}
-
-Vec3 undo(const Mat4& m, Vec3 q) {
-    // Cramer's rule on the linear part, after taking off the translation.
-    const double a = m.at(0, 0), b = m.at(0, 1), c = m.at(0, 2);
-    const double d = m.at(1, 0), e = m.at(1, 1), f = m.at(1, 2);
-    const double g = m.at(2, 0), h = m.at(2, 1), i = m.at(2, 2);
-    const double det = a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
-    if (!(std::abs(det) > 1e-300)) return q;
-    const double x = q.x - m.at(0, 3), y = q.y - m.at(1, 3), z = q.z - m.at(2, 3);
-    return {(x * (e * i - f * h) - b * (y * i - f * z) + c * (y * h - e * z)) / det,
-            (a * (y * i - f * z) - x * (d * i - f * g) + c * (d * z - y * g)) / det,
-            (a * (e * z - y * h) - b * (d * z - y * g) + x * (d * h - e * g)) / det};
-}
-
-Vec3 rotationAngles(const Mat4& r) {
-    // R = Ry(b)·Rx(a)·Rz(c) has −sin a in row 1, column 2; cos a·sin b and
-    // cos a·cos b below and beside it, cos a·sin c and cos a·cos c in row 1.
-    const double a = std::asin(std::clamp(-r.at(1, 2), -1.0, 1.0));
-    if (std::cos(a) > 1e-9)
-        return {a * kDegreesPerRadian, std::atan2(r.at(0, 2), r.at(2, 2)) * kDegreesPerRadian,
-                std::atan2(r.at(1, 0), r.at(1, 1)) * kDegreesPerRadian};
-    // Turned a quarter about x: the turns about y and z are one; it is all y.
-    return {a * kDegreesPerRadian, std::atan2(-r.at(2, 0), r.at(0, 0)) * kDegreesPerRadian, 0.0};
-}
-
-Vec3 facingAngles(Vec3 parentAngles, const Camera& camera) {
-    const ViewAxes axes = viewAxes(camera.target - camera.position, camera.up);
-    // The child's axes in the scene: x to the view's right, y down the view
-    // (scene y grows downwards), z away from the viewer.
-    const Vec3 columns[3] = {axes.right, axes.up * -1.0, axes.forward};
-    const Mat4 parent = eulerRotation(parentAngles);
-    // The child's own rotation: the parent's undone (its transpose).
-    Mat4 own = Mat4::identity();
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col) {
-            double sum = 0.0;
-            for (int k = 0; k < 3; ++k) {
-                const Vec3& c = columns[col];
-                sum += parent.at(k, row) * (k == 0 ? c.x : k == 1 ? c.y : c.z);
-            }
-            own.m[col * 4 + row] = sum;
-        }
-    return rotationAngles(own);
-}
-
-Vec3 facingAngles(const Mat4& parentToScene, const Camera& camera) {
-    // The parent's rotation: its axes, each of unit length.
-    const Mat4 r =
-        fromColumns(normalized(parentToScene.applyVector({1, 0, 0})), normalized(parentToScene.applyVector({0, 1, 0})),
-                    normalized(parentToScene.applyVector({0, 0, 1})));
-    return facingAngles(rotationAngles(r), camera);
-}
-
 Mat4 fromColumns(Vec3 x, Vec3 y, Vec3 z) {
     Mat4 m = Mat4::identity();
     const Vec3 cols[3] = {x, y, z};
@@ -179,10 +121,11 @@ ViewRect outlineBox(const ViewQuad& q) {
 }
 
 ViewRect besidePoint(double px, double py, double dx, double dy, double width, double height, double gap) {
-    // How far the box's centre stands from its edge in that direction.
-    const double half = std::abs(dx) * width / 2 + std::abs(dy) * height / 2;
-    const double off = (dx == 0.0 && dy == 0.0) ? 0.0 : half + gap;
-    return {px + dx * off, py + dy * off, width, height};
+    // The direction with its larger part 1: the point stands on the edge of
+    // the box grown by the gap, opposite the direction.
+    const double m = std::max(std::abs(dx), std::abs(dy));
+    if (!(m > 1e-12)) return {px, py, width, height};
+    return {px + dx / m * (width / 2 + gap), py + dy / m * (height / 2 + gap), width, height};
 }
 
 bool rectInView(const ViewRect& r, double width, double height, double margin) {

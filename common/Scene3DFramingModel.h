@@ -1,8 +1,8 @@
 #pragma once
 // Plain geometry of framing a 3-D view and placing its texts: where the
 // camera stands to show a set of points, how far its clipping planes reach,
-// which way a text faces to be seen square on, and where a text's box stands
-// beside the point it names. No Qt here (tests check it without a GPU);
+// the turn of a text seen square on, and where a text's box stands beside
+// the point it names. No Qt here (tests check it without a GPU);
 // common/Scene3DPlacement.h applies it to a viewport's camera and texts.
 
 #include "common/Scene3DModel.h"
@@ -36,27 +36,6 @@ struct Framing {
 double framingDistance(const std::vector<Vec3>& points, Vec3 target, Vec3 fromTarget, double fieldOfViewDegrees,
                        double width, double height, const Framing& framing);
 
-/// The point `depth` in front of the camera (along its view direction) that
-/// shows at pixel (x, y) of a view of width × height pixels.
-Vec3 pointAtDepth(const Camera& camera, double width, double height, double x, double y, double depth);
-
-/// The point p with m·p = q, for an affine transform m that can be undone
-/// (q itself otherwise).
-Vec3 undo(const Mat4& m, Vec3 q);
-
-/// The rotation angles (R = Ry · Rx · Rz, as scene objects take them) of a
-/// pure rotation.
-Vec3 rotationAngles(const Mat4& rotation);
-
-/// The angles that turn a child of an object turned by `parentAngles` so
-/// that its front (−z) faces the camera square on, its x axis to the view's
-/// right and its y axis down the view.
-Vec3 facingAngles(Vec3 parentAngles, const Camera& camera);
-
-/// The same for a child of an object whose transform to the scene is
-/// `parentToScene` (its rotation part; a uniform scale does not matter).
-Vec3 facingAngles(const Mat4& parentToScene, const Camera& camera);
-
 /// The matrix whose columns are the three directions (no translation).
 Mat4 fromColumns(Vec3 x, Vec3 y, Vec3 z);
 
@@ -75,8 +54,9 @@ struct ViewRect {
 ViewRect outlineBox(const ViewQuad& q);
 
 /// A box of width × height standing off the point (px, py) in the direction
-/// (dx, dy) (a unit vector, or zero: centred on the point) with its nearest
-/// edge `gap` pixels from the point.
+/// (dx, dy) (or zero: centred on the point), `gap` pixels from it: beside the
+/// point (a direction along x or y) its nearest edge that far off, on a
+/// diagonal its nearest corner that far off along both.
 ViewRect besidePoint(double px, double py, double dx, double dy, double width, double height, double gap);
 
 /// Whether the box keeps `margin` pixels inside a view of width × height.

@@ -9,9 +9,9 @@
 #include <Qt3DRender/QFilterKey>
 #include <Qt3DRender/QGraphicsApiFilter>
 #include <Qt3DRender/QNoDepthMask>
-#include <Qt3DRender/QPolygonOffset>
 #include <Qt3DRender/QParameter>
 #include <Qt3DRender/QPointSize>
+#include <Qt3DRender/QPolygonOffset>
 #include <Qt3DRender/QRenderPass>
 #include <Qt3DRender/QShaderProgram>
 #include <Qt3DRender/QTechnique>

@@ -23,9 +23,8 @@ std::array<std::array<double, 2>, 8> directionsAround(double dx, double dy) {
     return {turn(1, 0), turn(r, r), turn(r, -r), turn(0, 1), turn(0, -1), turn(-r, r), turn(-r, -r), turn(-1, 0)};
 }
 
-/// A direction as a text's offset takes it: its larger part 1, so that a
-/// text beside its point keeps the gap from the point along its nearer
-/// edge, and one on a diagonal stands with its corner nearest the point.
+/// A direction as a text's offset takes it (see besidePoint): its larger
+/// part 1.
 std::array<double, 2> alongOf(const std::array<double, 2>& d) {
     const double m = std::max(std::abs(d[0]), std::abs(d[1]));
     if (!(m > 1e-12)) return {0.0, 0.0};
@@ -138,8 +137,7 @@ std::vector<ViewRect> layOutTexts(const Viewport3D& view, const std::vector<Anch
                         const std::array<double, 2> way = askedWay(at, anchor);
                         for (const auto& d : directionsAround(way[0], way[1])) {
                             const auto along = alongOf(d);
-                            const ViewRect r{anchor.x + along[0] * (width / 2 + g),
-                                             anchor.y + along[1] * (height / 2 + g), width, height};
+                            const ViewRect r = besidePoint(anchor.x, anchor.y, along[0], along[1], width, height, g);
                             if (fits(r, strict)) {
                                 c = {true, at, along[0], along[1], g, 0.0, 0.0, r};
                                 break;
@@ -158,8 +156,7 @@ std::vector<ViewRect> layOutTexts(const Viewport3D& view, const std::vector<Anch
                 const ViewPoint anchor = projectToView(camera, w, h, toScene.apply(a.at));
                 if (anchor.inFront) {
                     const auto along = alongOf(askedWay(a.at, anchor));
-                    ViewRect r{anchor.x + along[0] * (width / 2 + gap), anchor.y + along[1] * (height / 2 + gap), width,
-                               height};
+                    const ViewRect r = besidePoint(anchor.x, anchor.y, along[0], along[1], width, height, gap);
                     constexpr double kMargin = 2.0;
                     const double x =
                         std::clamp(r.x, kMargin + width / 2, std::max(kMargin + width / 2, w - kMargin - width / 2));
@@ -168,10 +165,11 @@ std::vector<ViewRect> layOutTexts(const Viewport3D& view, const std::vector<Anch
                     c = {true, a.at, along[0], along[1], gap, x - r.x, y - r.y, {x, y, width, height}};
                 }
             }
-            if (c.shown)
-                taken.push_back({c.box, a.group});
-            else if (blockedByItsGroup)
-                crowded[a.group] = true;
+            if (c.shown) taken.push_back({c.box, a.group});
+            // A number that had to leave a place for one of its own axis
+            // shows the axis too crowded: fewer of them keep their places
+            // on one side of it, rather than some dodging to the other.
+            if (blockedByItsGroup) crowded[a.group] = true;
         }
         bool again = false;
         for (int g = 0; g < groups; ++g)

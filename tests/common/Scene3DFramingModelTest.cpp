@@ -51,38 +51,14 @@ TEST(Framing, TheCameraComesNearerThanTwiceTheReachOnlyForTheSpan) {
     }
 }
 
-TEST(Framing, TextsFaceTheCameraAtTheirDepth) {
+TEST(Framing, TheCameraLooksAtItsTargetFromItsDistance) {
     using scene3d::Vec3;
     // The walk's camera: from 6 above and 30 in front of the origin.
     const scene3d::Camera camera = cameraAt({9, 6, 0}, {0, -6, -30}, 30, 45);
     EXPECT_NEAR(scene3d::length(camera.position - Vec3{9, 6, 0}), 30, 1e-12);
-    // Its axes, by hand: forward (0, 1, 5)/√26, right (1, 0, 0), and up on
-    // screen (0, −5, 1)/√26 (scene y grows downwards), so a text's y axis
-    // runs along (0, 5, −1)/√26.
-    const double r = std::sqrt(26.0);
-    const Vec3 right{1, 0, 0}, down{0, 5 / r, -1 / r}, forward{0, 1 / r, 5 / r};
-    for (Vec3 parent : {Vec3{0, 15, 0}, Vec3{20, -35, 10}, Vec3{-70, 160, 95}}) {
-        const scene3d::Mat4 m = scene3d::eulerRotation(parent) * scene3d::eulerRotation(facingAngles(parent, camera));
-        for (auto [axis, expected] : {std::pair{Vec3{1, 0, 0}, right}, {Vec3{0, 1, 0}, down}, {Vec3{0, 0, 1}, forward}})
-            EXPECT_NEAR(scene3d::length(m.applyVector(axis) - expected), 0, 1e-12) << parent.x << " " << parent.y;
-    }
-    // The angles give back the rotation they were read from, also a quarter
-    // turn about x, where y and z turn alike.
-    for (Vec3 a : {Vec3{0, 15, 0}, Vec3{30, -40, 25}, Vec3{-80, 170, -120}, Vec3{90, 30, 20}, Vec3{-90, -10, 5}}) {
-        const scene3d::Mat4 m = scene3d::eulerRotation(a), back = scene3d::eulerRotation(rotationAngles(m));
-        for (int i = 0; i < 16; ++i)
-            EXPECT_NEAR(back.m[i], m.m[i], 1e-9) << a.x << " " << a.y << " " << a.z;
-    }
-    // A point of a given depth at a given pixel shows at that pixel.
-    const Vec3 p = pointAtDepth(camera, 400, 300, 123, 77, 2.5);
-    const scene3d::ViewPoint v = scene3d::projectToView(camera, 400, 300, p);
-    EXPECT_NEAR(v.x, 123, 1e-9);
-    EXPECT_NEAR(v.y, 77, 1e-9);
-    EXPECT_NEAR(scene3d::dot(p - camera.position, forward), 2.5, 1e-12);
-    // A layout's transform undone.
-    const scene3d::Mat4 layout = scene3d::objectTransform({1, 2, 3}, {10, 20, 30}, {2, 2, 2}, {9, 6, 0});
-    const Vec3 q = undo(layout, layout.apply({4, -1, 7}));
-    EXPECT_NEAR(scene3d::length(q - Vec3{4, -1, 7}), 0, 1e-12);
+    // Along (0, −6, −30)/√936 from the target.
+    const double r = std::sqrt(936.0);
+    EXPECT_NEAR(scene3d::length(camera.position - Vec3{9, 6 - 6 * 30 / r, -30 * 30 / r}), 0, 1e-12);
 }
 
 // A text's box beside its point: its nearest edge `gap` pixels off the
@@ -97,11 +73,17 @@ TEST(TextPlaces, ABoxStandsItsGapOffThePointItNames) {
         EXPECT_NEAR(r.x, c.x, 1e-12) << c.dx << " " << c.dy;
         EXPECT_NEAR(r.y, c.y, 1e-12) << c.dx << " " << c.dy;
     }
-    // Diagonally: the corner nearest the point stands (10·r + 5·r + 4)
-    // along the diagonal from it, r = √½.
-    const double r = std::sqrt(0.5);
-    const ViewRect d = besidePoint(0, 0, r, r, 20, 10, 4);
-    EXPECT_NEAR(d.x, r * (15 * r + 4), 1e-12);
+    // Diagonally: the corner nearest the point stands 4 pixels off it
+    // along x and along y, however long the direction; off the diagonal,
+    // the nearer edge 4 pixels off and the box slid along it.
+    for (double k : {std::sqrt(0.5), 1.0, 3.0}) {
+        const ViewRect d = besidePoint(0, 0, k, k, 20, 10, 4);
+        EXPECT_NEAR(d.x, 14, 1e-12) << k;
+        EXPECT_NEAR(d.y, 9, 1e-12) << k;
+    }
+    const ViewRect slid = besidePoint(0, 0, 1, -0.5, 20, 10, 4);
+    EXPECT_NEAR(slid.x, 14, 1e-12);
+    EXPECT_NEAR(slid.y, -4.5, 1e-12);
     EXPECT_TRUE(rectInView({10, 10, 10, 10}, 20, 20, 0));
     EXPECT_FALSE(rectInView({10, 10, 10, 10}, 20, 20, 6));
     EXPECT_TRUE(rectsMeet({0, 0, 10, 10}, {13, 0, 10, 10}, 4));

@@ -8,6 +8,7 @@
 // objects' own state), so the check sees what the user sees without reading
 // pixels. A planted scene shows that each kind of fault is caught.
 #include "common/Scene3D.h"
+#include "common/Scene3DPlacement.h"
 #include "nuclear/uQMNuclearPhysicsDatabase.h"
 #include "schrodinger/uQMHydrogenAtom.h"
 #include "schrodinger/uQMParticleInABox2D.h"
@@ -449,4 +450,62 @@ TEST_F(PlantedSceneText, AFacingTextKeepsItsSizeAndShapeThroughTurnsZoomAndResiz
         EXPECT_EQ(checked, 1) << state;
     }
 }
+
+TEST_F(PlantedSceneText, TheLayoutThinsAnAxisFromItsEndAndKeepsEveryTextItShowsWhole) {
+    // An axis of eleven numbers a unit (about 18 pixels) apart, wider than
+    // that: every second one shows, counted back from the axis's end, so
+    // both ends stay. A number whose point lies out of view is hidden; an
+    // axis name asked to stand past the view's right edge is moved in.
+    auto* grid = new Grid3D(m_view->scene());
+    grid->setSize(10, 6, 0.001);
+    grid->setLineSpacing(1);
+    auto* ink = MaterialSource::color(kInk, grid);
+    auto* plate = MaterialSource::color(Qt::black, grid);
+    std::vector<scene3d::AnchoredText> texts;
+    auto add = [&](const QString& caption, scene3d::Vec3 at, int group, int fromEnd) {
+        auto* t = new Text3D(m_view->scene());
+        t->setText(caption);
+        t->setMaterialSource(ink);
+        scene3d::makeLabel(t, 11.0, plate, 1.0, 2.0);
+        scene3d::AnchoredText a;
+        a.text = t;
+        a.at = at;
+        a.alongX = 1;
+        a.alongY = 1;
+        a.group = group;
+        a.fromEnd = fromEnd;
+        texts.push_back(a);
+        return t;
+    };
+    std::vector<Text3D*> numbers;
+    for (int k = -5; k <= 5; ++k)
+        numbers.push_back(add(QString::number(-100 * k), {double(k), 3, 0}, 0, k + 5));
+    Text3D* away = add(QStringLiteral("700"), {40, 3, 0}, 1, 0);
+    Text3D* name = add(QStringLiteral("Axis name"), {10.5, 0, 0}, -1, 0);
+    texts.back().keepInView = true;
+    scene3d::TextLayoutRules rules;
+    rules.thinning = {{1, 2, 5}};
+    const std::vector<scene3d::ViewRect> boxes = scene3d::layOutTexts(*m_view, texts, rules);
+    for (int k = 0; k <= 10; ++k) {
+        EXPECT_EQ(numbers[k]->isVisible(), k % 2 == 0) << numbers[k]->text().toStdString();
+        // All on the side asked for (below the axis), none dodging to the
+        // other.
+        if (numbers[k]->isVisible()) {
+            EXPECT_NEAR(boxes[k].y, boxes[0].y, 0.5) << k;
+        }
+    }
+    EXPECT_FALSE(away->isVisible());
+    EXPECT_EQ(boxes[11].width, 0.0);
+    ASSERT_TRUE(name->isVisible());
+    EXPECT_LE(boxes[12].x + boxes[12].width / 2, m_view->width());
+    // What shows stands apart, off the grid's axes and edges, in view, and
+    // reads whole in the picture.
+    EXPECT_TRUE(kinds().empty());
+    int checked = 0;
+    for (const textfit::Misfit& m :
+         textfit::sceneTextMisfits(m_view, textfit::viewPicture(m_view), kInk, 10.0, &checked))
+        ADD_FAILURE() << m.what.toStdString();
+    EXPECT_EQ(checked, 7);
+}
+
 } // namespace
