@@ -58,6 +58,15 @@ void makeLabel(Text3D* text, double digitPixels, MaterialSource* plate, double p
     text->setPlate(plate, plateOpacity, plateMarginPixels * perPixel);
 }
 
+AnchoredText besideOnScreen(Text3D* text, Vec3 at, double alongX, double alongY) {
+    AnchoredText a;
+    a.text = text;
+    a.at = at;
+    a.alongX = alongX;
+    a.alongY = alongY;
+    return a;
+}
+
 std::vector<ViewRect> layOutTexts(const Viewport3D& view, const std::vector<AnchoredText>& texts,
                                   const TextLayoutRules& rules, const std::vector<ViewSegment>& avoid) {
     const double w = std::max(1, view.width()), h = std::max(1, view.height());

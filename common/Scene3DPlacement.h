@@ -49,6 +49,9 @@ struct AnchoredText {
     bool keepInView = false;
 };
 
+/// A text standing the way (alongX, alongY) asks on screen beside `at`.
+AnchoredText besideOnScreen(Text3D* text, Vec3 at, double alongX, double alongY);
+
 /// How texts keep apart [pixels] and how a group is thinned.
 struct TextLayoutRules {
     double gapPixels = 4.0;     ///< between a text and its point

@@ -53,11 +53,7 @@ double pixelHeight(const Text3D* t) {
 constexpr double kRightBelow[2] = {1, 1}, kRightAbove[2] = {1, -1}, kAbove[2] = {0, -1};
 
 scene3d::AnchoredText name(Text3D* t, scene3d::Vec3 at, const double (&way)[2]) {
-    scene3d::AnchoredText a;
-    a.text = t;
-    a.at = at;
-    a.alongX = way[0];
-    a.alongY = way[1];
+    scene3d::AnchoredText a = scene3d::besideOnScreen(t, at, way[0], way[1]);
     a.keepInView = true;
     return a;
 }
@@ -99,11 +95,7 @@ void TFrameHydrogenAtom::addTick(const QString& text, scene3d::Vec3 at, int axis
     t->setPosition(at);
     const bool large = axis == kAxisAngle || axis == kAxisDensity;
     scene3d::makeLabel(t, large ? kLargeTickPixels : kTickPixels, TickPlateMaterial, kPlateOpacity, kPlateMarginPixels);
-    scene3d::AnchoredText a;
-    a.text = t;
-    a.at = at;
-    a.alongX = kRightBelow[0];
-    a.alongY = kRightBelow[1];
+    scene3d::AnchoredText a = scene3d::besideOnScreen(t, at, kRightBelow[0], kRightBelow[1]);
     a.group = axis;
     a.fromEnd = axisEnd(axis) - k;
     m_sceneLabels.push_back(a);

@@ -246,11 +246,7 @@ void TFrameParticleInABox2D::arrangeScene(box2d::SurfaceKind kind) {
                         static_cast<Object3D*>(Sphere1)})
         o->setPosition(a.grids);
     auto name = [](Text3D* t, const box2d::TextAnchor& at) {
-        scene3d::AnchoredText a;
-        a.text = t;
-        a.at = at.point;
-        a.alongX = at.alongX;
-        a.alongY = at.alongY;
+        scene3d::AnchoredText a = scene3d::besideOnScreen(t, at.point, at.alongX, at.alongY);
         a.keepInView = true;
         return a;
     };

@@ -467,11 +467,7 @@ TEST_F(PlantedSceneText, TheLayoutThinsAnAxisFromItsEndAndKeepsEveryTextItShowsW
         t->setText(caption);
         t->setMaterialSource(ink);
         scene3d::makeLabel(t, 11.0, plate, 1.0, 2.0);
-        scene3d::AnchoredText a;
-        a.text = t;
-        a.at = at;
-        a.alongX = 1;
-        a.alongY = 1;
+        scene3d::AnchoredText a = scene3d::besideOnScreen(t, at, 1, 1);
         a.group = group;
         a.fromEnd = fromEnd;
         texts.push_back(a);
