@@ -22,11 +22,6 @@ std::array<std::array<double, 2>, 8> directionsAround(double dx, double dy) {
     return {turn(1, 0), turn(r, r), turn(r, -r), turn(0, 1), turn(0, -1), turn(-r, r), turn(-r, -r), turn(-1, 0)};
 }
 
-/// A 24-bit depth buffer tells depths z apart that differ by about
-/// z² / (near · 2²⁴); a text's plate, 0.01 of its units behind it, stays 20
-/// such steps behind while z² ≤ near · units · 2²⁴ · 0.01 / 20.
-constexpr double kDepthSteps = 16777216.0 * 0.01 / 20;
-
 /// Fractions of the slide tried in turn: the point itself, then out to
 /// either side, nearer ones first.
 constexpr std::array<double, 11> kSlides{0, 0.1, -0.1, 0.2, -0.2, 0.3, -0.3, 0.4, -0.4, 0.5, -0.5};
@@ -37,14 +32,12 @@ std::vector<ViewRect> placeTexts(const Viewport3D& view, const std::vector<Ancho
                                  const std::vector<ViewSegment>& keepOff, const std::vector<ViewSegment>& avoid) {
     const double w = std::max(1, view.width()), h = std::max(1, view.height());
     const Camera& camera = view.camera();
-    const double tanHalf = std::tan(camera.fieldOfViewDegrees / 2 * std::numbers::pi / 180);
     std::vector<ViewRect> placed(texts.size());
     std::vector<ViewRect> taken;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const AnchoredText& a = texts[i];
         Text3D* t = a.text;
         const Mat4 toScene = t->parentObject()->sceneMatrix();
-        const double scale = std::max(1e-300, length(toScene.applyVector({1, 0, 0})));
         // The text's size on screen does not depend on where it stands: one
         // em is always emPixels high.
         const double perEm = t->fontSize() > 0 ? 1.0 / t->fontSize() : 0.0;
@@ -64,10 +57,12 @@ std::vector<ViewRect> placeTexts(const Viewport3D& view, const std::vector<Ancho
         bool found = false;
         ViewRect where;
         ViewPoint anchor;
+        Vec3 anchorAt;
         for (bool strict : {true, false}) {
             for (double f : kSlides) {
                 if (!slides && f != 0.0) break;
                 const Vec3 at = a.at + a.slide * f;
+                anchorAt = at;
                 anchor = projectToView(camera, w, h, at);
                 if (!anchor.inFront || anchor.x < 0 || anchor.x > w || anchor.y < 0 || anchor.y > h) continue;
                 double dx = 0, dy = 0;
@@ -97,21 +92,15 @@ std::vector<ViewRect> placeTexts(const Viewport3D& view, const std::vector<Ancho
         if (!found) continue;
         placed[i] = where;
         taken.push_back(where);
-        // Drawn on top, nothing hides it, so its depth only has to keep the
-        // plate behind it apart from its glyphs in the depth buffer (a
-        // plate stands 0.01 of the text's units behind): at the depth of its
-        // point where the buffer's steps there are fine enough, else nearer,
-        // but not so near that the plate would look smaller than the text
-        // (a hundredth) or come near the near plane.
-        const double nearest = std::max(scale, 4 * camera.nearPlane);
-        const double depth =
-            std::clamp(std::sqrt(camera.nearPlane * scale * kDepthSteps), nearest, std::max(nearest, anchor.depth));
-        const double perPixel = 2 * depth * tanHalf / h;
+        // Facing the viewer, drawn on top on its plate, one em emPixels high
+        // wherever its point stands, shifted on the screen from where its
+        // point shows to the box it found.
         t->setDrawnOnTop(true);
-        t->setFontSize(look.emPixels * perPixel / scale);
-        t->setPlate(look.plate, 1.0, look.plateMarginPixels * perPixel / scale);
-        t->setPosition(undo(toScene, pointAtDepth(camera, w, h, where.x, where.y, depth)));
-        t->setRotationAngle(facingAngles(toScene, camera));
+        const double digitPixels = t->fontSize() > 0 ? look.emPixels * t->digitHeight() / t->fontSize() : look.emPixels;
+        t->setFacingViewer(digitPixels);
+        t->setPlate(look.plate, 1.0, look.plateMarginPixels * t->digitHeight() / digitPixels);
+        t->setPosition(undo(toScene, anchorAt));
+        t->setViewOffset(0, 0, 0, where.x - anchor.x, where.y - anchor.y);
     }
     return placed;
 }

@@ -442,4 +442,53 @@ TEST_F(PlantedSceneText, AFacingTextKeepsItsSizeAndShapeThroughTurnsZoomAndResiz
         EXPECT_EQ(checked, 1) << state;
     }
 }
+
+TEST_F(PlantedSceneText, AFacingTextShowsItsGlyphsOnItsPlateWhateverItsDepthAndClippingPlanes) {
+    // A text on its plate, drawn on top and facing the viewer, 12 pixels
+    // tall and shifted on the screen, at a depth and with clipping planes as
+    // a view holding a long walk has them. Its plate stands 0.01 of its
+    // units behind its glyphs: 0.01 · 12 px · (2·z·tan 22.5° / 300 px) /
+    // 0.7 (a digit's height in ems) ≈ 4.7e-4 · z, while a 24-bit depth
+    // buffer tells apart depths z²/(near · 2²⁴) apart: the plate falls within
+    // one step of its glyphs once z exceeds about 16000 · near, and the
+    // rounding of the turned layout's transforms decides which shows. A text
+    // whose point lies beyond a clipping plane still shows whole.
+    const struct {
+        double nearPlane, farPlane, depth;
+    } cases[] = {{0.1, 1000, 20},                              // ordinary: 0.02 of the range
+                 {0.05, 1000, 600},                            // 12000 · near: under a step
+                 {0.05, 1000, 700},         {0.05, 1000, 900}, // 18000 · near: half a step
+                 {0.1, 5000, 4000},                            // 40000 · near: a fifth of a step
+                 {1.1491, 5745.49, 4485.0},                    // the walk's ensemble of two steps, at 1920 × 1080
+                 {0.1, 100, 150},                              // beyond the far plane
+                 {1.0, 1000, 0.5}};                            // nearer than the near plane
+    // In a turned and scaled layout, seen aslant, as the walk's texts.
+    auto* layout = new Layout3D(m_view->scene());
+    layout->setRotationAngle({30, 40, 10});
+    layout->setScale({3, 3, 3});
+    layout->setPosition({1, 2, 3}); // the text stands at the layout's origin
+    auto* t = new Text3D(layout);
+    t->setText(QStringLiteral("-10"));
+    t->setMaterialSource(MaterialSource::color(kInk, t));
+    t->setDrawnOnTop(true);
+    t->setFacingViewer(12.0);
+    t->setPlate(MaterialSource::color(Qt::black, t), 1.0, 0.1);
+    t->setViewOffset(0, 0, 0, 40, -30);
+    for (const auto& c : cases) {
+        scene3d::Camera camera;
+        camera.position = scene3d::normalized({0.6, -0.5, -1.0}) * c.depth + scene3d::Vec3{1, 2, 3};
+        camera.target = {1, 2, 3};
+        camera.nearPlane = c.nearPlane;
+        camera.farPlane = c.farPlane;
+        m_view->setCamera(camera);
+        const std::string state = "near " + std::to_string(c.nearPlane) + " far " + std::to_string(c.farPlane) +
+                                  " depth " + std::to_string(c.depth);
+        EXPECT_NEAR(m_view->textDigitHeight(t), 12.0, 0.05) << state;
+        int checked = 0;
+        for (const textfit::Misfit& m :
+             textfit::sceneTextMisfits(m_view, textfit::viewPicture(m_view), kInk, 11.0, &checked))
+            ADD_FAILURE() << state << ": " << m.what.toStdString();
+        EXPECT_EQ(checked, 1) << state;
+    }
+}
 } // namespace
