@@ -314,6 +314,29 @@ protected:
         return out;
     }
 
+    /// A text in `kInk` facing the viewer, its digits 12 pixels tall, drawn
+    /// on top on a black plate.
+    static Text3D* facingText(Object3D* parent, const QString& caption, double plateOpacity) {
+        auto* t = new Text3D(parent);
+        t->setText(caption);
+        t->setMaterialSource(MaterialSource::color(kInk, t));
+        t->setDrawnOnTop(true);
+        t->setFacingViewer(12.0);
+        t->setPlate(MaterialSource::color(Qt::black, t), plateOpacity, 0.1);
+        return t;
+    }
+
+    /// The view's one text stands 12 pixels tall and reads whole in the
+    /// picture.
+    void expectReadsTwelvePixelsTall(Text3D* t, const std::string& state) {
+        EXPECT_NEAR(m_view->textDigitHeight(t), 12.0, 0.05) << state;
+        int checked = 0;
+        for (const textfit::Misfit& m :
+             textfit::sceneTextMisfits(m_view, textfit::viewPicture(m_view), kInk, 11.0, &checked))
+            ADD_FAILURE() << state << ": " << m.what.toStdString();
+        EXPECT_EQ(checked, 1) << state;
+    }
+
     /// The faults a reader meets: places, heights and the data under texts.
     std::vector<LabelFault::Kind> readingKinds() const {
         const scene3d::LabelLayout layout = m_view->labelLayout(nullptr, true);
@@ -414,12 +437,7 @@ TEST_F(PlantedSceneText, AFacingTextKeepsItsSizeAndShapeThroughTurnsZoomAndResiz
         for (int j = -5; j <= 5; ++j)
             points.insert(points.end(), {0.15f * static_cast<float>(i), 0.15f * static_cast<float>(j), 2.0f});
     cloud->setPoints(points);
-    auto* t = new Text3D(layout);
-    t->setText(QStringLiteral("-168"));
-    t->setMaterialSource(MaterialSource::color(kInk, t));
-    t->setDrawnOnTop(true);
-    t->setFacingViewer(12.0);
-    t->setPlate(MaterialSource::color(Qt::black, t), 0.75, 0.1);
+    Text3D* t = facingText(layout, QStringLiteral("-168"), 0.75);
     const struct {
         scene3d::Vec3 angles;
         double scale;
@@ -434,12 +452,7 @@ TEST_F(PlantedSceneText, AFacingTextKeepsItsSizeAndShapeThroughTurnsZoomAndResiz
         ASSERT_TRUE(QTest::qWaitFor([&] { return m_view->size() == s.size; }, kPatienceMs));
         const std::string state = "angles " + std::to_string(s.angles.x) + "," + std::to_string(s.angles.y) + "," +
                                   std::to_string(s.angles.z) + " scale " + std::to_string(s.scale);
-        EXPECT_NEAR(m_view->textDigitHeight(t), 12.0, 0.05) << state;
-        int checked = 0;
-        for (const textfit::Misfit& m :
-             textfit::sceneTextMisfits(m_view, textfit::viewPicture(m_view), kInk, 11.0, &checked))
-            ADD_FAILURE() << state << ": " << m.what.toStdString();
-        EXPECT_EQ(checked, 1) << state;
+        expectReadsTwelvePixelsTall(t, state);
     }
 }
 
@@ -467,12 +480,7 @@ TEST_F(PlantedSceneText, AFacingTextShowsItsGlyphsOnItsPlateWhateverItsDepthAndC
     layout->setRotationAngle({30, 40, 10});
     layout->setScale({3, 3, 3});
     layout->setPosition({1, 2, 3}); // the text stands at the layout's origin
-    auto* t = new Text3D(layout);
-    t->setText(QStringLiteral("-10"));
-    t->setMaterialSource(MaterialSource::color(kInk, t));
-    t->setDrawnOnTop(true);
-    t->setFacingViewer(12.0);
-    t->setPlate(MaterialSource::color(Qt::black, t), 1.0, 0.1);
+    Text3D* t = facingText(layout, QStringLiteral("-10"), 1.0);
     t->setViewOffset(0, 0, 0, 40, -30);
     for (const auto& c : cases) {
         scene3d::Camera camera;
@@ -483,12 +491,7 @@ TEST_F(PlantedSceneText, AFacingTextShowsItsGlyphsOnItsPlateWhateverItsDepthAndC
         m_view->setCamera(camera);
         const std::string state = "near " + std::to_string(c.nearPlane) + " far " + std::to_string(c.farPlane) +
                                   " depth " + std::to_string(c.depth);
-        EXPECT_NEAR(m_view->textDigitHeight(t), 12.0, 0.05) << state;
-        int checked = 0;
-        for (const textfit::Misfit& m :
-             textfit::sceneTextMisfits(m_view, textfit::viewPicture(m_view), kInk, 11.0, &checked))
-            ADD_FAILURE() << state << ": " << m.what.toStdString();
-        EXPECT_EQ(checked, 1) << state;
+        expectReadsTwelvePixelsTall(t, state);
     }
 }
 } // namespace
