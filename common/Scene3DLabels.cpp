@@ -67,10 +67,20 @@ Mat4 Text3D::localMatrix() const {
     if (scene3d::length(down) == 0.0)
         down = scene3d::normalized(scene3d::cross(forward, std::abs(forward.x) < 0.9 ? Vec3{1, 0, 0} : Vec3{0, 0, 1}));
     const Vec3 right = scene3d::cross(down, forward);
-    // Scene units a pixel where the text stands (no nearer than the
-    // camera's near plane).
-    constexpr double kNearest = 0.1;
-    const double depth = std::max(kNearest, scene3d::dot(parent.apply(position()) - camera.position, forward));
+    // Scene units a pixel where the text stands. A text drawn on top hides
+    // and is hidden by nothing of the scene, so it may stand anywhere along
+    // the ray from the eye through its position: it looks the same, scaled
+    // with its distance. It stands inside the clipping planes, where its
+    // point lies beyond them too, rather than be cut off.
+    const Vec3 at = parent.apply(position());
+    const double pointDepth = scene3d::dot(at - camera.position, forward);
+    double depth = std::max(camera.nearPlane, pointDepth);
+    Vec3 shownAt = at;
+    if (drawnOnTop() && pointDepth > 0.0) {
+        depth = std::clamp(pointDepth, std::min(2.0 * camera.nearPlane, camera.farPlane),
+                           std::max(camera.nearPlane, 0.9 * camera.farPlane));
+        shownAt = camera.position + (at - camera.position) * (depth / pointDepth);
+    }
     const double halfAngle = camera.fieldOfViewDegrees / 2.0 * std::numbers::pi / 180.0;
     const double perPixel = 2.0 * depth * std::tan(halfAngle) / std::max(1, view->height());
     // The text's own units a scene unit, so that its digits stand as tall
@@ -82,6 +92,8 @@ Mat4 Text3D::localMatrix() const {
     const Vec3 offset{m_alongX * (textWidth() / 2.0 + gap) + m_shiftX * own,
                       m_alongY * (textHeight() / 2.0 + gap) + m_shiftY * own, 0.0};
     // In the parent's coordinates: its own turn and scale undone.
-    const Mat4 facing = inverseLinear(parent) * scene3d::fromColumns(right * k, down * k, forward * k);
-    return Mat4::translation(position()) * facing * Mat4::translation(offset);
+    const Mat4 undo = inverseLinear(parent);
+    const Mat4 facing = undo * scene3d::fromColumns(right * k, down * k, forward * k);
+    const Vec3 local = position() + undo.applyVector(shownAt - at);
+    return Mat4::translation(local) * facing * Mat4::translation(offset);
 }

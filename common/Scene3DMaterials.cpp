@@ -249,6 +249,14 @@ Qt3DRender::QEffect* makeSurfaceEffect(bool transparent, bool instanced, Qt3DCor
     return effect;
 }
 
+namespace {
+/// How far shapes drawn on top are pushed back behind glyphs lying on
+/// them: in steps of the depth buffer, and in multiples of their depth's
+/// slope across a pixel. Rounding of the transforms in single precision
+/// spreads a plate's and its glyphs' depths by a step or two.
+constexpr float kPlateDepthSteps = 8.0f, kPlateSlopeSteps = 1.0f;
+} // namespace
+
 Qt3DRender::QEffect* makeTopEffect(bool glyphs, Qt3DCore::QNode* parent) {
     using namespace Qt3DRender;
     auto* effect = new QEffect(parent);
@@ -259,15 +267,20 @@ Qt3DRender::QEffect* makeTopEffect(bool glyphs, Qt3DCore::QNode* parent) {
     pass->addRenderState(cull);
     // A glyph's quad is mostly clear: written into the depth buffer, its
     // clear corners would cut into the next glyph.
-    if (glyphs) {
-        pass->addRenderState(new QNoDepthMask(pass));
-        // A label's glyphs stand a hair in front of its plate, nearer than
-        // the depth buffer tells apart where the label is far from the
-        // camera: drawn that many steps nearer, they always show over their
-        // own plate, while a plate well in front of them still hides them.
+    if (glyphs) pass->addRenderState(new QNoDepthMask(pass));
+    // A label's plate stands just behind its glyphs, less than one step of
+    // the depth buffer where the clipping planes lie far apart or the label
+    // far off: there the rounding of the transforms decides which is
+    // nearer, and glyphs it puts behind their own plate fail the depth test
+    // (the plate hides them). Shapes drawn on top are pushed back by steps
+    // of the buffer itself (and by their slope, for labels lying aslant), so
+    // glyphs lying on them always show, at any depth and with any clipping
+    // planes; anything on top that stands clearly in front still hides what
+    // is behind it.
+    if (!glyphs) {
         auto* offset = new QPolygonOffset(pass);
-        offset->setScaleFactor(-1.0f);
-        offset->setDepthSteps(-16.0f);
+        offset->setScaleFactor(kPlateSlopeSteps);
+        offset->setDepthSteps(kPlateDepthSteps);
         pass->addRenderState(offset);
     }
     addBlending(pass);

@@ -315,6 +315,29 @@ protected:
         return out;
     }
 
+    /// A text in `kInk` facing the viewer, its digits 12 pixels tall, drawn
+    /// on top on a black plate.
+    static Text3D* facingText(Object3D* parent, const QString& caption, double plateOpacity) {
+        auto* t = new Text3D(parent);
+        t->setText(caption);
+        t->setMaterialSource(MaterialSource::color(kInk, t));
+        t->setDrawnOnTop(true);
+        t->setFacingViewer(12.0);
+        t->setPlate(MaterialSource::color(Qt::black, t), plateOpacity, 0.1);
+        return t;
+    }
+
+    /// The view's one text stands 12 pixels tall and reads whole in the
+    /// picture.
+    void expectReadsTwelvePixelsTall(Text3D* t, const std::string& state) {
+        EXPECT_NEAR(m_view->textDigitHeight(t), 12.0, 0.05) << state;
+        int checked = 0;
+        for (const textfit::Misfit& m :
+             textfit::sceneTextMisfits(m_view, textfit::viewPicture(m_view), kInk, 11.0, &checked))
+            ADD_FAILURE() << state << ": " << m.what.toStdString();
+        EXPECT_EQ(checked, 1) << state;
+    }
+
     /// The faults a reader meets: places, heights and the data under texts.
     std::vector<LabelFault::Kind> readingKinds() const {
         const scene3d::LabelLayout layout = m_view->labelLayout(nullptr, true);
@@ -415,39 +438,61 @@ TEST_F(PlantedSceneText, AFacingTextKeepsItsSizeAndShapeThroughTurnsZoomAndResiz
         for (int j = -5; j <= 5; ++j)
             points.insert(points.end(), {0.15f * static_cast<float>(i), 0.15f * static_cast<float>(j), 2.0f});
     cloud->setPoints(points);
-    auto* t = new Text3D(layout);
-    t->setText(QStringLiteral("-168"));
-    t->setMaterialSource(MaterialSource::color(kInk, t));
-    t->setDrawnOnTop(true);
-    t->setFacingViewer(12.0);
-    t->setPlate(MaterialSource::color(Qt::black, t), 0.75, 0.1);
-    // Far off too (`away` units behind the origin, towards the far plane at
-    // 1000, where the depth buffer's steps are coarsest), whole on its
-    // plate.
+    Text3D* t = facingText(layout, QStringLiteral("-168"), 0.75);
     const struct {
         scene3d::Vec3 angles;
         double scale;
         QSize size;
-        double away = 0.0;
-    } states[] = {
-        {{0, 0, 0}, 1.0, {400, 300}},    {{80, 0, 0}, 1.0, {400, 300}},        {{0, 80, 0}, 1.0, {400, 300}},
-        {{0, 0, 80}, 1.0, {400, 300}},   {{45, 20, 0}, 2.5, {400, 300}},       {{45, 20, 0}, 0.4, {400, 300}},
-        {{20, 45, 80}, 1.0, {600, 450}}, {{0, 0, 0}, 40.0, {400, 300}, 600.0}, {{45, 20, 0}, 60.0, {600, 450}, 900.0}};
+    } states[] = {{{0, 0, 0}, 1.0, {400, 300}},   {{80, 0, 0}, 1.0, {400, 300}},  {{0, 80, 0}, 1.0, {400, 300}},
+                  {{0, 0, 80}, 1.0, {400, 300}},  {{45, 20, 0}, 2.5, {400, 300}}, {{45, 20, 0}, 0.4, {400, 300}},
+                  {{20, 45, 80}, 1.0, {600, 450}}};
     for (const auto& s : states) {
         layout->setRotationAngle(s.angles);
         layout->setScale({s.scale, s.scale, s.scale});
-        layout->setPosition({0, 0, s.away});
         m_window.resize(s.size);
         ASSERT_TRUE(QTest::qWaitFor([&] { return m_view->size() == s.size; }, kPatienceMs));
         const std::string state = "angles " + std::to_string(s.angles.x) + "," + std::to_string(s.angles.y) + "," +
-                                  std::to_string(s.angles.z) + " scale " + std::to_string(s.scale) + " away " +
-                                  std::to_string(s.away);
-        EXPECT_NEAR(m_view->textDigitHeight(t), 12.0, 0.05) << state;
-        int checked = 0;
-        for (const textfit::Misfit& m :
-             textfit::sceneTextMisfits(m_view, textfit::viewPicture(m_view), kInk, 11.0, &checked))
-            ADD_FAILURE() << state << ": " << m.what.toStdString();
-        EXPECT_EQ(checked, 1) << state;
+                                  std::to_string(s.angles.z) + " scale " + std::to_string(s.scale);
+        expectReadsTwelvePixelsTall(t, state);
+    }
+}
+
+TEST_F(PlantedSceneText, AFacingTextShowsItsGlyphsOnItsPlateWhateverItsDepthAndClippingPlanes) {
+    // A text on its plate, drawn on top and facing the viewer, 12 pixels
+    // tall and shifted on the screen, at a depth and with clipping planes as
+    // a view holding a long walk has them. Its plate stands 0.01 of its
+    // units behind its glyphs: 0.01 · 12 px · (2·z·tan 22.5° / 300 px) /
+    // 0.7 (a digit's height in ems) ≈ 4.7e-4 · z, while a 24-bit depth
+    // buffer tells apart depths z²/(near · 2²⁴) apart: the plate falls within
+    // one step of its glyphs once z exceeds about 16000 · near, and the
+    // rounding of the turned layout's transforms decides which shows. A text
+    // whose point lies beyond a clipping plane still shows whole.
+    const struct {
+        double nearPlane, farPlane, depth;
+    } cases[] = {{0.1, 1000, 20},                              // ordinary: 0.02 of the range
+                 {0.05, 1000, 600},                            // 12000 · near: under a step
+                 {0.05, 1000, 700},         {0.05, 1000, 900}, // 18000 · near: half a step
+                 {0.1, 5000, 4000},                            // 40000 · near: a fifth of a step
+                 {1.1491, 5745.49, 4485.0},                    // the walk's ensemble of two steps, at 1920 × 1080
+                 {0.1, 100, 150},                              // beyond the far plane
+                 {1.0, 1000, 0.5}};                            // nearer than the near plane
+    // In a turned and scaled layout, seen aslant, as the walk's texts.
+    auto* layout = new Layout3D(m_view->scene());
+    layout->setRotationAngle({30, 40, 10});
+    layout->setScale({3, 3, 3});
+    layout->setPosition({1, 2, 3}); // the text stands at the layout's origin
+    Text3D* t = facingText(layout, QStringLiteral("-10"), 1.0);
+    t->setViewOffset(0, 0, 0, 40, -30);
+    for (const auto& c : cases) {
+        scene3d::Camera camera;
+        camera.position = scene3d::normalized({0.6, -0.5, -1.0}) * c.depth + scene3d::Vec3{1, 2, 3};
+        camera.target = {1, 2, 3};
+        camera.nearPlane = c.nearPlane;
+        camera.farPlane = c.farPlane;
+        m_view->setCamera(camera);
+        const std::string state = "near " + std::to_string(c.nearPlane) + " far " + std::to_string(c.farPlane) +
+                                  " depth " + std::to_string(c.depth);
+        expectReadsTwelvePixelsTall(t, state);
     }
 }
 
