@@ -233,11 +233,8 @@ void TFrameHydrogenAtom::placeCamera() {
     const double aspect =
         Viewport3D1->height() > 0 ? static_cast<double>(Viewport3D1->width()) / Viewport3D1->height() : kCameraAspect;
     const double k = std::max(1.0, kCameraAspect / aspect);
-    scene3d::Camera camera;
-    camera.target = {9, 9, 0};
-    camera.position = {9, 9 - k * kCameraHeight, -k * kCameraDistance};
-    camera.fieldOfViewDegrees = 45.0;
-    Viewport3D1->setCamera(camera);
+    Viewport3D1->setCamera(scene3d::cameraAt({9, 9, 0}, {0, -kCameraHeight, -kCameraDistance},
+                                             k * std::hypot(kCameraHeight, kCameraDistance), 45.0));
 }
 
 void TFrameHydrogenAtom::buildReadouts() {

@@ -256,12 +256,8 @@ void TFrameParticleInABox2D::arrangeScene(box2d::SurfaceKind kind) {
     // at it from in front and above, so the surface shows as a surface and
     // the vertical axis stays upright.
     Layout3D1->setPivot(a.grids);
-    scene3d::Camera camera;
-    camera.target = a.grids;
     const double elevation = 22.0 * std::numbers::pi / 180.0, distance = 34.0;
-    camera.position = a.grids + scene3d::Vec3{0, -std::sin(elevation) * distance, -std::cos(elevation) * distance};
-    camera.fieldOfViewDegrees = 45.0;
-    Viewport3D1->setCamera(camera);
+    Viewport3D1->setCamera(scene3d::cameraAt(a.grids, {0, -std::sin(elevation), -std::cos(elevation)}, distance, 45.0));
     layOutTexts();
 }
 
