@@ -15,6 +15,7 @@
 
 #include <QHideEvent>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 // The working values more than one file uses (see uQMHydrogenAtomPrivate.h).
