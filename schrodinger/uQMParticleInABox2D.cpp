@@ -33,9 +33,8 @@ constexpr double kGridFrequency = 100.0; // scene units between grid lines
 const QColor kCoral(0xFF, 0x7F, 0x50);
 // The scene's texts: how tall they stand on the screen (the height of a
 // digit of their font), how far from the point they stand beside and from
-// each other, and the
-// dark plate behind each (its margin round the text and how much of what
-// lies behind it it covers) [pixels].
+// each other, and the dark plate behind each (its margin round the text and
+// how much of what lies behind it it covers) [pixels].
 constexpr double kLabelPixels = 16.0, kLabelGapPixels = 2.0, kLabelSpacingPixels = 4.5;
 constexpr double kPlateMarginPixels = 1.5, kPlateOpacity = 0.75;
 
