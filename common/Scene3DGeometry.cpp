@@ -84,14 +84,15 @@ void scene3d_detail::giveBackMeshGeometry(const Object3D* shape, Qt3DCore::QEnti
     Access::engine(shape->viewport())->giveBackGeometry(SceneEngine::GeometryKind::Mesh, nodes.renderer);
 }
 
-void scene3d_detail::flushAfterHandler(QObject* owner, bool& queued, std::function<void()> flush) {
-    if (queued) return;
+void scene3d_detail::flushAfterHandler(Object3D* owner, bool& queued, std::function<void()> flush) {
+    // While the owner's updates are held, their end sends the data.
+    if (queued || owner->isUpdating()) return;
     queued = true;
     QMetaObject::invokeMethod(
         owner,
-        [&queued, flush = std::move(flush)] {
+        [owner, &queued, flush = std::move(flush)] {
             queued = false;
-            flush();
+            if (!owner->isUpdating()) flush();
         },
         Qt::QueuedConnection);
 }

@@ -9,7 +9,6 @@
 #include <vector>
 
 class Object3D;
-class QObject;
 namespace Qt3DCore {
 class QAttribute;
 class QBuffer;
@@ -53,7 +52,8 @@ void giveBackMeshGeometry(const Object3D* shape, Qt3DCore::QEntity* body, MeshNo
 
 /// Runs `flush` once after the current handler (once however often it is
 /// asked for meanwhile: `queued` says one waits), so that data given piece
-/// by piece goes to the engine once. Nothing runs once `owner` is gone.
-void flushAfterHandler(QObject* owner, bool& queued, std::function<void()> flush);
+/// by piece goes to the engine once. Nothing runs once `owner` is gone, nor
+/// while its updates are held (their end flushes).
+void flushAfterHandler(Object3D* owner, bool& queued, std::function<void()> flush);
 
 } // namespace scene3d_detail

@@ -216,10 +216,7 @@ void Cloud3D::setPointSize(double d) {
 void Cloud3D::scheduleFlush() {
     m_dirty = true;
     // Points added one by one inside a handler are sent once, after it.
-    if (!isUpdating())
-        scene3d_detail::flushAfterHandler(this, m_flushQueued, [this] {
-            if (!isUpdating()) flush();
-        });
+    scene3d_detail::flushAfterHandler(this, m_flushQueued, [this] { flush(); });
 }
 
 void Cloud3D::flush() {
@@ -348,10 +345,7 @@ std::vector<Vec3> Trail3D::boxCorners(int step) const {
 void Trail3D::scheduleFlush() {
     m_dirty = true;
     // A path and a thickness set in one handler are built once, after it.
-    if (!isUpdating())
-        scene3d_detail::flushAfterHandler(this, m_flushQueued, [this] {
-            if (!isUpdating()) flush();
-        });
+    scene3d_detail::flushAfterHandler(this, m_flushQueued, [this] { flush(); });
 }
 
 void Trail3D::flush() {
